@@ -29,19 +29,33 @@ play_score() {
         -T wav -O s32 -F "$2" "$soundfont" "$2.mid" >/dev/null
 }
 
-# play_notes OUT.wav MIDI_COMMAND NOTES plays one line of ABC in which a plain note lasts 50 ms.
+# play_notes OUT.wav PROGRAM NOTES plays one line of ABC in which a plain note lasts 50 ms.
 play_notes() {
-    printf '%s\n' X:1 M:none L:1/16 Q:1/4=300 K:C '%%MIDI nobeataccents' '%%MIDI chordattack 0' "%%MIDI $2" "$3" >"$1.abc"
+    printf '%s\n' X:1 M:none L:1/16 Q:1/4=300 K:C '%%MIDI nobeataccents' '%%MIDI chordattack 0' "%%MIDI program $2" "$3" >"$1.abc"
     play_score "$1.abc" "$1"
+}
+
+# synthesise ATTACK_MS DECAY_MS WAVE [HZ] [EFFECT...] sets the caller's `effects` to the sox chain for that layer.
+synthesise() {
+    local attack=$(($1 * rate / 1000))s decay=$(($2 * rate / 1000))s length=$((($1 + $2) * rate / 1000))s
+    effects=(synth "$length" "$3")
+    shift 3
+    if [[ ${1-} == [0-9]* ]]; then
+        effects+=("$1")
+        shift
+    fi
+    # Two straight fades make a curve that dies away like a struck object.
+    effects+=(gain "$headroom_db" "$@" fade t "$attack" "$length" "$decay" fade t 0 "$length" "$decay")
 }
 
 # mix_recipe RECIPE OUT.wav
 mix_recipe() {
     local recipe=$1 mix=$2 kind rest start gain what layer
-    local -a layers=() finish=() input effects
+    local -a layers=() finish=() words input effects
     [[ -f $recipe ]] || fail "no such recipe: $recipe"
     while read -r -u 3 kind rest || [[ $kind ]]; do
         read -r start gain what <<<"$rest"
+        read -ra words <<<"$what"
         layer=${mix%.wav}-${#layers[@]}.wav
         input=("$layer.in.wav")
         effects=()
@@ -49,18 +63,13 @@ mix_recipe() {
             '' | '#'*) continue ;;
             level) level_offset=$rest; continue ;;
             finish) read -ra finish <<<"${finish[*]} $rest"; continue ;;
-            synth) input=(-r "$rate" -c 1 -n); read -ra effects <<<"synth $what" ;;
-            notes) play_notes "${input[0]}" "program ${what%% *}" "${what#* }" ;;
-            drums) play_notes "${input[0]}" "channel 10" "$what" ;;
-            base)
-                read -ra effects <<<"$what"
-                mix_recipe "$bases/${effects[0]}.sox" "${input[0]}"
-                effects=("${effects[@]:1}")
-                ;;
+            synth) input=(-r "$rate" -c 1 -n); synthesise "${words[@]}" ;;
+            notes) play_notes "${input[0]}" "${words[0]}" "${words[*]:1}" ;;
+            base) mix_recipe "$bases/${words[0]}.sox" "${input[0]}"; effects=("${words[@]:1}") ;;
             *) fail "unknown line in $recipe: $kind" ;;
         esac
         run_sox "${input[@]}" -b 32 "$layer" "${effects[@]}" channels 1 rate "$rate" \
-            gain -n "$headroom_db" gain "$gain" fade h 0.001 reverse fade h 0.005 reverse pad "$start"
+            gain -n "$headroom_db" gain "$gain" fade h 0.001 reverse fade h 0.005 reverse pad "$((start * rate / 1000))s"
         layers+=(-v 1 "$layer")
     done 3<"$recipe"
     ((${#layers[@]} > 0)) || fail "no layers in $recipe"
