@@ -108,9 +108,9 @@ trim_edges() {
 }
 
 # level_gain IN.wav STATISTIC TARGET_DB prints the gain that reaches the target without passing the ceiling.
-# Loudness is measured with the bass turned down, roughly as the ear hears it.
+# Loudness is measured with the bass turned down, as the ear hears it; the padding is because stats skips its start.
 level_gain() {
-    run_sox "$1" -n stats highpass -1 150 pad 0 0.6 stats -w 0.1 2>&1 |
+    run_sox "$1" -n stats highpass -1 150 pad 0.6 0.6 stats -w 0.1 2>&1 |
         awk -v statistic="^$2" -v target="$3" -v offset="$level_offset" -v ceiling="$ceiling_db" '
             /^Pk lev dB/ && peak == "" { peak = $4 }
             $0 ~ statistic { loudness = $4 }
