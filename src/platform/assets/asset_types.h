@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QStringList>
+
+#include "platform/assets/asset.h"
+#include "platform/records/json.h"
+
+// Makes asset classes loadable under their own names. One line in the .cpp file that defines them.
+#define REGISTER_ASSETS(...)                                                    \
+    [[maybe_unused]] static const bool BOOST_JOIN(assetsRegistered, __LINE__) = \
+        ::vellmoor::AssetTypes::Add<__VA_ARGS__>(#__VA_ARGS__)
+
+namespace vellmoor {
+
+// The asset classes by name. Creating and filling are apart so that assets can refer to each other in a circle.
+class AssetTypes {
+public:
+    // An empty asset of the class that the object names in "type".
+    static Ref<Asset> Create(const JsonReader& json, const QString& assetName = {});
+    static void Fill(Asset& asset, const JsonReader& json);
+    static QStringList Names();
+
+    template <class... Types>
+    static bool Add(const char* names) {
+        Add(names, {{[] { return Ref<Asset>(std::make_shared<Types>()); }, &FillAs<Types>}...});
+        return true;
+    }
+
+private:
+    struct Type {
+        Ref<Asset> (*create)();
+        void (*fill)(Asset&, const JsonReader&);
+    };
+
+    template <class T>
+    static void FillAs(Asset& asset, const JsonReader& json) {
+        if constexpr (requires(T typed) { typed.FromJson(json); }) {
+            static_cast<T&>(asset).FromJson(json);
+        } else if constexpr (Record<T>) {
+            json.ReadFields(static_cast<typename T::RecordType&>(asset));
+        } else {
+            json.RejectFieldsOtherThan({"type"});
+        }
+    }
+
+    static void Add(const char* names, std::initializer_list<Type> types);
+    static QMap<QString, Type>& Types();
+};
+
+}  // namespace vellmoor

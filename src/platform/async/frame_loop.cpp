@@ -1,0 +1,87 @@
+#include "platform/async/frame_loop.h"
+
+#include <array>
+#include <list>
+#include <vector>
+
+#include "platform/async/time.h"
+#include "platform/system/error.h"
+
+namespace vellmoor::FrameLoop {
+namespace {
+
+struct Handler {
+    Owner owner;
+    std::function<void()> run;
+};
+
+struct Action {
+    std::function<bool()> isReady;
+    std::function<void()> run;
+};
+
+struct PhaseWork {
+    std::vector<Action> actions;
+    std::list<Handler> handlers;
+};
+
+std::array<PhaseWork, static_cast<int>(Phase::Destruction) + 1> phases;
+bool isUnthrottled = false;
+
+void RunActions(std::vector<Action>& actions) {
+    std::vector<Action> waiting = std::exchange(actions, {});
+    std::erase_if(waiting, [](const Action& action) {
+        bool isReady = true;
+        Guarded([&] {
+            isReady = !action.isReady || action.isReady();
+            if (isReady) action.run();
+        });
+        return isReady;
+    });
+    std::ranges::move(actions, std::back_inserter(waiting));
+    actions = std::move(waiting);
+}
+
+void RunHandlers(std::list<Handler>& handlers) {
+    handlers.remove_if([](const Handler& handler) { return !handler.owner.IsAlive(); });
+    auto handler = handlers.begin();
+    for (auto left = handlers.size(); left > 0; --left, ++handler) {
+        if (handler->owner.IsAlive()) Guarded(handler->run);
+    }
+}
+
+}  // namespace
+
+void Step(double realSeconds) {
+    Time::Advance(realSeconds);
+    for (PhaseWork& phase : phases) {
+        if (!phase.actions.empty()) RunActions(phase.actions);
+        RunHandlers(phase.handlers);
+    }
+}
+
+void EveryFrame(Phase phase, Owner owner, std::function<void()> handler) {
+    phases[static_cast<int>(phase)].handlers.push_back({std::move(owner), std::move(handler)});
+}
+
+void Post(Phase phase, std::function<void()> action) {
+    When(phase, nullptr, std::move(action));
+}
+
+void When(Phase phase, std::function<bool()> isReady, std::function<void()> action) {
+    phases[static_cast<int>(phase)].actions.push_back({std::move(isReady), std::move(action)});
+}
+
+void SetUnthrottled(bool unthrottled) {
+    isUnthrottled = unthrottled;
+}
+
+bool IsUnthrottled() {
+    return isUnthrottled;
+}
+
+void Clear() {
+    for (PhaseWork& phase : phases) std::exchange(phase, {});
+}
+
+}  // namespace vellmoor::FrameLoop

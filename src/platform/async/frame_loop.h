@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/async/lifetime.h"
+
+namespace vellmoor {
+
+// The phases of a frame, in order.
+enum class Phase { Input, Tasks, Routines, Update, Animation, LateUpdate, EndOfFrame, Destruction };
+
+namespace FrameLoop {
+
+// Runs one frame. The engine calls this on the real clock, the test harness by hand.
+void Step(double realSeconds);
+
+// Calls `handler` in that phase of every frame for as long as `owner` lasts.
+void EveryFrame(Phase phase, Owner owner, std::function<void()> handler);
+
+// Calls `action` once, the next time that phase begins.
+void Post(Phase phase, std::function<void()> action);
+
+// Calls `action` once, in the first such phase in which `isReady` holds. Actions run in the order they were added.
+void When(Phase phase, std::function<bool()> isReady, std::function<void()> action);
+
+// While set, frames follow each other as fast as they can instead of at the display's rate.
+void SetUnthrottled(bool unthrottled);
+bool IsUnthrottled();
+
+// Forgets every handler and action, at shutdown.
+void Clear();
+
+}  // namespace FrameLoop
+
+// Held while an answer is expected from outside the frame loop, such as a network reply. The stepped clock waits for
+// these between frames, so that a time-out does not pass merely because frames are cheap.
+class PendingIo {
+public:
+    PendingIo() { ++count_; }
+    PendingIo(const PendingIo&) = delete;
+    ~PendingIo() { --count_; }
+
+    static bool Any() { return count_ > 0; }
+
+private:
+    static inline int count_ = 0;
+};
+
+}  // namespace vellmoor

@@ -1,0 +1,120 @@
+#include "platform/engine.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <csignal>
+
+#include "platform/async/frame_loop.h"
+#include "platform/scene/input.h"
+#include "platform/scene/stage.h"
+#include "platform/scene/view.h"
+#include "platform/system/application.h"
+#include "platform/system/log.h"
+#include "platform/system/random.h"
+
+namespace vellmoor {
+namespace {
+
+std::unique_ptr<QLockFile> LockDataFolder() {
+    const QString folder = Application::DataFolder();
+    auto lock = std::make_unique<QLockFile>(folder + "/vellmoor.lock");
+    lock->setStaleLockTime(0);
+    if (QDir().mkpath(folder) && lock->tryLock()) return lock;
+    if (lock->error() == QLockFile::LockFailedError) {
+        throw Error("Vellmoor is already running with the data folder " + folder);
+    }
+    throw Error("Vellmoor cannot write to its data folder " + folder);
+}
+
+// A signal handler may do next to nothing, so it only wakes the event loop, which then quits in the normal way.
+void QuitOnSignals(QObject* context) {
+    static const int wakeUp = eventfd(0, EFD_CLOEXEC);
+    auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [] { Application::Quit(); });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { eventfd_write(wakeUp, 1); });
+}
+
+void ReportWindowState(QQuickWindow& window, QObject* context) {
+    QObject::connect(&window, &QWindow::activeChanged, context,
+                     [&window] { Guarded([&] { Application::OnFocus(window.isActive()); }); });
+    const auto reportPause = [&window] {
+        static bool wasPaused = false;
+        const bool isPaused = window.visibility() == QWindow::Minimized ||
+                              QGuiApplication::applicationState() == Qt::ApplicationSuspended;
+        if (std::exchange(wasPaused, isPaused) != isPaused) Guarded([&] { Application::OnPause(isPaused); });
+    };
+    QObject::connect(&window, &QWindow::visibilityChanged, context, reportPause);
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, context, reportPause);
+}
+
+void ShowToFitScreen(QQuickWindow& window) {
+    const QSize room = window.screen()->availableSize();
+    if (room.height() < window.height()) window.resize(window.size().scaled(room * 0.92, Qt::KeepAspectRatio));
+    window.show();
+}
+
+}  // namespace
+
+void Engine::Prepare() {
+    QCoreApplication::setApplicationName("vellmoor");
+    QCoreApplication::setApplicationVersion(Application::Version());
+    QGuiApplication::setDesktopFileName("vellmoor");
+    QHashSeed::setDeterministicGlobalSeed();
+    // Our loop sets the pace: a frame is drawn on the same thread, as soon as it has been stepped.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // QML is loaded from the program and from nowhere else, a cache folder included.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+}
+
+Engine::Engine(const EngineOptions& options) {
+    static bool hasRun = false;
+    if (std::exchange(hasRun, true)) throw Error("The engine runs once in a process");
+
+    if (!options.dataFolder.isEmpty()) Application::OverrideDataFolder(options.dataFolder);
+    lock_ = LockDataFolder();
+    Log::Open(Application::DataFolder() + "/vellmoor.log");
+    Random::Reset(options.seed.value_or(QRandomGenerator::system()->generate64()));
+
+    ViewTree::Install();
+    Stage::Create();
+    Input::Install(Stage::Window());
+}
+
+Engine::~Engine() {
+    Guarded(Application::OnQuit);
+    ViewTree::Shutdown();
+    Stage::Close();
+    Log::Close();
+}
+
+int Engine::Run() {
+    QTimer timer;
+    QuitOnSignals(&timer);
+    ReportWindowState(Stage::Window(), &timer);
+    ShowToFitScreen(Stage::Window());
+
+    // Frames keep to a schedule of their own, so the game goes on while the window is covered or minimised.
+    QElapsedTimer clock;
+    double lastFrame = 0;
+    double nextFrame = 0;
+    const auto now = [&] { return static_cast<double>(clock.nsecsElapsed()) / 1e9; };
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const double started = now();
+        FrameLoop::Step(started - std::exchange(lastFrame, started));
+
+        const double period = 1 / std::clamp(Stage::Window().screen()->refreshRate(), 60.0, 144.0);
+        nextFrame = FrameLoop::IsUnthrottled() ? now() : std::max(nextFrame + period, now());
+        timer.start(std::max(0, static_cast<int>((nextFrame - now()) * 1000)));
+    });
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.start(0);
+    clock.start();
+    return QGuiApplication::exec();
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+#include <optional>
+#include <type_traits>
+
+#include "platform/records/enum_names.h"
+
+// One line in the public part of a struct names its stored fields. Its JSON form and its table follow from that.
+//
+//     struct HighscoreDao {
+//         int Id = 0;
+//         QString Hero;
+//         RECORD(HighscoreDao, Id, Hero)
+//         PRIMARY_KEY(Id)
+//     };
+#define RECORD(Type, ...) DERIVED_RECORD(Type, void, __VA_ARGS__)
+
+// The same for a type that adds fields to a described base. One that adds none needs no line.
+#define DERIVED_RECORD(Type, Base, ...)                                \
+    using RecordType = Type;                                           \
+    using RecordBase = Base;                                           \
+    [[maybe_unused]] static constexpr const char* kRecordName = #Type; \
+    BOOST_DESCRIBE_CLASS(Type, (), (__VA_ARGS__), (), ())
+
+#define PRIMARY_KEY(Field) [[maybe_unused]] static constexpr const char* kPrimaryKey = #Field;
+
+// A primary key that SQLite numbers when a row is inserted with 0 in it.
+#define AUTO_INCREMENT_KEY(Field) \
+    PRIMARY_KEY(Field)            \
+    [[maybe_unused]] static constexpr bool kAutoIncrement = true;
+
+namespace vellmoor {
+
+template <class T>
+concept Record = requires { typename std::remove_cv_t<T>::RecordType; };
+
+template <class T>
+concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
+
+// Calls `visit(name, field)` for each described field, those of the bases first.
+template <Record T, class Visitor, class Level = typename T::RecordType>
+void ForEachField(T& record, Visitor&& visit) {
+    if constexpr (Record<typename Level::RecordBase>) {
+        ForEachField<T, Visitor&, typename Level::RecordBase::RecordType>(record, visit);
+    }
+    using Fields = boost::describe::describe_members<Level, boost::describe::mod_public>;
+    boost::mp11::mp_for_each<Fields>([&](auto field) { visit(field.name, record.*field.pointer); });
+}
+
+}  // namespace vellmoor

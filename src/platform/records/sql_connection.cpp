@@ -1,0 +1,145 @@
+#include "platform/records/sql_connection.h"
+
+#include <sqlite3.h>
+
+namespace vellmoor {
+namespace {
+
+int Bind(sqlite3_stmt* statement, int place, const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(statement, place, value.toLongLong());
+        case QMetaType::Double:
+            return sqlite3_bind_double(statement, place, value.toDouble());
+        case QMetaType::QString: {
+            const QByteArray text = value.toString().toUtf8();
+            return sqlite3_bind_text64(statement, place, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            return sqlite3_bind_blob64(statement, place, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+        }
+        default:
+            return sqlite3_bind_null(statement, place);
+    }
+}
+
+SqlValue Cell(sqlite3_stmt* statement, int column) {
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL) return {};
+    if (type == SQLITE_INTEGER) return sqlite3_column_int64(statement, column);
+    if (type == SQLITE_FLOAT) return sqlite3_column_double(statement, column);
+
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    if (type == SQLITE_BLOB) return QByteArray(data, size);
+    return size == 0 ? QString("") : QString::fromUtf8(data, size);
+}
+
+}  // namespace
+
+bool SqlError::IsBusy() const {
+    return code == SQLITE_BUSY;
+}
+
+QString SqlName(const QString& name) {
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+
+SqlConnection::SqlConnection(const QString& path, int busyTimeoutMilliseconds) : path_(path) {
+    const int code =
+        sqlite3_open_v2(qUtf8Printable(path), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        sqlite3_close(database_);
+        throw SqlError(path + ": " + sqlite3_errstr(code), code);
+    }
+    sqlite3_busy_timeout(database_, busyTimeoutMilliseconds);
+}
+
+SqlConnection::~SqlConnection() {
+    sqlite3_close(database_);
+}
+
+void SqlConnection::Check(int resultCode) const {
+    if (resultCode == SQLITE_OK || resultCode == SQLITE_DONE) return;
+    throw SqlError(path_ + ": " + QString::fromUtf8(sqlite3_errmsg(database_)), resultCode);
+}
+
+SqlResult SqlConnection::Execute(const QString& statement, const SqlValues& arguments) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(database_, qUtf8Printable(statement), -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(prepared, sqlite3_finalize);
+    if (sqlite3_bind_parameter_count(prepared) != std::ssize(arguments)) {
+        throw SqlError("Wrong number of arguments for: " + statement, SQLITE_RANGE);
+    }
+    for (int place = 0; const SqlValue& argument : arguments) Check(Bind(prepared, ++place, argument.value));
+
+    SqlResult result;
+    int code = sqlite3_step(prepared);
+    const int columns = sqlite3_column_count(prepared);
+    for (int column = 0; column < columns; ++column) result.columns << sqlite3_column_name(prepared, column);
+    for (; code == SQLITE_ROW; code = sqlite3_step(prepared)) {
+        SqlValues& row = result.rows.emplace_back();
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column) row.push_back(Cell(prepared, column));
+    }
+    Check(code);
+    return result;
+}
+
+void SqlConnection::InTransaction(const std::function<void()>& work) {
+    Execute("BEGIN");
+    try {
+        work();
+        Execute("COMMIT");
+    } catch (...) {
+        // After some errors, a full disk among them, SQLite has already rolled back and this does nothing.
+        sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SqlConnection::CreateTable(const TableSchema& table) {
+    QStringList existing;
+    for (const SqlValues& row : Execute("SELECT name FROM pragma_table_info(?)", {table.name}).rows) {
+        existing << row.front().As<QString>();
+    }
+
+    QStringList missing;
+    for (int place = 0; const TableSchema::Column& column : table.columns) {
+        QString definition = SqlName(column.name) + ' ' + column.type;
+        if (place++ == table.key) definition += table.autoIncrement ? " PRIMARY KEY AUTOINCREMENT" : " PRIMARY KEY";
+        if (!existing.contains(column.name, Qt::CaseInsensitive)) missing << definition;
+    }
+
+    if (existing.isEmpty()) {
+        Execute("CREATE TABLE IF NOT EXISTS " + SqlName(table.name) + " (" + missing.join(", ") + ')');
+        return;
+    }
+    for (const QString& definition : missing) Execute("ALTER TABLE " + SqlName(table.name) + " ADD " + definition);
+}
+
+void SqlConnection::InsertOrReplace(const TableSchema& table, SqlValues row) {
+    if (table.autoIncrement && row[table.key].As<qint64>() == 0) row[table.key] = {};
+    QStringList names;
+    for (const TableSchema::Column& column : table.columns) names << SqlName(column.name);
+    const QString parameters = QStringList(names.size(), "?").join(", ");
+    Execute("INSERT OR REPLACE INTO " + SqlName(table.name) + " (" + names.join(", ") + ") VALUES (" + parameters + ')',
+            row);
+}
+
+void SqlConnection::Delete(const TableSchema& table, const SqlValues& row) {
+    if (table.key < 0) throw SqlError("Cannot delete from " + table.name + ": it has no primary key", SQLITE_MISUSE);
+    const QString key = SqlName(table.columns[table.key].name);
+    Execute("DELETE FROM " + SqlName(table.name) + " WHERE " + key + " = ?", {row[table.key]});
+}
+
+void SqlConnection::DeleteAll(const TableSchema& table) {
+    Execute("DELETE FROM " + SqlName(table.name));
+}
+
+SqlResult SqlConnection::SelectAll(const TableSchema& table) {
+    return Execute("SELECT * FROM " + SqlName(table.name));
+}
+
+}  // namespace vellmoor

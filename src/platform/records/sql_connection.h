@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/records/table.h"
+#include "platform/system/error.h"
+
+struct sqlite3;
+
+namespace vellmoor {
+
+class SqlError : public Error {
+public:
+    SqlError(const QString& message, int resultCode) : Error(message), code(resultCode) {}
+    bool IsBusy() const;
+
+    int code;
+};
+
+// An open SQLite file, created if missing. It uses a rollback journal, so the file alone is the whole database.
+// Every failure is an SqlError.
+class SqlConnection {
+public:
+    explicit SqlConnection(const QString& path, int busyTimeoutMilliseconds = 1000);
+    SqlConnection(const SqlConnection&) = delete;
+    ~SqlConnection();
+
+    // Runs one statement, binding `arguments` to its "?" parameters.
+    SqlResult Execute(const QString& statement, const SqlValues& arguments = {});
+
+    // Runs `work` and commits, or rolls back and rethrows.
+    void InTransaction(const std::function<void()>& work);
+
+    // Creates the table, or adds the columns that it lacks.
+    void CreateTable(const TableSchema& table);
+    void InsertOrReplace(const TableSchema& table, SqlValues row);
+    void Delete(const TableSchema& table, const SqlValues& row);
+    void DeleteAll(const TableSchema& table);
+    SqlResult SelectAll(const TableSchema& table);
+
+    template <Record T>
+    void InsertOrReplace(const T& record) {
+        InsertOrReplace(SchemaOf<T>(), RowOf(record));
+    }
+
+    template <Record T>
+    std::vector<T> Query(const QString& statement, const SqlValues& arguments = {}) {
+        return RecordsOf<T>(Execute(statement, arguments));
+    }
+
+private:
+    void Check(int resultCode) const;
+
+    QString path_;
+    sqlite3* database_ = nullptr;
+};
+
+// A table or column name, quoted for use in a statement.
+QString SqlName(const QString& name);
+
+}  // namespace vellmoor

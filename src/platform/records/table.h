@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+#include "platform/records/record.h"
+
+// How a record lies in an SQLite table: the table bears its name and has a column for each described field.
+// Enumerations are stored as numbers and date-times as ticks; a null QString and an empty optional are NULL.
+namespace vellmoor {
+
+// Date-times as 100 ns ticks since the year 1. They are read back as UTC; an invalid date-time is tick 0.
+qint64 ToTicks(const QDateTime& time);
+QDateTime FromTicks(qint64 ticks);
+
+// One cell or bound argument, converted from any type that a column can have.
+struct SqlValue {
+    SqlValue() = default;
+    template <class T>
+        requires(!std::is_same_v<T, SqlValue>)
+    SqlValue(const T& field) {
+        if constexpr (Optional<T>) {
+            if (field) value = SqlValue(*field).value;
+        } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+            value = static_cast<qint64>(field);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            value = static_cast<double>(field);
+        } else if constexpr (std::is_same_v<T, QDateTime>) {
+            value = ToTicks(field);
+        } else if constexpr (std::is_same_v<T, QByteArray>) {
+            value = field;
+        } else if (const QString text(field); !text.isNull()) {
+            value = text;
+        }
+    }
+
+    template <class T>
+    T As() const {
+        if (value.isNull()) return T{};
+        if constexpr (Optional<T>) {
+            return As<typename T::value_type>();
+        } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+            return static_cast<T>(value.toLongLong());
+        } else if constexpr (std::is_same_v<T, QDateTime>) {
+            return FromTicks(value.toLongLong());
+        } else {
+            return value.value<T>();
+        }
+    }
+
+    QVariant value;
+};
+
+using SqlValues = std::vector<SqlValue>;
+
+struct SqlResult {
+    QStringList columns;
+    std::vector<SqlValues> rows;
+};
+
+struct TableSchema {
+    struct Column {
+        QString name;
+        const char* type;
+    };
+
+    QString name;
+    std::vector<Column> columns;
+    // The primary key's place among the columns, or -1.
+    int key = -1;
+    bool autoIncrement = false;
+};
+
+template <class T>
+constexpr const char* ColumnType() {
+    if constexpr (Optional<T>) return ColumnType<typename T::value_type>();
+    if constexpr (std::is_floating_point_v<T>) return "real";
+    if constexpr (std::is_same_v<T, QString>) return "text";
+    if constexpr (std::is_same_v<T, QByteArray>) return "blob";
+    return "integer";
+}
+
+template <Record T>
+const TableSchema& SchemaOf() {
+    static const TableSchema schema = [] {
+        TableSchema table{.name = T::kRecordName, .autoIncrement = requires {T::kAutoIncrement;
+    }
+};
+const T sample{};
+ForEachField(sample, [&]<class Field>(const char* name, const Field&) {
+    if constexpr (requires { T::kPrimaryKey; }) {
+        if (qstrcmp(name, T::kPrimaryKey) == 0) table.key = static_cast<int>(table.columns.size());
+    }
+    table.columns.push_back({name, ColumnType<Field>()});
+});
+return table;
+}
+();
+return schema;
+}
+
+template <Record T>
+SqlValues RowOf(const T& record) {
+    SqlValues row;
+    ForEachField(record, [&](const char*, const auto& field) { row.emplace_back(field); });
+    return row;
+}
+
+// For each of the table's columns its place in the result, or -1.
+std::vector<int> MatchColumns(const TableSchema& table, const SqlResult& result);
+
+// Maps rows by column name. A field that the result has no column for keeps its default.
+template <Record T>
+std::vector<T> RecordsOf(const SqlResult& result) {
+    const std::vector<int> places = MatchColumns(SchemaOf<T>(), result);
+    std::vector<T> records;
+    records.reserve(result.rows.size());
+    for (const SqlValues& row : result.rows) {
+        auto place = places.begin();
+        ForEachField(records.emplace_back(), [&]<class Field>(const char*, Field& field) {
+            if (const int column = *place++; column >= 0) field = row[column].As<Field>();
+        });
+    }
+    return records;
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+// The window and the portrait canvas in it, which is scaled to fit.
+namespace vellmoor::Stage {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr QPointF kCentre(kWidth / 2.0, kHeight / 2.0);
+
+// The parent of scenes and of persistent items.
+QQuickItem* Root();
+QQuickWindow& Window();
+QQmlEngine& Qml();
+
+// Device pixels to a design pixel: what pictures and text are rasterised at.
+qreal PixelScale();
+
+// Settles the positions that rows, columns and layouts give their items. This happens at the end of every frame.
+void UpdateLayout();
+
+void Create();
+void Close();
+
+}  // namespace vellmoor::Stage

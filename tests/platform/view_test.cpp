@@ -1,0 +1,166 @@
+#include "platform/scene/input.h"
+#include "platform/scene/placement.h"
+#include "platform/scene/pointer_area.h"
+#include "platform/scene/stage.h"
+#include "support/engine_test.h"
+
+namespace vellmoor {
+
+static QStringList hooks;
+
+class Probe : public View {
+    Q_OBJECT
+
+public:
+    VIEW_OPTIONAL_REF(QQuickItem, label)
+    VIEW_OPTIONAL_REF(QQmlComponent, stamp)
+    VIEW_LIST(Probe, others)
+
+    Task<QString> ReadLabelLater() {
+        co_await Seconds(1);
+        co_return label->objectName();
+    }
+
+    Routine Tick() {
+        for (;; co_await NextFrame()) ++ticks;
+    }
+
+    int ticks = 0;
+
+private:
+    void Note(const char* hook) { hooks << objectName() + ' ' + hook; }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+class Needy : public View {
+    Q_OBJECT
+    VIEW_REF(QQuickItem, button)
+};
+
+REGISTER_QML_TYPES(Probe, Needy);
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Views = EngineTest;
+
+TEST_F(Views, HooksFollowVisibilityAndDestruction) {
+    const auto outer = LoadQml<Probe>(R"(Probe { objectName: "outer"; others: [a, b]
+        Probe { id: a; objectName: "a" }
+        Probe { id: b; objectName: "b"; visible: false } })");
+    Step();
+    EXPECT_THAT(std::exchange(hooks, {}), ElementsAre("a create", "a enable", "b create", "outer create",
+                                                      "outer enable", "a start", "outer start"));
+    outer->others.at(1)->setVisible(true);
+    outer->others.at(0)->setVisible(false);
+    Destroy(outer);
+    Destroy(outer);
+    EXPECT_FALSE(outer->IsDestroyed());
+    Step();
+    EXPECT_THAT(hooks, ElementsAre("b enable", "a disable", "b start", "outer disable", "outer destroy", "a destroy",
+                                   "b disable", "b destroy"));
+}
+
+TEST_F(Views, ATaskOutlivesItsViewButARoutineDoesNot) {
+    auto root = LoadQml(
+        R"(Item { Probe { id: probe; label: text } Item { id: text; objectName: "kept"; width: parent.width } })");
+    const QPointer<Probe> probe = Find<Probe>("probe");
+    const Task<QString> task = probe->ReadLabelLater();
+    probe->Start(probe->Tick());
+    bool isReleased = false;
+    Owner(probe.data()).OnEnd([&] { isReleased = true; });
+
+    Destroy(std::exchange(root, nullptr));
+    Step(10);
+    ASSERT_TRUE(probe);
+    EXPECT_TRUE(isReleased);
+    EXPECT_EQ(Find("probe"), nullptr);
+    EXPECT_TRUE(probe->Start(probe->Tick()).IsStopped());
+    EXPECT_EQ(probe->ticks, 2);
+
+    EXPECT_EQ(Await(task), "kept");
+    EXPECT_FALSE(probe);
+}
+
+TEST_F(Views, CopiesOfATemplateGoWithTheirParentEvenWhenLifted) {
+    auto root = LoadQml<Probe>("Probe { stamp: Component { Probe { width: parent.width } } }");
+    const Ref<Probe> held = Instantiate<Probe>(root->stamp, root.get());
+    const QPointer<Probe> lifted = Instantiate<Probe>(root->stamp, root.get()).get();
+    SetSortingOrder(lifted, 300);
+
+    Destroy(std::exchange(root, nullptr));
+    Step();
+    EXPECT_TRUE(held->IsDestroyed());
+    EXPECT_FALSE(lifted);
+    EXPECT_THAT(Stage::Root()->childItems(), testing::IsEmpty());
+}
+
+TEST_F(Views, LoadingNamesWhatIsWrong) {
+    EXPECT_THAT([&] { LoadQml("Needy {}"); }, ThrowsMessage<Error>(HasSubstr("button")));
+    EXPECT_THAT([&] { LoadQml<Probe>("Item {}"); }, ThrowsMessage<Error>(HasSubstr("Probe")));
+    EXPECT_THAT([&] { Instantiate("Nowhere", Stage::Root()); }, ThrowsMessage<Error>(HasSubstr("Nowhere")));
+}
+
+TEST_F(Views, ALiftedItemTakesThePointerAboveOtherBranchesAndFollowsItsParent) {
+    LoadQml(R"(Item { Item { id: slot; x: 100; y: 100; PointerArea { id: card; width: 50; height: 50 } }
+        Item { id: table; x: 300; scale: 2; rotation: 90 } })");
+    LoadQml("PointerArea { z: 200; width: 540; height: 960 }");
+    auto* card = Find<PointerArea>("card");
+    std::vector<QPointF> drops;
+    card->OnPointerDown.Subscribe(card, [&] { Reparent(card, Find("table")); });
+    card->OnPointerUp.Subscribe(card, [&](QPointF at) { drops.push_back(at); });
+    EXPECT_FALSE(CanTap("card"));
+
+    SetSortingOrder(card, 303);
+    Find("slot")->setX(245);
+    EXPECT_EQ(WorldPosition(card), QPointF(0, -355));
+    Drag("slot/card", {270, 580});
+    EXPECT_THAT(drops, ElementsAre(QPointF(0, 100)));
+    EXPECT_EQ(WorldPosition(card).toPoint(), QPoint(0, -355));
+    EXPECT_DOUBLE_EQ(card->scale(), 0.5);
+
+    ClearSortingOrder(card);
+    EXPECT_EQ(card->parentItem(), Find("table"));
+    EXPECT_FALSE(CanTap("card"));
+}
+
+TEST_F(Views, APressSurvivesBeingLiftedAndShowsThroughAShield) {
+    LoadQml("Item { PointerArea { id: card; width: 50; height: 50 } }");
+    auto* card = Find<PointerArea>("card");
+    int clicks = 0;
+    card->OnPointerDown.Subscribe(card, [&] { SetSortingOrder(card, 305); });
+    card->OnClick.Subscribe(card, [&] { ++clicks; });
+    Tap("card");
+    Drag("card", {300, 300});
+    EXPECT_EQ(clicks, 1);
+
+    LoadQml("PointerArea { z: 900; width: 540; height: 960 }");
+    TapAt({25, 25});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(Input::PointerPressed());
+    Back();
+    EXPECT_FALSE(Input::PointerPressed());
+    EXPECT_TRUE(Input::BackPressed());
+}
+
+TEST_F(Views, QmlAnimationsAndLayoutsFollowTheSteppedClock) {
+    LoadQml(
+        R"(Column { Rectangle { width: 540; color: "red"; NumberAnimation on height { from: 1; to: 101; duration: 1000 } }
+        Item { id: below; width: 1; height: 1 } })");
+    Advance(0.5);
+    EXPECT_NEAR(Find("below")->y(), 51, 6) << "a QML animation takes up to three frames to begin";
+    EXPECT_EQ(Screenshot().pixelColor(10, 10), Qt::red);
+    Advance(1);
+    EXPECT_EQ(Screenshot().pixelColor(10, 99), Qt::red);
+}
+
+}  // namespace
+}  // namespace vellmoor
+
+#include "view_test.moc"

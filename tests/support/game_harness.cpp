@@ -1,0 +1,16 @@
+#include "support/game_harness.h"
+
+#include "app/game.h"
+
+namespace vellmoor {
+
+void GameHarness::Start() {
+    StartGame();
+}
+
+void GameHarness::Boot() {
+    Start();
+    Step();
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,178 @@
+#include "support/harness.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAnimationDriver>
+#include <QGuiApplication>
+
+#include "platform/async/frame_loop.h"
+#include "platform/async/time.h"
+#include "platform/records/json.h"
+#include "platform/scene/stage.h"
+#include "platform/system/diagnostics.h"
+
+namespace vellmoor {
+namespace {
+
+constexpr std::size_t kRememberedLogLines = 5000;
+
+Task<> AsTask(Routine routine) {
+    co_await std::move(routine);
+}
+
+}  // namespace
+
+// Makes QML's own animations follow the stepped clock.
+class Harness::AnimationClock : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return std::llround((Time::RealNow() - startedAt_) * 1000); }
+
+protected:
+    void start() override {
+        startedAt_ = Time::RealNow();
+        QAnimationDriver::start();
+    }
+
+private:
+    double startedAt_ = 0;
+};
+
+Harness::Harness(const HarnessOptions& options) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_NO_GLIB", "1");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratchFolder_.path()));
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("TZ", "UTC");
+    tzset();
+    Engine::Prepare();
+    QLocale::setDefault(QLocale(options.language));
+
+    static int argc = 1;
+    static char* argv[] = {program_invocation_name, nullptr};
+    application_ = std::make_unique<QGuiApplication>(argc, argv);
+    animationClock_ = std::make_unique<AnimationClock>();
+    animationClock_->install();
+
+    Log::OnMessage().Subscribe(life_, [this](LogLevel level, const QString& message) {
+        if (level == LogLevel::Error) errors_ << message;
+        log_.push_back(message);
+        if (log_.size() > kRememberedLogLines) log_.pop_front();
+    });
+    Time::SetWallClock(options.now);
+    const QString folder = options.dataFolder.isEmpty() ? scratchFolder_.filePath("data") : options.dataFolder;
+    engine_ = std::make_unique<Engine>(EngineOptions{.dataFolder = folder, .seed = options.seed});
+}
+
+Harness::~Harness() {
+    Shutdown();
+}
+
+void Harness::Shutdown() {
+    engine_.reset();
+}
+
+QQuickItem* Harness::Root() {
+    return Stage::Root();
+}
+
+void Harness::Step(int frames) {
+    for (; frames > 0; --frames) {
+        FrameLoop::Step(kFrameSeconds);
+        if (animationClock_->isRunning()) animationClock_->advance();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (PendingIo::Any()) WaitForIo();
+    }
+}
+
+// Gives the outside world up to one frame of true time, so time-outs pass no sooner than they would for a player.
+void Harness::WaitForIo() {
+    const QDeadlineTimer deadline(static_cast<int>(kFrameSeconds * 1000), Qt::PreciseTimer);
+    while (true) {
+        QCoreApplication::processEvents();
+        if (!PendingIo::Any() || deadline.hasExpired()) return;
+        QThread::usleep(200);
+    }
+}
+
+void Harness::Advance(double seconds) {
+    Step(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6)));
+}
+
+void Harness::RunUntil(const std::function<bool()>& condition, const QString& what, double seconds) {
+    const double deadline = Time::RealNow() + seconds;
+    while (!condition()) {
+        if (Time::RealNow() > deadline) {
+            throw Error(QString("Waited %1 s for %2.\n%3").arg(QString::number(seconds), what, DescribeState()));
+        }
+        Step();
+    }
+}
+
+void Harness::Await(Routine routine) {
+    const Task<> task = AsTask(std::move(routine));
+    RunUntil([&] { return task.IsCompleted(); }, "a routine");
+    if (!task.IsStopped()) task.Result();
+}
+
+QQmlComponent* Harness::Compile(const QString& qml) {
+    auto* component = new QQmlComponent(&Stage::Qml(), &Stage::Qml());
+    component->setData("import QtQuick\nimport Vellmoor\n" + qml.toUtf8(), QUrl("qrc:/Inline.qml"));
+    return component;
+}
+
+QImage Harness::Screenshot() {
+    Stage::UpdateLayout();
+    return Stage::Window().grabWindow();
+}
+
+QStringList Harness::UnexpectedErrors() const {
+    QStringList errors = errors_;
+    for (const QRegularExpression& pattern : expectedErrors_) {
+        errors.removeIf([&](const QString& error) { return error.contains(pattern); });
+    }
+    return errors;
+}
+
+void Harness::ExpectError(const QString& pattern) {
+    expectedErrors_.emplace_back(pattern);
+}
+
+QStringList Harness::MissingErrors() const {
+    QStringList missing;
+    for (const QRegularExpression& pattern : expectedErrors_) {
+        if (errors_.filter(pattern).isEmpty()) missing << pattern.pattern();
+    }
+    return missing;
+}
+
+QStringList Harness::Logged(const QString& text) const {
+    return QStringList(log_.begin(), log_.end()).filter(text);
+}
+
+QString Harness::DescribeState() const {
+    QStringList tappable;
+    for (const QQuickItem* item : Tappables()) tappable << NameOf(item);
+    return QString("State: %1\nTappable: %2\nCoroutines:\n  %3")
+        .arg(JsonText(Diagnostics::ReadAll()), tappable.join(", "),
+             Job::Unfinished().join("\n  ").remove("vellmoor::"));
+}
+
+int RunInNewProcess(const std::function<int()>& body) {
+    if (qApp) throw Error("A new process cannot be forked once the engine has started");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        int code = 1;
+        Guarded([&] { code = body(); });
+        std::fflush(nullptr);
+        _exit(code);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0) throw Error("Cannot run a new process");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace vellmoor

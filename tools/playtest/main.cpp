@@ -1,0 +1,78 @@
+#include <cstdio>
+
+#include "platform/records/json.h"
+#include "playtest/subcommand.h"
+
+namespace vellmoor {
+
+Subcommand::Subcommand(QString name, QString summary, QList<QCommandLineOption> options, void (*run)(Invocation&))
+    : summary(std::move(summary)), options(std::move(options)), run(run) {
+    All()[name] = this;
+}
+
+std::map<QString, const Subcommand*>& Subcommand::All() {
+    static std::map<QString, const Subcommand*> all;
+    return all;
+}
+
+int Invocation::Number(const QString& option) const {
+    bool isNumber = false;
+    const int number = arguments.value(option).toInt(&isNumber);
+    if (!isNumber) throw Error("--" + option + " takes a whole number");
+    return number;
+}
+
+void Invocation::Conclude(Harness& harness) {
+    harness.Shutdown();
+    const qsizetype errors = harness.UnexpectedErrors().size();
+    report["errors"] = report["errors"].toInt() + errors;
+    failed |= errors > 0;
+}
+
+namespace {
+
+void PrintUsage(std::FILE* out) {
+    std::fputs("Plays the real game on a stepped clock.\nUsage: vellmoor-playtest SUBCOMMAND [OPTION...]\n", out);
+    const auto print = [&](const QCommandLineOption& option) {
+        const QString usage = "--" + option.names().first() + ' ' + option.valueName();
+        std::fprintf(out, "    %-24s %s\n", qPrintable(usage), qPrintable(option.description()));
+    };
+    for (const auto& [name, subcommand] : Subcommand::All()) {
+        std::fprintf(out, "\n  %s: %s\n", qPrintable(name), qPrintable(subcommand->summary));
+        std::ranges::for_each(subcommand->options, print);
+    }
+    std::fputs("\nEvery subcommand takes --seed N and --data-dir DIR (default: a fresh temporary folder).\n", out);
+}
+
+int Run(QStringList words) {
+    const QString name = words.value(1);
+    if (!Subcommand::All().contains(name)) {
+        const bool isAsked = name == "--help" || name == "-h";
+        PrintUsage(isAsked ? stdout : stderr);
+        return isAsked ? 0 : 2;
+    }
+    const Subcommand& subcommand = *Subcommand::All()[name];
+    QCommandLineParser arguments;
+    arguments.addOptions(subcommand.options);
+    arguments.addOptions({{"seed", "", "N", "1"}, {"data-dir", "", "DIR"}});
+
+    Invocation invocation{arguments};
+    try {
+        if (!arguments.parse(words.mid(1))) throw Error(arguments.errorText());
+        invocation.options = {.dataFolder = arguments.value("data-dir"), .seed = invocation.Number("seed")};
+        subcommand.run(invocation);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        invocation.report["failure"] = QString(error.what()).section('\n', 0, 0);
+        invocation.failed = true;
+    }
+    std::printf("%s\n", qUtf8Printable(JsonText(invocation.report)));
+    return invocation.failed ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace vellmoor
+
+int main(int argc, char** argv) {
+    return vellmoor::Run(QStringList(argv, argv + argc));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QJsonObject>
+
+#include "support/game_harness.h"
+
+namespace vellmoor {
+
+// What a subcommand is given, and where it leaves its results.
+struct Invocation {
+    // A whole-number option.
+    int Number(const QString& option) const;
+    // Shuts the game down and counts its unexpected errors against the run.
+    void Conclude(Harness& harness);
+
+    const QCommandLineParser& arguments;
+    // From --seed and --data-dir.
+    HarnessOptions options;
+    // Printed as the last line, also when the subcommand throws.
+    QJsonObject report;
+    bool failed = false;
+};
+
+// A subcommand of the playtest program. Defining one as a static object adds it.
+struct Subcommand {
+    Subcommand(QString name, QString summary, QList<QCommandLineOption> options, void (*run)(Invocation&));
+    static std::map<QString, const Subcommand*>& All();
+
+    QString summary;
+    QList<QCommandLineOption> options;
+    void (*run)(Invocation&);
+};
+
+}  // namespace vellmoor
