@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/async/task.h"
+
 namespace vellmoor {
 
-// Opens the first scene, from which the game starts itself. The engine must be up.
-void StartGame();
+// Opens the loading screen, from which the game starts itself. The task completes when the first screen is open.
+Task<> StartGame();
 
 }  // namespace vellmoor

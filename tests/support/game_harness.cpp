@@ -9,8 +9,7 @@ void GameHarness::Start() {
 }
 
 void GameHarness::Boot() {
-    Start();
-    Step();
+    Await(StartGame());
 }
 
 }  // namespace vellmoor

@@ -1,5 +1,5 @@
 import QtQuick
 import Vellmoor
 
-View {
+GameInitializationGraphics {
 }

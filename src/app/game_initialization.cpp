@@ -1,0 +1,37 @@
+#include "app/game_initialization.h"
+
+#include "platform/async/frame_loop.h"
+#include "platform/system/application.h"
+#include "platform/system/log.h"
+
+namespace vellmoor {
+
+Task<> GameInitialization::Run() {
+    // Databases answer one request a frame, so loading takes as long as its frames do.
+    FrameLoop::SetUnthrottled(true);
+    const auto throttle = qScopeGuard([] { FrameLoop::SetUnthrottled(false); });
+
+    UpdateLoadingProgress(0);
+    // WIRE storage: CloudServicesInitializer::CheckCloudDependencies; false logs an error and start-up goes on
+    co_await InitializeHVServices();
+    UpdateLoadingProgress(0.5f);
+    co_await InitializeGameServices();
+    UpdateLoadingProgress(1);
+    IsInitialized = true;
+}
+
+void GameInitialization::UpdateLoadingProgress(float progress) {
+    LoadingProgressAction(progress);
+    if (!Application::IsDevelopmentBuild()) LoadingTextAction(QString::number(progress * 100, 'f', 1) + '%');
+}
+
+void GameInitialization::UpdateLoadingText(const QString& text) {
+    if (Application::IsDevelopmentBuild()) LoadingTextAction(text);
+}
+
+void GameInitialization::BeginStep(float progress, const QString& text) {
+    UpdateLoadingProgress(progress);
+    UpdateLoadingText(text);
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/parallel_initialization_tracker.h"
+#include "platform/async/event.h"
+
+namespace vellmoor {
+
+// Builds every service in a fixed order: first the reusable packages, then the game's own.
+class GameInitialization {
+public:
+    // Fails with the first step that fails.
+    static Task<> Run();
+
+    // Keeps a service that some other path has registered already.
+    template <class I>
+    static void RegisterService(Ref<std::type_identity_t<I>> instance) {
+        if (!GameServices::GetService<I>()) GameServices::RegisterService<I>(std::move(instance));
+    }
+
+    static inline bool IsInitialized = false;
+    static inline Event<float> LoadingProgressAction;
+    // Percentages in a release build, the names of the steps in a development build.
+    static inline Event<QString> LoadingTextAction;
+
+private:
+    using Tracker = ParallelInitializationTracker;
+
+    static Task<> InitializeHVServices();
+    static Task<> InitializeGameServices();
+    static Task<> ResolvePendingConflicts();
+
+    static void UpdateLoadingProgress(float progress);
+    static void UpdateLoadingText(const QString& text);
+    static void BeginStep(float progress, const QString& text);
+};
+
+}  // namespace vellmoor

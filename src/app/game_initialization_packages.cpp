@@ -1,0 +1,107 @@
+#include "app/game_initialization.h"
+
+namespace vellmoor {
+
+Task<> GameInitialization::InitializeHVServices() {
+    UpdateLoadingText("HV Local Database");
+    // WIRE storage: localProvider
+
+    BeginStep(0.025f, "Coroutine manager");
+    // WIRE core: CoroutineManager
+
+    BeginStep(0.075f, "HV Logger");
+    // WIRE core: ILogger
+    UpdateLoadingProgress(0.1f);
+
+    UpdateLoadingText("Internet Connection");
+    // WIRE core: IInternetConnection (guarded)
+
+    BeginStep(0.11f, "HV Analytics");
+    // WIRE storage: IAnalytics (guarded)
+
+    BeginStep(0.112f, "HV Localization");
+    // WIRE kit: const auto localization = Tracker::Register<ILocalization>(...)
+
+    BeginStep(0.12f, "Databases Service");
+    // WIRE storage: const auto databases = Tracker::Register<IDatabaseService>(...)
+    UpdateLoadingProgress(0.125f);
+    // WIRE storage, kit: await databases, then localization, then the local provider
+
+    UpdateLoadingText("Cloud Save");
+    // WIRE lead: cloud save and the login task
+
+    UpdateLoadingText("HV Remote Config");
+    // WIRE storage: const auto remoteConfig = Tracker::Register<RemoteConfig>(...)
+
+    BeginStep(0.15f, "HV BackKey");
+    // WIRE flow: IBackKeyService
+
+    BeginStep(0.2f, "HV Screen Flow");
+    // WIRE flow: IScreenFlowController, ExitGame as the first back-key action, the back-key trigger
+
+    BeginStep(0.225f, "HV Screen Flow Analytics");
+    // WIRE flow: IScreenFlowControllerAnalytics
+
+    BeginStep(0.25f, "HV GDPR");
+    // WIRE flow: IPrivacyPolicyGDPR (guarded)
+
+    BeginStep(0.275f, "HV Audio");
+    // WIRE core: const auto audio = Tracker::Register<IAudioService>(...), loading the sound library itself
+    UpdateLoadingProgress(0.3f);
+    // WIRE storage: await remoteConfig
+
+    UpdateLoadingText("Piggy Bank System");
+    // WIRE lead: IPiggyBankService
+
+    BeginStep(0.305f, "HV Ads");
+    // WIRE ads: await audio, then const auto ads = Tracker::Register<Ads>(...)
+    UpdateLoadingProgress(0.31f);
+
+    // WIRE lead: await the login task and ResolvePendingConflicts
+
+    UpdateLoadingText("HV Persistent Data");
+    // WIRE storage: const auto persistentData = Tracker::Register<IPersistentData>(...)
+
+    BeginStep(0.32f, "HV Credits");
+    // WIRE economy: const auto credits = Tracker::Register<ICredits>(...)
+
+    BeginStep(0.325f, "HV IAP Store");
+    // WIRE lead: IAPStore
+
+    BeginStep(0.375f, "HV Local Notifications");
+    // WIRE lead: NotificationService
+
+    BeginStep(0.387f, "Loading Quests Package");
+    // WIRE economy: await credits and persistentData (the first reset uses both), then track IQuestServiceWrapper
+
+    BeginStep(0.4f, "HV Timer");
+    // WIRE core: ITimerFactory
+
+    BeginStep(0.4056f, "Vault Service");
+    // WIRE lead: IVaultService
+
+    BeginStep(0.41f, "HV Gacha");
+    // WIRE economy: track IGachaService
+
+    BeginStep(0.4125f, "HV DLC Fetcher");
+    // WIRE assets: track IDLCFetcher
+    UpdateLoadingProgress(0.425f);
+
+    UpdateLoadingText("HV Ads");
+    // WIRE ads: await ads, then IAdsService
+
+    BeginStep(0.435f, "IAP");
+    // WIRE lead: IIAPService
+
+    BeginStep(0.44f, "HV Offer Bundles");
+    // WIRE lead: IBundleSupportService, IBundleService
+
+    UpdateLoadingText("Struggle Bundles");
+    // WIRE lead: IStruggleBundleUnlockService
+    UpdateLoadingProgress(0.445f);
+
+    co_await Tracker::WaitForPendingInitializations();
+    UpdateLoadingProgress(0.49f);
+}
+
+}  // namespace vellmoor
