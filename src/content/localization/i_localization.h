@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+
+#include "content/localization/string_formatter.h"
+#include "platform/async/event.h"
+
+namespace vellmoor {
+
+// A JSON document of the form language: key: text.
+struct TextTable {
+    QString name;
+    QByteArray json;
+};
+
+// The texts shown to the player, in the language that the player chose.
+class ILocalization : public Service {
+public:
+    virtual QString CurrentLanguage() = 0;
+    // Ignored for a language without texts.
+    virtual void SetCurrentLanguage(const QString& language) = 0;
+    virtual const QStringList& Languages() const = 0;
+    // A text that is already there is kept.
+    virtual void AddLocalizationStrings(const std::vector<TextTable>& tables) = 0;
+
+    // A missing key is logged as an error. It gives the English text, or a null string when there is none.
+    virtual QString Get(const QString& key) = 0;
+    // Throws FormatError; `Localize` does not.
+    virtual QString GetAndFormat(const QString& key, const QStringList& values) = 0;
+    virtual bool Contains(const QString& key) = 0;
+
+    Event<> OnLanguageChange;
+};
+
+QString Localize(const QString& key);
+
+// The key's text with its placeholders filled, or unfilled when the translation is broken.
+template <class... Args>
+QString Localize(const QString& key, const Args&... args) {
+    return StringFormatter::TryFormat(Localize(key), args...);
+}
+
+}  // namespace vellmoor

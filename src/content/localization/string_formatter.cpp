@@ -1,0 +1,27 @@
+#include "content/localization/string_formatter.h"
+
+#include "platform/system/log.h"
+
+namespace vellmoor::StringFormatter {
+namespace {
+
+constexpr const char* WrongFormatMessage = "<color=red>String is badly formatted: </color>";
+
+void LogFormatError(const QString& format, const FormatArgs& args) {
+    QString report = WrongFormatMessage + format + ". Arguments: ";
+    for (const FormatArg& arg : args) report += arg.ToString() + ',';
+    Log::Error(report);
+}
+
+}  // namespace
+
+QString TryFormatList(const QString& format, const FormatArgs& args) {
+    try {
+        return FormatList(format, args);
+    } catch (const FormatError&) {
+        LogFormatError(format, args);
+        return format;
+    }
+}
+
+}  // namespace vellmoor::StringFormatter
