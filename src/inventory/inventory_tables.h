@@ -1,0 +1,41 @@
+#pragma once
+
+#include "inventory/equipment.h"
+
+namespace vellmoor {
+
+// One row for each item that the player owns.
+struct EquipmentDao {
+    static EquipmentDao GetEquipmentDao(const Equipment& item);
+
+    static Task<std::vector<EquipmentDao>> GetEquipmentData();
+    static Task<std::optional<EquipmentDao>> GetEquipment(int guid);
+    static Task<bool> HasEquipment();
+    static Task<std::vector<EquipmentDao>> GetEquipmentsOfTierOrderedByLevelDesc(EquipmentTier tier);
+
+    int GUID = 0;
+    EquipmentEnum Id{};
+    int Level = 1;
+    EquipmentTier Tier = EquipmentTier::Worn;
+    bool AlreadySeen = false;
+    QDateTime GotDate;
+    RECORD(EquipmentDao, GUID, Id, Level, Tier, AlreadySeen, GotDate)
+    PRIMARY_KEY(GUID)
+};
+
+// One row for each hero, with the GUID of the item in each slot. 0, or the GUID of a deleted item, is an empty slot.
+struct InventoryDao {
+    static Task<std::optional<InventoryDao>> GetInventoryByCharacter(Character hero);
+    static Task<> UnequipEquipGuidFromAnyCharacter(int guid);
+
+    int& Slot(AttributeType attribute);
+
+    Character Id = Character::Swordsman;
+    int ArmorSlotEquipment = 0;
+    int HelmetSlotEquipment = 0;
+    int GlovesSlotEquipment = 0;
+    RECORD(InventoryDao, Id, ArmorSlotEquipment, HelmetSlotEquipment, GlovesSlotEquipment)
+    PRIMARY_KEY(Id)
+};
+
+}  // namespace vellmoor
