@@ -27,6 +27,7 @@ private:
 
     static Task<> InitializeHVServices();
     static Task<> InitializeGameServices();
+    static void InitializeCloudSave();
     static Task<> ResolvePendingConflicts();
 
     static void UpdateLoadingProgress(float progress);

@@ -1,10 +1,20 @@
 #include "app/game_initialization.h"
+#include "app/pending/stand_ins.h"
+#include "engagement/i_local_notification_service.h"
+#include "engagement/i_store_rating_service.h"
+#include "engagement/i_survey_service.h"
+#include "idle/i_patrol_earnings_service.h"
+#include "idle/i_timed_reward_service.h"
+#include "modes/i_chaos_challenge_service.h"
+#include "modes/i_progression_track_service.h"
+#include "quests/i_feature_unlock_service.h"
+#include "store/i_daily_store_offer_pool_service.h"
 
 namespace vellmoor {
 
 Task<> GameInitialization::InitializeGameServices() {
     UpdateLoadingText("Timed Rewards");
-    // WIRE lead: ITimedRewardService
+    RegisterService<ITimedRewardService>(StandInFor<ITimedRewardService>());
 
     BeginStep(0.525f, "Stats Calculator");
     // WIRE runstate: track IStatsCalculatorService
@@ -52,10 +62,10 @@ Task<> GameInitialization::InitializeGameServices() {
     // WIRE storage: track ISessionTimeTrackerService
 
     BeginStep(0.762f, "Store Rating");
-    // WIRE lead: IStoreRatingService
+    RegisterService<IStoreRatingService>(StandInFor<IStoreRatingService>());
 
     BeginStep(0.775f, "Local Notifications");
-    // WIRE lead: ILocalNotificationService
+    RegisterService<ILocalNotificationService>(StandInFor<ILocalNotificationService>());
 
     BeginStep(0.8f, "DLC");
     // WIRE assets: IDLCService (guarded)
@@ -64,13 +74,14 @@ Task<> GameInitialization::InitializeGameServices() {
     // WIRE rewards: track IGenericRewardService
 
     BeginStep(0.84f, "Chaos Challenge");
-    // WIRE lead: IChaosChallengeService
+    RegisterService<IChaosChallengeService>(StandInFor<IChaosChallengeService>());
 
     BeginStep(0.85f, "PatrolEarnings");
-    // WIRE lead: IPatrolEarningsService
+    RegisterService<IPatrolEarningsService>(StandInFor<IPatrolEarningsService>());
 
     BeginStep(0.86f, "Progression Track");
-    // WIRE lead: IProgressionTrackService
+    RegisterService<IProgressionTrackService>(StandInFor<IProgressionTrackService>());
+    co_await Get<IProgressionTrackService>()->Setup();
 
     BeginStep(0.87f, "Tutorial");
     // WIRE flow: track ITutorialService
@@ -79,19 +90,17 @@ Task<> GameInitialization::InitializeGameServices() {
     // WIRE core: IAudioWrapperService (guarded)
 
     BeginStep(0.9f, "Daily Store");
-    // WIRE lead: IDailyStoreOfferPoolService
+    RegisterService<IDailyStoreOfferPoolService>(StandInFor<IDailyStoreOfferPoolService>());
 
     BeginStep(0.91f, "Survey");
-    // WIRE lead: ISurveyService
+    RegisterService<ISurveyService>(StandInFor<ISurveyService>());
 
     BeginStep(0.93f, "Inbox");
-    // WIRE lead: IInboxService
 
     BeginStep(0.94f, "Encounter Tries");
     // WIRE runstate: IEncounterTriesService (guarded)
 
     BeginStep(0.95f, "Store Remote Config");
-    // WIRE lead: IStoreRemoteConfigService
 
     BeginStep(0.955f, "Energy Service");
     // WIRE economy: track IEnergyService
@@ -100,16 +109,15 @@ Task<> GameInitialization::InitializeGameServices() {
     // WIRE economy: track IAdventurePointsTrackerService
 
     BeginStep(0.965f, "Chapter Chest");
-    // WIRE lead: IChapterChestService
 
     BeginStep(0.97f, "Feature Unlock System");
-    // WIRE lead: IFeatureUnlockService
+    RegisterService<IFeatureUnlockService>(StandInFor<IFeatureUnlockService>());
 
     UpdateLoadingProgress(0.98f);
     co_await Tracker::WaitForPendingInitializations();
 
     UpdateLoadingText("Setting up feature unlock save");
-    // WIRE lead: FeatureUnlockFlowMigration
+    co_await FeatureUnlockFlowMigration::PrepareFeatureUnlockFlowData();
     UpdateLoadingProgress(0.98f);
 }
 

@@ -1,4 +1,11 @@
 #include "app/game_initialization.h"
+#include "app/pending/stand_ins.h"
+#include "cloud/i_authentication_service.h"
+#include "cloud/i_cloud_save_service.h"
+#include "offers/i_bundle_support_service.h"
+#include "offers/i_iap_service.h"
+#include "offers/i_piggy_bank_service.h"
+#include "offers/i_struggle_bundle_unlock_service.h"
 
 namespace vellmoor {
 
@@ -28,7 +35,12 @@ Task<> GameInitialization::InitializeHVServices() {
     // WIRE storage, kit: await databases, then localization, then the local provider
 
     UpdateLoadingText("Cloud Save");
-    // WIRE lead: cloud save and the login task
+    Task<> login;
+    if (FeatureToggleCloudSave::Enabled()) {
+        InitializeCloudSave();
+        UpdateLoadingProgress(0.13f);
+        login = Get<ICloudSaveService>()->AuthenticateAndCheckForConflicts(false, true, true);
+    }
 
     UpdateLoadingText("HV Remote Config");
     // WIRE storage: const auto remoteConfig = Tracker::Register<RemoteConfig>(...)
@@ -51,13 +63,18 @@ Task<> GameInitialization::InitializeHVServices() {
     // WIRE storage: await remoteConfig
 
     UpdateLoadingText("Piggy Bank System");
-    // WIRE lead: IPiggyBankService
+    RegisterService<IPiggyBankService>(StandInFor<IPiggyBankService>());
 
     BeginStep(0.305f, "HV Ads");
     // WIRE ads: await audio, then const auto ads = Tracker::Register<Ads>(...)
     UpdateLoadingProgress(0.31f);
 
-    // WIRE lead: await the login task and ResolvePendingConflicts
+    if (FeatureToggleCloudSave::Enabled()) {
+        UpdateLoadingText("Logging in");
+        co_await login;
+        UpdateLoadingProgress(0.32f);
+        co_await ResolvePendingConflicts();
+    }
 
     UpdateLoadingText("HV Persistent Data");
     // WIRE storage: const auto persistentData = Tracker::Register<IPersistentData>(...)
@@ -66,10 +83,8 @@ Task<> GameInitialization::InitializeHVServices() {
     // WIRE economy: const auto credits = Tracker::Register<ICredits>(...)
 
     BeginStep(0.325f, "HV IAP Store");
-    // WIRE lead: IAPStore
 
     BeginStep(0.375f, "HV Local Notifications");
-    // WIRE lead: NotificationService
 
     BeginStep(0.387f, "Loading Quests Package");
     // WIRE economy: await credits and persistentData (the first reset uses both), then track IQuestServiceWrapper
@@ -78,7 +93,6 @@ Task<> GameInitialization::InitializeHVServices() {
     // WIRE core: ITimerFactory
 
     BeginStep(0.4056f, "Vault Service");
-    // WIRE lead: IVaultService
 
     BeginStep(0.41f, "HV Gacha");
     // WIRE economy: track IGachaService
@@ -91,17 +105,33 @@ Task<> GameInitialization::InitializeHVServices() {
     // WIRE ads: await ads, then IAdsService
 
     BeginStep(0.435f, "IAP");
-    // WIRE lead: IIAPService
+    RegisterService<IIAPService>(StandInFor<IIAPService>());
 
     BeginStep(0.44f, "HV Offer Bundles");
-    // WIRE lead: IBundleSupportService, IBundleService
+    RegisterService<IBundleSupportService>(StandInFor<IBundleSupportService>());
 
     UpdateLoadingText("Struggle Bundles");
-    // WIRE lead: IStruggleBundleUnlockService
+    RegisterService<IStruggleBundleUnlockService>(StandInFor<IStruggleBundleUnlockService>());
     UpdateLoadingProgress(0.445f);
 
     co_await Tracker::WaitForPendingInitializations();
+    if (!FeatureToggleCloudSave::Enabled()) InitializeCloudSave();
     UpdateLoadingProgress(0.49f);
+}
+
+void GameInitialization::InitializeCloudSave() {
+    UpdateLoadingText("Loading authentication service");
+    RegisterService<IAuthenticationService>(StandInFor<IAuthenticationService>());
+    RegisterService<ICloudSaveService>(StandInFor<ICloudSaveService>());
+}
+
+Task<> GameInitialization::ResolvePendingConflicts() {
+    const auto cloudSave = Get<ICloudSaveService>();
+    if (!cloudSave->IsLoggedIn() || !cloudSave->HasPendingConflict()) co_return;
+
+    UpdateLoadingText("Resolving save conflicts");
+    // WIRE lead: temporary audio wrapper and touch blocker
+    co_await cloudSave->TryToResolvePendingConflict();
 }
 
 }  // namespace vellmoor

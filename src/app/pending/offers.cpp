@@ -1,0 +1,46 @@
+#include "app/pending/stand_ins.h"
+#include "offers/i_bundle_support_service.h"
+#include "offers/i_iap_service.h"
+#include "offers/i_piggy_bank_service.h"
+#include "offers/i_struggle_bundle_unlock_service.h"
+
+namespace vellmoor {
+
+template <>
+Ref<IBundleSupportService> StandInFor() {
+    struct Idle : IBundleSupportService {
+        Task<> UpdateUnlockPersistenceCache() override { return {}; }
+    };
+    return std::make_shared<Idle>();
+}
+
+template <>
+Ref<IIAPService> StandInFor() {
+    struct Idle : IIAPService {
+        void RestorePurchases(bool, std::function<void(bool)> callback) override { callback(false); }
+    };
+    return std::make_shared<Idle>();
+}
+
+template <>
+Ref<IPiggyBankService> StandInFor() {
+    struct Idle : IPiggyBankService {
+        bool IsPiggyBankUnlocked(int) const override { return false; }
+        Task<> AddPiggyPointsBasedOnCurrentlyActiveBankLevel() override { return {}; }
+        Task<int> GetAccumulatedPiggyPoints() override { return {}; }
+        Task<> ResetAccumulatedRunPiggyPoints() override { return {}; }
+        Task<bool> TryShowUnlockPopupIfNotSeenYet(int) override { return {}; }
+    };
+    return std::make_shared<Idle>();
+}
+
+template <>
+Ref<IStruggleBundleUnlockService> StandInFor() {
+    struct Idle : IStruggleBundleUnlockService {
+        Task<> TryIncreaseLastWorldDefeatCount(Character) override { return {}; }
+        Task<> ResetWorldDefeatCount(Character) override { return {}; }
+    };
+    return std::make_shared<Idle>();
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,14 @@
+#include "app/pending/stand_ins.h"
+#include "store/i_daily_store_offer_pool_service.h"
+
+namespace vellmoor {
+
+template <>
+Ref<IDailyStoreOfferPoolService> StandInFor() {
+    struct Idle : IDailyStoreOfferPoolService {
+        Task<bool> GetOfferBoughtState(DailyStoreIndex) override { return Task<bool>::Completed(true); }
+    };
+    return std::make_shared<Idle>();
+}
+
+}  // namespace vellmoor

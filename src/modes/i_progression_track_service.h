@@ -1,0 +1,17 @@
+#pragma once
+
+#include "heroes/character.h"
+#include "inventory/stat_values.h"
+#include "platform/async/task.h"
+
+namespace vellmoor {
+
+// Each hero's track of lasting upgrades.
+class IProgressionTrackService : public Service {
+public:
+    virtual Task<> Setup() = 0;
+    virtual Task<bool> IsCharacterTrackUnlocked(Character hero) = 0;
+    virtual Task<StatValuesPerAttribute> GetStatsIncrement(Character hero) = 0;
+};
+
+}  // namespace vellmoor
