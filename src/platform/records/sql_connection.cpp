@@ -42,10 +42,6 @@ bool SqlError::IsBusy() const {
     return code == SQLITE_BUSY;
 }
 
-QString SqlName(const QString& name) {
-    return '"' + QString(name).replace('"', "\"\"") + '"';
-}
-
 SqlConnection::SqlConnection(const QString& path, int busyTimeoutMilliseconds) : path_(path) {
     const int code =
         sqlite3_open_v2(qUtf8Printable(path), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -53,7 +53,4 @@ private:
     sqlite3* database_ = nullptr;
 };
 
-// A table or column name, quoted for use in a statement.
-QString SqlName(const QString& name);
-
 }  // namespace vellmoor

@@ -16,6 +16,11 @@ QDateTime FromTicks(qint64 ticks) {
     return QDateTime::fromMSecsSinceEpoch(ticks / kTicksPerMillisecond - kMillisecondsFromYear1To1970, Qt::UTC);
 }
 
+// Backquotes, because SQLite takes a misspelt name in double quotes for a text and reports nothing.
+QString SqlName(const QString& name) {
+    return '`' + QString(name).replace('`', "``") + '`';
+}
+
 std::vector<int> MatchColumns(const TableSchema& table, const SqlResult& result) {
     std::vector<int> places;
     for (const TableSchema::Column& column : table.columns) {

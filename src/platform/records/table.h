@@ -15,6 +15,9 @@ namespace vellmoor {
 qint64 ToTicks(const QDateTime& time);
 QDateTime FromTicks(qint64 ticks);
 
+// A table or column name, quoted for use in a statement.
+QString SqlName(const QString& name);
+
 // One cell or bound argument, converted from any type that a column can have.
 struct SqlValue {
     SqlValue() = default;

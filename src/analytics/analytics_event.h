@@ -1,0 +1,60 @@
+#pragma once
+
+#include "analytics/analytics_parameter.h"
+#include "platform/async/task.h"
+
+namespace vellmoor {
+
+// An event gathers its parameters when it is sent, not when it is built.
+//
+//     struct HeroChosenEvent : AnalyticsEvent {
+//         explicit HeroChosenEvent(Character hero) : hero(hero) {}
+//         QString Name() const override { return "hero_chosen"; }
+//         Task<AnalyticsParameters> GenerateParams() override { co_return {{"hero", EnumName(hero)}, {"level", 3}}; }
+//         Character hero;
+//     };
+//
+//     SendAnalytics<HeroChosenEvent>(hero);
+class AnalyticsEvent : public Shared {
+public:
+    virtual QString Name() const = 0;
+
+protected:
+    virtual Task<AnalyticsParameters> GenerateParams() { return {}; }
+    // Runs even if the event was rejected for breaking a limit.
+    virtual Task<> OnEventSent() { return {}; }
+    virtual Task<> Send();
+
+    friend Task<> SendAnalytics(const Ref<AnalyticsEvent>& event);
+};
+
+class ConditionalAnalyticsEvent : public AnalyticsEvent {
+protected:
+    virtual Task<bool> ShouldSendEvent() = 0;
+    Task<> Send() override;
+};
+
+// Sent at most once for a save.
+class OneTimeAnalyticsEvent : public ConditionalAnalyticsEvent {
+public:
+    // The key of the sent flag in IPersistentData.
+    virtual QString PersistentDataKey() const = 0;
+
+protected:
+    virtual Task<bool> ShouldSendNonPersistenceCheck() { return Task<bool>::Completed(true); }
+    Task<> OnEventSent() override;
+
+private:
+    Task<bool> ShouldSendEvent() final;
+    Task<> Send() final;
+};
+
+// Sends the event, a conditional one if its test allows. Await the task or drop it: the sending goes on either way.
+Task<> SendAnalytics(const Ref<AnalyticsEvent>& event);
+
+template <std::derived_from<AnalyticsEvent> T, class... Arguments>
+Task<> SendAnalytics(Arguments&&... arguments) {
+    return SendAnalytics(std::make_shared<T>(std::forward<Arguments>(arguments)...));
+}
+
+}  // namespace vellmoor
