@@ -1,0 +1,19 @@
+#pragma once
+
+#include "heroes/character.h"
+#include "platform/async/task.h"
+
+namespace vellmoor {
+
+struct GachaBoxConfig;
+
+// Copies of an equipment box that hold only what certain heroes can wear. No box gives no copy.
+namespace GachaBoxCloner {
+
+Ref<GachaBoxConfig> CloneEntriesForHero(const Ref<GachaBoxConfig>& box, const std::vector<Character>& heroes);
+Ref<GachaBoxConfig> CloneEntriesForHero(const Ref<GachaBoxConfig>& box, Character hero);
+Task<Ref<GachaBoxConfig>> CloneUnlockedHeroesEntries(Ref<GachaBoxConfig> box);
+Ref<GachaBoxConfig> CloneSelectedHeroEntries(const Ref<GachaBoxConfig>& box);
+
+}  // namespace GachaBoxCloner
+}  // namespace vellmoor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "heroes/character.h"
+#include "platform/assets/asset.h"
+
+namespace vellmoor {
+
+struct GenericReward;
+
+struct WorldPointsInfo {
+    // Counted from 1.
+    int WorldId = 0;
+    int TargetPointsToEarnReward = 0;
+    int RewardAmountMin = 0;
+    int RewardAmountMax = 0;
+    RECORD(WorldPointsInfo, WorldId, TargetPointsToEarnReward, RewardAmountMin, RewardAmountMax)
+};
+
+// A counter that one hero's won battles fill, and that pays a reward each time it reaches its target.
+struct AdventurePointsConfig : Asset {
+    QString Id;
+    vellmoor::Character Character = vellmoor::Character::Swordsman;
+    Ref<vellmoor::GenericReward> GenericReward;
+    std::vector<WorldPointsInfo> WorldPointsInfos;
+    // Paid for the hero's first won battles, one entry a battle.
+    std::vector<int> OnboardingAmount;
+    RECORD(AdventurePointsConfig, Id, Character, GenericReward, WorldPointsInfos, OnboardingAmount)
+
+    std::optional<WorldPointsInfo> GetWorldPointsInfo(int world) const;
+    // Uses up the next onboarding amount, if one is left.
+    std::optional<int> CheckAndUpdateOnboardingItem() const;
+};
+
+// The points that an encounter adds to a counter.
+struct AdventurePointsAmount {
+    Ref<vellmoor::AdventurePointsConfig> AdventurePointsConfig;
+    int Amount = 0;
+    RECORD(AdventurePointsAmount, AdventurePointsConfig, Amount)
+};
+
+}  // namespace vellmoor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "hub/adventure_points/adventure_points_config.h"
+#include "platform/async/task.h"
+
+namespace vellmoor {
+
+struct EncounterConfig;
+
+class IAdventurePointsTrackerService : public Service {
+public:
+    virtual const std::vector<Ref<AdventurePointsConfig>>& AdventurePointsConfigs() const = 0;
+    // Points gathered and not yet paid out.
+    virtual int GetPoints(const QString& id) const = 0;
+    // Counts a won battle, and ends when whatever it paid has been shown.
+    virtual Task<> UpdatePoints(int world, Character character, Ref<const EncounterConfig> encounterConfig) = 0;
+};
+
+}  // namespace vellmoor
