@@ -85,6 +85,12 @@ int JsonReader::Enumerator(const EnumTable& table) const {
     return *value;
 }
 
+JsonReader JsonReader::Without(const QStringList& names) const {
+    QJsonObject object = Object();
+    for (const QString& name : names) object.remove(name);
+    return With(object);
+}
+
 Ref<Asset> JsonReader::ReadAsset() const {
     if (value_.isString()) {
         const QString reference = value_.toString();

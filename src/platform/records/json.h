@@ -39,6 +39,10 @@ public:
 
     const QJsonValue& Value() const { return value_; }
     const JsonSource& Source() const { return source_; }
+    // The same place with another value, for a type that spells out a short form before reading it.
+    JsonReader With(QJsonValue value) const { return {std::move(value), source_, path_}; }
+    // The same object without the named fields.
+    JsonReader Without(const QStringList& names) const;
     [[noreturn]] void Fail(const QString& problem) const;
 
     std::optional<JsonReader> Field(const QString& name) const;
