@@ -1,0 +1,159 @@
+#include "core/tween_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/async/time.h"
+#include "platform/scene/placement.h"
+#include "support/engine_test.h"
+
+namespace vellmoor {
+namespace {
+
+using testing::ElementsAre;
+
+Task<> Awaiting(Tween tween) {
+    co_await tween;
+}
+
+class Tweening : public EngineTest {
+protected:
+    Ref<QQuickItem> root = LoadQml("Item { scale: 2; Item { id: box; width: 10; height: 10 } }");
+    QQuickItem* box = Find("box");
+};
+
+TEST_F(Tweening, StartsFromTheValueFoundAfterItsDelayAndEndsExactly) {
+    const Task<> done = Awaiting(Tweens::LocalMoveX(box, 100, 1).SetEase(Ease::Linear).SetDelay(0.5));
+    Advance(0.25);
+    box->setX(50);
+    Advance(0.75);
+    EXPECT_NEAR(box->x(), 75, 0.01);
+    Advance(0.5);
+    EXPECT_EQ(box->x(), 100);
+    EXPECT_TRUE(done.IsCompleted() && !done.IsStopped());
+}
+
+TEST_F(Tweening, OnlyRealTimeTweensMoveInThePause) {
+    Time::SetScale(0);
+    Tweens::Scale(box, 3, 0.1);
+    Tweens::Fade(box, 0, 0.1).SetRealTime();
+    Advance(0.5);
+    EXPECT_EQ(box->scale(), 1);
+    EXPECT_EQ(box->opacity(), 0);
+}
+
+TEST_F(Tweening, PathsKeepAnEvenSpeedInTheWorldAndTurnsTakeTheShortWay) {
+    SetWorldPosition(box, {0, 0});
+    box->setRotation(350);
+    Tweens::Path(box, {{30, 0}, {30, 90}}, 1).SetEase(Ease::Linear);
+    Tweens::Rotate(box, 30, 1).SetEase(Ease::Linear);
+    Advance(0.5);
+    EXPECT_LT(QLineF(WorldPosition(box), {30, 30}).length(), 0.01);
+    EXPECT_NEAR(box->rotation(), 10, 0.01);
+}
+
+TEST_F(Tweening, AKilledTweenNeverCompletesAndStopsItsWaiter) {
+    TweenManager manager;
+    const auto fail = [] { ADD_FAILURE(); };
+    const Task<> stopped = Awaiting(manager.DoScale(root.get(), 5, 1).OnComplete(fail));
+    const Task<> orphaned = Awaiting(Tweens::NewSequence().Append(Tweens::Fade(box, 0, 1)).AppendCallback(fail));
+    Advance(0.2);
+    manager.StopAllTweens();
+    Destroy(box);
+    Advance(1);
+    EXPECT_LT(root->scale(), 5);
+    EXPECT_TRUE(stopped.IsStopped() && orphaned.IsStopped());
+    EXPECT_FALSE(manager.DoMove(box, {1, 1}, 1));
+}
+
+TEST_F(Tweening, ASequenceKeepsItsOrderThroughLoopsEvenWithinOneFrame) {
+    std::vector<double> seen;
+    const auto note = [&] { seen.push_back(box->x() + box->y()); };
+    Tweens::NewSequence()
+        .AppendCallback(note)
+        .Append(Tweens::LocalMoveX(box, 10, 0.1))
+        .Join(Tweens::LocalMoveY(box, 5, 0.1))
+        .AppendCallback(note)
+        .AppendInterval(0.1)
+        .Append(Tweens::LocalMoveX(box, 20, 0.1))
+        .SetLoops(2)
+        .OnComplete(note);
+    Time::SetScale(100);
+    Step(2);
+    EXPECT_THAT(seen, ElementsAre(0, 15, 0, 15, 25));
+}
+
+TEST_F(Tweening, YoyosAndInterruptedPunchesLeaveTheItemWhereItWas) {
+    const QPointF home = WorldPosition(box);
+    const Tween punch = Tweens::PunchPosition(box, {40, 0}, 5);
+    Await(Tweens::LocalMoveY(box, 80, 0.2).SetLoops(2, LoopType::Yoyo).AsTask());
+    EXPECT_NE(WorldPosition(box), home);
+    punch.Kill();
+    EXPECT_EQ(WorldPosition(box), home);
+}
+
+class Animating : public EngineTest {
+protected:
+    void SetUp() override {
+        animator->OnCue.Subscribe(Owner::Forever(), [this](const QString& cue) { cues << cue; });
+    }
+
+    Ref<QQuickItem> box = LoadQml(R"(Rectangle { width: 10; height: 10
+        property QtObject other: AnimatorController { initial: "idle"
+            Clip { name: "idle"; Track { property: "x"; keys: [0, -7] } } }
+        Animator { initial: "idle"
+            Clip { name: "idle"; length: 1; loop: true; Cue { at: 0.5; name: "breath" } }
+            Clip { name: "in"; length: 0.5; next: "idle"
+                Track { property: "x"; keys: [0, 10, 1, 30]; ease: Easing.Linear }
+                Track { property: "color"; keys: [0, "black", 1, "red"] }
+                Cue { at: 1; name: "end" } Cue { name: "start" } }
+            Clip { name: "out"; length: 2; inSeconds: true; trigger: "leave"; from: ["in"]
+                Track { property: "offsetY"; keys: [1, 0, 2, 50] } Cue { at: 1.5; name: "gone" } } } })");
+    Animator* animator = FindAll<Animator>().front();
+    QStringList cues;
+};
+
+TEST_F(Animating, PlaysTracksAndCuesAndMovesOnToTheNextState) {
+    const Task<> played = animator->PlayAndWait("in");
+    EXPECT_EQ(box->x(), 10);
+    Advance(0.25);
+    EXPECT_NEAR(box->x(), 20, 0.01);
+    EXPECT_NEAR(box->property("color").value<QColor>().redF(), 0.5, 0.01);
+    EXPECT_FALSE(played.IsCompleted());
+    Advance(2);
+    EXPECT_TRUE(played.IsCompleted());
+    EXPECT_EQ(box->x(), 30);
+    EXPECT_THAT(cues, ElementsAre("start", "end", "breath", "breath"));
+}
+
+TEST_F(Animating, AWaitEndsHoweverItsStateDoes) {
+    EXPECT_TRUE(animator->PlayAndWait("unheard of").IsCompleted());
+    const std::function<void()> endings[] = {[&] { animator->Play("out"); }, [&] { box->setVisible(false); },
+                                             [&] { Destroy(box); }};
+    for (const auto& end : endings) {
+        box->setVisible(true);
+        const Task<> wait = animator->PlayAndWait("out");
+        Step(2);
+        EXPECT_FALSE(wait.IsCompleted());
+        end();
+        Step(2);
+        EXPECT_TRUE(wait.IsCompleted() && !wait.IsStopped());
+    }
+}
+
+TEST_F(Animating, TriggersPausesSkipsAndSwapsItsController) {
+    animator->SetTrigger("leave");
+    EXPECT_EQ(animator->CurrentState(), "idle");
+    animator->SetTrigger("in");
+    animator->SetTrigger("leave");
+    const QPointF home = WorldPosition(box.get());
+    animator->Pause();
+    Advance(3);
+    EXPECT_EQ(animator->NormalizedTime(), 0);
+    animator->SkipToEnd();
+    EXPECT_EQ(WorldPosition(box.get()), home + QPointF(0, 50));
+    EXPECT_THAT(cues, ElementsAre("gone"));
+
+    animator->SetController(box->property("other").value<QObject*>());
+    EXPECT_EQ(box->x(), -7);
+}
+
+}  // namespace
+}  // namespace vellmoor
