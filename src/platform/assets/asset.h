@@ -17,11 +17,12 @@ namespace vellmoor {
 //     REGISTER_ASSETS(PackConfig);  // in the .cpp file; see asset_types.h
 class Asset : public Shared {
 public:
-    // The file's name without its extension; empty for an asset written inside another.
+    // The file's name up to its first dot; empty for an asset written inside another.
     const QString& AssetName() const { return assetName_; }
     const QString& TypeName() const { return typeName_; }
 
 private:
+    friend class Archive;
     friend class AssetTypes;
     QString assetName_;
     QString typeName_;

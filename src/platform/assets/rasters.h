@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <functional>
+
+#include "platform/async/lifetime.h"
+
+class QPainter;
+class QQuickItem;
+class QSGNode;
+class QSGTexture;
+
+namespace vellmoor {
+
+// Changes that are baked into the pixels, so that they need no shader.
+struct RasterLook {
+    bool operator==(const RasterLook&) const = default;
+
+    // Multiplies every pixel, after greying.
+    QColor tint = Qt::white;
+    bool greyed = false;
+    // Left to right.
+    bool mirror = false;
+};
+
+// A drawing at one size in pixels, and its texture.
+class Raster {
+public:
+    explicit Raster(QImage image);
+    ~Raster();
+
+    const QImage& Image() const { return image_; }
+    // Only within updatePaintNode. It lasts as long as this object, so the node that shows it keeps a Ref.
+    QSGTexture* Texture();
+
+private:
+    QImage image_;
+    std::unique_ptr<QSGTexture> texture_;
+};
+
+// The cache that pictures, figures and backdrops share. Over its budget, the rasters that were used longest ago and
+// that nobody holds go first. Ask for rasters in updatePaintNode: a window that is never drawn then makes none.
+namespace Rasters {
+
+// `draw` paints on a clear image of that size, and is called only when `key` is not cached at that size.
+Ref<Raster> Get(const QString& key, QSize pixels, const std::function<void(QPainter&)>& draw,
+                const RasterLook& look = {});
+
+// The pixels for something of that size on the stage.
+QSize PixelsFor(QSizeF designSize, qreal oversampling = 1);
+
+// Makes or updates a node that shows `raster` in `target` and keeps it alive. `node` is null or came from here.
+QSGNode* Show(QSGNode* node, Ref<Raster> raster, const QRectF& target);
+
+// Has the item repainted whenever Stage::PixelScale changes.
+void UpdateOnRescale(QQuickItem* item);
+
+qsizetype CachedBytes();
+void SetBudget(qsizetype bytes);
+void Clear();
+
+}  // namespace Rasters
+}  // namespace vellmoor
