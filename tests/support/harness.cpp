@@ -9,6 +9,7 @@
 #include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
 #include "platform/records/json.h"
+#include "platform/records/sql_connection.h"
 #include "platform/scene/stage.h"
 #include "platform/system/diagnostics.h"
 
@@ -60,6 +61,7 @@ Harness::Harness(const HarnessOptions& options) {
         log_.push_back(message);
         if (log_.size() > kRememberedLogLines) log_.pop_front();
     });
+    SqlConnection::WaitsForDisk = false;
     Time::SetWallClock(options.now);
     const QString folder = options.dataFolder.isEmpty() ? scratchFolder_.filePath("data") : options.dataFolder;
     engine_ = std::make_unique<Engine>(EngineOptions{.dataFolder = folder, .seed = options.seed});

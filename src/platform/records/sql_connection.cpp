@@ -50,6 +50,28 @@ SqlConnection::SqlConnection(const QString& path, int busyTimeoutMilliseconds) :
         throw SqlError(path + ": " + sqlite3_errstr(code), code);
     }
     sqlite3_busy_timeout(database_, busyTimeoutMilliseconds);
+    try {
+        // Emptying the journal is cheaper than deleting it. This also reads the header, so a foreign file fails here.
+        Execute("PRAGMA journal_mode = TRUNCATE");
+        Execute(WaitsForDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    } catch (...) {
+        sqlite3_close(database_);
+        throw;
+    }
+}
+
+void SqlConnection::ReplaceFile(const QString& path, const QByteArray& bytes) {
+    const QString incoming = path + ".incoming";
+    const auto cleanUp = qScopeGuard([&] { QFile::remove(incoming); });
+    QSaveFile file(incoming);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw SqlError(incoming + ": " + file.errorString(), SQLITE_IOERR);
+    }
+    const auto verdict = SqlConnection(incoming).Execute("PRAGMA quick_check(1)").rows.at(0).at(0).As<QString>();
+    if (verdict != "ok") throw SqlError(incoming + ": " + verdict, SQLITE_CORRUPT);
+    if (std::rename(QFile::encodeName(incoming), QFile::encodeName(path)) != 0) {
+        throw SqlError(path + ": " + qt_error_string(errno), SQLITE_IOERR);
+    }
 }
 
 SqlConnection::~SqlConnection() {
@@ -84,7 +106,7 @@ SqlResult SqlConnection::Execute(const QString& statement, const SqlValues& argu
 }
 
 void SqlConnection::InTransaction(const std::function<void()>& work) {
-    Execute("BEGIN");
+    Execute("BEGIN IMMEDIATE");
     try {
         work();
         Execute("COMMIT");

@@ -19,6 +19,13 @@ public:
 // Every failure is an SqlError.
 class SqlConnection {
 public:
+    // A commit returns only once it would survive a power cut. Stepped play turns this off before it opens a file;
+    // its commits still survive a killed process.
+    static inline bool WaitsForDisk = true;
+
+    // Puts another database in the place of a closed one, whole or not at all. Refuses bytes that are no sound database.
+    static void ReplaceFile(const QString& path, const QByteArray& bytes);
+
     explicit SqlConnection(const QString& path, int busyTimeoutMilliseconds = 1000);
     SqlConnection(const SqlConnection&) = delete;
     ~SqlConnection();

@@ -1,0 +1,64 @@
+#include "storage/database_with_metadata.h"
+
+#include "platform/async/time.h"
+#include "platform/system/random.h"
+
+namespace vellmoor {
+
+FileMetadata FileMetadata::CreateFresh() {
+    const qint64 now = Time::UtcNow().toSecsSinceEpoch();
+    return {now, now, ""};
+}
+
+FileMetadata FileMetadata::Update(const FileMetadata& previous) {
+    return {previous.CreationDate, Time::UtcNow().toSecsSinceEpoch(), RandomId()};
+}
+
+FileMetadata FileMetadata::Merge(const FileMetadata& oldMetadata, const FileMetadata& newMetadata) {
+    return {oldMetadata.CreationDate, newMetadata.TimeStamp, newMetadata.Id};
+}
+
+QString FileMetadata::RandomId() {
+    const std::uint64_t bits[] = {Random::Independent().Next(), Random::Independent().Next()};
+    return QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char*>(bits), sizeof bits))
+        .toString(QUuid::WithoutBraces);
+}
+
+Task<> DatabaseWithMetadata::Initialize() {
+    const std::vector<FileMetadataDAO> rows = co_await database_->GetTable<FileMetadataDAO>();
+    metadata_ =
+        rows.empty() ? FileMetadata::CreateFresh() : FileMetadata{rows[0].CreationDate, rows[0].TimeStamp, rows[0].Guid};
+}
+
+Task<> DatabaseWithMetadata::UpdateMetadata(const FileMetadata& metadata) {
+    metadata_ = metadata;
+    return database_->InsertData(FileMetadataDAO{0, metadata.Id, metadata.TimeStamp, metadata.CreationDate});
+}
+
+Task<> DatabaseWithMetadata::RewriteDatabase(QByteArray bytes) {
+    return RenewAfter(database_->RewriteDatabase(std::move(bytes)));
+}
+
+Task<> DatabaseWithMetadata::Write(DatabaseWrite write) {
+    return RenewAfter(database_->Write(std::move(write)));
+}
+
+Task<SqlResult> DatabaseWithMetadata::Read(const TableSchema& table, SqlQuery query) {
+    return database_->Read(table, std::move(query));
+}
+
+Task<> DatabaseWithMetadata::RenewAfter(Task<> write) {
+    co_await write;
+    co_await UpdateMetadata(FileMetadata::Update(metadata_));
+    OnDatabaseUpdated();
+}
+
+Task<Ref<DatabaseWithMetadataProvider>> DatabaseWithMetadataProvider::Create(Ref<IDatabaseProvider> provider,
+                                                                             bool isMigration) {
+    co_await provider->Initialized();
+    const auto database = std::make_shared<DatabaseWithMetadata>(provider->GetDatabase(isMigration));
+    co_await database->Initialize();
+    co_return std::make_shared<DatabaseWithMetadataProvider>(provider, database);
+}
+
+}  // namespace vellmoor

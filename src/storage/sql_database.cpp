@@ -1,0 +1,204 @@
+#include "storage/sql_database.h"
+
+#include "platform/async/frame_loop.h"
+#include "platform/records/sql_connection.h"
+#include "platform/system/application.h"
+#include "platform/system/log.h"
+
+namespace vellmoor {
+namespace {
+
+constexpr int kBusyAttempts = 4;
+// Long enough for a read to be answered in the frame in which it starts.
+constexpr std::chrono::microseconds kWaitInFrame(500);
+
+std::vector<Ref<SQLDatabase>>& Registry() {
+    static auto* databases = new std::vector<Ref<SQLDatabase>>;  // Never destroyed: destructors of statics may write.
+    return *databases;
+}
+
+const char* ErrorTemplate(DatabaseWrite::Kind kind) {
+    switch (kind) {
+        case DatabaseWrite::Kind::Insert:
+            return "Failed to save of type %1 with error %2";
+        case DatabaseWrite::Kind::Delete:
+            return "Failed to delete object of type %1 with error %2";
+        case DatabaseWrite::Kind::Clear:
+            return "Failed to clear DB of type %1, with error: %2";
+        case DatabaseWrite::Kind::Query:
+            break;
+    }
+    return "Failed to write query in DB of type %1, with error %2";
+}
+
+void Apply(const DatabaseWrite& write, SqlConnection& connection) {
+    switch (write.kind) {
+        case DatabaseWrite::Kind::Insert:
+            for (const SqlValues& row : write.rows) connection.InsertOrReplace(*write.table, row);
+            break;
+        case DatabaseWrite::Kind::Delete:
+            for (const SqlValues& row : write.rows) connection.Delete(*write.table, row);
+            break;
+        case DatabaseWrite::Kind::Clear:
+            connection.DeleteAll(*write.table);
+            break;
+        case DatabaseWrite::Kind::Query:
+            connection.Execute(write.query.text, write.query.arguments);
+            break;
+    }
+}
+
+constexpr auto kFileError = "Error while operating on the database as a file.";
+
+}  // namespace
+
+Ref<SQLDatabase> SQLDatabase::Create(const QString& name, const QString& path) {
+    const auto database = std::make_shared<SQLDatabase>(name, path);
+    database->OpenConnection();
+    FrameLoop::EveryFrame(Phase::Tasks, database, std::bind_front(&SQLDatabase::Pump, database.get()));
+    Application::OnQuit.Subscribe(database.get(), &SQLDatabase::Drain);
+    return Registry().emplace_back(database);
+}
+
+const std::vector<Ref<SQLDatabase>>& SQLDatabase::Instances() {
+    return Registry();
+}
+
+SQLDatabase::SQLDatabase(QString name, QString path) : name_(std::move(name)), path_(std::move(path)) {}
+
+SQLDatabase::~SQLDatabase() = default;
+
+void SQLDatabase::OpenConnection() {
+    if (isOpen_) return Log::Warning("Can't open an already established connection with " + path_);
+    Connection();
+    isOpen_ = true;
+}
+
+void SQLDatabase::CloseConnection() {
+    if (!isOpen_) return Log::Warning("Can't close a null connection with " + path_);
+    if (underWay_.valid()) underWay_.wait();
+    Disconnect();
+    isOpen_ = false;
+}
+
+Task<QByteArray> SQLDatabase::GetBytes() {
+    const auto read = [this] {
+        Disconnect();
+        QFile file(path_);
+        if (!file.exists()) return QByteArray();
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (file.error() != QFile::NoError) throw Error(path_ + ": " + file.errorString());
+        return bytes;
+    };
+    return Ask<QByteArray>(read, kFileError);
+}
+
+Task<> SQLDatabase::RewriteDatabase(QByteArray bytes) {
+    const auto rewrite = [this, bytes] {
+        Disconnect();
+        SqlConnection::ReplaceFile(path_, bytes);
+        return true;
+    };
+    co_await Ask<bool>(rewrite, kFileError);
+}
+
+Task<> SQLDatabase::Write(DatabaseWrite write) {
+    const auto fail = [kind = write.kind, table = write.table](const QString& cause) {
+        Log::Error(QString(ErrorTemplate(kind)).arg(table->name, cause));
+    };
+    const auto execute = [this, write = std::move(write)] {
+        // The table is made outside the transaction, so that a rollback cannot take it away again.
+        SqlConnection& connection = AssureTableExistence(*write.table);
+        connection.InTransaction([&] { Apply(write, connection); });
+    };
+    Enqueue({execute, [] {}, fail});
+    return {};
+}
+
+Task<SqlResult> SQLDatabase::Read(const TableSchema& table, SqlQuery query) {
+    if (DebugMode) Log::Info("Reading Query " + query.text + " to get list of type " + table.name + " async");
+    const auto read = [this, &table, query = std::move(query)] {
+        return AssureTableExistence(table).Execute(query.text, query.arguments);
+    };
+    return Ask<SqlResult>(read, "Error in read operation of type " + table.name + '.');
+}
+
+template <class T>
+Task<T> SQLDatabase::Ask(std::function<T()> execute, const QString& errorText) {
+    const TaskSource<T> source;
+    const auto result = std::make_shared<T>();
+    Enqueue({.execute = [result, execute] { *result = execute(); },
+             .succeed = [result, source] { source.SetResult(std::move(*result)); },
+             .fail =
+                 [errorText, source](const QString& cause) {
+                     Log::Error(errorText + ' ' + cause);
+                     source.SetFailure(std::make_exception_ptr(Error(errorText + ' ' + cause)));
+                 }});
+    return source.AsTask();
+}
+
+void SQLDatabase::Enqueue(Request request) {
+    if (!isOpen_) throw DatabaseClosedException();
+    requests_.push_back(std::move(request));
+    if (isQuitting_) Drain();
+}
+
+void SQLDatabase::Pump() {
+    if (!isOpen_ || requests_.empty()) return;
+    if (!underWay_.valid()) StartFirst();
+    if (underWay_.wait_for(kWaitInFrame) != std::future_status::timeout) FinishFirst();
+}
+
+// From here on no frame comes, so whatever others still write as they shut down is run at once.
+void SQLDatabase::Drain() {
+    isQuitting_ = true;
+    if (isDraining_) return;
+    const QScopedValueRollback draining(isDraining_, true);
+    while (isOpen_ && !requests_.empty()) {
+        if (!underWay_.valid()) StartFirst();
+        FinishFirst();
+    }
+}
+
+// With no disk to wait for, the request runs on this thread, in FinishFirst, and stepped play repeats exactly.
+void SQLDatabase::StartFirst() {
+    const std::launch where = SqlConnection::WaitsForDisk ? std::launch::async : std::launch::deferred;
+    underWay_ = std::async(where, std::cref(requests_.front().execute));
+}
+
+void SQLDatabase::FinishFirst() {
+    std::exception_ptr failure;
+    try {
+        underWay_.get();
+    } catch (const SqlError& error) {
+        if (error.IsBusy() && ++requests_.front().attempts < kBusyAttempts) return;
+        failure = std::current_exception();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const Request request = std::move(requests_.front());
+    requests_.pop_front();
+    failure ? request.fail(MessageOf(failure)) : request.succeed();
+}
+
+// Connects when needed, so that a whole-file request leaves the database usable however it ends.
+SqlConnection& SQLDatabase::Connection() {
+    if (!connection_) connection_ = std::make_unique<SqlConnection>(path_);
+    return *connection_;
+}
+
+SqlConnection& SQLDatabase::AssureTableExistence(const TableSchema& table) {
+    if (!createdTables_.contains(&table)) {
+        Connection().CreateTable(table);
+        createdTables_.insert(&table);
+    }
+    return Connection();
+}
+
+// The file may be another one by the next connection, with other tables.
+void SQLDatabase::Disconnect() {
+    connection_.reset();
+    createdTables_.clear();
+}
+
+}  // namespace vellmoor

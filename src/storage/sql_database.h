@@ -1,0 +1,78 @@
+#pragma once
+
+#include <deque>
+#include <future>
+#include <set>
+
+#include "storage/i_database.h"
+
+namespace vellmoor {
+
+class SqlConnection;
+
+class DatabaseClosedException : public Error {
+public:
+    DatabaseClosedException() : Error("You tried to enqueue a request while the database is closed.") {}
+};
+
+// An SQLite file and its queue of requests. A request's SQL runs on a worker thread, so that waiting for the disk never
+// holds up a frame; its task completes in the frame loop. When the program quits, the queue is run to its end.
+class SQLDatabase : public IDatabase {
+public:
+    // Opens the file. The database then lasts as long as the program, so no queued write is dropped with it.
+    static Ref<SQLDatabase> Create(const QString& name, const QString& path);
+    static const std::vector<Ref<SQLDatabase>>& Instances();
+
+    // Logs every query that is read.
+    static inline bool DebugMode = false;
+
+    SQLDatabase(QString name, QString path);
+    ~SQLDatabase() override;
+
+    const QString& DatabaseName() const { return name_; }
+    const QString& DBPath() const { return path_; }
+
+    // While closed, new requests are refused and queued ones wait.
+    void OpenConnection();
+    void CloseConnection();
+
+    Task<QByteArray> GetBytes() override;
+    Task<> RewriteDatabase(QByteArray bytes) override;
+    void Dispose() override { CloseConnection(); }
+    Task<> Write(DatabaseWrite write) override;
+    Task<SqlResult> Read(const TableSchema& table, SqlQuery query) override;
+
+private:
+    struct Request {
+        // Runs on the worker and touches nothing but the file and its own data.
+        std::function<void()> execute;
+        std::function<void()> succeed;
+        std::function<void(const QString& cause)> fail;
+        int attempts = 0;
+    };
+
+    template <class T>
+    Task<T> Ask(std::function<T()> execute, const QString& errorText);
+    void Enqueue(Request request);
+    void Pump();
+    void Drain();
+    void StartFirst();
+    void FinishFirst();
+
+    SqlConnection& Connection();
+    SqlConnection& AssureTableExistence(const TableSchema& table);
+    void Disconnect();
+
+    QString name_;
+    QString path_;
+    bool isOpen_ = false;
+    bool isQuitting_ = false;
+    bool isDraining_ = false;
+    // These two belong to the worker while a request is under way.
+    std::unique_ptr<SqlConnection> connection_;
+    std::set<const TableSchema*> createdTables_;
+    std::deque<Request> requests_;
+    std::future<void> underWay_;
+};
+
+}  // namespace vellmoor
