@@ -6,12 +6,17 @@
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
+#include "platform/system/application.h"
+#include "storage/database_provider.h"
+#include "storage/database_service.h"
+#include "storage/persistent_data.h"
 
 namespace vellmoor {
 
 Task<> GameInitialization::InitializeHVServices() {
     UpdateLoadingText("HV Local Database");
-    // WIRE storage: localProvider
+    const auto localProvider = DatabaseProvider::Create("HVDatabase", Application::DataFolder() + "/LocalData.db",
+                                                        DataMigrationOptions::OnlyRegisterVersion);
 
     BeginStep(0.025f, "Coroutine manager");
     // WIRE core: CoroutineManager
@@ -30,9 +35,11 @@ Task<> GameInitialization::InitializeHVServices() {
     // WIRE kit: const auto localization = Tracker::Register<ILocalization>(...)
 
     BeginStep(0.12f, "Databases Service");
-    // WIRE storage: const auto databases = Tracker::Register<IDatabaseService>(...)
+    const auto databases = Tracker::Register<IDatabaseService>(DatabaseService::Create());
     UpdateLoadingProgress(0.125f);
-    // WIRE storage, kit: await databases, then localization, then the local provider
+    co_await databases;
+    // WIRE kit: await localization
+    co_await localProvider->Initialized();
 
     UpdateLoadingText("Cloud Save");
     Task<> login;
@@ -77,7 +84,8 @@ Task<> GameInitialization::InitializeHVServices() {
     }
 
     UpdateLoadingText("HV Persistent Data");
-    // WIRE storage: const auto persistentData = Tracker::Register<IPersistentData>(...)
+    const auto persistentData =
+        Tracker::Register<IPersistentData>(PersistentData::Create(databases.Result()->GetDatabaseProvider()));
 
     BeginStep(0.32f, "HV Credits");
     // WIRE economy: const auto credits = Tracker::Register<ICredits>(...)

@@ -26,8 +26,8 @@ QString FileMetadata::RandomId() {
 
 Task<> DatabaseWithMetadata::Initialize() {
     const std::vector<FileMetadataDAO> rows = co_await database_->GetTable<FileMetadataDAO>();
-    metadata_ =
-        rows.empty() ? FileMetadata::CreateFresh() : FileMetadata{rows[0].CreationDate, rows[0].TimeStamp, rows[0].Guid};
+    metadata_ = rows.empty() ? FileMetadata::CreateFresh()
+                             : FileMetadata{rows[0].CreationDate, rows[0].TimeStamp, rows[0].Guid};
 }
 
 Task<> DatabaseWithMetadata::UpdateMetadata(const FileMetadata& metadata) {

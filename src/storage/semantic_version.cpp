@@ -26,14 +26,15 @@ SemanticVersion::SemanticVersion(const QString& text) {
     static const QRegularExpression form(R"(^(\d+)(?:\.(\d+))?(?:\.(\d+))?(?:-([\w.-]+))?(?:\+([\w.-]+))?$)");
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch()) throw Error("Not a version: " + text);
-    for (int place = 0; qint64& number : numbers_) number = match.captured(++place).toLongLong();
+    for (int place = 0; qint64 & number : numbers_) number = match.captured(++place).toLongLong();
     prerelease_ = match.captured(4).split('.', Qt::SkipEmptyParts);
     build_ = match.captured(5).split('.', Qt::SkipEmptyParts);
 }
 
 std::strong_ordering SemanticVersion::operator<=>(const SemanticVersion& other) const {
     if (numbers_ != other.numbers_) return numbers_ <=> other.numbers_;
-    if (prerelease_.isEmpty() != other.prerelease_.isEmpty()) return prerelease_.isEmpty() <=> other.prerelease_.isEmpty();
+    if (prerelease_.isEmpty() != other.prerelease_.isEmpty())
+        return prerelease_.isEmpty() <=> other.prerelease_.isEmpty();
     const std::strong_ordering order = Compare(prerelease_, other.prerelease_);
     return order != 0 ? order : Compare(build_, other.build_);
 }

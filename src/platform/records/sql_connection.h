@@ -23,7 +23,8 @@ public:
     // its commits still survive a killed process.
     static inline bool WaitsForDisk = true;
 
-    // Puts another database in the place of a closed one, whole or not at all. Refuses bytes that are no sound database.
+    // Puts another database in the place of a closed one, whole or not at all. Refuses bytes that are no sound
+    // database.
     static void ReplaceFile(const QString& path, const QByteArray& bytes);
 
     explicit SqlConnection(const QString& path, int busyTimeoutMilliseconds = 1000);
