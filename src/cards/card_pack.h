@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+
+#include "cards/rewardable_cards.h"
+
+namespace vellmoor {
+
+NAMED_ENUM(PackRarity, BackupSpecial = -1, None = 0, Common = 1, Uncommon = 2, Rare = 3, Special = 4);
+
+// A card pack: the rarities that it always holds, and the odds for its other places.
+struct PackConfig : Asset {
+    PackRarity Rarity = PackRarity::None;
+    QString RarityIcon;
+    Ref<PackConfig> postUpgradePack;
+    std::vector<CardRarity> forcedCardRarities;
+    std::map<CardRarity, int> cardRarityChanceWeights;
+    // When given, even as null, it takes the place of postUpgradePack.
+    Ref<PackConfig> postUpgradePackOverride;
+    bool hasPostUpgradePackOverride = false;
+    RECORD(PackConfig, Rarity, RarityIcon, postUpgradePack, forcedCardRarities, cardRarityChanceWeights,
+           postUpgradePackOverride)
+    void FromJson(const JsonReader& json);
+
+    // Null for a pack that cannot be upgraded.
+    Ref<PackConfig> PostUpgradePack() const {
+        return hasPostUpgradePackOverride ? postUpgradePackOverride : postUpgradePack;
+    }
+};
+
+// Draws the cards that a pack offers, from the shared generator.
+class CardPackOpenLogic {
+public:
+    explicit CardPackOpenLogic(Ref<RewardableCardsPoolConfig> anyCharacterFallbackCardsPool)
+        : fallbackPool_(std::move(anyCharacterFallbackCardsPool)) {}
+
+    // A place whose rarity neither pool can supply is left out.
+    std::vector<CardEntry> DrawRewardCardEntries(const std::vector<CardEntry>& rewardPool,
+                                                 const PackConfig& pack) const;
+
+private:
+    Ref<RewardableCardsPoolConfig> fallbackPool_;
+};
+
+}  // namespace vellmoor

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "cards/card_config.h"
+#include "heroes/character.h"
+
+namespace vellmoor {
+
+class ICharacterExclusiveResource;
+class IComboManager;
+enum class AttributeType : int;
+
+// How a hero fights (docs/content/heroes.md).
+struct CharacterConfig : Asset {
+    Character CharacterClass = Character::None;
+    int BaseHP = 1;
+    int BaseAttack = 1;
+    int BaseDefense = 1;
+    // Action points per turn.
+    int InitialAP = 3;
+    // Figures in the hero's animator archive; IPlayerInfoService gives their addresses.
+    QString AnimatedAvatarFile;
+    bool HasTransformation = false;
+    QString TransformedAnimatedAvatarFile;
+    CardConfigs startingDeck;
+    // Addresses of pictures.
+    QString SingleTargetImpact;
+    QString AreaTargetImpact;
+    QString VictoriousFace;
+    QString DefeatedFace;
+    QString EndGameFinalPose;
+    QString heroLookingToBossImage;
+    // The QML type of the hero's combo widget, for Instantiate.
+    QString comboInterfaceGraphicsReference;
+    RECORD(CharacterConfig, CharacterClass, BaseHP, BaseAttack, BaseDefense, InitialAP, AnimatedAvatarFile,
+           HasTransformation, TransformedAnimatedAvatarFile, startingDeck, SingleTargetImpact, AreaTargetImpact,
+           VictoriousFace, DefeatedFace, EndGameFinalPose, heroLookingToBossImage, comboInterfaceGraphicsReference)
+
+    int GetBaseStat(AttributeType attribute) const;
+    // Also writes the deck to the log.
+    const CardConfigs& GetStartingDeck() const;
+
+    // Each call makes a new one. A hero may have no resource.
+    virtual Ref<ICharacterExclusiveResource> GetCharacterExclusiveResource() const = 0;
+    virtual Ref<IComboManager> GetCharacterCombo() const = 0;
+};
+
+// The swordsman.
+struct BasicCharacterConfig : CharacterConfig {
+    Ref<ICharacterExclusiveResource> GetCharacterExclusiveResource() const override { return nullptr; }
+    Ref<IComboManager> GetCharacterCombo() const override;
+};
+
+// The witch.
+struct ManaBasedCharacterConfig : CharacterConfig {
+    int InitialMana = 0;
+    int InitialMaxMana = 0;
+    DERIVED_RECORD(ManaBasedCharacterConfig, CharacterConfig, InitialMana, InitialMaxMana)
+
+    Ref<ICharacterExclusiveResource> GetCharacterExclusiveResource() const override;
+    Ref<IComboManager> GetCharacterCombo() const override;
+};
+
+}  // namespace vellmoor

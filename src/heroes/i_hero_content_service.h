@@ -1,0 +1,45 @@
+#pragma once
+
+#include "heroes/character.h"
+#include "platform/assets/asset.h"
+#include "platform/async/task.h"
+
+namespace vellmoor {
+
+// How a hero is presented outside battle.
+struct HeroContent : Asset {
+    static constexpr int MaxDifficulty = 4;
+
+    vellmoor::Character Character = vellmoor::Character::None;
+    bool ComingSoon = false;
+    QString Portrait;
+    QString DefaultAvatar;
+    QString IconAvatar;
+    // Shown as it stands; the other texts are localization keys.
+    QString HeroName;
+    QString HeroTitle;
+    QString SpecialWeaponIcon;
+    QString SpecialName;
+    QString SpecialDescription;
+    int Difficulty = 1;
+    // The address of the body's figure.
+    QString BodyVisualTemplate;
+    QString UnlockCondition;
+    RECORD(HeroContent, Character, ComingSoon, Portrait, DefaultAvatar, IconAvatar, HeroName, HeroTitle,
+           SpecialWeaponIcon, SpecialName, SpecialDescription, Difficulty, BodyVisualTemplate, UnlockCondition)
+
+    QString HeroTitleLocalized() const;
+};
+
+class IHeroContentService : public Service {
+public:
+    // The playable heroes, in roster order.
+    virtual const std::vector<Character>& GetAllValidCharacters() const = 0;
+    // Fails for a hero who is not in the roster.
+    virtual Ref<HeroContent> GetCharacterContent(Character character) const = 0;
+    // The playable heroes first.
+    virtual Task<std::vector<Ref<HeroContent>>> GetAllHeroContents() = 0;
+    virtual bool IsPlayableCharacter(Character character) const = 0;
+};
+
+}  // namespace vellmoor

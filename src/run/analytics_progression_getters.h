@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/async/task.h"
+
+namespace vellmoor {
+
+// Campaign progress as analytics events report it.
+namespace AnalyticsProgressionGetters {
+
+// The battle index that the selected hero has reached in its highest world.
+Task<int> GetLastWorldBattleRecord();
+// The same for the world that the campaign run is in.
+Task<int> GetBattleRecordForRunningWorld();
+// Both count from 1 and have at least two digits.
+QString GetFormattedBattleId(int battleIndex);
+QString GetFormattedEncounterId(int battleVariationIndex);
+
+}  // namespace AnalyticsProgressionGetters
+
+}  // namespace vellmoor

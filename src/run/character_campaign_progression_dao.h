@@ -1,0 +1,35 @@
+#pragma once
+
+#include "heroes/character.h"
+#include "platform/async/task.h"
+#include "platform/records/record.h"
+
+namespace vellmoor {
+
+// One hero's place in the campaign.
+struct CharacterCampaignProgressionDao {
+    int CharacterId = 0;
+    bool IsUnlocked = false;
+    // The unlock has been shown to the player.
+    bool IsVisualUnlocked = false;
+    int HighestWorldReached = 1;
+    int HighestWorldViewed = 1;
+    // RunHighscore::ReachedStage.
+    int HighestBattleReached = 0;
+    // Runs started in the highest world since it was unlocked.
+    int HighestWorldStartedRuns = 0;
+    int StartedRuns = 0;
+    int StartedChallenges = 0;
+    RECORD(CharacterCampaignProgressionDao, CharacterId, IsUnlocked, IsVisualUnlocked, HighestWorldReached,
+           HighestWorldViewed, HighestBattleReached, HighestWorldStartedRuns, StartedRuns, StartedChallenges)
+    PRIMARY_KEY(CharacterId)
+
+    static Task<std::vector<CharacterCampaignProgressionDao>> GetData();
+    // A playable hero's row is created when it is first read; any other hero has none.
+    static Task<std::optional<CharacterCampaignProgressionDao>> GetData(Character character);
+
+    // Rows are ordered by this.
+    std::pair<int, int> Progress() const { return {HighestWorldReached, HighestBattleReached}; }
+};
+
+}  // namespace vellmoor

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "combat/engine/combat_mode_type.h"
+#include "platform/async/task.h"
+#include "platform/records/record.h"
+
+namespace vellmoor {
+
+// The saved run of one mode, and that mode's counters.
+struct ProgressionDao {
+    static constexpr int kDecisionPending = -1;
+    static constexpr int kFullHealth = -1;
+
+    // The mode.
+    int Id = 0;
+    int StartedRuns = 0;
+    int HighestWorldReached = 1;
+    int HighestWorldViewed = 1;
+    int HighestBattleReached = 0;
+    int TotalWonBattles = 0;
+    int CurrentRunWorld = 1;
+    QString CurrentRunProgressionId = "";
+    int CurrentRunCharacterId = 0;
+    QString CurrentRunCharacter = "Swordsman";
+    int CurrentRunGameModeId = 0;
+    // A stage index: it counts events too.
+    int CurrentBattleIndex = 0;
+    int CurrentEventIndex = 0;
+    int CurrentBattleVariationIndex = kDecisionPending;
+    // The pool indexes on offer, joined by ";".
+    QString CurrentBattleDrawnVariations = "";
+    int CurrentRunStartingSession = 1;
+    int CurrentBattleStartingSession = 1;
+    int CurrentCardDrawRngSeed = 0;
+    int CurrentPlayerHP = kFullHealth;
+    int CurrentMaxMana = 0;
+    // Card asset names joined by ";".
+    QString CurrentDeck = "";
+    int CurrentLastBreathCount = 0;
+    int CurrentNumberOfPacksUpgraded = 0;
+    // A run is saved and can be continued.
+    bool IsRunActive = false;
+    // The player has not left the run for good.
+    bool IsRunTrulyActive = false;
+    RECORD(ProgressionDao, Id, StartedRuns, HighestWorldReached, HighestWorldViewed, HighestBattleReached,
+           TotalWonBattles, CurrentRunWorld, CurrentRunProgressionId, CurrentRunCharacterId, CurrentRunCharacter,
+           CurrentRunGameModeId, CurrentBattleIndex, CurrentEventIndex, CurrentBattleVariationIndex,
+           CurrentBattleDrawnVariations, CurrentRunStartingSession, CurrentBattleStartingSession,
+           CurrentCardDrawRngSeed, CurrentPlayerHP, CurrentMaxMana, CurrentDeck, CurrentLastBreathCount,
+           CurrentNumberOfPacksUpgraded, IsRunActive, IsRunTrulyActive)
+    PRIMARY_KEY(Id)
+
+    // The stored row, or a new one that is not stored yet.
+    static Task<ProgressionDao> GetProgressionData(CombatModeType mode);
+    void ResetCardDrawRngSeed();
+
+    QString AnalyticsRunId() const;
+    QString AnalyticsBattleId() const;
+    QString AnalyticsWorld() const;
+    QString AnalyticsEncounterId() const;
+};
+
+}  // namespace vellmoor

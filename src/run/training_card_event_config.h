@@ -1,0 +1,40 @@
+#pragma once
+
+#include "cards/card_pool_config.h"
+
+namespace vellmoor {
+
+// The prices and limits of the card shop that opens a run.
+struct TrainingCardEventRemoteConfig {
+    static constexpr auto kRemoteKey = "TrainingCardEvent";
+    int RegularCardsOffered = 0;
+    int InitialHCRefreshCost = 0;
+    int IncrementalHCRefreshCost = 0;
+    int HCRefreshLimitOffered = 0;
+    int TakeCardLimit = 0;
+    int CardPackEnergyCost = 0;
+    RECORD(TrainingCardEventRemoteConfig, RegularCardsOffered, InitialHCRefreshCost, IncrementalHCRefreshCost,
+           HCRefreshLimitOffered, TakeCardLimit, CardPackEnergyCost)
+};
+
+// Either threshold opens the shop.
+struct TrainingCardEventUnlockConfig : Asset {
+    int numberOfRunsToUnlockTrainingCardEvent = 5;
+    int worldReachedToUnlockTrainingCardEvent = 2;
+    RECORD(TrainingCardEventUnlockConfig, numberOfRunsToUnlockTrainingCardEvent, worldReachedToUnlockTrainingCardEvent)
+
+    static Task<Ref<TrainingCardEventUnlockConfig>> LoadConfig();
+};
+
+// The cards that the shop of one mode may offer.
+struct TrainingCardEventCardPoolConfig : Asset {
+    bool useGenericWhiteList = false;
+    Ref<CardPoolConfig> genericWhiteList;
+    std::vector<WorldCardPool> whiteListByWorld;
+    std::vector<WorldCardPool> banListByWorld;
+    RECORD(TrainingCardEventCardPoolConfig, useGenericWhiteList, genericWhiteList, whiteListByWorld, banListByWorld)
+
+    static Task<Ref<TrainingCardEventCardPoolConfig>> LoadConfig(QString name);
+};
+
+}  // namespace vellmoor
