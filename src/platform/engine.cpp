@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <csignal>
 
+#include "platform/assets/archive.h"
+#include "platform/assets/picture.h"
 #include "platform/async/frame_loop.h"
 #include "platform/scene/input.h"
 #include "platform/scene/stage.h"
@@ -79,6 +81,7 @@ Engine::Engine(const EngineOptions& options) {
     Log::Open(Application::DataFolder() + "/vellmoor.log");
     Random::Reset(options.seed.value_or(QRandomGenerator::system()->generate64()));
 
+    Archives::RegisterFonts();
     ViewTree::Install();
     Stage::Create();
     Input::Install(Stage::Window());
@@ -87,6 +90,7 @@ Engine::Engine(const EngineOptions& options) {
 Engine::~Engine() {
     Guarded(Application::OnQuit);
     ViewTree::Shutdown();
+    Rasters::Clear();
     Stage::Close();
     Log::Close();
 }
@@ -95,6 +99,7 @@ int Engine::Run() {
     QTimer timer;
     QuitOnSignals(&timer);
     ReportWindowState(Stage::Window(), &timer);
+    Stage::Window().setIcon(QPixmap::fromImage(Picture::Rasterise("ui/art/app_icon", {256, 256})->Image()));
     ShowToFitScreen(Stage::Window());
 
     // Frames keep to a schedule of their own, so the game goes on while the window is covered or minimised.

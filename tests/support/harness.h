@@ -89,6 +89,10 @@ public:
     void Wheel(QPointF point, int notches);
     void Back();
 
+    // Puts every downloadable archive (the witch, the later worlds) on the device, as for a player who has them all.
+    // Call it before the game starts.
+    static void InstallDownloads();
+
     QImage Screenshot();
 
     // Errors in the log, QML warnings among them, that no ExpectError has claimed.

@@ -24,6 +24,7 @@ int Take(const GalleryShot& shot, const Invocation& invocation) {
     HarnessOptions options = invocation.options;
     options.language = invocation.arguments.value("language");
     GameHarness game(options);
+    game.InstallDownloads();
     if (shot.boots) game.Boot();
     shot.pose(game);
     if (!hasPages) {

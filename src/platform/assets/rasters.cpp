@@ -1,0 +1,141 @@
+#include "platform/assets/rasters.h"
+
+#include <QPainter>
+#include <QSGImageNode>
+
+#include "platform/scene/stage.h"
+
+namespace vellmoor {
+namespace {
+
+// Every graphics driver takes textures of this size.
+constexpr int kLongestSide = 4096;
+
+struct Cached {
+    Ref<Raster> raster;
+    quint64 lastUse = 0;
+};
+
+QHash<QString, Cached> cache;
+quint64 uses = 0;
+qsizetype cachedBytes = 0;
+qsizetype budget = 64 << 20;
+
+// Frees a quarter of the budget at a time, so that a full cache is not sorted for every new raster.
+void Trim() {
+    if (cachedBytes <= budget) return;
+    std::map<quint64, QString> idle;
+    for (const auto& [key, cached] : cache.asKeyValueRange()) {
+        if (cached.raster.use_count() == 1) idle[cached.lastUse] = key;
+    }
+    for (const auto& [lastUse, key] : idle) {
+        if (cachedBytes <= budget / 4 * 3) return;
+        cachedBytes -= cache.take(key).raster->Image().sizeInBytes();
+    }
+}
+
+Ref<Raster> Remember(const QString& key, const std::function<QImage()>& make) {
+    Ref<Raster> raster = cache.value(key).raster;
+    const bool isNew = !raster;
+    if (isNew) {
+        raster = std::make_shared<Raster>(make());
+        cachedBytes += raster->Image().sizeInBytes();
+    }
+    cache[key] = {raster, ++uses};
+    if (isNew) Trim();
+    return raster;
+}
+
+QImage Restyle(const QImage& plain, const RasterLook& look) {
+    QImage image = plain.mirrored(look.mirror, false);
+    if (!look.greyed && look.tint == Qt::white) return image;
+
+    const QRgb tint = qPremultiply(look.tint.rgba());
+    const int red = qRed(tint), green = qGreen(tint), blue = qBlue(tint), alpha = qAlpha(tint);
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
+        if (pixel == 0) continue;
+        const int grey = qGray(pixel);
+        const QRgb base = look.greyed ? qRgb(grey, grey, grey) : pixel;
+        pixel = qRgba(qRed(base) * red / 255, qGreen(base) * green / 255, qBlue(base) * blue / 255,
+                      qAlpha(pixel) * alpha / 255);
+    }
+    return image;
+}
+
+struct RasterNode : QSGNode {
+    RasterNode() : image(Stage::Window().createImageNode()) { image->setFiltering(QSGTexture::Linear); }
+
+    QSGImageNode* image;
+    Ref<Raster> raster;
+};
+
+}  // namespace
+
+Raster::Raster(QImage image) : image_(std::move(image)) {}
+
+Raster::~Raster() = default;
+
+QSGTexture* Raster::Texture() {
+    if (texture_) return texture_.get();
+    QQuickWindow& window = Stage::Window();
+    texture_.reset(window.createTextureFromImage(image_, QQuickWindow::TextureCanUseAtlas));
+    QObject::connect(&window, &QQuickWindow::sceneGraphInvalidated, texture_.get(), [this] { texture_.reset(); });
+    return texture_.get();
+}
+
+Ref<Raster> Rasters::Get(const QString& key, QSize pixels, const std::function<void(QPainter&)>& draw,
+                         const RasterLook& look) {
+    const QString sizedKey = key + QString::asprintf("|%dx%d", pixels.width(), pixels.height());
+    if (look != RasterLook()) {
+        return Remember(sizedKey + QString::asprintf("|%x %d%d", look.tint.rgba(), look.greyed, look.mirror),
+                        [&] { return Restyle(Get(key, pixels, draw)->Image(), look); });
+    }
+    return Remember(sizedKey, [&] {
+        QImage image(pixels.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        draw(painter);
+        painter.end();
+        return image;
+    });
+}
+
+QSize Rasters::PixelsFor(QSizeF designSize, qreal oversampling) {
+    const QSize limit(kLongestSide, kLongestSide);
+    const QSize pixels = (designSize * Stage::PixelScale() * oversampling).toSize().expandedTo({1, 1});
+    return pixels.boundedTo(limit) == pixels ? pixels : pixels.scaled(limit, Qt::KeepAspectRatio);
+}
+
+QSGNode* Rasters::Show(QSGNode* oldNode, Ref<Raster> raster, const QRectF& target) {
+    auto* node = oldNode ? static_cast<RasterNode*>(oldNode) : new RasterNode;
+    if (node->raster != raster) {
+        node->image->setTexture(raster->Texture());
+        node->image->setSourceRect(raster->Image().rect());
+        node->raster = std::move(raster);
+    }
+    node->image->setRect(target);
+    if (!oldNode) node->appendChildNode(node->image);
+    return node;
+}
+
+void Rasters::UpdateOnRescale(QQuickItem* item) {
+    QObject::connect(Stage::Root(), &QQuickItem::scaleChanged, item, &QQuickItem::update);
+    QObject::connect(&Stage::Window(), &QWindow::screenChanged, item, &QQuickItem::update);
+}
+
+qsizetype Rasters::CachedBytes() {
+    return cachedBytes;
+}
+
+void Rasters::SetBudget(qsizetype bytes) {
+    budget = bytes;
+    Trim();
+}
+
+void Rasters::Clear() {
+    cache.clear();
+    cachedBytes = 0;
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtCore>
+
+#include "platform/system/error.h"
+
+namespace vellmoor::packer {
+
+// File name to contents.
+using Files = QMap<QString, QByteArray>;
+
+// These throw an Error that names the file.
+QByteArray ReadFile(const QString& path);
+// A key that is written twice in one object is an error too.
+QJsonObject ReadJsonObject(const QString& path);
+QJsonDocument ReadJson(const QString& path);
+// Whole or not at all, and not if the file already holds these bytes.
+void WriteFile(const QString& path, const QByteArray& bytes);
+
+QByteArray Compact(const QJsonObject& object);
+
+// Throws what the program printed when it fails.
+void RunProgram(const QString& program, const QStringList& arguments, const QString& folder = {});
+
+// Runs the jobs on every core, then throws one Error that lists all their failures.
+void RunInParallel(const std::vector<std::function<void()>>& jobs);
+
+}  // namespace vellmoor::packer
