@@ -73,6 +73,10 @@ Files ArchiveBuilder::Convert(const QString& source) {
     if (source.endsWith(".icons.json")) return icons_.Draw(source);
     if (source.endsWith(".assets.json")) return SplitAssets(source);
     if (source.endsWith(".json")) ReadJson(source);
+    // Remote defaults and their schemas are plain JSON by nature.
+    if (source.contains("/assets/remote-config/")) {
+        return {{ArchiveFormat::AssetNameOf(fileName) + ".data.json", ReadFile(source)}};
+    }
     return {{fileName, ReadFile(source)}};
 }
 
