@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <boost/config.hpp>
 
 #include "platform/assets/asset.h"
 #include "platform/records/json.h"
