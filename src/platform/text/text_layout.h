@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QRectF>
+
+#include "platform/text/rich_text.h"
+
+class QPainter;
+
+namespace vellmoor {
+
+class Typeface;
+
+// Rich text broken into lines, at the largest size at which it fits its room.
+class TextLayout {
+public:
+    static constexpr qreal kSmallestReadable = 14;
+
+    TextLayout(const std::vector<TextRun>& runs, Typeface& face, qreal fontSize);
+
+    // Either side of the room may be infinite.
+    void Fit(QSizeF room, bool wraps);
+    void Align(QSizeF box, Qt::Alignment alignment);
+
+    QSizeF Size() const { return size_; }
+    QRectF Bounds() const { return bounds_; }
+    qreal FontSize() const { return fontSize_ * shrink_; }
+    int LineCount() const { return static_cast<int>(lines_.size()); }
+    int LetterCount() const;
+
+    // Draws the first `letters` letters.
+    void Paint(QPainter& painter, QColor color, const QColor& outlineColor, qreal outline, int letters) const;
+
+private:
+    // A word, a part of one in a style of its own, a space, a line break or a sprite.
+    struct Piece {
+        TextRun run;
+        qreal width = 0;
+        QPointF origin;
+
+        bool IsSpace() const { return run.text == u' '; }
+        bool IsBreak() const { return run.text == u'\n'; }
+        int Letters() const { return run.sprite >= 0 ? 1 : static_cast<int>(run.text.size()); }
+    };
+    struct Line {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        qreal width = 0;
+        qreal fontSize = 0;
+    };
+
+    void Add(TextRun run, const QString& text);
+    void BreakLines(qreal width);
+
+    Typeface& face_;
+    qreal fontSize_;
+    qreal shrink_ = 1;
+    std::vector<Piece> pieces_;
+    std::vector<Line> lines_;
+    QSizeF size_;
+    QRectF bounds_;
+};
+
+}  // namespace vellmoor

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/scene/view.h"
+
+class QQuickFlickable;
+
+namespace vellmoor {
+
+// Content that scrolls by drag and by wheel. ScrollArea, ScrollList and ScrollGrid give it a look and a layout.
+class ScrollView : public View {
+    Q_OBJECT
+
+public:
+    using View::View;
+
+    VIEW_REF(QQuickItem, flickable)
+    // The parent of the entries.
+    VIEW_REF(QQuickItem, content)
+    VIEW_VALUE(bool, horizontal, false)
+
+    template <class T = QQuickItem, class Template>
+    Ref<T> Add(const Template& source) {
+        return Instantiate<T>(source, content);
+    }
+    void Clear() { DestroyChildren(content); }
+
+    // In pixels from the start.
+    qreal Offset() const;
+    qreal MaxOffset() const;
+    void SetOffset(qreal offset);
+    // Brings an entry as near to the middle as the list's ends allow.
+    void ScrollTo(const QQuickItem* entry);
+    bool IsMoving() const;
+    void SetScrollable(bool scrollable);
+
+private:
+    QQuickFlickable& Flickable() const;
+};
+
+}  // namespace vellmoor
