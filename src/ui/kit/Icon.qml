@@ -1,0 +1,11 @@
+import QtQuick
+import Vellmoor
+
+Picture {
+    property string name
+    property real size: 40
+
+    source: Theme.icon(name)
+    width: size
+    height: size
+}
