@@ -96,7 +96,8 @@ void TextLayout::Align(QSizeF box, Qt::Alignment alignment) {
     qreal top = bounds_.top();
     for (const Line& line : lines_) {
         const qreal size = line.fontSize * shrink_;
-        QPointF origin((box.width() - line.width * shrink_) * across, top + size * (kLineHeight + face_.CapHeight()) / 2);
+        QPointF origin((box.width() - line.width * shrink_) * across,
+                       top + size * (kLineHeight + face_.CapHeight()) / 2);
         for (std::size_t at = line.first; at < line.end; ++at) {
             pieces_[at].origin = origin;
             origin.rx() += pieces_[at].width * shrink_;
