@@ -13,6 +13,7 @@
 #include "platform/scene/input.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/view.h"
+#include "platform/services/preferences.h"
 #include "platform/system/application.h"
 #include "platform/system/log.h"
 #include "platform/system/random.h"
@@ -91,6 +92,7 @@ Engine::~Engine() {
     Guarded(Application::OnQuit);
     ViewTree::Shutdown();
     Rasters::Clear();
+    Preferences::Save();
     Stage::Close();
     Log::Close();
 }

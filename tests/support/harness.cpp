@@ -11,6 +11,7 @@
 #include "platform/records/json.h"
 #include "platform/records/sql_connection.h"
 #include "platform/scene/stage.h"
+#include "platform/services/device.h"
 #include "platform/system/diagnostics.h"
 
 namespace vellmoor {
@@ -48,6 +49,7 @@ Harness::Harness(const HarnessOptions& options) {
     qputenv("TZ", "UTC");
     tzset();
     Engine::Prepare();
+    Device::Isolate();
     QLocale::setDefault(QLocale(options.language));
 
     static int argc = 1;

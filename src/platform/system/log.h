@@ -18,6 +18,9 @@ void Error(const QString& message);
 
 Event<LogLevel, const QString&>& OnMessage();
 
+// Lines for the crash-report service to keep.
+inline Event<const QString&> OnBreadcrumb;
+
 void Open(const QString& path);
 void Close();
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/async/task.h"
+#include "platform/records/enum_names.h"
+
+namespace vellmoor {
+
+// The feature that a hosted routine belongs to, and that stops it along with the rest of its group.
+NAMED_ENUM(CoroutineFlag, None, Combo, Card, LastBreath, WinReward, Defeat, CardRecycleAnim = 7, MergePopup, ActionCounter, EnemyDeath, EnemyTelling, PlayCards, Turn, EndCombat, EnemyTurn, StatusService, PlayerAttack, ScreenEffect, Ads, EnemyAnimation, LoadingOverlay, EnergyTimer, TrainingCardEvent, SkeletalAnimation, Quest, PreEncounterBehaviours, ChaosChallengeGraphics, WorldSelector, PatrolEarnings);
+
+// The host of routines that outlive the scene or view that started them. Use it through the functions below.
+class CoroutineManager : public Service {
+public:
+    CoroutineManager();
+
+    // The registered host; the first use makes and registers it.
+    static Ref<CoroutineManager> Instance();
+
+    RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, Owner owner, std::function<void()> interruptAction);
+    void StopCoroutine(CoroutineFlag flag);
+    void StopCoroutine(const RoutineHandle& handle);
+
+private:
+    struct CoroutineEntry {
+        CoroutineFlag flag;
+        RoutineHandle handle;
+        Owner owner;
+        std::function<void()> interruptAction;
+
+        bool NeedsStop() const;
+    };
+
+    std::vector<CoroutineEntry> coroutineLibrary_;
+};
+
+// The first step has run when these return. `interruptAction` runs only when the flag is stopped before the routine
+// has completed. A routine with an owner is also stopped, without its interrupt action, when the owner ends.
+RoutineHandle StartCoroutine(Routine routine);
+RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, std::function<void()> interruptAction = {});
+RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, Owner owner, std::function<void()> interruptAction = {});
+
+// Stops the flag's routines in the order they were started, each followed by its interrupt action.
+void StopCoroutine(CoroutineFlag flag);
+void StopCoroutine(const RoutineHandle& handle);
+
+// Runs the routines one after another, or all at once under `flag`, and ends after the last.
+Routine RunCoroutines(CoroutineFlag flag, std::vector<Routine> routines, bool parallel);
+
+}  // namespace vellmoor

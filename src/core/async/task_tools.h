@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/async/task.h"
+
+namespace vellmoor {
+
+class TimeoutError : public Error {
+public:
+    TimeoutError() : Error("The operation has timed out.") {}
+};
+
+namespace TaskTools {
+
+// Awaits the tasks in order, and fails with the first of them that has failed.
+Task<> WaitBatch(std::vector<Task<>> tasks);
+
+template <class T>
+    requires(!std::is_void_v<T>)
+Task<std::vector<T>> WaitBatch(std::vector<Task<T>> tasks) {
+    std::vector<T> results;
+    for (const Task<T>& task : tasks) results.push_back(co_await task);
+    co_return results;
+}
+
+// Fails with a TimeoutError once the predicate has answered false `maxChecks` times. The waits are game time.
+Task<> WaitUntilOrTimeOut(std::function<bool()> predicate, int maxChecks = 50, int millisecondsBetweenEachCheck = 100);
+
+// Ends when the task has, or after `checks` waits of game time. It never fails.
+template <class T>
+Task<> WaitOrTimeOut(Task<T> task, int checks = 50, int checkDelay = 100) {
+    for (int waits = 0; waits < checks && !task.IsCompleted(); ++waits) co_await Seconds(checkDelay / 1000.0);
+}
+
+// A fresh probe.
+Task<bool> CheckInternetConnection();
+
+}  // namespace TaskTools
+
+// Tests at once and then at that interval of real time, until the check holds.
+Task<> ConditionalAwaiter(std::function<bool()> isDoneCheck, int doneCheckDelay = 100);
+
+}  // namespace vellmoor

@@ -1,0 +1,21 @@
+#include "core/constants/game_constants.h"
+
+#include "platform/services/device.h"
+#include "platform/system/application.h"
+#include "platform/system/log.h"
+
+namespace vellmoor {
+
+QString GameConstants::Persistence::LocalDatabasePath() { return Application::DataFolder() + "/LocalData.db"; }
+
+QString GameConstants::Persistence::CloudDatabasePath() { return Application::DataFolder() + "/CloudData.db"; }
+
+bool GameConstants::System::IsInternetReachable() {
+    if (Device::HasNetwork()) return true;
+    Log::Info("Internet Not Reachable");
+    return false;
+}
+
+void GameConstants::System::Cleanup() { Device::ReleaseUnusedMemory(); }
+
+}  // namespace vellmoor

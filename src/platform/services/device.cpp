@@ -1,0 +1,77 @@
+#include "platform/services/device.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+
+#include "platform/async/frame_loop.h"
+#include "platform/scene/stage.h"
+#include "platform/services/outside_services.h"
+#include "platform/services/preferences.h"
+#include "platform/system/log.h"
+#include "platform/system/random.h"
+
+namespace vellmoor {
+namespace {
+
+constexpr auto kIdentifierKey = "device-id";
+
+bool isIsolated = false;
+QList<QUrl> openedUrls;
+
+}  // namespace
+
+QString Device::Model() { return "PC (" + QSysInfo::currentCpuArchitecture() + ")"; }
+
+QString Device::OperatingSystem() { return QSysInfo::prettyProductName(); }
+
+QString Device::Language() {
+    const QLocale locale;
+    return locale.language() == QLocale::C ? "en" : QLocale::languageToCode(locale.language());
+}
+
+QString Device::UniqueIdentifier() {
+    if (Preferences::GetString(kIdentifierKey).isEmpty()) {
+        const qulonglong high = Random::Independent().Next();
+        const qulonglong low = Random::Independent().Next();
+        Preferences::SetString(kIdentifierKey, QString::asprintf("%016llx%016llx", high, low));
+    }
+    return Preferences::GetString(kIdentifierKey);
+}
+
+int Device::MemoryMegabytes() { return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGE_SIZE) / (1024 * 1024)); }
+
+// The local services need no cable, so only the switch can take the network away.
+bool Device::HasNetwork() { return OutsideServices::Mode(OutsideService::Network) != ServiceMode::Offline; }
+
+void Device::ReleaseUnusedMemory() {
+    // Callers are closing views, whose memory goes at the end of the frame.
+    FrameLoop::Post(Phase::Input, [] {
+        Stage::Qml().collectGarbage();
+        malloc_trim(0);
+    });
+}
+
+QString Device::ClipboardText() { return QGuiApplication::clipboard()->text(); }
+
+void Device::SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+bool Device::OpenUrl(const QUrl& url) {
+    if (!url.isValid() || !QStringList{"https", "http", "mailto"}.contains(url.scheme())) {
+        Log::Warning("Refused to open " + url.toDisplayString());
+        return false;
+    }
+    openedUrls << url;
+    return isIsolated || QDesktopServices::openUrl(url);
+}
+
+const QList<QUrl>& Device::OpenedUrls() { return openedUrls; }
+
+void Device::Isolate() { isIsolated = true; }
+
+bool Device::IsIsolated() { return isIsolated; }
+
+}  // namespace vellmoor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QUrl>
+
+#include "platform/async/event.h"
+
+namespace vellmoor {
+
+// The machine that the game runs on.
+namespace Device {
+
+QString Model();
+QString OperatingSystem();
+// A two-letter code.
+QString Language();
+// The same on every start with this data folder; it says nothing about the machine.
+QString UniqueIdentifier();
+int MemoryMegabytes();
+// Whether there is a network at all. Nothing is sent to find out.
+bool HasNetwork();
+void ReleaseUnusedMemory();
+
+QString ClipboardText();
+void SetClipboardText(const QString& text);
+
+// Hands a web or mail link to the system. Any other kind is refused, since links may come from remote configuration.
+bool OpenUrl(const QUrl& url);
+// The links opened so far.
+const QList<QUrl>& OpenedUrls();
+
+// Under the harness the game leaves the machine alone: links are only recorded, and no sound device is opened.
+void Isolate();
+bool IsIsolated();
+
+}  // namespace Device
+
+}  // namespace vellmoor

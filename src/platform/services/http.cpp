@@ -1,0 +1,82 @@
+#include "platform/services/http.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include "platform/async/frame_loop.h"
+#include "platform/async/time.h"
+
+namespace vellmoor {
+namespace {
+
+// Gathers Qt's progress reports for the frame loop.
+struct TransferMeter {
+    qint64 done = 0;
+    qint64 total = -1;
+    qint64 reported = 0;
+
+    auto Recorder() {
+        return [this](qint64 bytes, qint64 totalBytes) {
+            if (bytes > done) std::tie(done, total) = std::pair(bytes, totalBytes);
+        };
+    }
+
+    // Answers whether anything has moved.
+    bool Report(const HttpRequest::Progress& onProgress) {
+        if (std::exchange(reported, done) == done) return false;
+        if (onProgress) onProgress(done, total);
+        return true;
+    }
+};
+
+QNetworkReply* BeginRequest(const HttpRequest& request) {
+    static auto* manager = new QNetworkAccessManager(qApp);
+    QNetworkRequest message(request.url);
+    for (const auto& [name, value] : request.headers.asKeyValueRange()) message.setRawHeader(name, value);
+    if (request.method == "GET") return manager->get(message);
+    if (request.method == "HEAD") return manager->head(message);
+    if (request.method == "PUT") return manager->put(message, request.body);
+    return manager->sendCustomRequest(message, request.method, request.body);
+}
+
+HttpResponse ReadResponse(QNetworkReply& reply) {
+    const QNetworkReply::NetworkError error = reply.error();
+    HttpResponse response{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
+    if (reply.url().isLocalFile()) {
+        response.status = error == QNetworkReply::ContentNotFoundError ? 404 : 200;
+    }
+    // A reply that began well and was cut is no reply.
+    if (error != QNetworkReply::NoError && response.status < 400) response.status = 0;
+    if (!response.IsSuccess()) response.error = reply.errorString();
+    if (response.status != 0 && reply.isReadable()) response.body = reply.readAll();
+    for (const auto& [name, value] : reply.rawHeaderPairs()) response.headers[name.toLower()] = value;
+    return response;
+}
+
+}  // namespace
+
+Task<HttpResponse> Http::Send(HttpRequest request) {
+    TransferMeter upload;
+    TransferMeter download;
+    std::optional<PendingIo> inFlight(std::in_place);
+    // Deleting the reply aborts the transfer, however this task ends.
+    const std::unique_ptr<QNetworkReply> reply(BeginRequest(request));
+    QObject::connect(reply.get(), &QNetworkReply::uploadProgress, upload.Recorder());
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, download.Recorder());
+    QObject::connect(reply.get(), &QNetworkReply::finished, [&inFlight] { inFlight.reset(); });
+
+    const double started = Time::RealNow();
+    double lastMoved = started;
+    const auto hasPassed = [](double limit, double since) { return limit > 0 && Time::RealNow() - since >= limit; };
+    while (true) {
+        co_await NextFrame();
+        if (upload.Report(request.onUploadProgress)) lastMoved = Time::RealNow();
+        if (download.Report(request.onDownloadProgress)) lastMoved = Time::RealNow();
+        if (!inFlight) co_return ReadResponse(*reply);
+        if (hasPassed(request.timeoutSeconds, started) || hasPassed(request.stallSeconds, lastMoved)) {
+            co_return HttpResponse{.error = "The request timed out", .timedOut = true};
+        }
+    }
+}
+
+}  // namespace vellmoor
