@@ -29,7 +29,8 @@ Ref<CoroutineManager> CoroutineManager::Instance() {
     return Get<CoroutineManager>();
 }
 
-RoutineHandle CoroutineManager::StartCoroutine(CoroutineFlag flag, Routine routine, Owner owner, std::function<void()> interruptAction) {
+RoutineHandle CoroutineManager::StartCoroutine(CoroutineFlag flag, Routine routine, Owner owner,
+                                               std::function<void()> interruptAction) {
     std::erase_if(coroutineLibrary_, [](const CoroutineEntry& entry) { return !entry.NeedsStop(); });
     // Listed before its first step, which may already stop the flag.
     coroutineLibrary_.push_back({flag, routine.Handle(), owner, std::move(interruptAction)});
@@ -58,19 +59,26 @@ void CoroutineManager::StopCoroutine(const RoutineHandle& handle) {
     handle.Stop();
 }
 
-RoutineHandle StartCoroutine(Routine routine) { return StartCoroutine(CoroutineFlag::None, std::move(routine)); }
+RoutineHandle StartCoroutine(Routine routine) {
+    return StartCoroutine(CoroutineFlag::None, std::move(routine));
+}
 
 RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, std::function<void()> interruptAction) {
     return StartCoroutine(flag, std::move(routine), Owner::Forever(), std::move(interruptAction));
 }
 
 RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, Owner owner, std::function<void()> interruptAction) {
-    return CoroutineManager::Instance()->StartCoroutine(flag, std::move(routine), std::move(owner), std::move(interruptAction));
+    return CoroutineManager::Instance()->StartCoroutine(flag, std::move(routine), std::move(owner),
+                                                        std::move(interruptAction));
 }
 
-void StopCoroutine(CoroutineFlag flag) { CoroutineManager::Instance()->StopCoroutine(flag); }
+void StopCoroutine(CoroutineFlag flag) {
+    CoroutineManager::Instance()->StopCoroutine(flag);
+}
 
-void StopCoroutine(const RoutineHandle& handle) { CoroutineManager::Instance()->StopCoroutine(handle); }
+void StopCoroutine(const RoutineHandle& handle) {
+    CoroutineManager::Instance()->StopCoroutine(handle);
+}
 
 Routine RunCoroutines(CoroutineFlag flag, std::vector<Routine> routines, bool parallel) {
     std::vector<RoutineHandle> started;

@@ -6,7 +6,10 @@
 namespace vellmoor {
 
 // The feature that a hosted routine belongs to, and that stops it along with the rest of its group.
-NAMED_ENUM(CoroutineFlag, None, Combo, Card, LastBreath, WinReward, Defeat, CardRecycleAnim = 7, MergePopup, ActionCounter, EnemyDeath, EnemyTelling, PlayCards, Turn, EndCombat, EnemyTurn, StatusService, PlayerAttack, ScreenEffect, Ads, EnemyAnimation, LoadingOverlay, EnergyTimer, TrainingCardEvent, SkeletalAnimation, Quest, PreEncounterBehaviours, ChaosChallengeGraphics, WorldSelector, PatrolEarnings);
+NAMED_ENUM(CoroutineFlag, None, Combo, Card, LastBreath, WinReward, Defeat, CardRecycleAnim = 7, MergePopup,
+           ActionCounter, EnemyDeath, EnemyTelling, PlayCards, Turn, EndCombat, EnemyTurn, StatusService, PlayerAttack,
+           ScreenEffect, Ads, EnemyAnimation, LoadingOverlay, EnergyTimer, TrainingCardEvent, SkeletalAnimation, Quest,
+           PreEncounterBehaviours, ChaosChallengeGraphics, WorldSelector, PatrolEarnings);
 
 // The host of routines that outlive the scene or view that started them. Use it through the functions below.
 class CoroutineManager : public Service {
@@ -16,7 +19,8 @@ public:
     // The registered host; the first use makes and registers it.
     static Ref<CoroutineManager> Instance();
 
-    RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, Owner owner, std::function<void()> interruptAction);
+    RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, Owner owner,
+                                 std::function<void()> interruptAction);
     void StopCoroutine(CoroutineFlag flag);
     void StopCoroutine(const RoutineHandle& handle);
 
@@ -37,7 +41,8 @@ private:
 // has completed. A routine with an owner is also stopped, without its interrupt action, when the owner ends.
 RoutineHandle StartCoroutine(Routine routine);
 RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, std::function<void()> interruptAction = {});
-RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, Owner owner, std::function<void()> interruptAction = {});
+RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, Owner owner,
+                             std::function<void()> interruptAction = {});
 
 // Stops the flag's routines in the order they were started, each followed by its interrupt action.
 void StopCoroutine(CoroutineFlag flag);

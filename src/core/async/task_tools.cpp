@@ -16,7 +16,9 @@ Task<> TaskTools::WaitUntilOrTimeOut(std::function<bool()> predicate, int maxChe
     }
 }
 
-Task<bool> TaskTools::CheckInternetConnection() { co_return co_await Get<IInternetConnection>()->IsInternetCurrentlyAvailable(); }
+Task<bool> TaskTools::CheckInternetConnection() {
+    co_return co_await Get<IInternetConnection>()->IsInternetCurrentlyAvailable();
+}
 
 Task<> ConditionalAwaiter(std::function<bool()> isDoneCheck, int doneCheckDelay) {
     while (!isDoneCheck()) co_await RealSeconds(doneCheckDelay / 1000.0);

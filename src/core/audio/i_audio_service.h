@@ -43,13 +43,20 @@ public:
     virtual const std::map<QString, Ref<SoundGroup>>& SoundGroups() const = 0;
     virtual const SoundGroupProperties& GetSoundGroupProperties(const QString& soundGroupID) const = 0;
 
-    virtual Task<Ref<SoundPlayer>> PlayAudio(QString audioName, SoundPlayerProperties properties, QString soundGroupID) = 0;
+    virtual Task<Ref<SoundPlayer>> PlayAudio(QString audioName, SoundPlayerProperties properties,
+                                             QString soundGroupID) = 0;
     // Plays the names one after another, each with its own properties.
-    virtual Task<Ref<SoundPlayer>> PlayAudio(QStringList audioNames, std::vector<SoundPlayerProperties> properties, QString soundGroupID) = 0;
-    virtual Task<Ref<SoundPlayer>> AudioFadeIn(QString audioName, SoundPlayerProperties properties, QString soundGroupID, float time) = 0;
-    virtual Task<Ref<SoundPlayer>> AudioFadeOut(QString audioName, SoundPlayerProperties properties, QString soundGroupID, float time, bool stopFadingOutSound) = 0;
+    virtual Task<Ref<SoundPlayer>> PlayAudio(QStringList audioNames, std::vector<SoundPlayerProperties> properties,
+                                             QString soundGroupID) = 0;
+    virtual Task<Ref<SoundPlayer>> AudioFadeIn(QString audioName, SoundPlayerProperties properties,
+                                               QString soundGroupID, float time) = 0;
+    virtual Task<Ref<SoundPlayer>> AudioFadeOut(QString audioName, SoundPlayerProperties properties,
+                                                QString soundGroupID, float time, bool stopFadingOutSound) = 0;
     // Replaces what the group is playing.
-    virtual Task<Ref<SoundPlayer>> AudioTransition(QString soundGroupID, QStringList audioNames, std::vector<SoundPlayerProperties> properties, float fadeOutTime, float fadeInTime, bool crossFade, bool stopFadingOutSound = true) = 0;
+    virtual Task<Ref<SoundPlayer>> AudioTransition(QString soundGroupID, QStringList audioNames,
+                                                   std::vector<SoundPlayerProperties> properties, float fadeOutTime,
+                                                   float fadeInTime, bool crossFade,
+                                                   bool stopFadingOutSound = true) = 0;
 
     virtual void MuteGroup(const QString& soundGroupID, bool state) = 0;
     virtual void UpdateSoundGroupVolume(const QString& soundGroupID, float volume) = 0;

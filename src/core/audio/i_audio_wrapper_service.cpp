@@ -5,7 +5,9 @@
 
 namespace vellmoor {
 
-void SoundConstants::PlayUIBGM(bool crossFade) { PlayBgm(SoundNames::UIBGM, crossFade); }
+void SoundConstants::PlayUIBGM(bool crossFade) {
+    PlayBgm(SoundNames::UIBGM, crossFade);
+}
 
 Task<> PlaySfx(const QString& name, SoundAdditiviness additive, SoundLoop loop) {
     const auto audio = GameServices::GetService<IAudioWrapperService>();
@@ -18,7 +20,8 @@ Task<> PlayBgm(const QString& name, bool crossFade) {
 }
 
 void SetBgmVolume(float volume) {
-    if (const auto audio = GameServices::GetService<IAudioService>()) audio->UpdateSoundGroupVolume(SoundConstants::BGMSoundGroup, volume);
+    if (const auto audio = GameServices::GetService<IAudioService>())
+        audio->UpdateSoundGroupVolume(SoundConstants::BGMSoundGroup, volume);
 }
 
 }  // namespace vellmoor

@@ -17,7 +17,8 @@ public:
 
     // Music that is already playing goes on undisturbed.
     virtual Task<> PlayBgm(QString bgmName, bool crossFade = false) = 0;
-    virtual Task<> PlaySfx(QString sfxName, SoundAdditiviness additive = SoundAdditiviness::IsAdditive, SoundLoop loop = SoundLoop::DontLoop) = 0;
+    virtual Task<> PlaySfx(QString sfxName, SoundAdditiviness additive = SoundAdditiviness::IsAdditive,
+                           SoundLoop loop = SoundLoop::DontLoop) = 0;
 
     virtual bool IsBgmEnabled() const = 0;
     virtual Task<> ToggleBgm() = 0;
@@ -39,10 +40,13 @@ void PlayUIBGM(bool crossFade = false);
 }  // namespace SoundConstants
 
 // Short forms that need not be awaited, and are silent until start-up has registered the audio services.
-Task<> PlaySfx(const QString& name, SoundAdditiviness additive = SoundAdditiviness::IsAdditive, SoundLoop loop = SoundLoop::DontLoop);
+Task<> PlaySfx(const QString& name, SoundAdditiviness additive = SoundAdditiviness::IsAdditive,
+               SoundLoop loop = SoundLoop::DontLoop);
 Task<> PlayBgm(const QString& name, bool crossFade = false);
 void SetBgmVolume(float volume);
 
-inline Task<> PlaySfx(NamedEnum auto sound) { return PlaySfx(EnumName(sound)); }
+inline Task<> PlaySfx(NamedEnum auto sound) {
+    return PlaySfx(EnumName(sound));
+}
 
 }  // namespace vellmoor

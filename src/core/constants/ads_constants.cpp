@@ -5,7 +5,9 @@
 
 namespace vellmoor {
 
-QString AdsConstants::MediatorVerboseModeKey() { return Settings::Text("ads/verbose_mode_key"); }
+QString AdsConstants::MediatorVerboseModeKey() {
+    return Settings::Text("ads/verbose_mode_key");
+}
 
 QString AdsConstants::PlacementIdFromSerializedPlacement(AdPlacementSerialized placementSerialized) {
     if (placementSerialized == AdPlacementSerialized::TimedRewardCrystal) return PlacementIDs::TimedRewardCrystal;

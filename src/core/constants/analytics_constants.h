@@ -98,10 +98,10 @@ inline constexpr auto RarityAverage = "Average";
 inline constexpr auto RaritySpecial = "Special";
 using ChestOpened::ChaosDifficulty;
 using ChestOpened::ChaosModifierCurse;
-using ChestOpened::ChaosModifierLife;
-using ChestOpened::ChaosModifierPower;
 using ChestOpened::ChaosModifierHard;
 using ChestOpened::ChaosModifierLasting;
+using ChestOpened::ChaosModifierLife;
+using ChestOpened::ChaosModifierPower;
 }  // namespace RewardGained
 
 namespace EquipmentEquipped {

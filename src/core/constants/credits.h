@@ -5,10 +5,15 @@
 namespace vellmoor {
 
 // Everything that the wallet counts. Balances are stored under these names.
-NAMED_ENUM(Credits, None, NoAds, SoftCurrency, World1RareChest, World2RareChest, World3RareChest, ChaosChest, GiftOfAbundance, GiftOfPerseverance, FullBlessing, TrinketOfOpening, World1ChaosChest, World2ChaosChest, World3ChaosChest, PreRegisterReward, World4RareChest, HardCurrency, Energy, DailyFame, WeeklyFame, CommonChestKey, RareChestKey, SwordsmanEquipTokenAtk, SwordsmanEquipTokenDef, SwordsmanEquipTokenHP, WitchEquipTokenAtk, WitchEquipTokenDef, WitchEquipTokenHP);
+NAMED_ENUM(Credits, None, NoAds, SoftCurrency, World1RareChest, World2RareChest, World3RareChest, ChaosChest,
+           GiftOfAbundance, GiftOfPerseverance, FullBlessing, TrinketOfOpening, World1ChaosChest, World2ChaosChest,
+           World3ChaosChest, PreRegisterReward, World4RareChest, HardCurrency, Energy, DailyFame, WeeklyFame,
+           CommonChestKey, RareChestKey, SwordsmanEquipTokenAtk, SwordsmanEquipTokenDef, SwordsmanEquipTokenHP,
+           WitchEquipTokenAtk, WitchEquipTokenDef, WitchEquipTokenHP);
 
 NAMED_ENUM(ChestKeyType, Common, Rare);
-NAMED_ENUM(EquipTokenGenericType, RandomEquipToken, RandomSwordsmanEquipToken, RandomWitchEquipToken, RandomSelectedCharacter);
+NAMED_ENUM(EquipTokenGenericType, RandomEquipToken, RandomSwordsmanEquipToken, RandomWitchEquipToken,
+           RandomSelectedCharacter);
 
 namespace CreditsConstants {
 Credits GetChestKeyCredit(ChestKeyType chestKeyType);

@@ -5,6 +5,7 @@
 namespace vellmoor {
 
 // The features that an unlock popup announces.
-NAMED_ENUM(FeatureUnlockName, None, ChaosBounty, ChaoticPack, Patrol, Quests, MaelisCharacter, PiggyBank, ProgressionTrackSwordsman, ProgressionTrackWitch);
+NAMED_ENUM(FeatureUnlockName, None, ChaosBounty, ChaoticPack, Patrol, Quests, MaelisCharacter, PiggyBank,
+           ProgressionTrackSwordsman, ProgressionTrackWitch);
 
 }  // namespace vellmoor

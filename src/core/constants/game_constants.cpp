@@ -6,9 +6,13 @@
 
 namespace vellmoor {
 
-QString GameConstants::Persistence::LocalDatabasePath() { return Application::DataFolder() + "/LocalData.db"; }
+QString GameConstants::Persistence::LocalDatabasePath() {
+    return Application::DataFolder() + "/LocalData.db";
+}
 
-QString GameConstants::Persistence::CloudDatabasePath() { return Application::DataFolder() + "/CloudData.db"; }
+QString GameConstants::Persistence::CloudDatabasePath() {
+    return Application::DataFolder() + "/CloudData.db";
+}
 
 bool GameConstants::System::IsInternetReachable() {
     if (Device::HasNetwork()) return true;
@@ -16,6 +20,8 @@ bool GameConstants::System::IsInternetReachable() {
     return false;
 }
 
-void GameConstants::System::Cleanup() { Device::ReleaseUnusedMemory(); }
+void GameConstants::System::Cleanup() {
+    Device::ReleaseUnusedMemory();
+}
 
 }  // namespace vellmoor

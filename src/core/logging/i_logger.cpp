@@ -15,13 +15,21 @@ Ref<ILogger> CurrentLogger() {
 
 }  // namespace
 
-void LogInfo(const LogTag& tag, const QString& message) { CurrentLogger()->Log(tag, message); }
+void LogInfo(const LogTag& tag, const QString& message) {
+    CurrentLogger()->Log(tag, message);
+}
 
-void LogWarning(const LogTag& tag, const QString& message) { CurrentLogger()->LogWarning(tag, message); }
+void LogWarning(const LogTag& tag, const QString& message) {
+    CurrentLogger()->LogWarning(tag, message);
+}
 
-void LogError(const LogTag& tag, const QString& message) { CurrentLogger()->LogError(tag, message); }
+void LogError(const LogTag& tag, const QString& message) {
+    CurrentLogger()->LogError(tag, message);
+}
 
-void LogException(const LogTag& tag, const std::exception_ptr& error) { CurrentLogger()->LogException(tag, error); }
+void LogException(const LogTag& tag, const std::exception_ptr& error) {
+    CurrentLogger()->LogException(tag, error);
+}
 
 void ProductionEnvironmentLogger(const LogTag& tag, const QString& message) {
     LogInfo(tag, message);

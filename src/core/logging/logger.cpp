@@ -31,18 +31,26 @@ Logger::Logger(const LoggerConfig& config) : logOnProductionEnvironment_(config.
     for (const GameActiveTag& entry : config.GameActiveTags) add(entry.Tag, entry);
 }
 
-void Logger::Log(const LogTag& tag, const QString& message) { InnerLog(&ILoggerActiveTag::IsLogActive, Log::Info, tag, message); }
-
-void Logger::LogWarning(const LogTag& tag, const QString& message) { InnerLog(&ILoggerActiveTag::IsWarningLogActive, Log::Warning, tag, message); }
-
-void Logger::LogError(const LogTag& tag, const QString& message) { InnerLog(&ILoggerActiveTag::IsErrorLogActive, Log::Error, tag, message); }
-
-void Logger::LogException(const LogTag& tag, const std::exception_ptr& error) {
-    InnerLog(&ILoggerActiveTag::IsExceptionLogActive, Log::Error, tag,
-             "--- !! Start of Exception Stack !! ---\n\n" + DescribeChain(error) + "--- !! End of Exception Stack !! ---\n");
+void Logger::Log(const LogTag& tag, const QString& message) {
+    InnerLog(&ILoggerActiveTag::IsLogActive, Log::Info, tag, message);
 }
 
-void Logger::InnerLog(bool ILoggerActiveTag::* isActive, void (*write)(const QString&), const LogTag& tag, const QString& message) const {
+void Logger::LogWarning(const LogTag& tag, const QString& message) {
+    InnerLog(&ILoggerActiveTag::IsWarningLogActive, Log::Warning, tag, message);
+}
+
+void Logger::LogError(const LogTag& tag, const QString& message) {
+    InnerLog(&ILoggerActiveTag::IsErrorLogActive, Log::Error, tag, message);
+}
+
+void Logger::LogException(const LogTag& tag, const std::exception_ptr& error) {
+    InnerLog(
+        &ILoggerActiveTag::IsExceptionLogActive, Log::Error, tag,
+        "--- !! Start of Exception Stack !! ---\n\n" + DescribeChain(error) + "--- !! End of Exception Stack !! ---\n");
+}
+
+void Logger::InnerLog(bool ILoggerActiveTag::* isActive, void (*write)(const QString&), const LogTag& tag,
+                      const QString& message) const {
     const auto entry = activeTags_.find(tag.text);
     if (entry != activeTags_.end() && !(entry->second.*isActive)) return;
     if (logOnProductionEnvironment_) write("[" + tag.text + "]" + message);

@@ -45,7 +45,8 @@ public:
     void LogException(const LogTag& tag, const std::exception_ptr& error) override;
 
 private:
-    void InnerLog(bool ILoggerActiveTag::* isActive, void (*write)(const QString&), const LogTag& tag, const QString& message) const;
+    void InnerLog(bool ILoggerActiveTag::* isActive, void (*write)(const QString&), const LogTag& tag,
+                  const QString& message) const;
 
     std::map<QString, ILoggerActiveTag> activeTags_;
     bool logOnProductionEnvironment_;

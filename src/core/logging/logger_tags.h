@@ -4,7 +4,8 @@
 
 namespace vellmoor {
 
-NAMED_ENUM(PackageLogTags, Ads, Analytics, Audio, Database, SocialNetwork, Localization, IAP, HVCredits, CloudServices, Webview, RemoteConfig, Storage, DLC, SavedState);
+NAMED_ENUM(PackageLogTags, Ads, Analytics, Audio, Database, SocialNetwork, Localization, IAP, HVCredits, CloudServices,
+           Webview, RemoteConfig, Storage, DLC, SavedState);
 
 // A text that is also the name of a package tag shares that tag's switches.
 namespace LoggerTags {

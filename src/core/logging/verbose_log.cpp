@@ -2,7 +2,9 @@
 
 namespace vellmoor {
 
-bool VerboseLog::CanLog(VerboseLoggingGroup) { return false; }
+bool VerboseLog::CanLog(VerboseLoggingGroup) {
+    return false;
+}
 
 void VerboseLog::TryLog(VerboseLoggingGroup group, const LogTag& tag, const QString& message) {
     if (CanLog(group)) LogInfo(tag, message);

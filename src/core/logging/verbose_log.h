@@ -4,7 +4,9 @@
 
 namespace vellmoor {
 
-NAMED_ENUM(VerboseLoggingGroup, BehaviourExecution, AssetLoading, SoundFx, ChestAnimation, TimedRewards, TouchBlocking, Survey, ProgressionConfig, Store, Inventory, Bundles, Database, Energy, StoreRating, TrainingCardshop, Quests, EquipTokensDistribution, AdventurePoints, ChaosChallenge, PassiveEarnings, ProgressionTrack);
+NAMED_ENUM(VerboseLoggingGroup, BehaviourExecution, AssetLoading, SoundFx, ChestAnimation, TimedRewards, TouchBlocking,
+           Survey, ProgressionConfig, Store, Inventory, Bundles, Database, Energy, StoreRating, TrainingCardshop,
+           Quests, EquipTokensDistribution, AdventurePoints, ChaosChallenge, PassiveEarnings, ProgressionTrack);
 
 // The gate for the chattiest messages. It is closed for every group; the testers' switches are only reported.
 namespace VerboseLog {

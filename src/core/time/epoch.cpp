@@ -6,7 +6,8 @@
 namespace vellmoor {
 namespace {
 
-constexpr auto kFailedToParseDaysHoursMinutesError = "Failed to parse given days_hours_minutes string. Please check the config used if it fits the pattern '0d0h0m'";
+constexpr auto kFailedToParseDaysHoursMinutesError =
+    "Failed to parse given days_hours_minutes string. Please check the config used if it fits the pattern '0d0h0m'";
 
 bool ReadDayHourMinute(QString text, int& days, int& hours, int& minutes) {
     for (const auto& [unit, number] : {std::pair('d', &days), std::pair('h', &hours), std::pair('m', &minutes)}) {
@@ -19,13 +20,19 @@ bool ReadDayHourMinute(QString text, int& days, int& hours, int& minutes) {
     return true;
 }
 
-QDateTime AtFixedOffset(const QDateTime& dateTime) { return dateTime.toOffsetFromUtc(dateTime.offsetFromUtc()); }
+QDateTime AtFixedOffset(const QDateTime& dateTime) {
+    return dateTime.toOffsetFromUtc(dateTime.offsetFromUtc());
+}
 
 }  // namespace
 
-qint64 Epoch::Today() { return Time::UtcNow().date().startOfDay(Qt::UTC).toSecsSinceEpoch() + ActiveOffset(); }
+qint64 Epoch::Today() {
+    return Time::UtcNow().date().startOfDay(Qt::UTC).toSecsSinceEpoch() + ActiveOffset();
+}
 
-qint64 Epoch::ToEpoch(const QDateTime& dateTime) { return dateTime.toSecsSinceEpoch() + dateTime.offsetFromUtc(); }
+qint64 Epoch::ToEpoch(const QDateTime& dateTime) {
+    return dateTime.toSecsSinceEpoch() + dateTime.offsetFromUtc();
+}
 
 qint64 Epoch::ParseDayHourMinute(const QString& text, bool suppressErrorMsg) {
     int days = 0, hours = 0, minutes = 0;

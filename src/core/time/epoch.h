@@ -9,7 +9,14 @@
 namespace vellmoor {
 
 // The half hours of a day, as minutes since midnight.
-NAMED_ENUM(HourOfTheDay, _00_00AM = 0, _00_30AM = 30, _01_00AM = 60, _01_30AM = 90, _02_00AM = 120, _02_30AM = 150, _03_00AM = 180, _03_30AM = 210, _04_00AM = 240, _04_30AM = 270, _05_00AM = 300, _05_30AM = 330, _06_00AM = 360, _06_30AM = 390, _07_00AM = 420, _07_30AM = 450, _08_00AM = 480, _08_30AM = 510, _09_00AM = 540, _09_30AM = 570, _10_00AM = 600, _10_30AM = 630, _11_00AM = 660, _11_30AM = 690, _12_00PM = 720, _12_30PM = 750, _01_00PM = 780, _01_30PM = 810, _02_00PM = 840, _02_30PM = 870, _03_00PM = 900, _03_30PM = 930, _04_00PM = 960, _04_30PM = 990, _05_00PM = 1020, _05_30PM = 1050, _06_00PM = 1080, _06_30PM = 1110, _07_00PM = 1140, _07_30PM = 1170, _08_00PM = 1200, _08_30PM = 1230, _09_00PM = 1260, _09_30PM = 1290, _10_00PM = 1320, _10_30PM = 1350, _11_00PM = 1380, _11_30PM = 1410);
+NAMED_ENUM(HourOfTheDay, _00_00AM = 0, _00_30AM = 30, _01_00AM = 60, _01_30AM = 90, _02_00AM = 120, _02_30AM = 150,
+           _03_00AM = 180, _03_30AM = 210, _04_00AM = 240, _04_30AM = 270, _05_00AM = 300, _05_30AM = 330,
+           _06_00AM = 360, _06_30AM = 390, _07_00AM = 420, _07_30AM = 450, _08_00AM = 480, _08_30AM = 510,
+           _09_00AM = 540, _09_30AM = 570, _10_00AM = 600, _10_30AM = 630, _11_00AM = 660, _11_30AM = 690,
+           _12_00PM = 720, _12_30PM = 750, _01_00PM = 780, _01_30PM = 810, _02_00PM = 840, _02_30PM = 870,
+           _03_00PM = 900, _03_30PM = 930, _04_00PM = 960, _04_30PM = 990, _05_00PM = 1020, _05_30PM = 1050,
+           _06_00PM = 1080, _06_30PM = 1110, _07_00PM = 1140, _07_30PM = 1170, _08_00PM = 1200, _08_30PM = 1230,
+           _09_00PM = 1260, _09_30PM = 1290, _10_00PM = 1320, _10_30PM = 1350, _11_00PM = 1380, _11_30PM = 1410);
 
 // Whole UTC seconds since 1970, with an offset for testers that is never stored. Each clock has its own.
 template <class Clock>
@@ -51,11 +58,14 @@ struct Epoch : ShiftableClock<Epoch> {
     // On the real date, without the offset.
     static QDateTime ToDatetime(HourOfTheDay hour) { return ToDateTime(ToEpoch(hour) - ActiveOffset()); }
     static qint64 ConvertEpochToDays(qint64 epoch) { return epoch / Day; }
-    static qint64 InSeconds(qint64 days, qint64 hours, qint64 minutes) { return days * Day + hours * Hour + minutes * Minute; }
+    static qint64 InSeconds(qint64 days, qint64 hours, qint64 minutes) {
+        return days * Day + hours * Hour + minutes * Minute;
+    }
 
     // "1d2h30m" in seconds. Any other text is an Error, which is also logged unless that is suppressed.
     static qint64 ParseDayHourMinute(const QString& text, bool suppressErrorMsg = false);
-    static qint64 ParseDayHourMinute(const QString& text, int& days, int& hours, int& minutes, bool suppressErrorMsg = false);
+    static qint64 ParseDayHourMinute(const QString& text, int& days, int& hours, int& minutes,
+                                     bool suppressErrorMsg = false);
     static bool ValidateDayHourMinute(const QString& text);
 
     // The present moment is neither the next nor the last.

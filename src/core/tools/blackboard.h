@@ -12,7 +12,9 @@ template <class Key = QString>
 class Blackboard {
 public:
     template <class V>
-    void Add(const Key& key, V value) { dict_[key] = std::move(value); }
+    void Add(const Key& key, V value) {
+        dict_[key] = std::move(value);
+    }
 
     // Empty when the key is absent or holds another type.
     template <class V>

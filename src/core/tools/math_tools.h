@@ -6,7 +6,8 @@
 
 namespace vellmoor {
 
-NAMED_ENUM(EqualityComparison, LessThan = 0, LessOrEqualsThan = 10, Equals = 20, MoreOrEqualsThan = 30, MoreThan = 40, Different = 50, AlwaysTrue = 60, AlwaysFalse = 70);
+NAMED_ENUM(EqualityComparison, LessThan = 0, LessOrEqualsThan = 10, Equals = 20, MoreOrEqualsThan = 30, MoreThan = 40,
+           Different = 50, AlwaysTrue = 60, AlwaysFalse = 70);
 NAMED_ENUM(CalculationType, Additive, Multiplicative);
 NAMED_ENUM(CalculationRoundingType, RoundUp, RoundDown);
 

@@ -46,7 +46,8 @@ public:
 
 private:
     void CreateAndAddToPool(int quantity) {
-        for (; quantity > 0; --quantity) availablePool_.emplace_back(pooledObjectCreatorFunc_())->OnInstantiatedForPool();
+        for (; quantity > 0; --quantity)
+            availablePool_.emplace_back(pooledObjectCreatorFunc_())->OnInstantiatedForPool();
     }
 
     std::deque<Ref<T>> availablePool_;

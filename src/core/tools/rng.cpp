@@ -2,13 +2,21 @@
 
 namespace vellmoor {
 
-bool Rng::ChanceIn100(int chance) { return ChanceIn(chance, 100); }
+bool Rng::ChanceIn100(int chance) {
+    return ChanceIn(chance, 100);
+}
 
-bool Rng::ChanceIn(int chance, int total) { return Random::Range(0, total) < chance; }
+bool Rng::ChanceIn(int chance, int total) {
+    return Random::Range(0, total) < chance;
+}
 
-bool Rng::Chance(float normalisedChance) { return Random::Range(0.0f, 1.0f) < normalisedChance; }
+bool Rng::Chance(float normalisedChance) {
+    return Random::Range(0.0f, 1.0f) < normalisedChance;
+}
 
-bool Rng::CoinFlip() { return Chance(0.5f); }
+bool Rng::CoinFlip() {
+    return Chance(0.5f);
+}
 
 int Rng::ChooseIndexInWeightedChances(const std::vector<int>& weights) {
     const qint64 sum = std::accumulate(weights.begin(), weights.end(), qint64{0});

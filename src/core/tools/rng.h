@@ -56,7 +56,8 @@ template <class List>
 [[nodiscard]] List Shuffle(const List& list) {
     using Limits = std::numeric_limits<int>;
     std::vector<std::pair<int, int>> keys;
-    for (int index = 0; index < std::ssize(list); ++index) keys.emplace_back(Random::Range(Limits::min(), Limits::max()), index);
+    for (int index = 0; index < std::ssize(list); ++index)
+        keys.emplace_back(Random::Range(Limits::min(), Limits::max()), index);
     std::ranges::sort(keys);
     List shuffled;
     for (const auto& [key, index] : keys) shuffled.push_back(list[index]);

@@ -24,9 +24,13 @@ QList<QUrl> openedUrls;
 
 }  // namespace
 
-QString Device::Model() { return "PC (" + QSysInfo::currentCpuArchitecture() + ")"; }
+QString Device::Model() {
+    return "PC (" + QSysInfo::currentCpuArchitecture() + ")";
+}
 
-QString Device::OperatingSystem() { return QSysInfo::prettyProductName(); }
+QString Device::OperatingSystem() {
+    return QSysInfo::prettyProductName();
+}
 
 QString Device::Language() {
     const QLocale locale;
@@ -42,10 +46,14 @@ QString Device::UniqueIdentifier() {
     return Preferences::GetString(kIdentifierKey);
 }
 
-int Device::MemoryMegabytes() { return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGE_SIZE) / (1024 * 1024)); }
+int Device::MemoryMegabytes() {
+    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGE_SIZE) / (1024 * 1024));
+}
 
 // The local services need no cable, so only the switch can take the network away.
-bool Device::HasNetwork() { return OutsideServices::Mode(OutsideService::Network) != ServiceMode::Offline; }
+bool Device::HasNetwork() {
+    return OutsideServices::Mode(OutsideService::Network) != ServiceMode::Offline;
+}
 
 void Device::ReleaseUnusedMemory() {
     // Callers are closing views, whose memory goes at the end of the frame.
@@ -55,9 +63,13 @@ void Device::ReleaseUnusedMemory() {
     });
 }
 
-QString Device::ClipboardText() { return QGuiApplication::clipboard()->text(); }
+QString Device::ClipboardText() {
+    return QGuiApplication::clipboard()->text();
+}
 
-void Device::SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void Device::SetClipboardText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
 
 bool Device::OpenUrl(const QUrl& url) {
     if (!url.isValid() || !QStringList{"https", "http", "mailto"}.contains(url.scheme())) {
@@ -68,10 +80,16 @@ bool Device::OpenUrl(const QUrl& url) {
     return isIsolated || QDesktopServices::openUrl(url);
 }
 
-const QList<QUrl>& Device::OpenedUrls() { return openedUrls; }
+const QList<QUrl>& Device::OpenedUrls() {
+    return openedUrls;
+}
 
-void Device::Isolate() { isIsolated = true; }
+void Device::Isolate() {
+    isIsolated = true;
+}
 
-bool Device::IsIsolated() { return isIsolated; }
+bool Device::IsIsolated() {
+    return isIsolated;
+}
 
 }  // namespace vellmoor

@@ -5,10 +5,13 @@
 namespace vellmoor {
 namespace {
 
-QString SwitchKey(OutsideService service) { return "switches/" + EnumName(service); }
+QString SwitchKey(OutsideService service) {
+    return "switches/" + EnumName(service);
+}
 
 ServiceMode OwnMode(OutsideService service) {
-    return ParseEnum<ServiceMode>(Settings::Text(SwitchKey(service)), Qt::CaseInsensitive).value_or(ServiceMode::Working);
+    return ParseEnum<ServiceMode>(Settings::Text(SwitchKey(service)), Qt::CaseInsensitive)
+        .value_or(ServiceMode::Working);
 }
 
 }  // namespace
@@ -17,7 +20,9 @@ ServiceMode OutsideServices::Mode(OutsideService service) {
     return OwnMode(OutsideService::Network) == ServiceMode::Offline ? ServiceMode::Offline : OwnMode(service);
 }
 
-void OutsideServices::SetMode(OutsideService service, ServiceMode mode) { Settings::Set(SwitchKey(service), EnumName(mode)); }
+void OutsideServices::SetMode(OutsideService service, ServiceMode mode) {
+    Settings::Set(SwitchKey(service), EnumName(mode));
+}
 
 Task<> OutsideServices::Reach(OutsideService service) {
     co_await NextFrame();

@@ -5,7 +5,8 @@
 
 namespace vellmoor {
 
-NAMED_ENUM(OutsideService, Network, ServerTime, RemoteConfig, FileStore, Analytics, Attribution, CrashReports, SignIn, Ads, Billing, Review, Notifications, IssueTracker);
+NAMED_ENUM(OutsideService, Network, ServerTime, RemoteConfig, FileStore, Analytics, Attribution, CrashReports, SignIn,
+           Ads, Billing, Review, Notifications, IssueTracker);
 NAMED_ENUM(ServiceMode, Working, Offline, Stall, Failure);
 
 class OutsideServiceError : public Error {

@@ -9,12 +9,15 @@ namespace {
 
 bool hasUnsavedChanges = false;
 
-QString PreferencesPath() { return Application::DataFolder() + "/preferences.json"; }
+QString PreferencesPath() {
+    return Application::DataFolder() + "/preferences.json";
+}
 
 QJsonObject ReadPreferences() {
     QFile file(PreferencesPath());
     if (!file.exists()) return {};
-    const QJsonDocument document = file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+    const QJsonDocument document =
+        file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
     if (!document.isObject()) Log::Warning(file.fileName() + " cannot be read; using the default preferences");
     return document.object();
 }
@@ -33,21 +36,37 @@ void Change(const QString& key, const QJsonValue& value) {
 
 }  // namespace
 
-int Preferences::GetInt(const QString& key, int fallback) { return Values().value(key).toInt(fallback); }
+int Preferences::GetInt(const QString& key, int fallback) {
+    return Values().value(key).toInt(fallback);
+}
 
-float Preferences::GetFloat(const QString& key, float fallback) { return static_cast<float>(Values().value(key).toDouble(fallback)); }
+float Preferences::GetFloat(const QString& key, float fallback) {
+    return static_cast<float>(Values().value(key).toDouble(fallback));
+}
 
-QString Preferences::GetString(const QString& key, const QString& fallback) { return Values().value(key).toString(fallback); }
+QString Preferences::GetString(const QString& key, const QString& fallback) {
+    return Values().value(key).toString(fallback);
+}
 
-bool Preferences::HasKey(const QString& key) { return Values().contains(key); }
+bool Preferences::HasKey(const QString& key) {
+    return Values().contains(key);
+}
 
-void Preferences::SetInt(const QString& key, int value) { Change(key, value); }
+void Preferences::SetInt(const QString& key, int value) {
+    Change(key, value);
+}
 
-void Preferences::SetFloat(const QString& key, float value) { Change(key, value); }
+void Preferences::SetFloat(const QString& key, float value) {
+    Change(key, value);
+}
 
-void Preferences::SetString(const QString& key, const QString& value) { Change(key, value); }
+void Preferences::SetString(const QString& key, const QString& value) {
+    Change(key, value);
+}
 
-void Preferences::DeleteKey(const QString& key) { Change(key, QJsonValue::Undefined); }
+void Preferences::DeleteKey(const QString& key) {
+    Change(key, QJsonValue::Undefined);
+}
 
 void Preferences::DeleteAll() {
     for (const QString& key : Values().keys()) DeleteKey(key);

@@ -32,7 +32,9 @@ QString& SettingOf(const QString& key) {
 
 }  // namespace
 
-QString Settings::Text(const QString& key) { return SettingOf(key); }
+QString Settings::Text(const QString& key) {
+    return SettingOf(key);
+}
 
 QUrl Settings::Url(const QString& key, const QString& path) {
     const QString base = Text(key);
@@ -42,6 +44,8 @@ QUrl Settings::Url(const QString& key, const QString& path) {
     return url;
 }
 
-void Settings::Set(const QString& key, const QString& value) { SettingOf(key) = value; }
+void Settings::Set(const QString& key, const QString& value) {
+    SettingOf(key) = value;
+}
 
 }  // namespace vellmoor
