@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/multi_task_async_delegate.h"
+#include "core/async/multi_task_async_delegate.h"
 #include "run/character_campaign_progression_dao.h"
 #include "run/emblem_in_combat_dao.h"
 #include "run/encounter_types.h"
@@ -78,7 +78,9 @@ public:
     virtual Task<> IncrementCurrentStage() = 0;
     virtual Task<std::vector<EncounterOption>> DrawEncounterOptions() = 0;
     int GetCurrentEncounterVariationIndex() { return Run().CurrentBattleVariationIndex; }
-    bool HasPendingNavigationDecision() { return Run().CurrentBattleVariationIndex == ProgressionDao::kDecisionPending; }
+    bool HasPendingNavigationDecision() {
+        return Run().CurrentBattleVariationIndex == ProgressionDao::kDecisionPending;
+    }
     virtual Task<> SetCurrentEncounterVariationIndex(int variationIndex) = 0;
     Task<> ResetCurrentEncounterVariationIndex() {
         return SetCurrentEncounterVariationIndex(ProgressionDao::kDecisionPending);

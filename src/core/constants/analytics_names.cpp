@@ -1,7 +1,12 @@
 #include "core/constants/analytics_names.h"
 
 #include "core/constants/analytics_constants.h"
+#include "economy/credits.h"
+#include "economy/currency_analytics_data.h"
+#include "inventory/equipment_types.h"
 #include "platform/system/error.h"
+#include "run/encounter_types.h"
+#include "store/store_types.h"
 
 namespace vellmoor {
 namespace {
@@ -16,19 +21,44 @@ QString NameIn(std::initializer_list<std::pair<E, const char*>> names, E value, 
 
 }  // namespace
 
-QString GetSinkName(AnalyticsCurrencySink sink) {
-    using enum AnalyticsCurrencySink;
-    return NameIn({{NoScRunPopup, "no_sc_run_popup"},
-                   {StoreItem, "store_item"},
-                   {EquipmentUpgrade, "equipment_upgrade"},
-                   {EventCardShop, "event_cardshop"},
-                   {QATools, "QATools"},
-                   {TrainingCardEvent, "event_training_cardshop"},
-                   {TrainingCardRefill, "event_cardbooster_refill"},
-                   {TrainingCardRefresh, "event_cardbooster_refresh"},
-                   {QuickEarnings, "event_quickearnings_refresh"},
-                   {ProgressionTrack, "progression_track"}},
-                  sink, "sink");
+QString GetEventName(EventType eventType) {
+    using E = EventType;
+    return NameIn({{E::None, "none"},
+                   {E::Random, "random"},
+                   {E::Camp, "camp"},
+                   {E::UpgradeCard, "upgrade"},
+                   {E::RemoveCard, "remove"},
+                   {E::DuplicateCard, "duplicate"},
+                   {E::PurchaseCard, "purchase"},
+                   {E::TrainingCardStore, "training"}},
+                  eventType, "eventType");
+}
+
+QString GetTransactionTypeName(ProductTransactionType transactionType) {
+    using enum ProductTransactionType;
+    namespace Names = AnalyticsConstants::TransactionTypeNames;
+    if (transactionType == TimedReward)
+        return CreditAuthentication::HasTrinketOfOpening() ? Names::Trinket : Names::RewardedAd;
+    return NameIn({{Iap, Names::Iap},
+                   {Hc, Names::Hc},
+                   {Sc, Names::Sc},
+                   {MultiOfferHc, Names::Hc},
+                   {ChestKey, Names::ChestKey},
+                   {Ad, Names::RewardedAd}},
+                  transactionType, "transactionType");
+}
+
+QString GetChestRarityName(EquipmentFlags flags) {
+    const auto has = [flags](EquipmentFlags flag) { return static_cast<int>(flags) & static_cast<int>(flag); };
+    if (has(EquipmentFlags::Average)) return AnalyticsConstants::RewardGained::RarityAverage;
+    if (has(EquipmentFlags::Special)) return AnalyticsConstants::RewardGained::RaritySpecial;
+    throw Error("flags is out of range: " + EnumName(flags));
+}
+
+QString GetEquipType(AttributeType attribute) {
+    using enum AttributeType;
+    using namespace AnalyticsConstants::EquipmentEquipped;
+    return NameIn({{Attack, AttackEquip}, {Defense, DefenseEquip}, {Health, HpEquip}}, attribute, "attribute");
 }
 
 QString GetLocationName(PurchaseOfferLocation location) {

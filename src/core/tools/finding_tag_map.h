@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/constants/credits.h"
+#include "economy/credits.h"
 #include "platform/assets/asset.h"
 
 namespace vellmoor {
