@@ -25,7 +25,8 @@ struct SystemDao {
     int CumulativeDaysPlayed = 0;
     // Seconds played.
     qint64 AllSessionsEpochTime = 0;
-    RECORD(SystemDao, Id, Sessions, FirstSessionDateTime, LastSessionDateTime, CumulativeDaysPlayed, AllSessionsEpochTime)
+    RECORD(SystemDao, Id, Sessions, FirstSessionDateTime, LastSessionDateTime, CumulativeDaysPlayed,
+           AllSessionsEpochTime)
     PRIMARY_KEY(Id)
 };
 
