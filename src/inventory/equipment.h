@@ -6,6 +6,7 @@
 #include "inventory/emblem_types.h"
 #include "inventory/equipment_types.h"
 #include "platform/assets/asset.h"
+#include "platform/assets/picture_ref.h"
 #include "platform/async/task.h"
 
 namespace vellmoor {
@@ -49,13 +50,12 @@ struct EquipmentEntry : Asset {
     bool Has(EquipmentFlags flag) const;
 
     // The token that upgrades it; None for a tokenless item.
-    Credits GetTokenCredit() const;
-    static Credits GetTokenCreditAssociatedWithEquipment(Character owner, vellmoor::AttributeType attribute);
+    Credits GetTokenCreditAssociatedWithEquipment() const;
     // Defense, attack, health.
     static std::vector<Credits> GetListOfEquipTokensForACharacter(Character owner);
 
     EquipmentEnum Id{};
-    QString Image;
+    PictureRef Image;
     // None for an item that any hero may wear.
     Character Owner = Character::None;
     vellmoor::AttributeType AttributeType = vellmoor::AttributeType::Attack;

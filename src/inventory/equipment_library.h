@@ -12,9 +12,9 @@ struct EquipmentAttributeEntry {
     AttributeType Type = AttributeType::Attack;
     QString nameLocalization;
     // For stat labels, for the corner of an item's frame, and for the merge slots.
-    QString Icon;
-    QString FrameIcon;
-    QString MergeIcon;
+    PictureRef Icon;
+    PictureRef FrameIcon;
+    PictureRef MergeIcon;
     RECORD(EquipmentAttributeEntry, Type, nameLocalization, Icon, FrameIcon, MergeIcon)
 };
 
@@ -22,7 +22,7 @@ struct EquipmentRarity {
     EquipmentTier Tier = EquipmentTier::Worn;
     QString RarityName;
     QColor RarityColor;
-    QString RarityIcon;
+    PictureRef RarityIcon;
     RECORD(EquipmentRarity, Tier, RarityName, RarityColor, RarityIcon)
 };
 

@@ -9,6 +9,10 @@ NAMED_ENUM(AttributeType, Attack, Defense, Health);
 
 NAMED_ENUM(EquipmentTier, Worn, Normal, Good, Perfect, Legendary, Heroic);
 
+constexpr EquipmentTier NextTier(EquipmentTier tier) {
+    return static_cast<EquipmentTier>(static_cast<int>(tier) + 1);
+}
+
 NAMED_ENUM(EquipmentFlags, None, Average = 1, Special = 2, Chaotic = 4, Legacy = 8, Tokenless = 16);
 
 NAMED_ENUM(UpgradeCostCurrency, SoftCurrency, EquipToken);

@@ -26,9 +26,10 @@ struct EquipmentDao {
 // One row for each hero, with the GUID of the item in each slot. 0, or the GUID of a deleted item, is an empty slot.
 struct InventoryDao {
     static Task<std::optional<InventoryDao>> GetInventoryByCharacter(Character hero);
+    static Task<> SetSlot(Character hero, AttributeType attribute, int guid);
     static Task<> UnequipEquipGuidFromAnyCharacter(int guid);
 
-    int& Slot(AttributeType attribute);
+    int Slot(AttributeType attribute) const;
 
     Character Id = Character::Swordsman;
     int ArmorSlotEquipment = 0;

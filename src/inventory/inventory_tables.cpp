@@ -1,0 +1,51 @@
+#include "inventory/inventory_tables.h"
+
+#include "storage/i_database_service.h"
+
+namespace vellmoor {
+namespace {
+
+// In the order of AttributeType.
+constexpr std::array kSlotColumns = {"GlovesSlotEquipment", "HelmetSlotEquipment", "ArmorSlotEquipment"};
+
+}  // namespace
+
+EquipmentDao EquipmentDao::GetEquipmentDao(const Equipment& item) {
+    return {item.GUID, item.Entry->Id, item.Level, item.Tier, item.AlreadySeen, item.GotDate};
+}
+
+Task<std::vector<EquipmentDao>> EquipmentDao::GetEquipmentData() {
+    return GameDatabase()->GetTable<EquipmentDao>();
+}
+
+Task<std::optional<EquipmentDao>> EquipmentDao::GetEquipment(int guid) {
+    return GameDatabase()->GetObjectOrDefault<EquipmentDao>("GUID", guid);
+}
+
+Task<bool> EquipmentDao::HasEquipment() {
+    co_return !(co_await GameDatabase()->ReadQuery<EquipmentDao>(SqlQueries::SelectOne<EquipmentDao>())).empty();
+}
+
+Task<std::vector<EquipmentDao>> EquipmentDao::GetEquipmentsOfTierOrderedByLevelDesc(EquipmentTier tier) {
+    return GameDatabase()->ReadQuery<EquipmentDao>("SELECT * FROM EquipmentDao WHERE Tier = ? ORDER BY Level DESC",
+                                                   {tier});
+}
+
+Task<std::optional<InventoryDao>> InventoryDao::GetInventoryByCharacter(Character hero) {
+    return GameDatabase()->GetObjectOrDefault<InventoryDao>("Id", hero);
+}
+
+Task<> InventoryDao::SetSlot(Character hero, AttributeType attribute, int guid) {
+    return UpdateColumn<InventoryDao>("Id", hero, kSlotColumns.at(static_cast<std::size_t>(attribute)), guid);
+}
+
+Task<> InventoryDao::UnequipEquipGuidFromAnyCharacter(int guid) {
+    for (const char* column : kSlotColumns) co_await UpdateColumn<InventoryDao>(column, guid, column, 0);
+}
+
+int InventoryDao::Slot(AttributeType attribute) const {
+    return std::array{GlovesSlotEquipment, HelmetSlotEquipment, ArmorSlotEquipment}.at(
+        static_cast<std::size_t>(attribute));
+}
+
+}  // namespace vellmoor
