@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+
+#include "platform/assets/asset.h"
+
+namespace vellmoor {
+
+struct Language {
+    // The device's language, as its ISO 639 code.
+    QString SystemLanguage;
+    QString LanguageName;
+    bool Active = true;
+    RECORD(Language, SystemLanguage, LanguageName, Active)
+};
+
+// The languages on offer, and which device gets which.
+struct LanguagesMap : Asset {
+    // The active languages in order, then the default one unless it is among them.
+    QStringList Offered() const;
+    QString GetSystemLanguage() const;
+
+    QString DefaultLanguageName = "en";
+    std::vector<Language> Languages;
+    RECORD(LanguagesMap, DefaultLanguageName, Languages)
+};
+
+}  // namespace vellmoor

@@ -1,0 +1,119 @@
+#include "content/localization/localization.h"
+
+#include "content/localization/languages_map.h"
+#include "platform/records/json.h"
+#include "platform/system/application.h"
+#include "platform/system/log.h"
+#include "storage/i_database_provider.h"
+
+namespace vellmoor {
+namespace {
+
+NAMED_ENUM(DatabaseInstanceId, None, Main);
+
+struct LocalizationDao {
+    DatabaseInstanceId DatabaseInstance = DatabaseInstanceId::Main;
+    QString CurrentLanguage;
+    RECORD(LocalizationDao, DatabaseInstance, CurrentLanguage)
+    PRIMARY_KEY(DatabaseInstance)
+};
+
+}  // namespace
+
+void MergeTextTable(LocalizationData& data, const TextTable& table) {
+    for (auto& [language, texts] : FromJson<LocalizationData>(ParseJson(table.json, table.name), {table.name})) {
+        data[language].merge(texts);
+    }
+}
+
+QString Localization::DatabasePath() {
+    return Application::DataFolder() + '/' + DatabaseName + ".db";
+}
+
+Ref<Localization> Localization::Init(const std::vector<TextTable>& tables, Ref<IDatabaseProvider> provider,
+                                     Ref<LanguagesMap> languagesMap) {
+    const auto store = std::make_shared<Localization>();
+    store->languages_ = languagesMap->Offered();
+    store->languagesMap_ = std::move(languagesMap);
+    store->provider_ = std::move(provider);
+    store->AddLocalizationStrings(tables);
+    store->savedLanguageRead_ = store->UpdateCurrentLanguageCache();
+    return store;
+}
+
+Task<> Localization::UpdateCurrentLanguageCache() {
+    try {
+        const auto rows = co_await provider_->GetDatabase()->GetTable<LocalizationDao>();
+        // A choice made during the read is the newer one.
+        if (cachedCurrentLanguage_.isEmpty() && !rows.empty()) cachedCurrentLanguage_ = rows.front().CurrentLanguage;
+        isNothingSaved_ = cachedCurrentLanguage_.isEmpty();
+    } catch (const Error& error) {
+        Log::Warning(QString("Cannot read the saved language: ") + error.what());
+    }
+}
+
+QString Localization::CurrentLanguage() {
+    if (!cachedCurrentLanguage_.isEmpty()) return cachedCurrentLanguage_;
+    const QString language = languagesMap_->GetSystemLanguage();
+    // Saved any sooner, the default would overwrite a choice that is still being read.
+    if (isNothingSaved_) Save(language);
+    return language;
+}
+
+void Localization::SetCurrentLanguage(const QString& language) {
+    if (!localizationData_.contains(language)) return;
+    const QString previous = CurrentLanguage();
+    Save(language);
+    OnLocalizationLanguageChange(previous, language);
+}
+
+void Localization::Save(const QString& language) {
+    cachedCurrentLanguage_ = language;
+    provider_->GetDatabase()->InsertData(LocalizationDao{.CurrentLanguage = language});
+}
+
+void Localization::AddLocalizationStrings(const std::vector<TextTable>& tables) {
+    for (const TextTable& table : tables) MergeTextTable(localizationData_, table);
+}
+
+QString Localization::Get(const QString& key) {
+    const QString language = CurrentLanguage();
+    const QString* text = Find(language, key);
+    return text ? *text : Missing(language, key);
+}
+
+QString Localization::GetAndFormat(const QString& key, const QStringList& values) {
+    return values.isEmpty() ? Get(key) : FormatList(Get(key), {values.begin(), values.end()});
+}
+
+QString Localization::GetKeyOnFallbackLanguage(const QString& key) {
+    const QString* text = Find(FallbackLanguage, key);
+    return text ? *text : Missing(FallbackLanguage, key);
+}
+
+QStringList Localization::Keys() const {
+    if (localizationData_.empty()) return {};
+    QStringList keys;
+    for (const auto& [key, text] : localizationData_.begin()->second) keys << key;
+    return keys;
+}
+
+const QString* Localization::Find(const QString& language, const QString& key) const {
+    const auto texts = localizationData_.find(language);
+    if (texts == localizationData_.end()) return nullptr;
+    const auto text = texts->second.find(key);
+    return text == texts->second.end() ? nullptr : &text->second;
+}
+
+QString Localization::Missing(const QString& language, const QString& key) {
+    const QString report = Format("Key {0} was not found in language {1}", key, language);
+    if (!key.isEmpty() && !reported_.contains(report)) {
+        reported_ << report;
+        Log::Error(report);
+    }
+    if (Application::IsDevelopmentBuild()) return Format("<color=#{1}>{0}</color>", key, "FF0000FF");
+    const QString* fallback = Find(FallbackLanguage, key);
+    return fallback ? *fallback : QString();
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QSet>
+#include <map>
+
+#include "content/localization/i_localization.h"
+#include "platform/async/task.h"
+
+namespace vellmoor {
+
+class IDatabaseProvider;
+struct LanguagesMap;
+
+// Language, then key, to text.
+using LocalizationData = std::map<QString, std::map<QString, QString>>;
+
+// Adds a table's texts; those already there stay. Throws, and adds nothing, when the table is malformed.
+void MergeTextTable(LocalizationData& data, const TextTable& table);
+
+// Every text of the game, and the player's language, which is kept in a database file of its own.
+class Localization : public Shared {
+public:
+    static constexpr auto DatabaseName = "LocalizationDB";
+    static constexpr auto FallbackLanguage = "en";
+    static QString DatabasePath();
+
+    // Usable at once, in the device's language until the saved one has been read.
+    static Ref<Localization> Init(const std::vector<TextTable>& tables, Ref<IDatabaseProvider> provider,
+                                  Ref<LanguagesMap> languagesMap);
+    Task<> SavedLanguageRead() const { return savedLanguageRead_; }
+
+    QString CurrentLanguage();
+    void SetCurrentLanguage(const QString& language);
+    const QStringList& Languages() const { return languages_; }
+
+    void AddLocalizationStrings(const std::vector<TextTable>& tables);
+    QString Get(const QString& key);
+    QString GetAndFormat(const QString& key, const QStringList& values);
+    QString GetKeyOnFallbackLanguage(const QString& key);
+    bool Contains(const QString& key) { return Find(CurrentLanguage(), key) != nullptr; }
+    QStringList Keys() const;
+
+    // The old language and the new one.
+    Event<const QString&, const QString&> OnLocalizationLanguageChange;
+
+private:
+    Task<> UpdateCurrentLanguageCache();
+    void Save(const QString& language);
+    const QString* Find(const QString& language, const QString& key) const;
+    QString Missing(const QString& language, const QString& key);
+
+    LocalizationData localizationData_;
+    QStringList languages_;
+    Ref<LanguagesMap> languagesMap_;
+    Ref<IDatabaseProvider> provider_;
+    QString cachedCurrentLanguage_;
+    Task<> savedLanguageRead_;
+    bool isNothingSaved_ = false;
+    QSet<QString> reported_;
+};
+
+}  // namespace vellmoor
