@@ -2,6 +2,7 @@
 #include "app/pending/stand_ins.h"
 #include "cloud/i_authentication_service.h"
 #include "cloud/i_cloud_save_service.h"
+#include "content/localization/corvel_localization_wrapper.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
@@ -32,13 +33,13 @@ Task<> GameInitialization::InitializeHVServices() {
     // WIRE storage: IAnalytics (guarded)
 
     BeginStep(0.112f, "HV Localization");
-    // WIRE kit: const auto localization = Tracker::Register<ILocalization>(...)
+    const auto localization = Tracker::Register<ILocalization>(CorvelLocalizationWrapper::Create());
 
     BeginStep(0.12f, "Databases Service");
     const auto databases = Tracker::Register<IDatabaseService>(DatabaseService::Create());
     UpdateLoadingProgress(0.125f);
     co_await databases;
-    // WIRE kit: await localization
+    co_await localization;
     co_await localProvider->Initialized();
 
     UpdateLoadingText("Cloud Save");

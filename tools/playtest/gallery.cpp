@@ -1,5 +1,6 @@
 #include "playtest/gallery.h"
 
+#include "platform/text/label.h"
 #include "playtest/subcommand.h"
 
 namespace vellmoor {
@@ -18,6 +19,9 @@ std::map<QString, GalleryShot>& Shots() {
 
 void Save(GameHarness& game, const QString& path) {
     if (!game.Screenshot().save(path)) throw Error("Cannot write " + path);
+    for (Label* label : game.FindAll<Label>()) {
+        if (label->Overflowed()) Log::Error(Format("{0}: no room for the text \"{1}\"", path, label->Text()));
+    }
 }
 
 int Take(const GalleryShot& shot, const Invocation& invocation) {

@@ -2,6 +2,10 @@
 
 #include <QPainter>
 
+#include "platform/assets/archive.h"
+#include "platform/assets/picture.h"
+#include "platform/records/json.h"
+#include "platform/system/log.h"
 #include "platform/text/typeface.h"
 
 namespace vellmoor {
@@ -14,9 +18,15 @@ constexpr qreal kBoldStroke = 0.035;
 constexpr qreal kNarrowestSpace = 0.24;
 
 constexpr qreal kSmallestSize = 5;
+constexpr auto kSpriteTable = "ui/icons/sprites";
 
 void PaintSprite(QPainter& painter, int number, const QRectF& place) {
-    (void)painter, (void)number, (void)place;
+    static const auto sprites = FromJsonText<std::vector<QString>>(Archives::Bytes(kSpriteTable), {kSpriteTable});
+    if (number >= std::ssize(sprites)) return Log::Error("There is no inline sprite " + QString::number(number));
+    QRectF target({}, Picture::NaturalSize(sprites[number]).scaled(place.size(), Qt::KeepAspectRatio));
+    target.moveCenter(place.center());
+    const QRect pixels = painter.transform().mapRect(target).toRect();
+    painter.drawImage(painter.transform().inverted().mapRect(QRectF(pixels)), Picture::Rasterise(sprites[number], pixels.size())->Image());
 }
 
 }  // namespace
