@@ -15,9 +15,13 @@ public:
     QString CurrentLanguage() override { return store_->CurrentLanguage(); }
     void SetCurrentLanguage(const QString& language) override { store_->SetCurrentLanguage(language); }
     const QStringList& Languages() const override { return store_->Languages(); }
-    void AddLocalizationStrings(const std::vector<TextTable>& tables) override { store_->AddLocalizationStrings(tables); }
+    void AddLocalizationStrings(const std::vector<TextTable>& tables) override {
+        store_->AddLocalizationStrings(tables);
+    }
     QString Get(const QString& key) override { return store_->Get(key); }
-    QString GetAndFormat(const QString& key, const QStringList& values) override { return store_->GetAndFormat(key, values); }
+    QString GetAndFormat(const QString& key, const QStringList& values) override {
+        return store_->GetAndFormat(key, values);
+    }
     bool Contains(const QString& key) override { return store_->Contains(key); }
 
 private:

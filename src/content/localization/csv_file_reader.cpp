@@ -58,7 +58,8 @@ LocalizationData CSVFileReader::ReadAllCSV() {
         const QString& key = record->first();
         if (record->size() > header.size()) throw Error("The record " + key + " has more fields than the header");
         for (qsizetype column = 1; column < record->size(); ++column) {
-            if (!data[header[column]].emplace(key, record->at(column)).second) throw Error("The key " + key + " is repeated");
+            if (!data[header[column]].emplace(key, record->at(column)).second)
+                throw Error("The key " + key + " is repeated");
         }
     }
     return data;

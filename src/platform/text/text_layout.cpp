@@ -26,7 +26,8 @@ void PaintSprite(QPainter& painter, int number, const QRectF& place) {
     QRectF target({}, Picture::NaturalSize(sprites[number]).scaled(place.size(), Qt::KeepAspectRatio));
     target.moveCenter(place.center());
     const QRect pixels = painter.transform().mapRect(target).toRect();
-    painter.drawImage(painter.transform().inverted().mapRect(QRectF(pixels)), Picture::Rasterise(sprites[number], pixels.size())->Image());
+    painter.drawImage(painter.transform().inverted().mapRect(QRectF(pixels)),
+                      Picture::Rasterise(sprites[number], pixels.size())->Image());
 }
 
 }  // namespace

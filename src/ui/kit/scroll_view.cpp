@@ -11,24 +11,24 @@ QQuickFlickable& ScrollView::Flickable() const {
 }
 
 qreal ScrollView::Offset() const {
-    return horizontal ? Flickable().contentX() : Flickable().contentY();
+    return horizontal_ ? Flickable().contentX() : Flickable().contentY();
 }
 
 qreal ScrollView::MaxOffset() const {
-    return std::max(0.0, horizontal ? Flickable().contentWidth() - width() : Flickable().contentHeight() - height());
+    return std::max(0.0, horizontal_ ? Flickable().contentWidth() - width() : Flickable().contentHeight() - height());
 }
 
 void ScrollView::SetOffset(qreal offset) {
     Stage::UpdateLayout();
     Flickable().cancelFlick();
     offset = std::clamp(offset, 0.0, MaxOffset());
-    horizontal ? Flickable().setContentX(offset) : Flickable().setContentY(offset);
+    horizontal_ ? Flickable().setContentX(offset) : Flickable().setContentY(offset);
 }
 
 void ScrollView::ScrollTo(const QQuickItem* entry) {
     Stage::UpdateLayout();
     const QPointF away = mapFromItem(entry, entry->boundingRect().center()) - boundingRect().center();
-    SetOffset(Offset() + (horizontal ? away.x() : away.y()));
+    SetOffset(Offset() + (horizontal_ ? away.x() : away.y()));
 }
 
 bool ScrollView::IsMoving() const {

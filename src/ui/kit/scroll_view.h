@@ -9,14 +9,15 @@ namespace vellmoor {
 // Content that scrolls by drag and by wheel. ScrollArea, ScrollList and ScrollGrid give it a look and a layout.
 class ScrollView : public View {
     Q_OBJECT
+    // The parent of the entries.
+    Q_PROPERTY(QQuickItem* content MEMBER content NOTIFY contentChanged REQUIRED)
+    Q_PROPERTY(bool horizontal MEMBER horizontal_ NOTIFY horizontalChanged)
 
 public:
     using View::View;
 
     VIEW_REF(QQuickItem, flickable)
-    // The parent of the entries.
-    VIEW_REF(QQuickItem, content)
-    VIEW_VALUE(bool, horizontal, false)
+    QQuickItem* content = nullptr;
 
     template <class T = QQuickItem, class Template>
     Ref<T> Add(const Template& source) {
@@ -33,8 +34,14 @@ public:
     bool IsMoving() const;
     void SetScrollable(bool scrollable);
 
+Q_SIGNALS:
+    void contentChanged();
+    void horizontalChanged();
+
 private:
     QQuickFlickable& Flickable() const;
+
+    bool horizontal_ = false;
 };
 
 }  // namespace vellmoor
