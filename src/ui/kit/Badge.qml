@@ -13,7 +13,7 @@ Plate {
     height: text === "" ? 20 : 26
     radius: height / 2
     tone: "#ff5a4a"
-    border.width: 2
+    outline: 2
 
     Caption { id: label; anchors.centerIn: parent; size: 15; outline: 2 }
 }

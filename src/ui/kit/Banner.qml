@@ -22,6 +22,7 @@ Item {
     }
     Cutout {
         id: ribbon
+        outline: 3.5
         points: [0, 0, banner.width, 0, banner.width - banner.notch, banner.height / 2, banner.width, banner.height,
             0, banner.height, banner.notch, banner.height / 2]
         topColor: Theme.light(banner.tone)

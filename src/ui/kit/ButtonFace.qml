@@ -14,11 +14,10 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle {
+    Cutout {
         anchors { fill: parent; topMargin: look.depth }
         radius: look.radius
-        color: Qt.darker(Theme.dark(look.tone), 1.6)
-        border { color: Theme.ink; width: Theme.outline }
+        topColor: Qt.darker(Theme.dark(look.tone), 1.6)
     }
     Plate {
         id: face

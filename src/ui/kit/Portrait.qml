@@ -15,12 +15,7 @@ Item {
     implicitHeight: size
 
     Plate { anchors.fill: parent; radius: width / 2; tone: portrait.tone }
-    Rectangle { anchors { fill: parent; margins: 6 } radius: width / 2; color: Theme.well }
+    Cutout { anchors { fill: parent; margins: 6 } radius: width / 2; topColor: Theme.well; outline: 0 }
     Picture { id: face; anchors { fill: parent; margins: 7 } }
-    Rectangle {
-        anchors { fill: parent; margins: 6 }
-        radius: width / 2
-        color: "transparent"
-        border { color: Theme.ink; width: 2 }
-    }
+    Cutout { anchors { fill: parent; margins: 6 } radius: width / 2; outline: 2 }
 }

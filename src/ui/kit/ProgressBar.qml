@@ -15,11 +15,10 @@ Bar {
     implicitHeight: 28
     captionLabel: caption
 
-    Rectangle {
+    Cutout {
         anchors.fill: parent
         radius: height / 2
-        color: "#33243c"
-        border { color: Theme.ink; width: Theme.outline }
+        topColor: "#33243c"
     }
     Rectangle {
         x: fill.x
@@ -38,7 +37,7 @@ Bar {
         height: bar.height - 2 * y
         radius: height / 2
         visible: bar.value > 0
-        border.width: 0
+        outline: 0
         tone: bar.tone
 
         Rectangle {

@@ -2,11 +2,9 @@ import QtQuick
 import Vellmoor
 
 // A dark inset in a panel.
-Rectangle {
+Cutout {
     radius: Theme.radius
-    border { color: Theme.ink; width: 2 }
-    gradient: Gradient {
-        GradientStop { position: 0; color: "#20162f" }
-        GradientStop { position: 1; color: "#2b1f42" }
-    }
+    outline: 2
+    topColor: "#20162f"
+    bottomColor: "#2b1f42"
 }

@@ -8,26 +8,35 @@ Cutout::Cutout(QQuickItem* parent) : PaintedView(parent) {
     connect(this, &Cutout::changed, this, &Cutout::Repaint);
 }
 
-QPolygonF Cutout::Polygon() const {
-    QPolygonF polygon;
-    for (qsizetype at = 0; at + 1 < points_.size(); at += 2) polygon << QPointF(points_[at], points_[at + 1]);
-    return polygon;
+QPainterPath Cutout::Path() const {
+    QPainterPath path;
+    if (points_.size() < 2) {
+        const qreal inset = outline_ / 2;
+        const qreal radius = std::min({radius_, width() / 2, height() / 2}) - inset;
+        path.addRoundedRect(boundingRect().adjusted(inset, inset, -inset, -inset), radius, radius);
+        return path;
+    }
+    path.moveTo(points_[0], points_[1]);
+    for (qsizetype at = 2; at + 1 < points_.size(); at += 2) path.lineTo(points_[at], points_[at + 1]);
+    if (!isOpen_) path.closeSubpath();
+    return path;
 }
 
 QRectF Cutout::PaintedArea() {
-    return Polygon().boundingRect().adjusted(-outline_, -outline_, outline_, outline_);
+    if (points_.isEmpty() && size().isEmpty()) return {};
+    const qreal margin = outline_ / 2 + 1;
+    return Path().boundingRect().adjusted(-margin, -margin, margin, margin);
 }
 
 void Cutout::Paint(QPainter& painter) {
-    const QPolygonF polygon = Polygon();
-    QLinearGradient fill(polygon.boundingRect().topLeft(), polygon.boundingRect().bottomLeft());
-    fill.setStops({{0, topColor_}, {1, bottomColor_.isValid() ? bottomColor_ : topColor_}});
-    const QPen ink(QColor(0x1d1426), outline_, outline_ > 0 ? Qt::SolidLine : Qt::NoPen, Qt::RoundCap, Qt::RoundJoin);
-    painter.setBrush(fill);
-    painter.setPen(isOpen_ ? Qt::NoPen : ink);
-    painter.drawPolygon(polygon);
-    painter.setPen(ink);
-    if (isOpen_) painter.drawPolyline(polygon);
+    const QPainterPath path = Path();
+    if (topColor_.isValid()) {
+        QLinearGradient fill(path.boundingRect().topLeft(), path.boundingRect().bottomLeft());
+        fill.setStops({{0, topColor_}, {1, bottomColor_.isValid() ? bottomColor_ : topColor_}});
+        painter.fillPath(path, fill);
+    }
+    if (outline_ > 0)
+        painter.strokePath(path, QPen(outlineColor_, outline_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 REGISTER_QML_TYPES(Cutout);

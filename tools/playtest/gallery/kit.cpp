@@ -11,8 +11,7 @@ void ShowSheet(GameHarness& game, const QString& widgets) {
     const char* texts = R"({"en": {"kit.daily": "Daily", "kit.weekly": "Weekly", "kit.feats": "Feats"},
                             "es": {"kit.daily": "Diarias", "kit.weekly": "Semanales", "kit.feats": "Hazañas"}})";
     Get<ILocalization>()->AddLocalizationStrings({{"kit", texts}});
-    game.LoadQml("Plate { z: 1000; width: 540; height: 960; radius: 0; border.width: 0; tone: '#34275a'\n" + widgets +
-                 '}');
+    game.LoadQml("Plate { z: 1000; width: 540; height: 960; radius: 0; outline: 0; tone: '#34275a'\n" + widgets + '}');
 }
 
 }  // namespace
