@@ -1,0 +1,131 @@
+#include "content/localization/corvel_localization_wrapper.h"
+#include "content/localization/csv_file_reader.h"
+#include "content/localization/image_localize.h"
+#include "content/localization/languages_map.h"
+#include "content/localization/text_check.h"
+#include "core/game_services.h"
+#include "platform/text/label.h"
+#include "storage/database_provider.h"
+#include "support/game_test.h"
+
+namespace vellmoor {
+namespace {
+
+using testing::ElementsAre;
+
+const TextTable kTexts{"texts", R"({
+    "en": {"hit": "{0} hits {1}\\n!", "blank": "x", "english": "Only", "flag": "ui/art/coin"},
+    "es": {"hit": "{1} sufre a {0}", "blank": "", "flag": "ui/art/gem"}})"};
+
+Ref<Localization> OpenStore() {
+    const auto map = std::make_shared<LanguagesMap>();
+    map->Languages = {{"es", "es"}, {"fr", "fr", false}};
+    const auto database = DatabaseProvider::Create(Localization::DatabaseName, Localization::DatabasePath(),
+                                                   DataMigrationOptions::OnlyRegisterVersion);
+    return Localization::Init({kTexts}, database, map);
+}
+
+class Texts : public EngineTest {
+protected:
+    Texts() { GameServices::RegisterService<ILocalization>(std::make_shared<CorvelLocalizationWrapper>(store)); }
+
+    Ref<Localization> store = OpenStore();
+};
+
+TEST_F(Texts, TheFirstTableWinsAndAMissingKeyIsReportedOnce) {
+    store->AddLocalizationStrings({{"late", R"({"en": {"english": "Late", "new": "New"}})"}});
+    EXPECT_THROW(store->AddLocalizationStrings({{"bad", R"({"en": {"count": 1}})"}}), Error);
+    EXPECT_EQ(Localize("english") + Localize("new"), "OnlyNew");
+    EXPECT_THAT(store->Languages(), ElementsAre("es", "en"));
+
+    store->SetCurrentLanguage("es");
+    store->SetCurrentLanguage("fr");
+    EXPECT_EQ(Localize("blank"), "");
+    ExpectError("Key (english|nowhere) was not found in language es");
+    EXPECT_EQ(Localize("english") + Localize("english"), "OnlyOnly");
+    EXPECT_TRUE(Localize("nowhere").isNull());
+    EXPECT_EQ(Logged("Key english").size(), 1);
+}
+
+TEST_F(Texts, ABrokenPatternIsShownUnfilledAndReported) {
+    store->SetCurrentLanguage("es");
+    EXPECT_EQ(Localize("hit", "Rat", 3), "3 sufre a Rat");
+    EXPECT_EQ(store->GetAndFormat("hit", {}), "{1} sufre a {0}");
+    EXPECT_THROW(store->GetAndFormat("hit", {"Rat"}), FormatError);
+    ExpectError(R"(String is badly formatted: </color>\{1\} sufre a \{0\}\. Arguments: Rat,$)");
+    EXPECT_EQ(Localize("hit", "Rat"), "{1} sufre a {0}");
+}
+
+TEST_F(Texts, LabelsAndPicturesFollowTheLanguage) {
+    const auto keyed = LoadQml<Label>("Label { key: 'hit' }");
+    const auto overwritten = LoadQml<Label>("Label { key: 'hit' }");
+    const auto flag = LoadQml<ImageLocalize>("ImageLocalize { key: 'flag'; image: flag; Picture { id: flag } }");
+    Destroy(LoadQml("Label { key: 'english' }"));
+    Step();
+    keyed->InsertValues({"Rat", 3});
+    overwritten->SetText("12");
+    EXPECT_EQ(keyed->Text(), "Rat hits 3\n!");
+
+    for (const char* language : {"es", "en", "es"}) store->SetCurrentLanguage(language);
+    EXPECT_EQ(keyed->Text(), "3 sufre a Rat");
+    EXPECT_EQ(overwritten->Text(), "12");
+    EXPECT_EQ(flag->image->Source(), "ui/art/gem");
+    keyed->ClearValues();
+    EXPECT_EQ(keyed->Text(), "{1} sufre a {0}");
+}
+
+using SavedLanguage = RestartTest;
+
+TEST_F(SavedLanguage, OutlastsARestartAndALookupMadeWhileItIsRead) {
+    const auto launch = [&](const QString& device, const QString& expected, const QString& choice = {}) {
+        options.language = device;
+        Launch([&](GameHarness& game) {
+            const auto store = OpenStore();
+            store->Get("hit");
+            store->SetCurrentLanguage(choice);
+            game.Await(store->SavedLanguageRead());
+            EXPECT_EQ(store->CurrentLanguage(), expected);
+            game.Step(5);
+        });
+    };
+    launch("es_MX", "es");
+    launch("fr", "es");
+    launch("fr", "es");
+    launch("es", "en", "en");
+    options.language = "es";
+    Launch([](GameHarness& game) {
+        game.Boot();
+        EXPECT_EQ(Localize("ui.cancel"), "Cancel");
+    });
+}
+
+TEST(TextCheck, FindsMissingKeysAndUnequalPlaceholders) {
+    const LocalizationData data = {
+        {"en", {{"fine", "{0:N0} {1} {{"}, {"lost", "a"}, {"other", "{0}"}, {"torn", "{0}"}}},
+        {"es", {{"fine", "{1} {0} {0}"}, {"other", "{1}"}, {"torn", "{0"}}}};
+    EXPECT_THAT(FindTextProblems(data, {"en", "es"}),
+                ElementsAre("The text \"lost\" (es) is missing",
+                            "The text \"other\" (es) has other placeholders than in English",
+                            "The text \"torn\" (es) has a broken placeholder"));
+}
+
+TEST(CsvReader, SplitsRecordsIntoFields) {
+    const std::vector<std::pair<QByteArray, std::optional<QStringList>>> cases = {
+        {R"(a,"b,c",d)", {{"a", "b,c", "d"}}},
+        {R"("say ""hi""","",,x\ny,)", {{"say \"hi\"", "", "", "x\ny"}}},
+        {"\r\n\t\na,\"one\r\n\r\ntwo\"\r\nb", {{"a", "one\n\ntwo"}}},
+        {"a,\"never closed\nb", std::nullopt},
+    };
+    for (const auto& [bytes, fields] : cases) EXPECT_EQ(CSVFileReader(bytes).ReadLineCSV(), fields) << bytes.data();
+}
+
+TEST(CsvReader, ReadsATableOrRefusesItWhole) {
+    const LocalizationData table = {{"en", {{"a", "1,5"}, {"b", "B"}}}, {"es", {{"a", "ñ"}}}};
+    EXPECT_EQ(CSVFileReader("key;en;es\na;1,5;ñ\nnote\nb;B\n", ';').ReadAllCSV(), table);
+    for (const char* bytes : {"key", "key,en,en", "key,en\na,1,2", "key,en\na,1\na,2"}) {
+        EXPECT_THROW(CSVFileReader(bytes).ReadAllCSV(), Error) << bytes;
+    }
+}
+
+}  // namespace
+}  // namespace vellmoor
