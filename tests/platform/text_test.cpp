@@ -44,7 +44,8 @@ TEST(Format, RefusesMalformedPatterns) {
 }
 
 TEST(RichText, NestsItsTagsAndLeavesAllElseAsText) {
-    const auto runs = ParseRichText(R"(<color=#0F0>a<b><color="#11223380">b</color><size=30>c</size></b></color><sprite=7>d)");
+    const auto runs =
+        ParseRichText(R"(<color=#0F0>a<b><color="#11223380">b</color><size=30>c</size></b></color><sprite=7>d)");
     ASSERT_EQ(runs.size(), 5U);
     EXPECT_EQ(runs[1].color, QColor(0x11, 0x22, 0x33, 0x80));
     EXPECT_EQ(runs[2].color, QColor(0, 255, 0));

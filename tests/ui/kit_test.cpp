@@ -1,3 +1,4 @@
+#include "core/time/epoch.h"
 #include "platform/animation/animator.h"
 #include "platform/async/time.h"
 #include "support/engine_test.h"
@@ -120,6 +121,14 @@ TEST_F(Kit, ACountdownKeepsTimeAndIsReplacedByTheNext) {
     Advance(1);
     EXPECT_EQ(timer->label->Text(), "0h 0m 0s");
     EXPECT_THAT(finished, ElementsAre("at once", "restarted"));
+}
+
+TEST_F(Kit, TheTestersWidgetMovesOnlyThePackageClock) {
+    LoadQml("EpochManipulator {}");
+    for (const char* name : {"day/add", "hour/subtract", "minute/add"}) Tap(name);
+    EXPECT_EQ(PackageEpoch::Now() - Epoch::Now(), 23 * 3600 + 60);
+    Tap("reset");
+    EXPECT_EQ(PackageEpoch::Now(), Epoch::Now());
 }
 
 }  // namespace

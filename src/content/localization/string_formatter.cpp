@@ -1,6 +1,6 @@
 #include "content/localization/string_formatter.h"
 
-#include "platform/system/log.h"
+#include "core/logging/i_logger.h"
 
 namespace vellmoor::StringFormatter {
 namespace {
@@ -10,7 +10,7 @@ constexpr const char* WrongFormatMessage = "<color=red>String is badly formatted
 void LogFormatError(const QString& format, const FormatArgs& args) {
     QString report = WrongFormatMessage + format + ". Arguments: ";
     for (const FormatArg& arg : args) report += arg.ToString() + ',';
-    Log::Error(report);
+    LogError(LoggerTags::UI, report);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 constexpr qreal kLineHeight = 1.2;
 constexpr qreal kSpriteSize = 1.25;
 constexpr qreal kBoldStroke = 0.035;
-constexpr qreal kNarrowestSpace = 0.24;
+constexpr qreal kNarrowestSpace = 0.27;
 
 constexpr qreal kSmallestSize = 5;
 constexpr auto kSpriteTable = "ui/icons/sprites";

@@ -1,6 +1,6 @@
 #include "ui/kit/button.h"
 
-#include "core/game_services.h"
+#include "core/audio/i_audio_wrapper_service.h"
 
 namespace vellmoor {
 
@@ -26,7 +26,7 @@ void Button::mousePressEvent(QMouseEvent* event) {
 void Button::mouseReleaseEvent(QMouseEvent* event) {
     if (!IsDown() || !contains(event->position()) || !isEnabled() || !isVisible()) return mouseUngrabEvent();
     Guarded([this] {
-        // SOUND
+        if (!sound.isEmpty()) PlaySfx(sound);
         Clicked();
     });
     PointerArea::mouseReleaseEvent(event);
