@@ -62,7 +62,8 @@ QImage Restyle(const QImage& plain, const RasterLook& look) {
     return image;
 }
 
-struct RasterNode : QSGNode {
+// Not a plain QSGNode: when something below one changes, the software renderer forgets the item's transform.
+struct RasterNode : QSGTransformNode {
     RasterNode() : image(Stage::Window().createImageNode()) { image->setFiltering(QSGTexture::Linear); }
 
     QSGImageNode* image;
