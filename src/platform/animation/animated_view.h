@@ -9,6 +9,8 @@ class AnimatedView : public View {
     Q_OBJECT
 
 public:
+    using View::View;
+
     // A factor on its clock; 0 holds it still.
     VIEW_VALUE(double, speed, 1)
     // Ignores the pause and the game speed.
@@ -24,6 +26,8 @@ class StatePlayer : public AnimatedView {
     Q_OBJECT
 
 public:
+    using AnimatedView::AnimatedView;
+
     const QString& CurrentState() const { return state_; }
     // 1 is one full play. It goes on counting after the end, and through loops.
     double NormalizedTime() const { return length_ > 0 ? time_ / length_ : 1; }
