@@ -57,6 +57,12 @@ QStringList Loaded() {
     return names;
 }
 
+std::vector<Ref<QQuickItem>> Roots() {
+    std::vector<Ref<QQuickItem>> roots;
+    for (const Scene& scene : Open()) roots.push_back(scene.root.lock());
+    return roots;
+}
+
 QString Active() {
     const QStringList loaded = Loaded();
     return loaded.contains(active) ? active : loaded.value(0);

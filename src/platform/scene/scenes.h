@@ -25,6 +25,7 @@ Task<> Unload(Ref<QQuickItem> root);
 Ref<QQuickItem> Find(const QString& name);
 // Oldest first.
 QStringList Loaded();
+std::vector<Ref<QQuickItem>> Roots();
 
 // The scene named in SetActive while it is open, otherwise the oldest.
 QString Active();

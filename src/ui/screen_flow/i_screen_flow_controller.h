@@ -11,7 +11,7 @@ namespace vellmoor {
 struct StackableScreenConfig;
 using ScreenConfigRef = Ref<const StackableScreenConfig>;
 
-// Is handed the root of each scene of a popup the moment it has loaded.
+// Is handed the root of the first scene of a screen or popup the moment it has loaded: after OnCreate, before OnStart.
 using SceneSetup = std::function<void(QQuickItem&)>;
 
 // The way between screens and popups, and to the back key. While a screen is being pushed or reloaded, every other
@@ -40,7 +40,7 @@ public:
     virtual bool IsInTransition() const = 0;
 
     // Replaces the current screen and all popups, which are destroyed before the new screen is created.
-    virtual Task<> PushScreen(QString screenName) = 0;
+    virtual Task<> PushScreen(QString screenName, SceneSetup setup = {}) = 0;
     virtual Task<> ReloadScreen() = 0;
     // `setup` is not called if the popup is open already, or is removed before it has loaded.
     virtual Task<> PushPopup(QString popupName, SceneSetup setup = {}) = 0;
