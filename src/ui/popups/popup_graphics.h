@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/pointer_area.h"
+#include "ui/kit/button.h"
 #include "ui/screen_flow/screens.h"
 
 Q_MOC_INCLUDE("platform/animation/animator.h")
@@ -91,6 +91,7 @@ private:
     Routine Animate(Animator* animator, QString state);
     Task<> PopAndFinish();
 
+    RoutineHandle opening_;
     bool hasBegun_ = false;
     bool isClosing_ = false;
     bool isPopping_ = false;
@@ -102,9 +103,9 @@ class CloseablePopupGraphics : public PopupGraphics {
     Q_OBJECT
 
 public:
-    VIEW_OPTIONAL_REF(PointerArea, closeButton)
-    VIEW_OPTIONAL_REF(PointerArea, outsideCloseButton)
-    VIEW_LIST(PointerArea, extraCloseButtons)
+    VIEW_OPTIONAL_REF(Button, closeButton)
+    VIEW_OPTIONAL_REF(Button, outsideCloseButton)
+    VIEW_LIST(Button, extraCloseButtons)
 
 protected:
     // Where a popup wires its own buttons. Texts are better set in AwakeFirstSetup, before it can be seen.
@@ -117,9 +118,8 @@ protected:
     void EnableCloseButtons();
 
 private:
-    void SetCloseButtonsInteractable(bool interactable);
+    std::vector<Button*> AllCloseButtons() const;
 
-    std::vector<PointerArea*> allCloseButtons_;
     Lifetime backKey_;
 };
 

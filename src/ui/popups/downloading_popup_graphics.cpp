@@ -1,0 +1,52 @@
+#include "ui/popups/downloading_popup_graphics.h"
+
+#include "content/dlc/i_dlc_service.h"
+#include "core/game_services.h"
+#include "platform/system/random.h"
+#include "ui/popups/generic_dialogs.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+
+namespace vellmoor {
+
+Task<> DownloadingPopupGraphics::Open(QStringList bundleGroups) {
+    return PushAndWait<DownloadingPopupGraphics>(Screens::DownloadingPopup,
+                                                 [=](auto& popup) { popup.bundleGroups_ = bundleGroups; });
+}
+
+void DownloadingPopupGraphics::AwakeFirstSetup() {
+    Get<IScreenFlowController>()->LockBackButton(this);
+    ShowProgress(0);
+}
+
+void DownloadingPopupGraphics::PostOpenAnimationSetup() {
+    closeButton->OnClick.Subscribe(this, &PopupGraphics::Close);
+    Start(DownloadingUpdate());
+}
+
+// The percentage measures nothing: it creeps up to 95 and jumps to 100 when everything is in place.
+Routine DownloadingPopupGraphics::DownloadingUpdate() {
+    const auto content = Get<IDLCService>();
+    float fraction = 0;
+    while (!content->IsBundleDownloaded(bundleGroups_) && !hasFailed_) {
+        fraction = std::clamp(fraction + Random::Range(0.01f, 0.06f), 0.0f, 0.95f);
+        fraction = static_cast<float>(std::nearbyint(fraction * 1000.0) / 1000);
+        hasFailed_ = content->HasErrorInAnyBundle();
+        ShowProgress(fraction);
+        co_await Seconds(0.5);
+    }
+    if (!hasFailed_) ShowProgress(1);
+    Close();
+}
+
+void DownloadingPopupGraphics::ShowProgress(float fraction) {
+    downloadingText->SetText(QString::number(fraction * 100, 'g', 4) + '%');
+    progressBar->SetValue(fraction);
+}
+
+void DownloadingPopupGraphics::AfterClosure() {
+    if (hasFailed_) GenericInfoPopupGraphics::OpenUsingLocationKey("download_error_popup");
+}
+
+REGISTER_QML_TYPES(DownloadingPopupGraphics);
+
+}  // namespace vellmoor

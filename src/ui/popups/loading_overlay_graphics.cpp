@@ -1,0 +1,44 @@
+#include "ui/popups/loading_overlay_graphics.h"
+
+#include "core/game_services.h"
+#include "core/logging/i_logger.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+
+namespace vellmoor {
+namespace {
+
+constexpr auto kLogTag = "LoadingOverlay";
+
+}  // namespace
+
+Task<> LoadingOverlayGraphics::Open(QString description) {
+    const auto flow = Get<IScreenFlowController>();
+    if (flow->IsPopupOpen(Screens::LoadingOverlay)) {
+        Get<ILogger>()->LogError("Tryied to call a loading overlay while there's already a loading overlay on the "
+                                 "screen. Second call was aborted.", kLogTag);
+        co_return;
+    }
+    const Lifetime pushing("BackKeyLockLock");
+    flow->LockBackButton(pushing);
+    co_await flow->PushPopup(Screens::LoadingOverlay, [=](QQuickItem& root) {
+        auto& overlay = dynamic_cast<LoadingOverlayGraphics&>(root);
+        overlay.loadingFeedback->SetText(description);
+        flow->LockBackButton(&overlay);
+    });
+}
+
+Task<> LoadingOverlayGraphics::Close() {
+    co_await NextFrame();
+    const auto flow = Get<IScreenFlowController>();
+    co_await Until([flow] { return !flow->IsInTransition(); });
+    if (flow->GetTopPopupName() == Screens::LoadingOverlay) co_return co_await flow->PopTopPopup();
+    for (int index = 0; index < flow->GetPopupCount(); ++index) {
+        if (flow->GetPopupNameAtIndex(index) != Screens::LoadingOverlay) continue;
+        co_return co_await flow->RemovePopupAtIndex(index);
+    }
+    Get<ILogger>()->Log("There is no loading overlay to close.", kLogTag);
+}
+
+REGISTER_QML_TYPES(LoadingOverlayGraphics);
+
+}  // namespace vellmoor

@@ -1,0 +1,6 @@
+import QtQuick
+import Vellmoor
+
+EmptyTransitionGraphics {
+    Rectangle { anchors.fill: parent; color: Theme.ink }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Vellmoor
+
+Rectangle {
+    anchors.fill: parent
+    color: Theme.ink
+}

@@ -1,0 +1,58 @@
+#include "support/monkey.h"
+
+#include <QJsonArray>
+
+#include "platform/async/time.h"
+#include "platform/scene/stage.h"
+#include "platform/system/diagnostics.h"
+
+namespace vellmoor {
+
+void Monkey::Play(double seconds) {
+    for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && !stall; ++actions) {
+        Act();
+        Pause();
+        if (const QJsonValue screen = Diagnostics::Read("screen"); screen.isString()) {
+            screensSeen.insert(screen.toString());
+        }
+        for (const QJsonValue popup : Diagnostics::Read("popups").toArray()) screensSeen.insert(popup.toString());
+        stall = watch_.Check();
+    }
+}
+
+void Monkey::Act() {
+    const int roll = dice_.bounded(100);
+    if (roll < 8) return game_.Back();
+    if (roll < 18) return game_.TapAt(AnyPoint());
+    const QPointF point = PointOnATappable();
+    if (roll < 36) return game_.DragFrom(point, AnyPoint());
+    game_.TapAt(point);
+    if (roll >= 52) return;
+
+    // A second input on the heels of the first: the same tap, another button, or the back key.
+    game_.Step(dice_.bounded(6));
+    if (roll < 44) return game_.TapAt(point);
+    roll < 48 ? game_.TapAt(PointOnATappable()) : game_.Back();
+}
+
+// Mostly too short for an animation to end, now and then long enough for all of them.
+void Monkey::Pause() {
+    game_.Step(1 + dice_.bounded(dice_.bounded(5) == 0 ? 90 : 20));
+}
+
+QPointF Monkey::AnyPoint() {
+    const int x = dice_.bounded(Stage::kWidth);
+    return QPointF(x, dice_.bounded(Stage::kHeight));
+}
+
+// It never aims at the exit question's yes. A stray tap may hit it; the harness plays on after a quit request.
+QPointF Monkey::PointOnATappable() {
+    std::vector<QQuickItem*> tappables = game_.Tappables();
+    if (Diagnostics::Read("popups").toArray().contains("ExitGamePopup")) {
+        std::erase(tappables, game_.Find("PopupExitGameGraphics/acceptButton"));
+    }
+    if (tappables.empty()) return AnyPoint();
+    return *game_.ReachablePoint(tappables[dice_.bounded(static_cast<int>(tappables.size()))]);
+}
+
+}  // namespace vellmoor

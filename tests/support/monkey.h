@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRandomGenerator>
+#include <set>
+
+#include "support/stall_watch.h"
+
+namespace vellmoor {
+
+// Plays without understanding: taps, double taps, drags and back presses, at any moment of any animation.
+class Monkey {
+public:
+    // Its dice are its own, so that it does not disturb the game's.
+    Monkey(Harness& game, quint32 seed) : game_(game), watch_(game), dice_(seed) {}
+
+    // Ends early at a stall.
+    void Play(double seconds);
+
+    int actions = 0;
+    std::optional<QString> stall;
+    // Screens and popups.
+    std::set<QString> screensSeen;
+
+private:
+    void Act();
+    void Pause();
+    QPointF AnyPoint();
+    QPointF PointOnATappable();
+
+    Harness& game_;
+    StallWatch watch_;
+    QRandomGenerator dice_;
+};
+
+}  // namespace vellmoor
