@@ -9,6 +9,7 @@
 #include "modes/i_progression_track_service.h"
 #include "quests/i_feature_unlock_service.h"
 #include "store/i_daily_store_offer_pool_service.h"
+#include "ui/screen_flow/touch_blocker_service.h"
 
 namespace vellmoor {
 
@@ -38,7 +39,7 @@ Task<> GameInitialization::InitializeGameServices() {
     // WIRE lead: track IInventoryService
 
     BeginStep(0.65f, "Touch Blocker");
-    // WIRE flow: track ITouchBlockerService
+    RegisterService<ITouchBlockerService>(std::make_shared<TouchBlockerService>());
 
     BeginStep(0.675f, "Currency Tracker");
     // WIRE economy: track ICurrencyTracker

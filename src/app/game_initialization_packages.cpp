@@ -11,6 +11,11 @@
 #include "storage/database_provider.h"
 #include "storage/database_service.h"
 #include "storage/persistent_data.h"
+#include "ui/popups/generic_dialogs.h"
+#include "ui/screen_flow/back_key_service.h"
+#include "ui/screen_flow/screen_flow_analytics.h"
+#include "ui/screen_flow/screen_flow_controller.h"
+#include "analytics/i_analytics.h"
 
 namespace vellmoor {
 
@@ -54,13 +59,18 @@ Task<> GameInitialization::InitializeHVServices() {
     // WIRE storage: const auto remoteConfig = Tracker::Register<RemoteConfig>(...)
 
     BeginStep(0.15f, "HV BackKey");
-    // WIRE flow: IBackKeyService
+    const auto backKey = std::make_shared<BackKeyService>();
+    RegisterService<IBackKeyService>(backKey);
 
     BeginStep(0.2f, "HV Screen Flow");
-    // WIRE flow: IScreenFlowController, ExitGame as the first back-key action, the back-key trigger
+    const auto screenFlow = std::make_shared<ScreenFlowController>(SceneStackManager::Create(), backKey);
+    RegisterService<IScreenFlowController>(screenFlow);
+    screenFlow->PushBackButtonAction(Owner::Forever(), [] {
+        if (IsInitialized) PopupExitGameGraphics::Open();
+    });
 
     BeginStep(0.225f, "HV Screen Flow Analytics");
-    // WIRE flow: IScreenFlowControllerAnalytics
+    RegisterService<IScreenFlowControllerAnalytics>(std::make_shared<ScreenFlowControllerAnalytics>(screenFlow, GameServices::GetService<IAnalytics>()));
 
     BeginStep(0.25f, "HV GDPR");
     // WIRE flow: IPrivacyPolicyGDPR (guarded)

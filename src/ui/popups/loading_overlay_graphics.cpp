@@ -5,17 +5,12 @@
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
-namespace {
-
-constexpr auto kLogTag = "LoadingOverlay";
-
-}  // namespace
 
 Task<> LoadingOverlayGraphics::Open(QString description) {
     const auto flow = Get<IScreenFlowController>();
     if (flow->IsPopupOpen(Screens::LoadingOverlay)) {
-        Get<ILogger>()->LogError("Tryied to call a loading overlay while there's already a loading overlay on the "
-                                 "screen. Second call was aborted.", kLogTag);
+        LogError(LoggerTags::LoadingOverlay, "Tryied to call a loading overlay while there's already a loading overlay on the "
+                                 "screen. Second call was aborted.");
         co_return;
     }
     const Lifetime pushing("BackKeyLockLock");
@@ -36,7 +31,7 @@ Task<> LoadingOverlayGraphics::Close() {
         if (flow->GetPopupNameAtIndex(index) != Screens::LoadingOverlay) continue;
         co_return co_await flow->RemovePopupAtIndex(index);
     }
-    Get<ILogger>()->Log("There is no loading overlay to close.", kLogTag);
+    LogWarning(LoggerTags::LoadingOverlay, "There is no loading overlay to close.");
 }
 
 REGISTER_QML_TYPES(LoadingOverlayGraphics);

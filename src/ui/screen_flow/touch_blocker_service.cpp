@@ -3,24 +3,16 @@
 #include <QJsonArray>
 
 #include "core/logging/i_logger.h"
+#include "core/logging/verbose_log.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/view.h"
 #include "platform/system/diagnostics.h"
 #include "ui/screen_flow/sorting.h"
 
 namespace vellmoor {
-namespace {
 
-constexpr auto kLogTag = "TouchBlock";
-
-}  // namespace
-
-Task<Ref<TouchBlockerService>> TouchBlockerService::Create(Ref<ILogger> logger) {
-    co_return std::make_shared<TouchBlockerService>(std::move(logger));
-}
-
-TouchBlockerService::TouchBlockerService(Ref<ILogger> logger)
-    : logger_(std::move(logger)),
+TouchBlockerService::TouchBlockerService()
+    :
       overlay_(Instantiate("TouchBlocker", Stage::Root())),
       initialColor_(overlay_->property("color").value<QColor>()) {
     overlay_->setZ(ScreenSorting::kTouchBlocker);
@@ -68,26 +60,27 @@ void TouchBlockerService::BlockTouchForSeconds(float seconds) {
 
 Routine TouchBlockerService::ReactivateTouches(float seconds) {
     co_await Seconds(seconds);
-    PRODLOG("Touch Block unblocked by time", kLogTag);
+    ProductionEnvironmentLogger(LoggerTags::TouchBlock, "Touch Block unblocked by time");
     UnblockTouch(defaultLockKey_);
 }
 
 void TouchBlockerService::SetColorDebug(bool active) {
     isColorDebugActive_ = active;
     overlay_->setProperty("color", active ? QColor::fromRgbF(0.8f, 0.1f, 0.1f, 0.4f) : initialColor_);
-    logger_->Log(active ? "Color debug: <color=#00FF00>On</color>" : "Color debug: <color=#FFEB04>Off</color>", kLogTag);
+    LogInfo(LoggerTags::TouchBlock, active ? "Color debug: <color=#00FF00>On</color>" : "Color debug: <color=#FFEB04>Off</color>");
 }
 
 void TouchBlockerService::SwitchOverlay(bool active) {
-    PRODLOG(QString("Touch Block Is: ") + (active ? "True" : "False"), kLogTag);
-    VERBLOG(active ? "<color=#FF0000>Blocking touch</color>" : "<color=#00FF00>Freeing touch</color>");
+    ProductionEnvironmentLogger(LoggerTags::TouchBlock, QString("Touch Block Is: ") + (active ? "True" : "False"));
+    VerboseLog::TryLog(VerboseLoggingGroup::TouchBlocking, LoggerTags::TouchBlock, active ? "<color=#FF0000>Blocking touch</color>" : "<color=#00FF00>Freeing touch</color>");
     overlay_->setVisible(active);
 }
 
 void TouchBlockerService::LogKeys(const QString& heading) const {
+    if (!VerboseLog::CanLog(VerboseLoggingGroup::TouchBlocking)) return;
     QString text = heading + QString("\nObject Lock with %1 active keys\n").arg(keys_.size());
     for (const QString& name : KeyNames()) text += "> " + name + '\n';
-    VERBLOG(text);
+    VerboseLog::TryLog(VerboseLoggingGroup::TouchBlocking, LoggerTags::TouchBlock, text);
 }
 
 QStringList TouchBlockerService::KeyNames() const {

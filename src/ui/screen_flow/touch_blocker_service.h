@@ -9,13 +9,10 @@ class QQuickItem;
 
 namespace vellmoor {
 
-class ILogger;
-
 // Owns the overlay that lies above everything, and tells Diagnostics about "touch_keys".
 class TouchBlockerService : public ITouchBlockerService {
 public:
-    static Task<Ref<TouchBlockerService>> Create(Ref<ILogger> logger);
-    explicit TouchBlockerService(Ref<ILogger> logger);
+    TouchBlockerService();
 
     void BlockTouch(Owner key) override;
     void UnblockTouch(const Owner& key) override;
@@ -33,7 +30,6 @@ private:
     void LogKeys(const QString& heading) const;
     QStringList KeyNames() const;
 
-    Ref<ILogger> logger_;
     Ref<QQuickItem> overlay_;
     QColor initialColor_;
     bool isColorDebugActive_ = false;
