@@ -1,3 +1,4 @@
+#include "analytics/i_analytics.h"
 #include "app/game_initialization.h"
 #include "app/pending/stand_ins.h"
 #include "cloud/i_authentication_service.h"
@@ -15,7 +16,6 @@
 #include "ui/screen_flow/back_key_service.h"
 #include "ui/screen_flow/screen_flow_analytics.h"
 #include "ui/screen_flow/screen_flow_controller.h"
-#include "analytics/i_analytics.h"
 
 namespace vellmoor {
 
@@ -70,7 +70,8 @@ Task<> GameInitialization::InitializeHVServices() {
     });
 
     BeginStep(0.225f, "HV Screen Flow Analytics");
-    RegisterService<IScreenFlowControllerAnalytics>(std::make_shared<ScreenFlowControllerAnalytics>(screenFlow, GameServices::GetService<IAnalytics>()));
+    RegisterService<IScreenFlowControllerAnalytics>(
+        std::make_shared<ScreenFlowControllerAnalytics>(screenFlow, GameServices::GetService<IAnalytics>()));
 
     BeginStep(0.25f, "HV GDPR");
     // WIRE flow: IPrivacyPolicyGDPR (guarded)

@@ -9,7 +9,10 @@ namespace vellmoor {
 
 // Real time, since game time stands still in a pause that nothing can end.
 StallWatch::StallWatch(const Harness& game, double patienceSeconds)
-    : game_(game), patienceSeconds_(patienceSeconds), touchWorkedAt_(Time::RealNow()), backKeyWorkedAt_(touchWorkedAt_) {}
+    : game_(game),
+      patienceSeconds_(patienceSeconds),
+      touchWorkedAt_(Time::RealNow()),
+      backKeyWorkedAt_(touchWorkedAt_) {}
 
 std::optional<QString> StallWatch::Check() {
     const double now = Time::RealNow();

@@ -9,8 +9,9 @@ namespace vellmoor {
 Task<> LoadingOverlayGraphics::Open(QString description) {
     const auto flow = Get<IScreenFlowController>();
     if (flow->IsPopupOpen(Screens::LoadingOverlay)) {
-        LogError(LoggerTags::LoadingOverlay, "Tryied to call a loading overlay while there's already a loading overlay on the "
-                                 "screen. Second call was aborted.");
+        LogError(LoggerTags::LoadingOverlay,
+                 "Tryied to call a loading overlay while there's already a loading overlay on the "
+                 "screen. Second call was aborted.");
         co_return;
     }
     const Lifetime pushing("BackKeyLockLock");

@@ -12,9 +12,7 @@
 namespace vellmoor {
 
 TouchBlockerService::TouchBlockerService()
-    :
-      overlay_(Instantiate("TouchBlocker", Stage::Root())),
-      initialColor_(overlay_->property("color").value<QColor>()) {
+    : overlay_(Instantiate("TouchBlocker", Stage::Root())), initialColor_(overlay_->property("color").value<QColor>()) {
     overlay_->setZ(ScreenSorting::kTouchBlocker);
     Diagnostics::Provide("touch_keys", this, [this] { return QJsonArray::fromStringList(KeyNames()); });
 }
@@ -67,12 +65,14 @@ Routine TouchBlockerService::ReactivateTouches(float seconds) {
 void TouchBlockerService::SetColorDebug(bool active) {
     isColorDebugActive_ = active;
     overlay_->setProperty("color", active ? QColor::fromRgbF(0.8f, 0.1f, 0.1f, 0.4f) : initialColor_);
-    LogInfo(LoggerTags::TouchBlock, active ? "Color debug: <color=#00FF00>On</color>" : "Color debug: <color=#FFEB04>Off</color>");
+    LogInfo(LoggerTags::TouchBlock,
+            active ? "Color debug: <color=#00FF00>On</color>" : "Color debug: <color=#FFEB04>Off</color>");
 }
 
 void TouchBlockerService::SwitchOverlay(bool active) {
     ProductionEnvironmentLogger(LoggerTags::TouchBlock, QString("Touch Block Is: ") + (active ? "True" : "False"));
-    VerboseLog::TryLog(VerboseLoggingGroup::TouchBlocking, LoggerTags::TouchBlock, active ? "<color=#FF0000>Blocking touch</color>" : "<color=#00FF00>Freeing touch</color>");
+    VerboseLog::TryLog(VerboseLoggingGroup::TouchBlocking, LoggerTags::TouchBlock,
+                       active ? "<color=#FF0000>Blocking touch</color>" : "<color=#00FF00>Freeing touch</color>");
     overlay_->setVisible(active);
 }
 
