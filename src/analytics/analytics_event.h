@@ -7,9 +7,8 @@ namespace vellmoor {
 
 // An event gathers its parameters when it is sent, not when it is built.
 //
-//     struct HeroChosenEvent : AnalyticsEvent {
+//     struct HeroChosenEvent : NamedEvent<"hero_chosen"> {
 //         explicit HeroChosenEvent(Character hero) : hero(hero) {}
-//         QString Name() const override { return "hero_chosen"; }
 //         Task<AnalyticsParameters> GenerateParams() override { co_return {{"hero", EnumName(hero)}, {"level", 3}}; }
 //         Character hero;
 //     };
@@ -47,6 +46,19 @@ protected:
 private:
     Task<bool> ShouldSendEvent() final;
     Task<> Send() final;
+};
+
+template <std::size_t Size>
+struct EventNameLiteral {
+    consteval EventNameLiteral(const char (&literal)[Size]) { std::ranges::copy(literal, text); }
+    char text[Size]{};
+};
+
+// An event of any of the three kinds whose name is fixed. One without parameters is just an alias:
+//     using StoreOpenedEvent = NamedEvent<"store_opened">;
+template <EventNameLiteral kName, class Kind = AnalyticsEvent>
+struct NamedEvent : Kind {
+    QString Name() const override { return kName.text; }
 };
 
 // Sends the event, a conditional one if its test allows. Await the task or drop it: the sending goes on either way.

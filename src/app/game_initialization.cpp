@@ -1,5 +1,6 @@
 #include "app/game_initialization.h"
 
+#include "content/remote_config/cloud_services_initializer.h"
 #include "platform/async/frame_loop.h"
 #include "platform/system/application.h"
 #include "platform/system/log.h"
@@ -12,7 +13,8 @@ Task<> GameInitialization::Run() {
     const auto throttle = qScopeGuard([] { FrameLoop::SetUnthrottled(false); });
 
     UpdateLoadingProgress(0);
-    // WIRE storage: CloudServicesInitializer::CheckCloudDependencies; false logs an error and start-up goes on
+    if (!co_await CloudServicesInitializer::CheckCloudDependencies())
+        Log::Error("Initializing the cloud services failed");
     co_await InitializeHVServices();
     UpdateLoadingProgress(0.5f);
     co_await InitializeGameServices();

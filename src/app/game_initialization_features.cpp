@@ -1,3 +1,5 @@
+#include "analytics/cumulative_tracker_service.h"
+#include "analytics/session_time_tracker_service.h"
 #include "app/game_initialization.h"
 #include "app/pending/stand_ins.h"
 #include "engagement/i_local_notification_service.h"
@@ -45,7 +47,7 @@ Task<> GameInitialization::InitializeGameServices() {
     // WIRE economy: track ICurrencyTracker
 
     BeginStep(0.7f, "Cumulative Tracker");
-    // WIRE storage: track ICumulativeTrackerService
+    Tracker::Register<ICumulativeTrackerService>(CumulativeTrackerService::Create());
 
     BeginStep(0.7025f, "Loot Acquired");
     // WIRE economy: track ILootAcquiredService
@@ -60,7 +62,7 @@ Task<> GameInitialization::InitializeGameServices() {
     // WIRE runstate: track ICardsDataService
 
     BeginStep(0.75f, "Session Time Tracker");
-    // WIRE storage: track ISessionTimeTrackerService
+    Tracker::Register<ISessionTimeTrackerService>(SessionTimeTrackerService::Create());
 
     BeginStep(0.762f, "Store Rating");
     RegisterService<IStoreRatingService>(StandInFor<IStoreRatingService>());

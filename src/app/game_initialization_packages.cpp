@@ -1,14 +1,16 @@
+#include "analytics/app_analytics.h"
 #include "analytics/i_analytics.h"
 #include "app/game_initialization.h"
 #include "app/pending/stand_ins.h"
 #include "cloud/i_authentication_service.h"
 #include "cloud/i_cloud_save_service.h"
 #include "content/localization/corvel_localization_wrapper.h"
+#include "content/remote_config/remote_config.h"
+#include "core/constants/game_constants.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
-#include "platform/system/application.h"
 #include "storage/database_provider.h"
 #include "storage/database_service.h"
 #include "storage/persistent_data.h"
@@ -21,7 +23,7 @@ namespace vellmoor {
 
 Task<> GameInitialization::InitializeHVServices() {
     UpdateLoadingText("HV Local Database");
-    const auto localProvider = DatabaseProvider::Create("HVDatabase", Application::DataFolder() + "/LocalData.db",
+    const auto localProvider = DatabaseProvider::Create("HVDatabase", GameConstants::Persistence::LocalDatabasePath(),
                                                         DataMigrationOptions::OnlyRegisterVersion);
 
     BeginStep(0.025f, "Coroutine manager");
@@ -35,7 +37,7 @@ Task<> GameInitialization::InitializeHVServices() {
     // WIRE core: IInternetConnection (guarded)
 
     BeginStep(0.11f, "HV Analytics");
-    // WIRE storage: IAnalytics (guarded)
+    RegisterService<IAnalytics>(AppAnalytics::Init());
 
     BeginStep(0.112f, "HV Localization");
     const auto localization = Tracker::Register<ILocalization>(CorvelLocalizationWrapper::Create());
@@ -56,7 +58,7 @@ Task<> GameInitialization::InitializeHVServices() {
     }
 
     UpdateLoadingText("HV Remote Config");
-    // WIRE storage: const auto remoteConfig = Tracker::Register<RemoteConfig>(...)
+    const auto remoteConfig = Tracker::Register<IRemoteConfig>(RemoteConfig::Create());
 
     BeginStep(0.15f, "HV BackKey");
     const auto backKey = std::make_shared<BackKeyService>();
@@ -79,7 +81,7 @@ Task<> GameInitialization::InitializeHVServices() {
     BeginStep(0.275f, "HV Audio");
     // WIRE core: const auto audio = Tracker::Register<IAudioService>(...), loading the sound library itself
     UpdateLoadingProgress(0.3f);
-    // WIRE storage: await remoteConfig
+    co_await remoteConfig;
 
     UpdateLoadingText("Piggy Bank System");
     RegisterService<IPiggyBankService>(StandInFor<IPiggyBankService>());

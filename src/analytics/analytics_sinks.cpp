@@ -1,0 +1,130 @@
+#include "analytics/analytics_sinks.h"
+
+#include "content/remote_config/cloud_services_initializer.h"
+#include "core/logging/i_logger.h"
+#include "platform/async/time.h"
+#include "platform/services/cloud_sdk.h"
+#include "platform/services/outside_services.h"
+#include "platform/services/settings.h"
+#include "platform/system/log.h"
+
+namespace vellmoor {
+namespace {
+
+constexpr PackageLogTags kTag = PackageLogTags::Analytics;
+constexpr std::size_t kMaxHeldCalls = 1000;
+constexpr double kUserIdPatienceSeconds = 30;
+
+QJsonValue ValueOf(const AnalyticsParameter& parameter) {
+    return std::visit([](const auto& value) { return QJsonValue(value); }, parameter.parameterValue);
+}
+
+}  // namespace
+
+CloudAnalytics::CloudAnalytics() {
+    Log::OnBreadcrumb.Subscribe(this, CrashReports::Log);
+    Log::OnMessage().Subscribe(this, [](LogLevel level, const QString& message) {
+        if (level != LogLevel::Error) return;
+        CrashReports::Log(message);
+        CrashReports::RecordNonFatal(message);
+    });
+}
+
+QString CloudAnalytics::GetUserId() const {
+    const auto user = initialized_ ? CloudSignIn::CurrentUser() : std::nullopt;
+    return user ? user->id : "";
+}
+
+Task<> CloudAnalytics::SignIn() {
+    CloudAnalyticsSdk::SetCollectionEnabled(true);
+    try {
+        std::optional<CloudSignIn::User> user = CloudSignIn::CurrentUser();
+        if (!user) user = co_await CloudSignIn::SignInAnonymously();
+        Log::Info("User signed in successfully: " + user->displayName + " (" + user->id + ')');
+        Announce(user->id);
+    } catch (const OutsideServiceError& error) {
+        const QString text = error.what();
+        Log::Error("The anonymous sign-in met an error: " + text);
+        if (!text.contains("network error")) co_return;
+    }
+    co_await CloudServicesInitializer::CheckCloudDependencies();
+    initialized_ = true;
+    for (const auto& call : std::exchange(held_, {})) call();
+}
+
+void CloudAnalytics::Announce(const QString& userId) {
+    CrashReports::SetUserId(userId);
+    CloudAnalyticsSdk::SetUserId(userId);
+    OnUserIdChanged(userId);
+}
+
+void CloudAnalytics::WhenInitialized(std::function<void()> call) {
+    if (initialized_) {
+        call();
+    } else if (held_.size() < kMaxHeldCalls) {
+        held_.push_back(std::move(call));
+    }
+}
+
+void CloudAnalytics::SendEvent(const QString& eventType, const AnalyticsParameters& parameters) {
+    QJsonArray pairs;
+    for (const AnalyticsParameter& parameter : parameters) {
+        pairs.append(QJsonArray{parameter.parameterKey, ValueOf(parameter)});
+    }
+    WhenInitialized([eventType, pairs] {
+        try {
+            CloudAnalyticsSdk::LogEvent(eventType, pairs);
+        } catch (const OutsideServiceError& error) {
+            LogError(kTag, error.what());
+        }
+    });
+}
+
+void CloudAnalytics::SetUserProperty(const QString& propertyName, const QString& propertyValue) {
+    WhenInitialized([propertyName, propertyValue] {
+        LogInfo(kTag, "Setting user property " + propertyName + " to " + propertyValue);
+        CloudAnalyticsSdk::SetUserProperty(propertyName, propertyValue);
+    });
+}
+
+void CloudAnalytics::SetUserId(const QString& userId) {
+    WhenInitialized([this, userId] { Announce(userId); });
+}
+
+AttributionAnalytics::AttributionAnalytics(Ref<CloudAnalytics> cloudAnalytics)
+    : cloudAnalytics_(std::move(cloudAnalytics)) {
+    cloudAnalytics_->OnUserIdChanged.Subscribe(this, &AttributionAnalytics::SetUserId);
+}
+
+Task<> AttributionAnalytics::StartWhenUserIsKnown() {
+    const double deadline = Time::Now() + kUserIdPatienceSeconds;
+    while (cloudAnalytics_->GetUserId().isEmpty() && Time::Now() < deadline) co_await NextFrame();
+    SetUserId(cloudAnalytics_->GetUserId());
+    sdk_.Start(Settings::Text("keys/attribution_key"), Settings::Text("keys/attribution_secret"));
+}
+
+void AttributionAnalytics::SendEvent(const QString& eventType, const AnalyticsParameters& parameters) {
+    QJsonObject attributes;
+    for (const AnalyticsParameter& parameter : parameters) attributes[parameter.parameterKey] = ValueOf(parameter);
+    LogInfo(kTag, "Attribution: Sending event " + eventType);
+    sdk_.Report("event", {{"name", eventType}, {"attributes", attributes}});
+}
+
+void AttributionAnalytics::LogPurchase(const QString&, const PurchasedProduct& product) {
+    LogInfo(kTag, "Attribution: Sending purchase of product " + product.id);
+    sdk_.Report("purchase", {{"product", product.id},
+                             {"transaction", product.transactionId},
+                             {"price", product.price},
+                             {"currency", product.currencyCode}});
+}
+
+void AttributionAnalytics::LogAdImpression(const AdImpression& impression) {
+    LogInfo(kTag, "Attribution: Logging ad of network " + impression.adNetwork);
+    sdk_.Report("ad-revenue", {{"network", impression.adNetwork},
+                               {"currency", impression.currencyCode},
+                               {"revenue", impression.value},
+                               {"placement", impression.placementId},
+                               {"unit", impression.unitId}});
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QMap>
+#include <map>
+#include <memory>
+
+namespace valijson {
+class Schema;
+}
+
+namespace vellmoor {
+
+// Checks values against draft-3 JSON schemas. A key's schema describes the object {"<key>": value}.
+class RemoteConfigValidator {
+public:
+    // Throws when the schema is malformed.
+    void AddSchema(const QString& key, const QByteArray& text);
+
+    // Logs one warning that lists every rejected key. Keys without a schema pass.
+    bool Validate(const QMap<QString, QString>& values) const;
+
+private:
+    std::map<QString, std::shared_ptr<valijson::Schema>> schemas_;
+};
+
+}  // namespace vellmoor
