@@ -2,6 +2,7 @@
 #include "analytics/session_time_tracker_service.h"
 #include "app/game_initialization.h"
 #include "app/pending/stand_ins.h"
+#include "content/dlc/dlc_service.h"
 #include "engagement/i_local_notification_service.h"
 #include "engagement/i_store_rating_service.h"
 #include "engagement/i_survey_service.h"
@@ -71,7 +72,7 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterService<ILocalNotificationService>(StandInFor<ILocalNotificationService>());
 
     BeginStep(0.8f, "DLC");
-    // WIRE assets: IDLCService (guarded)
+    RegisterService<IDLCService>(std::make_shared<DLCService>());
 
     BeginStep(0.825f, "Generic Rewards");
     // WIRE rewards: track IGenericRewardService

@@ -4,6 +4,7 @@
 #include "app/pending/stand_ins.h"
 #include "cloud/i_authentication_service.h"
 #include "cloud/i_cloud_save_service.h"
+#include "content/dlc/dlc_fetcher.h"
 #include "content/localization/corvel_localization_wrapper.h"
 #include "content/remote_config/remote_config.h"
 #include "core/constants/game_constants.h"
@@ -120,7 +121,7 @@ Task<> GameInitialization::InitializeHVServices() {
     // WIRE economy: track IGachaService
 
     BeginStep(0.4125f, "HV DLC Fetcher");
-    // WIRE assets: track IDLCFetcher
+    Tracker::Register<IDLCFetcher>(DLCFetcher::Create());
     UpdateLoadingProgress(0.425f);
 
     UpdateLoadingText("HV Ads");

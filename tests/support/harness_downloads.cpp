@@ -1,26 +1,35 @@
-#include "platform/assets/archive.h"
+#include "content/dlc/dlc_config.h"
+#include "content/dlc/i_dlc_service.h"
+#include "core/constants/game_constants.h"
 #include "platform/assets/archive_format.h"
 #include "platform/records/json.h"
+#include "platform/services/preferences.h"
 #include "platform/system/application.h"
+#include "platform/system/files.h"
 #include "support/harness.h"
 
 namespace vellmoor {
 
+// Writes plainly, since waiting for the disk 128 times would slow every test that asks for this.
 void Harness::InstallDownloads() {
-    const QString store = Application::ShippedFolder() + '/' + ArchiveFormat::kStoreFolder;
-    const QString folder = Application::DataFolder() + '/' + ArchiveFormat::kFolder;
-    QDir().mkpath(folder);
-    const QJsonValue datasheet = ParseJson(Archives::Bytes("dlc/config/AndroidDatasheet"), "The datasheet");
-    for (const QJsonValue group : datasheet["groupDatas"].toArray()) {
-        for (const QJsonValue metadata : group["remoteBundlesMetada"].toArray()) {
-            const QString name = ArchiveFormat::FlatName(metadata["dlcName"].toString());
-            QFile::copy(
-                store + QString("/vellmoor/bundles/Android/%1/%2/%1").arg(name).arg(metadata["version"].toInt()),
-                Archives::DownloadPath(name));
-            QFile file(folder + '/' + name + ".json");
-            if (file.open(QIODevice::WriteOnly)) file.write(JsonText(metadata).toUtf8());
+    const auto config = Archives::Load<DLCConfig>("dlc/config/DLCConfig");
+    const QStringList storePath{Application::ShippedFolder(), ArchiveFormat::kStoreFolder,
+                                config->dlcInfo.applicationName};
+    const QDir folder(Application::DataFolder() + '/' + ArchiveFormat::kFolder);
+    folder.mkpath(".");
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) throw Error("Cannot write " + path);
+    };
+    const DLCVersionDatasheet datasheet = config->CurrentPlatformDatasheet();
+    for (const DLCGroupData& group : datasheet.groupDatas) {
+        for (const DLCMetadata& metadata : group.remoteBundlesMetada) {
+            write(Archives::DownloadPath(metadata.dlcName),
+                  ReadWholeFile(storePath.join('/') + '/' + config->dlcInfo.PathOf(metadata)));
+            write(folder.filePath(metadata.ProcessedDLCName() + ".json"), JsonText(ToJson(metadata)).toUtf8());
         }
     }
+    Preferences::SetInt(DlcResetter::kVersionKey, GameConstants::Persistence::TargetDlcVersion);
 }
 
 }  // namespace vellmoor

@@ -40,14 +40,14 @@ QByteArray CompileResource(const Files& files) {
     WriteFile(work.filePath("files.qrc"), "<RCC><qresource>" + entries.toUtf8() + "</qresource></RCC>");
     RunProgram(VELLMOOR_RCC, {"--binary", "--format-version=1", "--compress-algo=zlib", "files.qrc", "-o", "resource"},
                work.path());
-    return ReadFile(work.filePath("resource"));
+    return ReadWholeFile(work.filePath("resource"));
 }
 
 }  // namespace
 
 ArchiveBuilder::ArchiveBuilder(const QString& sourceTree, const QString& cacheFolder, QString stateFile)
     : sounds_(sourceTree, cacheFolder), icons_(sourceTree, cacheFolder), stateFile_(std::move(stateFile)) {
-    if (QFile::exists(stateFile_)) state_ = QJsonDocument::fromJson(ReadFile(stateFile_)).object();
+    if (QFile::exists(stateFile_)) state_ = QJsonDocument::fromJson(ReadWholeFile(stateFile_)).object();
 }
 
 QString ArchiveBuilder::Stamp(const ArchivePlan& plan) const {
@@ -68,16 +68,16 @@ QString ArchiveBuilder::Stamp(const ArchivePlan& plan) const {
 Files ArchiveBuilder::Convert(const QString& source) {
     const QString fileName = QFileInfo(source).fileName();
     if (Sounds::IsSource(source)) {
-        return {{ArchiveFormat::AssetNameOf(fileName) + ".ogg", ReadFile(sounds_.Render(source))}};
+        return {{ArchiveFormat::AssetNameOf(fileName) + ".ogg", ReadWholeFile(sounds_.Render(source))}};
     }
     if (source.endsWith(".icons.json")) return icons_.Draw(source);
     if (source.endsWith(".assets.json")) return SplitAssets(source);
     if (source.endsWith(".json")) ReadJson(source);
     // Remote defaults and their schemas are plain JSON by nature.
     if (source.contains("/assets/remote-config/")) {
-        return {{ArchiveFormat::AssetNameOf(fileName) + ".data.json", ReadFile(source)}};
+        return {{ArchiveFormat::AssetNameOf(fileName) + ".data.json", ReadWholeFile(source)}};
     }
-    return {{fileName, ReadFile(source)}};
+    return {{fileName, ReadWholeFile(source)}};
 }
 
 Files ArchiveBuilder::Contents(const ArchivePlan& plan) {

@@ -30,7 +30,7 @@ QByteArray Downloads::Datasheet(int platform) const {
     for (const QString& id : groups_.keys()) {
         QJsonArray archives;
         for (const QString& name : groups_[id].toObject().keys()) {
-            const QByteArray file = ReadFile(StorePath(name));
+            const QByteArray file = ReadWholeFile(StorePath(name));
             archives << QJsonObject{{"dlcName", name},
                                     {"dlcSize", file.size()},
                                     {"version", versions_[name]},

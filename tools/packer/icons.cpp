@@ -37,18 +37,18 @@ void Icons::Fetch() const {
     const QTemporaryDir work;
     RunProgram("npm", {"pack", "--ignore-scripts", QString(kPackage) + '@' + kVersion}, work.path());
     const QString tarball = work.filePath(QDir(work.path()).entryList({"*.tgz"}).value(0));
-    if (QCryptographicHash::hash(ReadFile(tarball), QCryptographicHash::Sha256).toHex() != kSha256) {
+    if (QCryptographicHash::hash(ReadWholeFile(tarball), QCryptographicHash::Sha256).toHex() != kSha256) {
         throw Error(QString("The download of %1 is not the pinned one").arg(kPackage));
     }
     RunProgram("tar", {"xzf", tarball, "package/icons.json"}, work.path());
-    WriteFile(iconSetFile_, ReadFile(work.filePath("package/icons.json")));
+    WriteFile(iconSetFile_, ReadWholeFile(work.filePath("package/icons.json")));
 }
 
 QJsonObject Icons::IconSet() {
     const QMutexLocker lock(&mutex_);
     if (iconSet_.isEmpty()) {
         if (!QFile::exists(iconSetFile_)) Fetch();
-        iconSet_ = QJsonDocument::fromJson(ReadFile(iconSetFile_))["icons"].toObject();
+        iconSet_ = QJsonDocument::fromJson(ReadWholeFile(iconSetFile_))["icons"].toObject();
     }
     return iconSet_;
 }

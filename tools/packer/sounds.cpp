@@ -16,7 +16,7 @@ QStringList Sounds::SharedInputs() const {
 void Sounds::AddWithBases(QCryptographicHash& hash, const QString& source, QStringList& seen) const {
     if (seen.contains(source)) return;
     seen << source;
-    const QByteArray text = ReadFile(source);
+    const QByteArray text = ReadWholeFile(source);
     hash.addData(text);
     const QRegularExpression baseLine(R"(^\s*base\s+\S+\s+\S+\s+(\S+))", QRegularExpression::MultilineOption);
     for (const QRegularExpressionMatch& line : baseLine.globalMatch(QString::fromUtf8(text))) {
@@ -28,7 +28,7 @@ void Sounds::AddWithBases(QCryptographicHash& hash, const QString& source, QStri
 
 QString Sounds::Render(const QString& source) const {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(ReadFile(script_));
+    hash.addData(ReadWholeFile(script_));
     QStringList seen;
     AddWithBases(hash, source, seen);
     const QString rendered = cache_.filePath(hash.result().toHex() + ".ogg");
@@ -37,7 +37,7 @@ QString Sounds::Render(const QString& source) const {
     // Another packer may be rendering the same sound. Both get the same bytes, and the file appears whole.
     const QTemporaryDir work;
     RunProgram(script_, {source, work.filePath("sound.ogg")});
-    WriteFile(rendered, ReadFile(work.filePath("sound.ogg")));
+    WriteFile(rendered, ReadWholeFile(work.filePath("sound.ogg")));
     return rendered;
 }
 

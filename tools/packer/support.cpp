@@ -27,14 +27,8 @@ void RejectRepeatedKeys(const QByteArray& json, const QString& path) {
 
 }  // namespace
 
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw Error(path + ": " + file.errorString());
-    return file.readAll();
-}
-
 QJsonDocument ReadJson(const QString& path) {
-    const QByteArray text = ReadFile(path);
+    const QByteArray text = ReadWholeFile(path);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -52,12 +46,7 @@ QJsonObject ReadJsonObject(const QString& path) {
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
-    if (QFile::exists(path) && ReadFile(path) == bytes) return;
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
-        throw Error(path + ": " + file.errorString());
-    }
+    if (!QFile::exists(path) || ReadWholeFile(path) != bytes) WriteWholeFile(path, bytes);
 }
 
 QByteArray Compact(const QJsonObject& object) {

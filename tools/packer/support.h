@@ -3,18 +3,18 @@
 #include <QtCore>
 
 #include "platform/system/error.h"
+#include "platform/system/files.h"
 
 namespace vellmoor::packer {
 
 // File name to contents.
 using Files = QMap<QString, QByteArray>;
 
-// These throw an Error that names the file.
-QByteArray ReadFile(const QString& path);
-// A key that is written twice in one object is an error too.
+// These throw an Error that names the file, also for a key that is written twice in one object.
 QJsonObject ReadJsonObject(const QString& path);
 QJsonDocument ReadJson(const QString& path);
-// Whole or not at all, and not if the file already holds these bytes.
+
+// Leaves a file alone that already holds these bytes.
 void WriteFile(const QString& path, const QByteArray& bytes);
 
 QByteArray Compact(const QJsonObject& object);

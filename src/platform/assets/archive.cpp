@@ -5,6 +5,7 @@
 #include "platform/assets/archive_format.h"
 #include "platform/assets/asset_types.h"
 #include "platform/system/application.h"
+#include "platform/system/files.h"
 
 namespace vellmoor {
 namespace {
@@ -76,11 +77,7 @@ Archive::Archive(QString name, const Files& files, const QByteArray& checksum)
 }
 
 Ref<Archive> Archive::Read(const QString& name, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(QString("The archive \"%1\" cannot be read from %2: %3").arg(name, path, file.errorString()));
-    }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = ReadWholeFile(path);
     if (!ArchiveFormat::IsIntact(bytes)) throw Error(QString("The archive \"%1\" is damaged: %2").arg(name, path));
     return std::make_shared<Archive>(name, Unpack(name, bytes.sliced(ArchiveFormat::kHeaderSize)),
                                      ArchiveFormat::StoredChecksum(bytes));

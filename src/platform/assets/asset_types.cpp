@@ -18,6 +18,7 @@ Ref<Asset> AssetTypes::Create(const JsonReader& json, const QString& assetName) 
     const auto typeName = typeField->As<QString>();
     if (!Types().contains(typeName)) typeField->Fail(QString("unknown type \"%1\"").arg(typeName));
 
+    Types()[typeName].isUsed = true;
     Ref<Asset> asset = Types()[typeName].create();
     asset->assetName_ = assetName;
     asset->typeName_ = typeName;
@@ -30,6 +31,12 @@ void AssetTypes::Fill(Asset& asset, const JsonReader& json) {
 
 QStringList AssetTypes::Names() {
     return Types().keys();
+}
+
+QStringList AssetTypes::UnusedNames() {
+    QStringList names = Names();
+    names.removeIf([](const QString& name) { return Types()[name].isUsed; });
+    return names;
 }
 
 }  // namespace vellmoor

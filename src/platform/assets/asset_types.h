@@ -20,6 +20,8 @@ public:
     static Ref<Asset> Create(const JsonReader& json, const QString& assetName = {});
     static void Fill(Asset& asset, const JsonReader& json);
     static QStringList Names();
+    // The classes of which no asset has been made so far.
+    static QStringList UnusedNames();
 
     template <class... Types>
     static bool Add(const char* names) {
@@ -31,6 +33,7 @@ private:
     struct Type {
         Ref<Asset> (*create)();
         void (*fill)(Asset&, const JsonReader&);
+        bool isUsed = false;
     };
 
     template <class T>

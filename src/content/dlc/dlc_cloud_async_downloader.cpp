@@ -1,0 +1,92 @@
+#include "content/dlc/dlc_cloud_async_downloader.h"
+
+#include "analytics/i_analytics.h"
+#include "core/logging/i_logger.h"
+#include "platform/assets/archive_format.h"
+#include "platform/async/time.h"
+#include "platform/system/files.h"
+
+namespace vellmoor {
+namespace {
+
+constexpr auto kTag = PackageLogTags::DLC;
+
+namespace DLCAnalytics {
+
+void Send(const QString& event, const AnalyticsParameters& parameters) {
+    if (const auto analytics = GameServices::GetService<IAnalytics>()) analytics->SendEvent(event, parameters);
+}
+
+void LogVersionDatasheetDownload(double seconds, const QString& release) {
+    Send("hv_dlc_release_version_download", {{"release_version", release}, {"download_time", seconds}});
+}
+
+void LogContentError(const QString& reason) {
+    Send("hv_dlc_content_error", {{"reason", reason.left(100)}});
+}
+
+void LogContentDownload(const DLCMetadata& metadata, double seconds) {
+    Send("hv_dlc_content_download",
+         {{"dlc_name", metadata.dlcName}, {"dlc_size", metadata.dlcSize}, {"download_time", seconds}});
+}
+
+}  // namespace DLCAnalytics
+
+}  // namespace
+
+Task<std::optional<QByteArray>> DLCCloudAsyncDownloader::Download(const QString& pathInApplication) {
+    const QString path = '/' + dlcConfig_->dlcInfo.applicationName + '/' + pathInApplication;
+    const StorageConfig& storage = *dlcConfig_->storageConfig;
+    const auto onProgressUpdate = [self = RefTo(this), path](float fraction) {
+        self->progress_ = fraction;
+        LogInfo(kTag, QString("download progress from %1 is %2").arg(path, QString::number(fraction)));
+    };
+    return StorageDownloader::Download(path, storage.providerType,
+                                       {.TimeOut = storage.timeOut,
+                                        .MaxRetryCount = storage.retryCount,
+                                        .MaxMbDownloadAmount = StorageConfig::MaxMbDownloadAmount,
+                                        .OnProgressUpdate = onProgressUpdate});
+}
+
+Task<std::optional<DLCVersionDatasheet>> DLCCloudAsyncDownloader::FetchRemoteDLCVersionDatasheet(QString version) {
+    const QString fileName = "DLCVersionDatasheet" + version + "Android" + dlcConfig_->dlcInfo.metadataExtension;
+    const double started = Time::RealNow();
+    try {
+        const std::optional<QByteArray> bytes = co_await Download(fileName);
+        DLCAnalytics::LogVersionDatasheetDownload(Time::RealNow() - started, dlcConfig_->dlcInfo.currentRemoteVersion);
+        if (!bytes) throw Error("No data came for " + fileName);
+        co_return DLCVersionDatasheet::Parse(*bytes, fileName);
+    } catch (const Error& error) {
+        LogError(kTag, error.what());
+        DLCAnalytics::LogContentError(error.what());
+        co_return std::nullopt;
+    }
+}
+
+Task<bool> DLCCloudAsyncDownloader::FetchArchiveRemoteAsync(DLCMetadata metadata) {
+    const double started = Time::RealNow();
+    try {
+        const std::optional<QByteArray> bytes = co_await Download(dlcConfig_->dlcInfo.PathOf(metadata));
+        if (!bytes) throw Error("No data came for " + metadata.dlcName);
+        if (bytes->size() != metadata.dlcSize || !ArchiveFormat::IsIntact(*bytes)) {
+            const QString problem = QString("could not fetch archive (%1) from (Remote Server)").arg(metadata.dlcName);
+            LogError(kTag, problem);
+            DLCAnalytics::LogContentError(problem);
+            co_return false;
+        }
+        // The metadata vouches for the archive, so it comes last.
+        WriteWholeFile(Archives::DownloadPath(metadata.dlcName), *bytes);
+        Archives::Release(metadata.dlcName);
+        dlcMetadataPersistence_->SaveMetadata(metadata);
+
+        LogInfo(kTag, QString("fetched archive (%1) from (Remote Server)").arg(metadata.dlcName));
+        DLCAnalytics::LogContentDownload(metadata, Time::RealNow() - started);
+        co_return true;
+    } catch (const Error& error) {
+        LogError(kTag, error.what());
+        DLCAnalytics::LogContentError(QString("Unhandled exception: ") + error.what());
+        co_return false;
+    }
+}
+
+}  // namespace vellmoor

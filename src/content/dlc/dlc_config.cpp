@@ -1,0 +1,56 @@
+#include "content/dlc/dlc_config.h"
+
+#include "platform/assets/archive_format.h"
+#include "platform/assets/asset_types.h"
+#include "platform/system/log.h"
+
+namespace vellmoor {
+
+REGISTER_ASSETS(DLCConfig);
+
+QString DLCMetadata::ProcessedDLCName() const {
+    return ArchiveFormat::FlatName(dlcName);
+}
+
+DLCVersionDatasheet DLCVersionDatasheet::Parse(const QByteArray& json, const QString& sourceName) {
+    auto datasheet = FromJson<DLCVersionDatasheet>(ParseJson(json, sourceName), {sourceName});
+    if (datasheet.version.isEmpty()) throw Error(sourceName + ": the version is missing");
+    return datasheet;
+}
+
+QByteArray DLCVersionDatasheet::ToJsonText() const {
+    return JsonText(ToJson(*this)).toUtf8();
+}
+
+const DLCMetadata* DLCVersionDatasheet::FindMetadata(const QString& archive) const {
+    for (const DLCGroupData& group : groupDatas) {
+        const auto found = std::ranges::find(group.remoteBundlesMetada, archive, &DLCMetadata::dlcName);
+        if (found != group.remoteBundlesMetada.end()) return &*found;
+    }
+    if (!reportedMissing.contains(archive)) {
+        reportedMissing << archive;
+        Log::Warning("Remote bundle " + archive + " do not exist in DLCVersionDatasheet " + version);
+    }
+    return nullptr;
+}
+
+const DLCGroupData* DLCVersionDatasheet::FindGroup(const QString& groupId) const {
+    const auto found = std::ranges::find(groupDatas, groupId, &DLCGroupData::groupID);
+    return found == groupDatas.end() ? nullptr : &*found;
+}
+
+QString CloudDLCInfo::PathOf(const DLCMetadata& archive) const {
+    return QString("%1/Android/%2/%3/%2")
+        .arg(bundleDirectoryPath, archive.ProcessedDLCName(), QString::number(archive.version));
+}
+
+DLCVersionDatasheet DLCConfig::CurrentPlatformDatasheet() const {
+    return DLCVersionDatasheet::Parse(androidDlcVersionDatasheet->Bytes, "The built-in datasheet");
+}
+
+DLCVersionDatasheet DLCConfig::SelectedPlatformDatasheet() const {
+    if (dlcInfo.bundlesTargetPlatform != BundleTargetPlatforms::iOS) return CurrentPlatformDatasheet();
+    return DLCVersionDatasheet::Parse(iosDlcVersionDatasheet->Bytes, "The built-in datasheet");
+}
+
+}  // namespace vellmoor

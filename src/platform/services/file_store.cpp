@@ -1,0 +1,132 @@
+#include "platform/services/file_store.h"
+
+#include "platform/assets/archive_format.h"
+#include "platform/records/json.h"
+#include "platform/services/http.h"
+#include "platform/services/outside_services.h"
+#include "platform/services/settings.h"
+#include "platform/system/application.h"
+#include "platform/system/files.h"
+
+namespace vellmoor::FileStore {
+namespace {
+
+constexpr char kSetting[] = "hosts/file_store";
+constexpr char kMetadataSuffix[] = ".metadata";
+constexpr qint64 kMaxMetadataBytes = 1 << 20;
+
+QUrl WriteUrl(const QString& path) {
+    const QStringList steps = path.split('/', Qt::SkipEmptyParts);
+    if (steps.isEmpty() || steps.contains("..") || path.contains('\\')) throw Error("Not a path in the store: " + path);
+    const QUrl url = Settings::Url(kSetting, steps.join('/'));
+    return url.isEmpty() ? QUrl::fromLocalFile(Application::DataFolder() + "/file-store/" + steps.join('/')) : url;
+}
+
+QUrl ReadUrl(const QString& path) {
+    const QUrl url = WriteUrl(path);
+    if (!Settings::Text(kSetting).isEmpty() || QFile::exists(url.toLocalFile())) return url;
+    return QUrl::fromLocalFile(Application::ShippedFolder() + '/' + ArchiveFormat::kStoreFolder + '/' + path);
+}
+
+[[noreturn]] void FailMissing(const QString& path) {
+    throw MissingObjectError("The store has no " + path);
+}
+
+// The message leaves the address out, since it may hold a password.
+Task<QByteArray> Send(QString path, HttpRequest request) {
+    const HttpResponse response = co_await Http::Send(request);
+    if (response.status == 404) FailMissing(path);
+    if (!response.IsSuccess()) {
+        const QString cause = response.status == 0 ? response.error : "status " + QString::number(response.status);
+        throw Error(QString("%1 %2 failed: %3").arg(request.method, path, cause));
+    }
+    co_return response.body;
+}
+
+Task<QByteArray> Read(QString path, qint64 maxBytes, Progress onProgress = {}) {
+    const Progress watch = [=](qint64 done, qint64 total) {
+        if (std::max(done, total) > maxBytes)
+            throw Error(QString("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
+        if (onProgress) onProgress(done, total);
+    };
+    const QByteArray bytes = co_await Send(path, {.url = ReadUrl(path), .onDownloadProgress = watch});
+    watch(bytes.size(), bytes.size());
+    co_return bytes;
+}
+
+// A WebDAV server wants each folder made first. Its answers do not matter: the folder may be there already.
+Task<> MakeFolders(QString path) {
+    const QStringList steps = path.split('/', Qt::SkipEmptyParts);
+    for (qsizetype depth = 1; depth < steps.size(); ++depth) {
+        QUrl folder = WriteUrl(steps.first(depth).join('/'));
+        folder.setPath(folder.path() + '/');
+        co_await Http::Send({.url = folder, .method = "MKCOL"});
+    }
+}
+
+Task<> Write(QString path, QByteArray bytes, Progress onProgress = {}) {
+    const QUrl url = WriteUrl(path);
+    if (url.isLocalFile()) co_return WriteWholeFile(url.toLocalFile(), bytes);
+    co_await Send(path, {.url = url, .method = "PUT", .body = bytes, .onUploadProgress = onProgress});
+}
+
+Task<> Remove(QString path) {
+    const QUrl url = WriteUrl(path);
+    if (!url.isLocalFile()) {
+        co_await Send(path, {.url = url, .method = "DELETE"});
+    } else if (QFile file(url.toLocalFile()); !file.exists()) {
+        FailMissing(path);
+    } else if (!file.remove()) {
+        throw Error(QString("Cannot delete %1: %2").arg(file.fileName(), file.errorString()));
+    }
+}
+
+template <class T>
+Task<bool> IsFound(Task<T> operation) {
+    try {
+        co_await operation;
+        co_return true;
+    } catch (const MissingObjectError&) {
+        co_return false;
+    }
+}
+
+Task<> Reach() {
+    return OutsideServices::Reach(OutsideService::FileStore);
+}
+
+}  // namespace
+
+Task<QByteArray> Get(QString path, qint64 maxBytes, Progress onProgress) {
+    co_await Reach();
+    co_return co_await Read(path, maxBytes, onProgress);
+}
+
+Task<> Put(QString path, QByteArray bytes, Metadata metadata, Progress onProgress) {
+    co_await Reach();
+    if (!WriteUrl(path).isLocalFile()) co_await MakeFolders(path);
+    co_await Write(path, bytes, onProgress);
+    co_await Write(path + kMetadataSuffix, JsonText(ToJson(metadata.toStdMap())).toUtf8());
+}
+
+Task<Metadata> GetMetadata(QString path) {
+    if (!co_await Exists(path)) FailMissing(path);
+    const Task<QByteArray> read = Read(path + kMetadataSuffix, kMaxMetadataBytes);
+    if (!co_await IsFound(read)) co_return {};
+    co_return FromJsonText<Metadata>(read.Result(), {path + kMetadataSuffix});
+}
+
+Task<bool> Exists(QString path) {
+    co_await Reach();
+    const QUrl url = ReadUrl(path);
+    if (url.isLocalFile()) co_return QFileInfo(url.toLocalFile()).isFile();
+    co_return co_await IsFound(Send(path, {.url = url, .method = "HEAD"}));
+}
+
+Task<> Delete(QString path) {
+    co_await Reach();
+    co_await Remove(path);
+    co_await IsFound(Remove(path + kMetadataSuffix));
+}
+
+}  // namespace vellmoor::FileStore

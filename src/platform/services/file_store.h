@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMap>
+
+#include "platform/async/task.h"
+
+namespace vellmoor {
+
+class MissingObjectError : public Error {
+    using Error::Error;
+};
+
+// The store of downloads and cloud saves: the folder or WebDAV server in the setting "hosts/file_store". By default it
+// is a folder in the data folder, laid over the read-only one that ships with the game.
+//
+// Paths start with '/'. Every operation answers on a later frame, and fails with a MissingObjectError or another Error.
+namespace FileStore {
+
+// Kept in a file beside the object.
+using Metadata = QMap<QString, QString>;
+// `total` is -1 while it is unknown.
+using Progress = std::function<void(qint64 done, qint64 total)>;
+
+Task<QByteArray> Get(QString path, qint64 maxBytes, Progress onProgress);
+// Replaces the object and its metadata.
+Task<> Put(QString path, QByteArray bytes, Metadata metadata, Progress onProgress);
+Task<Metadata> GetMetadata(QString path);
+Task<bool> Exists(QString path);
+Task<> Delete(QString path);
+
+}  // namespace FileStore
+}  // namespace vellmoor

@@ -1,0 +1,81 @@
+#include <sndfile.h>
+
+#include <QSvgRenderer>
+#include <cstdio>
+
+#include "platform/assets/asset_types.h"
+#include "platform/assets/picture.h"
+#include "playtest/content_check.h"
+
+namespace vellmoor {
+namespace {
+
+// The largest sample, where 1 is full scale.
+double PeakOf(const QByteArray& ogg) {
+    QTemporaryFile file;
+    if (!file.open() || file.write(ogg) < 0 || !file.flush()) throw Error("Cannot write a temporary file");
+    SF_INFO format{};
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> sound(sf_open(qPrintable(file.fileName()), SFM_READ, &format),
+                                                            sf_close);
+    double peak = 0;
+    if (sound) sf_command(sound.get(), SFC_CALC_NORM_SIGNAL_MAX, &peak, sizeof peak);
+    return peak;
+}
+
+QSet<QString> PlaceholdersOf(const QString& text) {
+    static const QRegularExpression placeholder(R"(\{(\d+)[^{}]*\})");
+    QSet<QString> found;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) found << match.captured(1);
+    return found;
+}
+
+}  // namespace
+
+CONTENT_CHECK("pictures") {
+    for (const auto& [address, file] : content.Files(".svg")) {
+        content.Require(QSvgRenderer(file->Bytes).isValid(), address, "is not valid SVG");
+        Picture::NaturalSize(address);
+    }
+}
+
+// Finds the addresses that are written out whole, also in views that no test opens.
+CONTENT_CHECK("pictures in QML") {
+    const QStringList archives = Archives::Names();
+    const QRegularExpression address(R"re("(([\w/-]+)/[\w-]+)"(?!\s*\+))re");
+    for (const QFileInfo& file : QDir(":/qml/Vellmoor").entryInfoList({"*.qml"})) {
+        const QString qml = QResource(file.filePath()).uncompressedData();
+        for (const QRegularExpressionMatch& match : address.globalMatch(qml)) {
+            if (!archives.contains(match.captured(2)) || archives.contains(match.captured(1))) continue;
+            content.Require(Archives::Exists(match.captured(1)), file.fileName(), "there is no " + match.captured());
+        }
+    }
+}
+
+CONTENT_CHECK("sounds") {
+    for (const auto& [address, file] : content.Files(".ogg")) {
+        const double peak = PeakOf(file->Bytes);
+        content.Require(peak > 0.01, address, "is silent");
+        content.Require(peak < 1, address, "clips");
+    }
+}
+
+CONTENT_CHECK("translations") {
+    const auto& english = content.texts["en"];
+    for (const auto& [language, texts] : content.texts) {
+        for (const auto& [key, text] : texts) content.RequireText(key, "The language " + language);
+        for (const auto& [key, original] : english) {
+            const auto text = texts.find(key);
+            content.Require(text != texts.end(), key, "has no text in " + language);
+            content.Require(text == texts.end() || PlaceholdersOf(text->second) == PlaceholdersOf(original), key,
+                            "has other placeholders in " + language);
+        }
+    }
+}
+
+CONTENT_CHECK("unused behaviours") {
+    const QStringList unused = AssetTypes::UnusedNames().filter("Behaviour");
+    if (!unused.isEmpty()) std::printf("No content uses: %s\n", qUtf8Printable(unused.join(", ")));
+    content.counts["unused_behaviours"] = unused.size();
+}
+
+}  // namespace vellmoor
