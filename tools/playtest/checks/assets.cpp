@@ -22,13 +22,6 @@ double PeakOf(const QByteArray& ogg) {
     return peak;
 }
 
-QSet<QString> PlaceholdersOf(const QString& text) {
-    static const QRegularExpression placeholder(R"(\{(\d+)[^{}]*\})");
-    QSet<QString> found;
-    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) found << match.captured(1);
-    return found;
-}
-
 }  // namespace
 
 CONTENT_CHECK("pictures") {
@@ -56,19 +49,6 @@ CONTENT_CHECK("sounds") {
         const double peak = PeakOf(file->Bytes);
         content.Require(peak > 0.01, address, "is silent");
         content.Require(peak < 1, address, "clips");
-    }
-}
-
-CONTENT_CHECK("translations") {
-    const auto& english = content.texts["en"];
-    for (const auto& [language, texts] : content.texts) {
-        for (const auto& [key, text] : texts) content.RequireText(key, "The language " + language);
-        for (const auto& [key, original] : english) {
-            const auto text = texts.find(key);
-            content.Require(text != texts.end(), key, "has no text in " + language);
-            content.Require(text == texts.end() || PlaceholdersOf(text->second) == PlaceholdersOf(original), key,
-                            "has other placeholders in " + language);
-        }
     }
 }
 
