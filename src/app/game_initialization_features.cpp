@@ -11,6 +11,7 @@
 #include "modes/i_chaos_challenge_service.h"
 #include "modes/i_progression_track_service.h"
 #include "quests/i_feature_unlock_service.h"
+#include "quests/tutorial/tutorial_service.h"
 #include "store/i_daily_store_offer_pool_service.h"
 #include "ui/screen_flow/touch_blocker_service.h"
 
@@ -88,7 +89,7 @@ Task<> GameInitialization::InitializeGameServices() {
     co_await Get<IProgressionTrackService>()->Setup();
 
     BeginStep(0.87f, "Tutorial");
-    // WIRE flow: track ITutorialService
+    Tracker::Register<ITutorialService>(TutorialService::Create());
 
     BeginStep(0.88f, "Audio Wrapper");
     // WIRE core: IAudioWrapperService (guarded)

@@ -8,6 +8,7 @@
 #include "content/localization/corvel_localization_wrapper.h"
 #include "content/remote_config/remote_config.h"
 #include "core/constants/game_constants.h"
+#include "engagement/privacy_policy_gdpr.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
@@ -74,10 +75,10 @@ Task<> GameInitialization::InitializeHVServices() {
 
     BeginStep(0.225f, "HV Screen Flow Analytics");
     RegisterService<IScreenFlowControllerAnalytics>(
-        std::make_shared<ScreenFlowControllerAnalytics>(screenFlow, GameServices::GetService<IAnalytics>()));
+        std::make_shared<ScreenFlowControllerAnalytics>(screenFlow, Get<IAnalytics>()));
 
     BeginStep(0.25f, "HV GDPR");
-    // WIRE flow: IPrivacyPolicyGDPR (guarded)
+    RegisterService<IPrivacyPolicyGDPR>(std::make_shared<PrivacyPolicyGDPR>(*localProvider));
 
     BeginStep(0.275f, "HV Audio");
     // WIRE core: const auto audio = Tracker::Register<IAudioService>(...), loading the sound library itself

@@ -1,6 +1,7 @@
 #include "app/pending/stand_ins.h"
 #include "cloud/i_authentication_service.h"
 #include "cloud/i_cloud_save_service.h"
+#include "cloud/login_button_graphics.h"
 
 namespace vellmoor {
 
@@ -29,5 +30,11 @@ Ref<ICloudSaveService> StandInFor() {
 bool FeatureToggleCloudSave::Enabled() {
     return false;
 }
+
+void LoginButtonGraphics::Setup() {
+    setVisible(false);
+}
+
+REGISTER_QML_TYPES(LoginButtonGraphics);
 
 }  // namespace vellmoor

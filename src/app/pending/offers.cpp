@@ -1,4 +1,5 @@
 #include "app/pending/stand_ins.h"
+#include "offers/ad_networks.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
@@ -41,6 +42,10 @@ Ref<IStruggleBundleUnlockService> StandInFor() {
         Task<> ResetWorldDefeatCount(Character) override { return {}; }
     };
     return std::make_shared<Idle>();
+}
+
+Task<> RestartAdNetworks() {
+    return {};
 }
 
 }  // namespace vellmoor

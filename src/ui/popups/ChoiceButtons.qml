@@ -13,6 +13,11 @@ Row {
     width: parent.width
     spacing: 16
 
-    TextButton { id: denyButton; width: (parent.width - parent.spacing) / 2; key: "popup_button_no"; tone: Theme.purple }
+    TextButton {
+        id: denyButton
+        width: (parent.width - parent.spacing) / 2
+        key: "popup_button_no"
+        tone: Theme.purple
+    }
     TextButton { id: confirmationButton; width: denyButton.width; key: "popup_button_yes" }
 }

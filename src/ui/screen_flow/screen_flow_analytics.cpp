@@ -26,7 +26,7 @@ void ScreenFlowControllerAnalytics::DisableAnalyticsLogging() {
 }
 
 void ScreenFlowControllerAnalytics::UpdateScreenHistoryUserProperty(const QString& screenName) {
-    if (!isLoggingEnabled_ || !analytics_) return;
+    if (!isLoggingEnabled_) return;
     history_.prepend(screenName);
     history_.removeLast();
     analytics_->SetUserProperty("screen_current", history_[0]);

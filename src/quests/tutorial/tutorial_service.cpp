@@ -1,0 +1,79 @@
+#include "quests/tutorial/tutorial_service.h"
+
+#include "quests/tutorial/tutorial_dao.h"
+#include "quests/tutorial/tutorial_graphics.h"
+#include "quests/tutorial/tutorial_key_provider.h"
+#include "quests/tutorial/tutorial_sequence.h"
+#include "run/i_progression_manager.h"
+#include "storage/i_database_service.h"
+
+namespace vellmoor {
+namespace {
+
+Task<bool> IsSeen(TutorialKey key) {
+    const auto row =
+        co_await GameDatabase()->GetObjectOrDefault<TutorialDao>("TutorialKey", TutorialKeySave::SaveString(key));
+    co_return row && row->Seen;
+}
+
+Task<> PersistSeen(TutorialKey key, bool seen) {
+    if (co_await IsSeen(key) != seen) GameDatabase()->InsertData(TutorialDao{TutorialKeySave::SaveString(key), seen});
+}
+
+}  // namespace
+
+Task<Ref<TutorialService>> TutorialService::Create() {
+    const auto library = co_await TutorialSequenceLibrary::LoadAsset();
+    if (!library) throw Error("The tutorial library is missing");
+    co_return std::make_shared<TutorialService>(library);
+}
+
+Task<bool> TutorialService::HasSeen(std::vector<TutorialKey> keys) {
+    for (const TutorialKey key : keys) {
+        if (!co_await IsSeen(key)) co_return false;
+    }
+    co_return true;
+}
+
+Task<bool> TutorialService::HasTutorialPopup(TutorialKey key) {
+    co_return co_await sequenceLibrary_->GetTutorial(key) != nullptr;
+}
+
+Task<> TutorialService::SetSeen(TutorialKey key) {
+    return PersistSeen(key, true);
+}
+
+Task<> TutorialService::ResetSeen(TutorialKey key) {
+    return PersistSeen(key, false);
+}
+
+Task<> TutorialService::OpenTutorial(TutorialKey key, OnClose onClose, bool allowSkip) {
+    co_await TutorialGraphics::Open(co_await sequenceLibrary_->GetTutorial(key), onClose, allowSkip);
+}
+
+Task<> TutorialService::OpenTutorialAndWaitForItToClose(TutorialKey key, OnClose onClose, bool allowSkip) {
+    co_await TutorialGraphics::Open(co_await sequenceLibrary_->GetTutorial(key), onClose, allowSkip, true);
+}
+
+Task<> TutorialService::OpenTutorialIfNotSeenAndSetSeen(TutorialKey key, OnClose onClose, bool allowSkip,
+                                                        bool waitUntilClosed) {
+    if (co_await IsSeen(key)) co_return;
+    co_await TutorialGraphics::Open(co_await sequenceLibrary_->GetTutorial(key), onClose, allowSkip, waitUntilClosed);
+    co_await SetSeen(key);
+}
+
+TutorialKey TutorialService::GetCombatHelpButtonTutorialKey() {
+    const auto progression = Get<IProgressionManager>();
+    return TutorialKeyProvider::GetForCombatHelpButton(progression->GetSelectedCharacter(),
+                                                       progression->GetCurrentCombatIndex());
+}
+
+Task<> TutorialService::TryOpenStartingCombatTutorial(OnClose onClose) {
+    const auto progression = Get<IProgressionManager>();
+    const TutorialKey key = TutorialKeyProvider::GetForStartOfCombat(
+        progression->GetSelectedCharacter(), progression->GetRunProgression(CombatModeType::Standard).CurrentRunWorld,
+        progression->GetCurrentCombatIndex());
+    return key == TutorialKey::None ? Task<>() : OpenTutorialIfNotSeenAndSetSeen(key, onClose, false, false);
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "quests/tutorial/i_tutorial_service.h"
+
+namespace vellmoor {
+
+struct TutorialSequenceLibrary;
+
+class TutorialService : public ITutorialService {
+public:
+    static Task<Ref<TutorialService>> Create();
+    explicit TutorialService(Ref<TutorialSequenceLibrary> library) : sequenceLibrary_(std::move(library)) {}
+
+    Task<bool> HasSeen(std::vector<TutorialKey> keys) override;
+    Task<bool> HasTutorialPopup(TutorialKey key) override;
+    Task<> SetSeen(TutorialKey key) override;
+    Task<> ResetSeen(TutorialKey key) override;
+    Task<> OpenTutorial(TutorialKey key, OnClose onClose, bool allowSkip) override;
+    Task<> OpenTutorialAndWaitForItToClose(TutorialKey key, OnClose onClose, bool allowSkip) override;
+    Task<> OpenTutorialIfNotSeenAndSetSeen(TutorialKey key, OnClose onClose, bool allowSkip,
+                                           bool waitUntilClosed) override;
+    TutorialKey GetCombatHelpButtonTutorialKey() override;
+    Task<> TryOpenStartingCombatTutorial(OnClose onClose) override;
+
+private:
+    Ref<TutorialSequenceLibrary> sequenceLibrary_;
+};
+
+}  // namespace vellmoor

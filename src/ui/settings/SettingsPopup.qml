@@ -1,0 +1,74 @@
+import QtQuick
+import Vellmoor
+
+SettingsGraphics {
+    frame: frame
+    bgmToggle: bgmToggle
+    sfxToggle: sfxToggle
+    languageButton: languageButton
+    gdprButton: gdprButton
+    restorePurchasesButton: restoreButton
+    downloadDLCButton: repairButton
+    emailUsButton: supportButton
+    termsButton: termsButton
+    privacyButton: privacyButton
+    loginButton: loginButton
+    loadingScreen: busy
+    playerIdDisplay: playerId
+
+    component Action: TextButton {
+        width: 206
+        height: 68
+        size: 18
+        tone: Theme.purple
+    }
+
+    DialogFrame {
+        id: frame
+        titleKey: "settings_title"
+        panelWidth: 480
+        spacing: 14
+
+        Well {
+            width: parent.width
+            height: options.height + 12
+
+            Column {
+                id: options
+                y: 6
+                width: parent.width
+
+                SettingsRow { icon: "music"; key: "settings_music"; ToggleSwitch { id: bgmToggle } }
+                SettingsRow { icon: "sound"; key: "settings_sound"; ToggleSwitch { id: sfxToggle } }
+                SettingsRow {
+                    icon: "language"
+                    key: "settings_language"
+
+                    TextButton {
+                        id: languageButton
+                        width: 150
+                        height: 52
+                        key: "settings_language_name"
+                        tone: Theme.blue
+                    }
+                }
+            }
+        }
+        LoginButtonGraphics { id: loginButton; width: parent.width; height: 66 }
+        Grid {
+            columns: 2
+            spacing: Theme.gap
+
+            Action { id: gdprButton; icon: "privacy"; key: "settings_consent" }
+            Action { id: supportButton; icon: "mail"; key: "settings_support" }
+            Action { id: restoreButton; icon: "refresh"; key: "settings_restore" }
+            Action { id: repairButton; icon: "anvil"; key: "settings_repair" }
+        }
+        Row {
+            LinkButton { id: termsButton; width: frame.rowWidth / 2; key: "gdpr_terms_of_service" }
+            LinkButton { id: privacyButton; width: frame.rowWidth / 2; key: "gdpr_privacy_policy" }
+        }
+        PlayerIdDisplay { id: playerId; width: parent.width }
+    }
+    BusyCover { id: busy; visible: false; label.key: "settings_restoring" }
+}
