@@ -3,6 +3,8 @@
 #include "app/game_initialization.h"
 #include "app/pending/stand_ins.h"
 #include "content/dlc/dlc_service.h"
+#include "core/audio/audio_wrapper_service.h"
+#include "core/tools/finding_tag_service.h"
 #include "engagement/i_local_notification_service.h"
 #include "engagement/i_store_rating_service.h"
 #include "engagement/i_survey_service.h"
@@ -31,7 +33,7 @@ Task<> GameInitialization::InitializeGameServices() {
     // WIRE runstate: await and register IProgressionManager
 
     BeginStep(0.575f, "Finding Tags");
-    // WIRE core: track IFindingTagService
+    GameServices::RegisterService<IFindingTagService>(std::make_shared<FindingTagService>());
 
     BeginStep(0.587f, "Player Info");
     // WIRE runstate: track IPlayerInfoService
@@ -92,7 +94,7 @@ Task<> GameInitialization::InitializeGameServices() {
     Tracker::Register<ITutorialService>(TutorialService::Create());
 
     BeginStep(0.88f, "Audio Wrapper");
-    // WIRE core: IAudioWrapperService (guarded)
+    RegisterService<IAudioWrapperService>(std::make_shared<AudioWrapperService>());
 
     BeginStep(0.9f, "Daily Store");
     RegisterService<IDailyStoreOfferPoolService>(StandInFor<IDailyStoreOfferPoolService>());

@@ -4,15 +4,22 @@
 #include "app/pending/stand_ins.h"
 #include "cloud/i_authentication_service.h"
 #include "cloud/i_cloud_save_service.h"
+#include "content/archives/bundle_resources.h"
 #include "content/dlc/dlc_fetcher.h"
 #include "content/localization/corvel_localization_wrapper.h"
 #include "content/remote_config/remote_config.h"
+#include "core/async/coroutine_manager.h"
+#include "core/audio/audio_service.h"
+#include "core/audio/i_audio_wrapper_service.h"
 #include "core/constants/game_constants.h"
+#include "core/internet_connection.h"
+#include "core/logging/logger.h"
 #include "engagement/privacy_policy_gdpr.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
+#include "platform/services/preferences.h"
 #include "storage/database_provider.h"
 #include "storage/database_service.h"
 #include "storage/persistent_data.h"
@@ -24,19 +31,23 @@
 namespace vellmoor {
 
 Task<> GameInitialization::InitializeHVServices() {
+    const auto loggerConfigLoad = BundleResources::LoadAssetAsync<LoggerConfig>("logger-config", "LoggerConfig");
+
     UpdateLoadingText("HV Local Database");
     const auto localProvider = DatabaseProvider::Create("HVDatabase", GameConstants::Persistence::LocalDatabasePath(),
                                                         DataMigrationOptions::OnlyRegisterVersion);
 
     BeginStep(0.025f, "Coroutine manager");
-    // WIRE core: CoroutineManager
+    CoroutineManager::Instance();
 
     BeginStep(0.075f, "HV Logger");
-    // WIRE core: ILogger
+    const auto loggerConfig = co_await loggerConfigLoad;
+    if (!loggerConfig) throw Error("The logger configuration cannot be loaded");
+    GameServices::RegisterService<ILogger>(std::make_shared<Logger>(*loggerConfig));
     UpdateLoadingProgress(0.1f);
 
     UpdateLoadingText("Internet Connection");
-    // WIRE core: IInternetConnection (guarded)
+    RegisterService<IInternetConnection>(InternetConnection::Create());
 
     BeginStep(0.11f, "HV Analytics");
     RegisterService<IAnalytics>(AppAnalytics::Init());
@@ -81,7 +92,9 @@ Task<> GameInitialization::InitializeHVServices() {
     RegisterService<IPrivacyPolicyGDPR>(std::make_shared<PrivacyPolicyGDPR>(*localProvider));
 
     BeginStep(0.275f, "HV Audio");
-    // WIRE core: const auto audio = Tracker::Register<IAudioService>(...), loading the sound library itself
+    // What the last run played is not playing now.
+    Preferences::SetString(SoundConstants::CurrentBGMName, SoundConstants::NoBGMName);
+    const auto audio = Tracker::Register<IAudioService>(AudioService::Create(localProvider));
     UpdateLoadingProgress(0.3f);
     co_await remoteConfig;
 
@@ -114,7 +127,6 @@ Task<> GameInitialization::InitializeHVServices() {
     // WIRE economy: await credits and persistentData (the first reset uses both), then track IQuestServiceWrapper
 
     BeginStep(0.4f, "HV Timer");
-    // WIRE core: ITimerFactory
 
     BeginStep(0.4056f, "Vault Service");
 

@@ -1,5 +1,6 @@
 #include "storage/data_migration.h"
 
+#include "core/build_config.h"
 #include "platform/system/application.h"
 #include "platform/system/log.h"
 #include "storage/semantic_version.h"
@@ -13,6 +14,7 @@ std::vector<Step> steps;
 
 Versions CurrentVersions() {
     Versions versions{{kApplication, Application::Version()}};
+    for (const auto& [package, version] : PackageVersionAccess::Infos()) versions.push_back({package, version});
     return versions;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
+#include "platform/services/outside_services.h"
 
 namespace vellmoor {
 namespace {
@@ -37,6 +38,10 @@ QNetworkReply* BeginRequest(const HttpRequest& request) {
     if (request.method == "HEAD") return manager->head(message);
     if (request.method == "PUT") return manager->put(message, request.body);
     return manager->sendCustomRequest(message, request.method, request.body);
+}
+
+HttpResponse TimedOutResponse() {
+    return {.error = "The request timed out", .timedOut = true};
 }
 
 HttpResponse ReadResponse(QNetworkReply& reply) {
@@ -74,9 +79,22 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
         if (download.Report(request.onDownloadProgress)) lastMoved = Time::RealNow();
         if (!inFlight) co_return ReadResponse(*reply);
         if (hasPassed(request.timeoutSeconds, started) || hasPassed(request.stallSeconds, lastMoved)) {
-            co_return HttpResponse{.error = "The request timed out", .timedOut = true};
+            co_return TimedOutResponse();
         }
     }
+}
+
+Task<HttpResponse> Http::SendOrAnswerLocally(OutsideService service, HttpRequest request, HttpResponse local) {
+    const ServiceMode mode = OutsideServices::Mode(service);
+    if (mode == ServiceMode::Working && !request.url.isEmpty()) co_return co_await Send(request);
+    if (mode == ServiceMode::Stall) {
+        co_await RealSeconds(request.timeoutSeconds > 0 ? request.timeoutSeconds : request.stallSeconds);
+        co_return TimedOutResponse();
+    }
+    co_await NextFrame();
+    if (mode == ServiceMode::Working) co_return local;
+    co_return HttpResponse{.status = mode == ServiceMode::Failure ? 500 : 0,
+                           .error = EnumName(service) + ": " + EnumName(mode)};
 }
 
 }  // namespace vellmoor

@@ -7,6 +7,8 @@
 
 namespace vellmoor {
 
+enum class OutsideService : int;
+
 struct HttpRequest {
     // `total` is -1 while it is unknown.
     using Progress = std::function<void(qint64 done, qint64 total)>;
@@ -42,6 +44,9 @@ namespace Http {
 
 // Answers on a later frame and never fails: what went wrong is in the response. Nothing is cached.
 Task<HttpResponse> Send(HttpRequest request);
+
+// For a service whose host is a setting: without a URL the answer is `local`. Either way the service's switch holds.
+Task<HttpResponse> SendOrAnswerLocally(OutsideService service, HttpRequest request, HttpResponse local);
 
 }  // namespace Http
 

@@ -1,0 +1,140 @@
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "core/internet_connection.h"
+#include "core/time/timer.h"
+#include "platform/async/time.h"
+#include "platform/services/device.h"
+#include "platform/services/http.h"
+#include "platform/services/outside_services.h"
+#include "platform/services/preferences.h"
+#include "platform/services/settings.h"
+#include "platform/system/application.h"
+#include "support/engine_test.h"
+
+namespace vellmoor {
+namespace {
+
+// Gives its replies in order and repeats the last. An empty one is never sent.
+struct ScriptedServer : QTcpServer {
+    ScriptedServer() {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                request = socket->readAll();
+                const QByteArray reply = replies.size() > 1 ? replies.takeFirst() : replies.first();
+                if (reply.isEmpty()) return;
+                socket->write("HTTP/1.1 " + reply);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+
+    QString Address() const { return QString("http://127.0.0.1:%1").arg(serverPort()); }
+
+    QByteArrayList replies;
+    QByteArray request;
+};
+
+QByteArray Reply(const QByteArray& statusAndHeaders) {
+    return statusAndHeaders + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+}
+
+void WriteTo(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write(bytes);
+}
+
+using OutsideWorld = EngineTest;
+using DataFolder = RestartFixture<Harness>;
+
+TEST_F(OutsideWorld, ACutOrStalledReplyIsNoSuccess) {
+    ScriptedServer server;
+    server.replies = {"200 OK\r\nConnection: close\r\nContent-Length: 5\r\n\r\nwhole",
+                      "200 OK\r\nContent-Length: 900\r\n\r\ncut", ""};
+    qint64 received = 0;
+    const HttpRequest request{.url = server.Address(),
+                              .stallSeconds = 1,
+                              .onDownloadProgress = [&](qint64 done, qint64) { received = done; }};
+    EXPECT_EQ(Await(Http::Send(request)).body, "whole");
+    EXPECT_EQ(received, 5);
+    const HttpResponse cut = Await(Http::Send(request));
+    EXPECT_TRUE(!cut.IsSuccess() && !cut.timedOut && cut.body.isEmpty());
+    EXPECT_TRUE(Await(Http::Send(request)).timedOut);
+}
+
+TEST_F(OutsideWorld, FilesAnswerLikeAServer) {
+    const QUrl url = QUrl::fromLocalFile(Application::DataFolder() + "/note");
+    EXPECT_EQ(Await(Http::Send({.url = url})).status, 404);
+    EXPECT_EQ(Await(Http::Send({.url = url, .method = "PUT", .body = "text"})).status, 200);
+    EXPECT_EQ(Await(Http::Send({.url = url})).body, "text");
+}
+
+TEST_F(OutsideWorld, TheGameIsOnlineByDefaultAndFollowsTheSwitchAndTheProbe) {
+    const auto internet = InternetConnection::Create();
+    EXPECT_TRUE(Await(internet->IsInternetCurrentlyAvailable()));
+    OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
+    EXPECT_FALSE(internet->IsInternetCurrentlyAvailable().Result());
+    EXPECT_THROW(Await(OutsideServices::Reach(OutsideService::Ads)), OutsideServiceError);
+    RunUntil([&] { return !Logged(" Disconnected from the internet!").isEmpty(); }, "the periodic probe", 6);
+
+    OutsideServices::SetMode(OutsideService::Network, ServiceMode::Working);
+    ScriptedServer server;
+    Settings::Set("hosts/connectivity", server.Address());
+    server.replies = {Reply("500 No"), Reply("500 No"), Reply("204 Yes"), Reply("200 A portal")};
+    EXPECT_TRUE(Await(internet->IsInternetCurrentlyAvailable()));
+    EXPECT_FALSE(Await(internet->IsInternetCurrentlyAvailable()));
+    EXPECT_TRUE(server.request.startsWith("GET /generate_204 "));
+}
+
+TEST_F(OutsideWorld, ServerTimeNeedsAWellFormedHeader) {
+    EXPECT_EQ(Await(Timer::GetDateTimeOnUTC()).value().date(), Time::UtcNow().date());
+    ScriptedServer server;
+    Settings::Set("hosts/server_time", server.Address());
+    server.replies = {Reply("200 OK\r\nX-Halvik-ISO-Date: 2031-02-03T04:05:06Z"), Reply("204 Nothing"),
+                      Reply("200 OK\r\nX-Halvik-ISO-Date: 2031-02-03")};
+    EXPECT_EQ(Await(Timer::GetDateTimeOnUTC()), QDateTime({2031, 2, 3}, {4, 5, 6}, Qt::UTC));
+    EXPECT_FALSE(Await(Timer::GetDateTimeOnUTC()));
+    EXPECT_FALSE(Await(Timer::GetDateTimeOnUTC()));
+    EXPECT_EQ(Logged("Was not possible to receive answer").size(), 1);
+}
+
+TEST_F(OutsideWorld, OnlyWebAndMailLinksAreOpened) {
+    for (const char* link : {"file:///bin/sh", "https://vellmoor.example", "/bin/sh"}) Device::OpenUrl(QUrl(link));
+    EXPECT_EQ(Device::OpenedUrls(), QList{QUrl("https://vellmoor.example")});
+}
+
+TEST_F(DataFolder, PreferencesSurviveAQuitAndACrashAndADamagedFileGivesDefaults) {
+    Launch([](Harness&) { Preferences::SetFloat("speed", 1.3f); });
+    Launch([](Harness& game) {
+        Preferences::SetString("name", "Maelis");
+        game.Step();
+        _exit(0);
+    });
+    Launch([](Harness&) {
+        EXPECT_EQ(Preferences::GetFloat("speed"), 1.3f);
+        EXPECT_EQ(Preferences::GetString("name"), "Maelis");
+        EXPECT_EQ(Preferences::GetInt("name", 7), 7);
+    });
+    WriteTo(folder.filePath("preferences.json"), R"({"speed": 1.)");
+    Launch([](Harness&) { EXPECT_EQ(Preferences::GetFloat("speed", 2), 2); });
+}
+
+TEST_F(DataFolder, ItsSettingsLieOverTheShippedOnes) {
+    WriteTo(folder.filePath("settings.ini"), "[hosts]\nfile_store=files.example/a,b\n[switches]\nAds=stall\n");
+    Launch([](Harness& game) {
+        EXPECT_EQ(Settings::Url("hosts/file_store", "c").toString(), "https://files.example/a,b/c");
+        EXPECT_TRUE(Settings::Url("hosts/connectivity").isEmpty());
+        const Task<> answer = OutsideServices::Reach(OutsideService::Ads);
+        game.Advance(1);
+        EXPECT_FALSE(answer.IsCompleted());
+        OutsideServices::SetMode(OutsideService::Ads, ServiceMode::Working);
+        game.Await(answer);
+    });
+}
+
+}  // namespace
+
+}  // namespace vellmoor

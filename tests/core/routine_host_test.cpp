@@ -1,0 +1,162 @@
+#include "core/async/coroutine_manager.h"
+#include "core/async/coroutine_tools.h"
+#include "core/async/multi_task_async_delegate.h"
+#include "core/game_services.h"
+#include "core/time/timer.h"
+#include "platform/async/time.h"
+#include "platform/system/diagnostics.h"
+#include "support/engine_test.h"
+#include "ui/screen_flow/back_key_service.h"
+
+namespace vellmoor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+QStringList trace;
+
+Routine NoteAfter(double seconds, QString note) {
+    co_await Seconds(seconds);
+    trace << note;
+}
+
+auto Noting(const QString& note) {
+    return [note] { trace << note; };
+}
+
+Routine StopOwnFlag() {
+    StopCoroutine(CoroutineFlag::Card);
+    co_await NoteAfter(0, "ran on");
+}
+
+Routine Follow(RoutineHandle other) {
+    co_await other;
+}
+
+Task<> HandleAfter(int seconds, QString name, bool fails = false) {
+    trace << name;
+    co_await Seconds(seconds);
+    if (fails) throw Error(name + " failed");
+}
+
+using RoutineHost = EngineTest;
+
+TEST_F(RoutineHost, AFlagStopsOnlyItsUnfinishedRoutinesInOrder) {
+    StartCoroutine(CoroutineFlag::Turn, NoteAfter(1, "first"), [] {
+        trace << "first interrupted";
+        StartCoroutine(CoroutineFlag::Turn, NoteAfter(1, "started meanwhile"));
+    });
+    StartCoroutine(CoroutineFlag::Turn, NoteAfter(1, "second"), Noting("second interrupted"));
+    StartCoroutine(CoroutineFlag::Combo, NoteAfter(1, "other flag"));
+    StartCoroutine(CoroutineFlag::Turn, NoteAfter(0, "finished"), Noting("finished interrupted"));
+    Step();
+    StopCoroutine(CoroutineFlag::Turn);
+    EXPECT_EQ(Diagnostics::Read("routines"), QJsonArray({"Combo", "Turn"}));
+    Advance(2);
+    EXPECT_THAT(trace,
+                ElementsAre("finished", "first interrupted", "second interrupted", "other flag", "started meanwhile"));
+}
+
+TEST_F(RoutineHost, ARoutineCanStopItsOwnFlagInItsFirstStep) {
+    EXPECT_TRUE(StartCoroutine(CoroutineFlag::Card, StopOwnFlag(), Noting("interrupted")).IsStopped());
+    Step(3);
+    EXPECT_THAT(trace, ElementsAre("interrupted"));
+}
+
+TEST_F(RoutineHost, ARoutineThatEndedWithAnotherFlagIsStillInterruptedButOneWhoseOwnerWentIsNot) {
+    const RoutineHandle play = StartCoroutine(CoroutineFlag::PlayCards, NoteAfter(1, "played"));
+    StartCoroutine(CoroutineFlag::Turn, Follow(play), Noting("turn interrupted"));
+    Lifetime owner;
+    StartCoroutine(CoroutineFlag::Turn, NoteAfter(0, "owned"), owner, Noting("owned interrupted"));
+    owner.End();
+    StopCoroutine(CoroutineFlag::PlayCards);
+    Advance(2);
+    StopCoroutine(CoroutineFlag::Turn);
+    EXPECT_THAT(trace, ElementsAre("turn interrupted"));
+}
+
+TEST_F(RoutineHost, AListRunsInTurnOrAllAtOnce) {
+    for (const bool parallel : {false, true}) {
+        std::vector<Routine> routines;
+        routines.push_back(NoteAfter(2, "slow"));
+        routines.push_back(NoteAfter(1, "quick"));
+        const double started = Time::Now();
+        Await(RunCoroutines(CoroutineFlag::Card, std::move(routines), parallel));
+        EXPECT_NEAR(Time::Now() - started, parallel ? 2 : 3, 0.05);
+    }
+    EXPECT_THAT(trace, ElementsAre("slow", "quick", "quick", "slow"));
+}
+
+TEST_F(RoutineHost, OneBackPressEndsEveryWaitAndAStoppedWaitLeavesNoAction) {
+    const auto backKey = std::make_shared<BackKeyService>();
+    GameServices::RegisterService<IBackKeyService>(backKey);
+    StartCoroutine(CoroutineTools::WaitForBackKey()).Stop();
+    EXPECT_THAT(backKey->DescribeActions(), IsEmpty());
+
+    const RoutineHandle first = StartCoroutine(CoroutineTools::WaitForBackKey());
+    const RoutineHandle second = StartCoroutine(CoroutineTools::WaitForAnyTouchOrBackKey());
+    Step(3);
+    EXPECT_TRUE(first.IsRunning() && second.IsRunning());
+    backKey->ExecuteBackKey();
+    Step();
+    EXPECT_FALSE(first.IsRunning() || second.IsRunning());
+    EXPECT_THAT(backKey->DescribeActions(), IsEmpty());
+
+    const auto panel = LoadQml("Item { width: 200; height: 200 }");
+    const RoutineHandle outside = StartCoroutine(CoroutineTools::WaitForAnyTouchOutsideRectOrBackKey(panel.get()));
+    TapAt({100, 100});
+    EXPECT_TRUE(outside.IsRunning());
+    TapAt({400, 700});
+    EXPECT_FALSE(outside.IsRunning());
+}
+
+TEST_F(RoutineHost, LimitedWaitsCountTheirChecksInGameTime) {
+    int checks = 0;
+    const Task<> limited = TaskTools::WaitUntilOrTimeOut([&] { return ++checks < 0; }, 3);
+    Time::SetScale(0);
+    Advance(1);
+    EXPECT_EQ(checks, 1);
+    Time::SetScale(1);
+    EXPECT_THROW(Await(limited), TimeoutError);
+    EXPECT_EQ(checks, 3);
+}
+
+TEST_F(RoutineHost, AnAsyncEventCallsEveryHandlerBeforeWaitingAndOutlastsAStoppedOne) {
+    const Lifetime owner;
+    TaskSource<> abandoned;
+    MultiTaskAsyncDelegate<int> event;
+    event.Subscribe(owner, [&](int) { return abandoned.AsTask(); });
+    event.Subscribe(owner, [](int seconds) { return HandleAfter(seconds, "slow"); });
+    event.Subscribe(owner, [](int) { return HandleAfter(0, "quick", true); });
+    const Task<> raised = event.Invoke(2);
+    abandoned.Stop();
+    EXPECT_THAT(trace, ElementsAre("slow", "quick"));
+    Advance(1);
+    EXPECT_FALSE(raised.IsCompleted());
+    EXPECT_THAT([&] { Await(raised); }, testing::ThrowsMessage<Error>("quick failed"));
+}
+
+TEST_F(RoutineHost, TimersKeepTheirPeriodThroughPausesAndLongFrames) {
+    int ticks = 0;
+    const auto endless = Timer::RunWithDelay(5, [&] { ++ticks; }, StopWatch::Endless);
+    Timer::RunWithDelay(1, Noting("once"));
+    Timer::RunWithDelay(1, Noting("never"), 0);
+    Advance(6);
+    endless->Paused = true;
+    Advance(2);
+    endless->Paused = false;
+    Advance(3.9);
+    EXPECT_EQ(ticks, 1);
+    Advance(0.2);
+    EXPECT_EQ(ticks, 2);
+    Time::SetScale(900);
+    Step();
+    EXPECT_EQ(ticks, 5);
+    EXPECT_THAT(trace, ElementsAre("once"));
+    EXPECT_THROW(Timer::RunWithDelay(0, {}, StopWatch::Endless), Error);
+}
+
+}  // namespace
+
+}  // namespace vellmoor
