@@ -2,18 +2,27 @@
 #include "analytics/session_time_tracker_service.h"
 #include "app/game_initialization.h"
 #include "app/pending/stand_ins.h"
+#include "cards/cards_data_service.h"
+#include "combat/engine/combat_mode_service.h"
+#include "combat/engine/stats_calculator_service.h"
 #include "content/dlc/dlc_service.h"
 #include "core/audio/audio_wrapper_service.h"
 #include "core/tools/finding_tag_service.h"
 #include "engagement/i_local_notification_service.h"
 #include "engagement/i_store_rating_service.h"
 #include "engagement/i_survey_service.h"
+#include "heroes/hero_analytics_event_logger.h"
+#include "heroes/hero_content_service.h"
+#include "heroes/player_info_service.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "idle/i_timed_reward_service.h"
+#include "inventory/inventory_service.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "modes/i_progression_track_service.h"
 #include "quests/i_feature_unlock_service.h"
 #include "quests/tutorial/tutorial_service.h"
+#include "run/encounter_tries_service.h"
+#include "run/progression_manager.h"
 #include "store/i_daily_store_offer_pool_service.h"
 #include "ui/screen_flow/touch_blocker_service.h"
 
@@ -24,25 +33,25 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterService<ITimedRewardService>(StandInFor<ITimedRewardService>());
 
     BeginStep(0.525f, "Stats Calculator");
-    // WIRE runstate: track IStatsCalculatorService
+    Tracker::Register<IStatsCalculatorService>(StatsCalculatorService::Create());
 
     BeginStep(0.55f, "Combat Mode");
-    // WIRE runstate: await and register ICombatModeService
+    RegisterService<ICombatModeService>(co_await CombatModeService::Create());
 
     BeginStep(0.565f, "Progression");
-    // WIRE runstate: await and register IProgressionManager
+    RegisterService<IProgressionManager>(co_await ProgressionManager::Create());
 
     BeginStep(0.575f, "Finding Tags");
     GameServices::RegisterService<IFindingTagService>(std::make_shared<FindingTagService>());
 
     BeginStep(0.587f, "Player Info");
-    // WIRE runstate: track IPlayerInfoService
+    Tracker::Register<IPlayerInfoService>(PlayerInfoService::Create());
 
     BeginStep(0.6f, "Hero Content");
-    // WIRE runstate: await IHeroContentService (guarded)
+    RegisterService<IHeroContentService>(co_await HeroContentService::Create());
 
     BeginStep(0.625f, "Inventory");
-    // WIRE lead: track IInventoryService
+    Tracker::Register<IInventoryService>(InventoryService::Create());
 
     BeginStep(0.65f, "Touch Blocker");
     RegisterService<ITouchBlockerService>(std::make_shared<TouchBlockerService>());
@@ -63,7 +72,7 @@ Task<> GameInitialization::InitializeGameServices() {
     // WIRE lead: track IEquipmentEmblemService
 
     BeginStep(0.725f, "Card Data");
-    // WIRE runstate: track ICardsDataService
+    Tracker::Register<ICardsDataService>(CardsDataService::Create());
 
     BeginStep(0.75f, "Session Time Tracker");
     Tracker::Register<ISessionTimeTrackerService>(SessionTimeTrackerService::Create());
@@ -105,7 +114,7 @@ Task<> GameInitialization::InitializeGameServices() {
     BeginStep(0.93f, "Inbox");
 
     BeginStep(0.94f, "Encounter Tries");
-    // WIRE runstate: IEncounterTriesService (guarded)
+    RegisterService<IEncounterTriesService>(std::make_shared<EncounterTriesService>());
 
     BeginStep(0.95f, "Store Remote Config");
 
@@ -122,6 +131,8 @@ Task<> GameInitialization::InitializeGameServices() {
 
     UpdateLoadingProgress(0.98f);
     co_await Tracker::WaitForPendingInitializations();
+    // Not sooner: the hero's stats come from the inventory and the track.
+    HeroAnalyticsEventLogger::SetUserPropertiesOnCharacterSelected(Get<IProgressionManager>()->GetSelectedCharacter());
 
     UpdateLoadingText("Setting up feature unlock save");
     co_await FeatureUnlockFlowMigration::PrepareFeatureUnlockFlowData();

@@ -2,6 +2,7 @@
 
 #include "cards/behaviours/card_behaviour.h"
 #include "cards/card_enums.h"
+#include "platform/assets/picture_ref.h"
 
 namespace vellmoor {
 
@@ -13,7 +14,7 @@ struct CardConfig : Asset {
     static constexpr int kUpgradeIdOffset = 1000;
 
     int CardId = 0;
-    QString Image;
+    PictureRef Image;
     vellmoor::CardType CardType = vellmoor::CardType::None;
     vellmoor::CardTier CardTier = vellmoor::CardTier::BaseLevel;
     vellmoor::CardRarity CardRarity = vellmoor::CardRarity::Common;

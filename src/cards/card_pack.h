@@ -3,6 +3,7 @@
 #include <map>
 
 #include "cards/rewardable_cards.h"
+#include "platform/assets/picture_ref.h"
 
 namespace vellmoor {
 
@@ -11,7 +12,7 @@ NAMED_ENUM(PackRarity, BackupSpecial = -1, None = 0, Common = 1, Uncommon = 2, R
 // A card pack: the rarities that it always holds, and the odds for its other places.
 struct PackConfig : Asset {
     PackRarity Rarity = PackRarity::None;
-    QString RarityIcon;
+    PictureRef RarityIcon;
     Ref<PackConfig> postUpgradePack;
     std::vector<CardRarity> forcedCardRarities;
     std::map<CardRarity, int> cardRarityChanceWeights;

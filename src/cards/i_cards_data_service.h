@@ -4,6 +4,7 @@
 
 #include "cards/card_enums.h"
 #include "platform/assets/asset.h"
+#include "platform/assets/picture_ref.h"
 
 namespace vellmoor {
 
@@ -12,17 +13,17 @@ struct CardTypeData {
     CardType Type = CardType::None;
     QColor ActiveColor;
     QColor InactiveColor;
-    QString Icon;
-    QString IconHolder;
-    QString TitleHolder;
-    QString Background;
-    QString ManaCostHolder;
+    PictureRef Icon;
+    PictureRef IconHolder;
+    PictureRef TitleHolder;
+    PictureRef Background;
+    PictureRef ManaCostHolder;
     RECORD(CardTypeData, Type, ActiveColor, InactiveColor, Icon, IconHolder, TitleHolder, Background, ManaCostHolder)
 };
 
 struct CardRarityData {
     CardRarity Rarity = CardRarity::None;
-    QString Badge;
+    PictureRef Badge;
     RECORD(CardRarityData, Rarity, Badge)
 };
 

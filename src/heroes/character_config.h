@@ -2,6 +2,7 @@
 
 #include "cards/card_config.h"
 #include "heroes/character.h"
+#include "platform/assets/picture_ref.h"
 
 namespace vellmoor {
 
@@ -22,13 +23,12 @@ struct CharacterConfig : Asset {
     bool HasTransformation = false;
     QString TransformedAnimatedAvatarFile;
     CardConfigs startingDeck;
-    // Addresses of pictures.
-    QString SingleTargetImpact;
-    QString AreaTargetImpact;
-    QString VictoriousFace;
-    QString DefeatedFace;
-    QString EndGameFinalPose;
-    QString heroLookingToBossImage;
+    PictureRef SingleTargetImpact;
+    PictureRef AreaTargetImpact;
+    PictureRef VictoriousFace;
+    PictureRef DefeatedFace;
+    PictureRef EndGameFinalPose;
+    PictureRef heroLookingToBossImage;
     // The QML type of the hero's combo widget, for Instantiate.
     QString comboInterfaceGraphicsReference;
     RECORD(CharacterConfig, CharacterClass, BaseHP, BaseAttack, BaseDefense, InitialAP, AnimatedAvatarFile,

@@ -2,6 +2,7 @@
 
 #include "heroes/character.h"
 #include "platform/assets/asset.h"
+#include "platform/assets/picture_ref.h"
 #include "platform/async/task.h"
 
 namespace vellmoor {
@@ -12,18 +13,18 @@ struct HeroContent : Asset {
 
     vellmoor::Character Character = vellmoor::Character::None;
     bool ComingSoon = false;
-    QString Portrait;
-    QString DefaultAvatar;
-    QString IconAvatar;
+    PictureRef Portrait;
+    PictureRef DefaultAvatar;
+    PictureRef IconAvatar;
     // Shown as it stands; the other texts are localization keys.
     QString HeroName;
     QString HeroTitle;
-    QString SpecialWeaponIcon;
+    PictureRef SpecialWeaponIcon;
     QString SpecialName;
     QString SpecialDescription;
     int Difficulty = 1;
-    // The address of the body's figure.
-    QString BodyVisualTemplate;
+    // The body's figure.
+    PictureRef BodyVisualTemplate;
     QString UnlockCondition;
     RECORD(HeroContent, Character, ComingSoon, Portrait, DefaultAvatar, IconAvatar, HeroName, HeroTitle,
            SpecialWeaponIcon, SpecialName, SpecialDescription, Difficulty, BodyVisualTemplate, UnlockCondition)

@@ -16,7 +16,7 @@ public:
     }
 
     virtual Task<bool> IsChaosChallengeModeUnlocked(Character hero) = 0;
-    virtual std::vector<Ref<const CardConfig>> GetCurrentChallengeStarterDeck() const = 0;
+    virtual std::vector<Ref<CardConfig>> GetCurrentChallengeStarterDeck() const = 0;
     virtual Task<> TryToCompleteCurrentChallenge() = 0;
 };
 

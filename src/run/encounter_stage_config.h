@@ -7,11 +7,11 @@ namespace vellmoor {
 // One step of a world: a pool of fights or of events, some of which are offered as paths.
 struct EncounterStageConfig : Asset {
     int availableEncounterSlots = 1;
-    // Follows from the pool unless given.
+    // Follows from the pool.
     AdventureNodeType EncounterType = AdventureNodeType::None;
     // An entry that is listed twice is drawn twice as often.
     std::vector<Ref<AdventureNodeConfig>> encounterPool;
-    RECORD(EncounterStageConfig, availableEncounterSlots, EncounterType, encounterPool)
+    RECORD(EncounterStageConfig, availableEncounterSlots, encounterPool)
     void FromJson(const JsonReader& json);
 
     bool IsCombatEncounter() const { return EncounterType == AdventureNodeType::Combat; }

@@ -2,6 +2,7 @@
 
 #include "economy/gacha/gacha_box_rarity.h"
 #include "platform/assets/asset.h"
+#include "platform/assets/picture_ref.h"
 #include "platform/async/task.h"
 
 namespace vellmoor {
@@ -20,8 +21,8 @@ struct TierGachaChest {
 // What the fights of one stretch of a world share.
 struct EncounterTierConfig : Asset {
     std::vector<TierGachaChest> PossibleGachaChests;
-    // The address of the battle's backdrop.
-    QString TierBackground;
+    // The battle's backdrop.
+    PictureRef TierBackground;
     RECORD(EncounterTierConfig, PossibleGachaChests, TierBackground)
 
     std::optional<TierGachaChest> GetTierGachaChest() const;

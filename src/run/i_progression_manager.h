@@ -24,11 +24,11 @@ struct WorldProgressionConfig;
 // first and call UpdateCurrentModeProgressionDaoFromCache last.
 class IProgressionManager : public Service {
 public:
-    MultiTaskAsyncDelegate<Character> OnCharacterUnlocked{true};
-    MultiTaskAsyncDelegate<Character> OnCharacterSelected{true};
-    MultiTaskAsyncDelegate<RunHighscore> OnUpdateRunHighScore{true};
+    MultiTaskAsyncDelegate<Character> OnCharacterUnlocked;
+    MultiTaskAsyncDelegate<Character> OnCharacterSelected;
+    MultiTaskAsyncDelegate<RunHighscore> OnUpdateRunHighScore;
     // With the hero's count of campaign runs.
-    MultiTaskAsyncDelegate<int> OnIncrementedCharacterRuns{true};
+    MultiTaskAsyncDelegate<int> OnIncrementedCharacterRuns;
 
     // Modes and their rows. A row stays where it is for as long as the game runs.
     virtual void SetCombatMode(CombatModeType mode) = 0;

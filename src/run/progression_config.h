@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/picture_ref.h"
 #include "run/encounter_types.h"
 #include "run/world_progression_config.h"
 
@@ -52,7 +53,7 @@ struct PlayersWinRateConfig : Asset {
 struct WorldPreview {
     // A localization key.
     QString Title;
-    QString Image;
+    PictureRef Image;
     RECORD(WorldPreview, Title, Image)
 };
 

@@ -8,7 +8,7 @@ template <>
 Ref<IChaosChallengeService> StandInFor() {
     struct Idle : IChaosChallengeService {
         Task<bool> IsChaosChallengeModeUnlocked(Character) override { return {}; }
-        std::vector<Ref<const CardConfig>> GetCurrentChallengeStarterDeck() const override { return {}; }
+        std::vector<Ref<CardConfig>> GetCurrentChallengeStarterDeck() const override { return {}; }
         Task<> TryToCompleteCurrentChallenge() override { return {}; }
     };
     return std::make_shared<Idle>();

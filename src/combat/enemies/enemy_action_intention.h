@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/asset.h"
+#include "platform/assets/picture_ref.h"
 
 namespace vellmoor {
 
@@ -13,9 +14,9 @@ struct EnemyActionIntention : Asset {
     ActionType ActionClass = ActionType::Wait;
     QString title;
     QString description;
-    QString MainImage;
-    QString SecondaryImage;
-    QString AlternativeImage;
+    PictureRef MainImage;
+    PictureRef SecondaryImage;
+    PictureRef AlternativeImage;
     RECORD(EnemyActionIntention, ActionClass, title, description, MainImage, SecondaryImage, AlternativeImage)
 };
 

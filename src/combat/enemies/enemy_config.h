@@ -3,6 +3,8 @@
 #include "combat/enemies/enemy_action_intention.h"
 #include "combat/enemies/enemy_passives.h"
 #include "combat/engine/combat_condition.h"
+#include "core/audio/sound_names.h"
+#include "platform/assets/picture_ref.h"
 
 namespace vellmoor {
 
@@ -32,8 +34,8 @@ struct EnemyConfig : Asset {
     // The asset's name unless given.
     QString Name;
     int StartingHP = 1;
-    // The address of the body's figure.
-    QString EnemyAnimator;
+    // The body's figure.
+    PictureRef EnemyAnimator;
     EnemySize sizeClass = EnemySize::Medium;
     EnemySoundEnum DeathSound{};
     EnemySoundEnum AttackSound{};
@@ -44,7 +46,7 @@ struct EnemyConfig : Asset {
     bool HasTransformation = false;
     bool HasTransition = false;
     std::vector<CombatCondition> TransformationConditions;
-    QString TransformationIcon;
+    PictureRef TransformationIcon;
     QString TransformationName;
     QString TransformationTooltip;
     bool HasSpeech = false;

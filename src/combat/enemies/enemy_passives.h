@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/enemies/enemy_behaviour.h"
+#include "platform/assets/picture_ref.h"
 
 namespace vellmoor {
 
@@ -10,7 +11,7 @@ NAMED_ENUM(EnemyPassiveTriggerMoment, Death = 0, Birth = 1, ReceiveAttack = 2, E
 struct EnemyPassiveDisplayData : Asset {
     EnemyPassiveTriggerMoment Moment = EnemyPassiveTriggerMoment::Death;
     bool displayData = true;
-    QString passiveIcon;
+    PictureRef passiveIcon;
     QString passiveName;
     QString passiveTooltip;
     RECORD(EnemyPassiveDisplayData, Moment, displayData, passiveIcon, passiveName, passiveTooltip)

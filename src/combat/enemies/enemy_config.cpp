@@ -1,0 +1,31 @@
+#include "combat/enemies/enemy_config.h"
+
+#include "content/archives/required_asset.h"
+#include "platform/assets/asset_types.h"
+
+namespace vellmoor {
+
+REGISTER_ASSETS(EnemyConfig, EnemyActionIntention, EnemyPassiveDisplayData);
+
+void EnemyPassives::FromJson(const JsonReader& json) {
+    json.Read(MyPassives);
+}
+
+void EnemyConfig::FromJson(const JsonReader& json) {
+    Name = AssetName();
+    json.ReadFields(*this);
+    HasSpecialSound = json.Field("SpecialSound").has_value();
+    HasTransformationSound = json.Field("TransformationSound").has_value();
+    HasTransformation = TargetTransformation != nullptr;
+    HasSpeech = !EnemySpeeches.empty();
+}
+
+Task<Ref<EnemyConfig>> EnemyLoader::GetEnemyConfig(int world, QString enemyName) {
+    return GetEnemyConfig(QString("enemy/configs/world-%1").arg(world), std::move(enemyName));
+}
+
+Task<Ref<EnemyConfig>> EnemyLoader::GetEnemyConfig(QString bundleName, QString enemyName) {
+    return LoadRequiredAsset<EnemyConfig>(std::move(bundleName), std::move(enemyName));
+}
+
+}  // namespace vellmoor
