@@ -4,8 +4,13 @@
 
 namespace vellmoor {
 
+struct ConditionCounter;
+
 // Says which events of a battle count towards a condition.
-struct CombatCountingCondition : Asset {};
+struct CombatCountingCondition : Asset {
+    // Subscribes the counter to those events.
+    virtual void Watch(ConditionCounter* counter) const = 0;
+};
 
 struct CombatCondition {
     Ref<CombatCountingCondition> Condition;
