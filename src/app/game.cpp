@@ -4,9 +4,20 @@
 #include "platform/scene/scenes.h"
 
 namespace vellmoor {
+namespace {
+
+Ref<GameInitializationGraphics> OpenLoadingScreen() {
+    return std::static_pointer_cast<GameInitializationGraphics>(Scenes::LoadNow("LoadingScreen"));
+}
+
+}  // namespace
 
 Task<> StartGame() {
-    return std::static_pointer_cast<GameInitializationGraphics>(Scenes::LoadNow("LoadingScreen"))->Started();
+    return OpenLoadingScreen()->InitializeGame();
+}
+
+Task<> LoadGame() {
+    return OpenLoadingScreen()->LoadServices();
 }
 
 }  // namespace vellmoor

@@ -1,22 +1,25 @@
 #pragma once
 
-#include "platform/scene/view.h"
+#include "platform/text/label.h"
+#include "ui/widgets/hud_widgets.h"
 
 namespace vellmoor {
 
-// The loading screen, where the running game begins: it runs start-up, counts the launch and opens the first screen.
+// The loading screen, where the running game begins. A failure leaves it up, with the error in the log.
 class GameInitializationGraphics : public View {
     Q_OBJECT
 
 public:
-    // Completes when the first screen is open. A failure leaves the loading screen up.
-    Task<> Started() const { return started_; }
+    VIEW_REF(ProgressBarUpdater, progressBarUpdater)
+    VIEW_REF(Label, debugLoadingText)
+    VIEW_REF(Label, failureText)
+
+    Task<> InitializeGame();
+    // The first half of InitializeGame: runs start-up and counts the launch.
+    Task<> LoadServices();
 
 private:
-    void OnCreate() override;
-    Task<> InitializeGame();
-
-    Task<> started_;
+    static Task<> OpenFirstScreen();
 };
 
 }  // namespace vellmoor

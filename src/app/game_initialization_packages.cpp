@@ -10,6 +10,7 @@
 #include "content/remote_config/remote_config.h"
 #include "core/async/coroutine_manager.h"
 #include "core/audio/audio_service.h"
+#include "core/audio/audio_wrapper_service.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/constants/game_constants.h"
 #include "core/internet_connection.h"
@@ -27,6 +28,7 @@
 #include "ui/screen_flow/back_key_service.h"
 #include "ui/screen_flow/screen_flow_analytics.h"
 #include "ui/screen_flow/screen_flow_controller.h"
+#include "ui/screen_flow/touch_blocker_service.h"
 
 namespace vellmoor {
 
@@ -166,8 +168,12 @@ Task<> GameInitialization::ResolvePendingConflicts() {
     if (!cloudSave->IsLoggedIn() || !cloudSave->HasPendingConflict()) co_return;
 
     UpdateLoadingText("Resolving save conflicts");
-    // WIRE lead: temporary audio wrapper and touch blocker
+    // The conflict popup needs two services that the game phase has yet to create.
+    GameServices::RegisterService<IAudioWrapperService>(std::make_shared<AudioWrapperService>());
+    GameServices::RegisterService<ITouchBlockerService>(co_await TouchBlockerService::Create());
     co_await cloudSave->TryToResolvePendingConflict();
+    GameServices::DeregisterService<IAudioWrapperService>();
+    GameServices::DeregisterService<ITouchBlockerService>();
 }
 
 }  // namespace vellmoor

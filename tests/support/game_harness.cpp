@@ -9,7 +9,7 @@ void GameHarness::Start() {
 }
 
 void GameHarness::Boot() {
-    Await(StartGame());
+    Await(LoadGame());
 }
 
 }  // namespace vellmoor

@@ -12,7 +12,7 @@ public:
 
     // Starts the game as main() does, without stepping.
     void Start();
-    // Starts the game and steps until it has finished loading.
+    // Starts the game and steps until it has finished loading, but opens no first screen.
     void Boot();
 };
 
