@@ -170,7 +170,7 @@ Task<> GameInitialization::ResolvePendingConflicts() {
     UpdateLoadingText("Resolving save conflicts");
     // The conflict popup needs two services that the game phase has yet to create.
     GameServices::RegisterService<IAudioWrapperService>(std::make_shared<AudioWrapperService>());
-    GameServices::RegisterService<ITouchBlockerService>(co_await TouchBlockerService::Create());
+    GameServices::RegisterService<ITouchBlockerService>(std::make_shared<TouchBlockerService>());
     co_await cloudSave->TryToResolvePendingConflict();
     GameServices::DeregisterService<IAudioWrapperService>();
     GameServices::DeregisterService<ITouchBlockerService>();
