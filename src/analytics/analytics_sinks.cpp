@@ -1,11 +1,11 @@
 #include "analytics/analytics_sinks.h"
 
 #include "content/remote_config/cloud_services_initializer.h"
+#include "core/build_config.h"
 #include "core/logging/i_logger.h"
 #include "platform/async/time.h"
 #include "platform/services/cloud_sdk.h"
 #include "platform/services/outside_services.h"
-#include "platform/services/settings.h"
 #include "platform/system/log.h"
 
 namespace vellmoor {
@@ -100,7 +100,8 @@ Task<> AttributionAnalytics::StartWhenUserIsKnown() {
     const double deadline = Time::Now() + kUserIdPatienceSeconds;
     while (cloudAnalytics_->GetUserId().isEmpty() && Time::Now() < deadline) co_await NextFrame();
     SetUserId(cloudAnalytics_->GetUserId());
-    sdk_.Start(Settings::Text("keys/attribution_key"), Settings::Text("keys/attribution_secret"));
+    const BuildConfig build = BuildConfig::Get();
+    sdk_.Start(build.AttributionSdkKey, build.AttributionSdkSecret);
 }
 
 void AttributionAnalytics::SendEvent(const QString& eventType, const AnalyticsParameters& parameters) {
