@@ -8,12 +8,17 @@
 #include "content/dlc/dlc_service.h"
 #include "core/audio/audio_wrapper_service.h"
 #include "core/tools/finding_tag_service.h"
+#include "economy/currency_tracker.h"
+#include "economy/loot/loot_acquired_service.h"
+#include "economy/rewards/i_generic_reward_service.h"
 #include "engagement/i_local_notification_service.h"
 #include "engagement/i_store_rating_service.h"
 #include "engagement/i_survey_service.h"
 #include "heroes/hero_analytics_event_logger.h"
 #include "heroes/hero_content_service.h"
 #include "heroes/player_info_service.h"
+#include "hub/adventure_points/adventure_points_tracker_service.h"
+#include "hub/energy/energy_service.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "idle/i_timed_reward_service.h"
 #include "inventory/inventory_service.h"
@@ -24,6 +29,7 @@
 #include "run/encounter_tries_service.h"
 #include "run/progression_manager.h"
 #include "store/i_daily_store_offer_pool_service.h"
+#include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/touch_blocker_service.h"
 
 namespace vellmoor {
@@ -57,16 +63,16 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterService<ITouchBlockerService>(std::make_shared<TouchBlockerService>());
 
     BeginStep(0.675f, "Currency Tracker");
-    // WIRE economy: track ICurrencyTracker
+    Tracker::Register<ICurrencyTracker>(CurrencyTracker::Create());
 
     BeginStep(0.7f, "Cumulative Tracker");
     Tracker::Register<ICumulativeTrackerService>(CumulativeTrackerService::Create());
 
     BeginStep(0.7025f, "Loot Acquired");
-    // WIRE economy: track ILootAcquiredService
+    Tracker::Register<ILootAcquiredService>(LootAcquiredService::Create());
 
     BeginStep(0.706f, "Global Hud");
-    // WIRE hud: track IGlobalHud
+    RegisterService<IGlobalHud>(StandInFor<IGlobalHud>());
 
     BeginStep(0.712f, "Equipment Emblems");
     // WIRE lead: track IEquipmentEmblemService
@@ -87,7 +93,7 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterService<IDLCService>(std::make_shared<DLCService>());
 
     BeginStep(0.825f, "Generic Rewards");
-    // WIRE rewards: track IGenericRewardService
+    RegisterService<IGenericRewardService>(StandInFor<IGenericRewardService>());
 
     BeginStep(0.84f, "Chaos Challenge");
     RegisterService<IChaosChallengeService>(StandInFor<IChaosChallengeService>());
@@ -119,10 +125,10 @@ Task<> GameInitialization::InitializeGameServices() {
     BeginStep(0.95f, "Store Remote Config");
 
     BeginStep(0.955f, "Energy Service");
-    // WIRE economy: track IEnergyService
+    Tracker::Register<IEnergyService>(EnergyService::Create());
 
     BeginStep(0.96f, "Adventure Points Tracker");
-    // WIRE economy: track IAdventurePointsTrackerService
+    Tracker::Register<IAdventurePointsTrackerService>(AdventurePointsTrackerService::Create());
 
     BeginStep(0.965f, "Chapter Chest");
 

@@ -15,12 +15,15 @@
 #include "core/constants/game_constants.h"
 #include "core/internet_connection.h"
 #include "core/logging/logger.h"
+#include "economy/credits_wallet.h"
+#include "economy/gacha/gacha_service.h"
 #include "engagement/privacy_policy_gdpr.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "platform/services/preferences.h"
+#include "quests/quest_service_wrapper.h"
 #include "storage/database_provider.h"
 #include "storage/database_service.h"
 #include "storage/persistent_data.h"
@@ -119,21 +122,24 @@ Task<> GameInitialization::InitializeHVServices() {
         Tracker::Register<IPersistentData>(PersistentData::Create(databases.Result()->GetDatabaseProvider()));
 
     BeginStep(0.32f, "HV Credits");
-    // WIRE economy: const auto credits = Tracker::Register<ICredits>(...)
+    const auto credits = Tracker::Register<ICredits>(CreditsWallet::Create());
 
     BeginStep(0.325f, "HV IAP Store");
 
     BeginStep(0.375f, "HV Local Notifications");
 
     BeginStep(0.387f, "Loading Quests Package");
-    // WIRE economy: await credits and persistentData (the first reset uses both), then track IQuestServiceWrapper
+    // The first reset of the quests uses both.
+    co_await credits;
+    co_await persistentData;
+    Tracker::Register<IQuestServiceWrapper>(QuestServiceWrapper::Create());
 
     BeginStep(0.4f, "HV Timer");
 
     BeginStep(0.4056f, "Vault Service");
 
     BeginStep(0.41f, "HV Gacha");
-    // WIRE economy: track IGachaService
+    Tracker::Register<IGachaService>(GachaService::Create());
 
     BeginStep(0.4125f, "HV DLC Fetcher");
     Tracker::Register<IDLCFetcher>(DLCFetcher::Create());

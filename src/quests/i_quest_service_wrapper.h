@@ -15,7 +15,7 @@ public:
     // Advances every quest with that objective. A login counts once a UTC day unless it is forced.
     virtual void RaiseEvent(QuestObjectiveEnum objective, int quantity = 1, bool forceRaise = false) = 0;
 
-    // Seconds until the reset, as of the last check; negative while a reset is held back.
+    // Seconds until the reset; negative while a reset is held back.
     virtual qint64 RemainingTime(QuestType type) const = 0;
     virtual const std::vector<Ref<Quest>>& ActiveQuests(QuestType type) const = 0;
     virtual const std::vector<Ref<Quest>>& AvailableQuests(QuestType type) const = 0;

@@ -42,6 +42,9 @@ struct TieredGachaResultGroup : GachaResultGroup {
     Ref<GachaResultGroup> Clone() const override { return std::make_shared<TieredGachaResultGroup>(*this); }
 };
 
+// The group that a roll from 0 to 100 lands on, out of at least one.
+Ref<GachaResultGroup> PickWeightedGroup(const std::vector<Ref<GachaResultGroup>>& groups, float roll);
+
 // The outcome of one draw. Nothing is granted until it is executed.
 struct GachaResult {
     Ref<GachaResultEntry> SelectedEntry;

@@ -5,6 +5,7 @@
 
 namespace vellmoor {
 
+class JsonReader;
 struct GenericReward;
 
 struct WorldPointsInfo {
@@ -14,6 +15,8 @@ struct WorldPointsInfo {
     int RewardAmountMin = 0;
     int RewardAmountMax = 0;
     RECORD(WorldPointsInfo, WorldId, TargetPointsToEarnReward, RewardAmountMin, RewardAmountMax)
+
+    void FromJson(const JsonReader& json);
 };
 
 // A counter that one hero's won battles fill, and that pays a reward each time it reaches its target.

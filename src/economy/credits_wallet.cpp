@@ -1,0 +1,57 @@
+#include "economy/credits_wallet.h"
+
+#include "analytics/i_analytics.h"
+#include "content/archives/bundle_resources.h"
+#include "platform/assets/asset_types.h"
+#include "storage/i_database_service.h"
+
+namespace vellmoor {
+namespace {
+
+struct CreditsDAO {
+    QString CreditId;
+    double CreditValue = 0;
+    RECORD(CreditsDAO, CreditId, CreditValue)
+    PRIMARY_KEY(CreditId)
+};
+
+}  // namespace
+
+REGISTER_ASSETS(CreditConfig);
+
+Task<Ref<CreditsWallet>> CreditsWallet::Create() {
+    const auto wallet = std::make_shared<CreditsWallet>();
+    const auto config = co_await BundleResources::LoadAssetAsync<CreditConfig>("hv-config", "CreditsConfig");
+    if (!config) throw Error("The starting balances are missing");
+    for (const auto& [name, value] : config->Credits) wallet->balances_[name] = value;
+    for (const auto& [name, value] : co_await GameDatabase()->GetTable<CreditsDAO>()) wallet->balances_[name] = value;
+    co_return wallet;
+}
+
+double CreditsWallet::GetCreditValue(const QString& creditName) const {
+    const auto balance = balances_.find(creditName);
+    return balance == balances_.end() ? 0 : balance->second;
+}
+
+void CreditsWallet::AddCredits(const QString& creditName, double value, const QString& placement) {
+    if (value != 0) Exchange(creditName, GetCreditValue(creditName) + value, value, placement);
+}
+
+void CreditsWallet::SetCredits(const QString& creditName, double value, const QString& placement) {
+    Exchange(creditName, value, value - GetCreditValue(creditName), placement);
+}
+
+void CreditsWallet::Exchange(const QString& creditName, double newBalance, double delta, const QString& source) {
+    const double before = std::exchange(balances_[creditName], newBalance);
+    GameDatabase()->InsertData(CreditsDAO{creditName, newBalance});
+
+    const auto analytics = Get<IAnalytics>();
+    analytics->SendEvent("hv_virtual_transaction", {{"transaction_id", analytics->GenerateUniqueString()},
+                                                    {"transaction_credit", creditName},
+                                                    {"credit_current", before},
+                                                    {"credit_delta", delta},
+                                                    {"transaction_source", source}});
+    CreditChangedEvent(creditName);
+}
+
+}  // namespace vellmoor

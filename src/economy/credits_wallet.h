@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+
+#include "economy/i_credits.h"
+#include "platform/assets/asset.h"
+#include "platform/async/task.h"
+
+namespace vellmoor {
+
+struct CreditConfigEntry {
+    QString Name;
+    double Value = 0;
+    RECORD(CreditConfigEntry, Name, Value)
+};
+
+// What a new player starts with.
+struct CreditConfig : Asset {
+    std::vector<CreditConfigEntry> Credits;
+    RECORD(CreditConfig, Credits)
+};
+
+// Keeps the balances in memory and writes each change through to the save. A balance that has never changed has no row.
+class CreditsWallet : public ICredits {
+public:
+    static Task<Ref<CreditsWallet>> Create();
+
+    double GetCreditValue(const QString& creditName) const override;
+    void AddCredits(const QString& creditName, double value, const QString& placement) override;
+    void SetCredits(const QString& creditName, double value, const QString& placement) override;
+
+private:
+    void Exchange(const QString& creditName, double newBalance, double delta, const QString& source);
+
+    std::map<QString, double> balances_;
+};
+
+}  // namespace vellmoor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "economy/equip_token_draw.h"
+#include "economy/i_currency_tracker.h"
+#include "platform/async/task.h"
+
+namespace vellmoor {
+
+class CurrencyTracker : public ICurrencyTracker {
+public:
+    static Task<Ref<CurrencyTracker>> Create();
+
+    void AddCurrency(int amount, Credits creditType, const Gain& data) override;
+    void SubtractCurrency(int amount, Credits creditType, const Spend& data) override;
+    void SubtractChestKey(ChestKeyType chestKeyType, int amount, const Spend& data) override;
+    bool HasUnspentChestKeys() const override;
+
+    Credits AddRandomEquipToken(int amount, const Gain& data) override;
+    Credits AddRandomEquipTokenForACharacter(Character owner, int amount, const Gain& data) override;
+    void AddEquipToken(Character owner, AttributeType type, int amount, const Gain& data, bool isRefund) override;
+    void SubtractEquipToken(Character owner, AttributeType type, int amount, const Spend& data) override;
+
+private:
+    EquipmentTokenDistributionRemoteConfig distribution_;
+};
+
+}  // namespace vellmoor

@@ -1,0 +1,104 @@
+#include "economy/rewards/generic_reward.h"
+
+#include "core/logging/i_logger.h"
+#include "economy/gacha/chest_provider.h"
+#include "economy/gacha/equipment_gacha_entry.h"
+#include "economy/i_currency_tracker.h"
+#include "platform/assets/asset_types.h"
+#include "run/i_progression_manager.h"
+#include "ui/hud/i_global_hud.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
+
+namespace vellmoor {
+namespace {
+
+Task<Credits> GiveToken(EquipTokenGenericType type, int amount, AddCurrencyAnalyticsData data) {
+    const auto tracker = Get<ICurrencyTracker>();
+    const auto giveFor = [&](Character hero) { return tracker->AddRandomEquipTokenForACharacter(hero, amount, data); };
+    switch (type) {
+        case EquipTokenGenericType::RandomEquipToken: {
+            const auto heroes = co_await Get<IProgressionManager>()->GetUnlockedCharacters();
+            co_return heroes.size() >= 2 ? tracker->AddRandomEquipToken(amount, data) : giveFor(Character::Swordsman);
+        }
+        case EquipTokenGenericType::RandomSwordsmanEquipToken:
+            co_return giveFor(Character::Swordsman);
+        case EquipTokenGenericType::RandomWitchEquipToken:
+            co_return giveFor(Character::Witch);
+        case EquipTokenGenericType::RandomSelectedCharacter:
+            co_return giveFor(Get<IProgressionManager>()->GetSelectedCharacter());
+    }
+    co_return Credits::None;
+}
+
+Task<ProvidedChest> GetChestWithTouchBlocked(Ref<ChestProvider> provider) {
+    const TouchBlockedScope blocked("ChestReward");
+    co_return co_await provider->GetChest();
+}
+
+}  // namespace
+
+REGISTER_ASSETS(CurrencyReward, EquipTokenReward, ChestReward);
+
+Task<RewardsAnimationCacheData> CurrencyReward::GiveAndGetAnimationCacheData(int amount, AnalyticsSourceType source,
+                                                                             QString sourceNameOverride) const {
+    Get<ICurrencyTracker>()->AddCurrency(amount, CreditReward, {source, {}, sourceNameOverride});
+    co_return co_await GetAnimationCacheData(amount);
+}
+
+Task<RewardsAnimationCacheData> CurrencyReward::GetAnimationCacheData(int amount) const {
+    RewardsAnimationCacheData::CurrencyData currency{CreditReward, amount};
+    if (const auto hud = Get<IGlobalHud>(); hud->HasWallet(CreditReward)) {
+        currency.WasWalletShown = hud->IsWalletShown(CreditReward);
+        currency.WasWalletAutoUpdating = hud->IsWalletAutoUpdate(CreditReward);
+    }
+    co_return {.CurrencyDatas = {currency}};
+}
+
+Task<RewardsAnimationCacheData> EquipTokenReward::GiveAndGetAnimationCacheData(int amount, AnalyticsSourceType source,
+                                                                               QString sourceNameOverride) const {
+    const Credits token = co_await GiveToken(TokenType, amount, {source, {}, sourceNameOverride});
+    co_return {.CurrencyDatas = {{token, amount}}};
+}
+
+Task<RewardsAnimationCacheData> EquipTokenReward::GetAnimationCacheData(int amount) const {
+    co_return {.TokenDatas = {{TokenType, amount}}};
+}
+
+Task<RewardsAnimationCacheData> ChestReward::GiveAndGetAnimationCacheData(int amount, AnalyticsSourceType source,
+                                                                          QString) const {
+    const ProvidedChest chest = co_await GetChestWithTouchBlocked(Provider);
+    if (!chest.Box) throw Error("The chest reward " + AssetName() + " has no box to draw from");
+
+    RewardsAnimationCacheData granted;
+    for (int i = 0; i < amount; ++i) {
+        granted.ChestPopupRewardDatas.push_back(
+            ChestPopupRewardData::GiveItemAndCreate(*chest.Box, chest.Rarity, source));
+    }
+    co_return granted;
+}
+
+Task<RewardsAnimationCacheData> ChestReward::GetAnimationCacheData(int amount) const {
+    const ChestPopupRewardData closedChest{.GachaBoxRarity = co_await GetChestRarity()};
+    co_return {.ChestPopupRewardDatas = std::vector(std::max(amount, 0), closedChest)};
+}
+
+Task<GachaBoxRarity> ChestReward::GetChestRarity() const {
+    co_return (co_await Provider->GetChest()).Rarity;
+}
+
+ChestPopupRewardData ChestPopupRewardData::GiveItemAndCreate(const GachaBoxConfig& config,
+                                                             vellmoor::GachaBoxRarity rarity,
+                                                             AnalyticsSourceType chestSource) {
+    LogInfo(LoggerTags::Chests, config.GetAllGroupsAndEntriesLog());
+    const GachaResult result = config.DrawResultEntry(true);
+    result.ExecuteResult();
+    LogInfo(LoggerTags::Chests, result.DrawProcessLogs);
+
+    const auto entry = std::dynamic_pointer_cast<EquipmentGachaEntry>(result.SelectedEntry);
+    const auto group = std::dynamic_pointer_cast<TieredGachaResultGroup>(result.SelectedEntryResultGroup);
+    if (!entry || !group)
+        throw Error("Invalid cast: the box " + config.AssetName() + " holds more than tiered equipment");
+    return {entry, rarity, chestSource, group->ResultsTier};
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,95 @@
+#include "hub/adventure_points/adventure_points_tracker_service.h"
+
+#include "content/archives/bundle_resources.h"
+#include "economy/loot/i_loot_acquired_service.h"
+#include "economy/rewards/i_generic_reward_service.h"
+#include "platform/system/random.h"
+#include "run/encounter_config.h"
+#include "run/i_progression_manager.h"
+#include "storage/i_database_service.h"
+
+namespace vellmoor {
+namespace {
+
+struct AdventurePointsDao {
+    QString Id;
+    int Points = 0;
+    RECORD(AdventurePointsDao, Id, Points)
+    PRIMARY_KEY(Id)
+};
+
+std::optional<int> PointsFor(const AdventurePointsConfig& config, const EncounterConfig& encounter) {
+    for (const auto& [counter, amount] : encounter.AdventurePointsForGenericReward) {
+        if (counter && counter->Id == config.Id) return amount;
+    }
+    return std::nullopt;
+}
+
+// Amounts of the same reward add up.
+void AddReward(std::vector<GenericRewardAmount>& rewards, const Ref<GenericReward>& reward, int amount) {
+    auto entry = std::ranges::find(rewards, reward, &GenericRewardAmount::GenericReward);
+    if (entry == rewards.end()) entry = rewards.insert(entry, {reward});
+    entry->Amount += amount;
+}
+
+}  // namespace
+
+Task<Ref<AdventurePointsTrackerService>> AdventurePointsTrackerService::Create() {
+    co_return co_await Create(co_await BundleResources::LoadAllAssetsAsync<AdventurePointsConfig>("adventure-points"));
+}
+
+Task<Ref<AdventurePointsTrackerService>> AdventurePointsTrackerService::Create(
+    std::vector<Ref<AdventurePointsConfig>> configs) {
+    const auto service = std::make_shared<AdventurePointsTrackerService>();
+    for (const auto& config : configs) {
+        const bool isNew = service->points_.emplace(config->Id, 0).second;
+        if (!isNew) throw Error("Two adventure point counters have the id " + config->Id);
+    }
+    service->configs_ = std::move(configs);
+    for (const auto& [id, points] : co_await GameDatabase()->GetTable<AdventurePointsDao>())
+        service->points_[id] = points;
+    co_return service;
+}
+
+int AdventurePointsTrackerService::GetPoints(const QString& id) const {
+    const auto points = points_.find(id);
+    return points == points_.end() ? 0 : points->second;
+}
+
+Task<> AdventurePointsTrackerService::UpdatePoints(int world, Character character,
+                                                   Ref<const EncounterConfig> encounterConfig) {
+    const auto progression = Get<IProgressionManager>();
+    const int bestWorld =
+        (co_await progression->GetCharacterRunHighscore(progression->GetSelectedCharacter())).ReachedWorld;
+
+    std::vector<GenericRewardAmount> rewards;
+    for (const auto& config : configs_) {
+        if (config->Character != character) continue;
+        if (const auto amount = config->CheckAndUpdateOnboardingItem())
+            AddReward(rewards, config->GenericReward, *amount);
+
+        // The hero's best world sets the pay, so going back to an earlier one costs nothing.
+        const std::optional<WorldPointsInfo> info = config->GetWorldPointsInfo(bestWorld);
+        const std::optional<int> points = PointsFor(*config, *encounterConfig);
+        if (!info || !config->GetWorldPointsInfo(world) || !points) continue;
+        for (const int amount : AddPoints(config->Id, *points, *info))
+            AddReward(rewards, config->GenericReward, amount);
+    }
+    if (rewards.empty()) co_return;
+
+    const auto granted =
+        co_await Get<IGenericRewardService>()->GiveRewards(rewards, AnalyticsSourceType::AdventurePointsTracker, true);
+    co_await Get<ILootAcquiredService>()->IncrementLootWithRewardCacheData(granted);
+}
+
+std::vector<int> AdventurePointsTrackerService::AddPoints(const QString& id, int points, const WorldPointsInfo& info) {
+    std::vector<int> amounts;
+    int& total = points_[id];
+    for (total += points; total >= info.TargetPointsToEarnReward; total -= info.TargetPointsToEarnReward) {
+        amounts.push_back(Random::Range(info.RewardAmountMin, info.RewardAmountMax + 1));
+    }
+    GameDatabase()->InsertData(AdventurePointsDao{id, total});
+    return amounts;
+}
+
+}  // namespace vellmoor

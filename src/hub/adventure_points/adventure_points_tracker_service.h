@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+
+#include "hub/adventure_points/i_adventure_points_tracker_service.h"
+
+namespace vellmoor {
+
+class AdventurePointsTrackerService : public IAdventurePointsTrackerService {
+public:
+    // With the shipped counters.
+    static Task<Ref<AdventurePointsTrackerService>> Create();
+    static Task<Ref<AdventurePointsTrackerService>> Create(std::vector<Ref<AdventurePointsConfig>> configs);
+
+    const std::vector<Ref<AdventurePointsConfig>>& AdventurePointsConfigs() const override { return configs_; }
+    int GetPoints(const QString& id) const override;
+    Task<> UpdatePoints(int world, Character character, Ref<const EncounterConfig> encounterConfig) override;
+
+private:
+    // Gives the amount drawn for each target that the counter has now reached.
+    std::vector<int> AddPoints(const QString& id, int points, const WorldPointsInfo& info);
+
+    std::vector<Ref<AdventurePointsConfig>> configs_;
+    std::map<QString, int> points_;
+};
+
+}  // namespace vellmoor

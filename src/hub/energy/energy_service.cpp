@@ -1,0 +1,101 @@
+#include "hub/energy/energy_service.h"
+
+#include "content/remote_config/remote_config_getter.h"
+#include "core/time/epoch.h"
+#include "economy/i_credits.h"
+#include "economy/i_currency_tracker.h"
+#include "run/training_card_event_config.h"
+#include "storage/i_database_service.h"
+#include "store/not_enough_hc_graphics.h"
+
+namespace vellmoor {
+namespace {
+
+double Balance(Credits credit) {
+    return Get<ICredits>()->GetCreditValue(credit);
+}
+
+}  // namespace
+
+Task<Ref<EnergyService>> EnergyService::Create() {
+    return Create(RemoteConfigGetter::GetOrDefault<EnergyRemoteConfig>(),
+                  RemoteConfigGetter::GetOrDefault<TrainingCardEventRemoteConfig>().CardPackEnergyCost);
+}
+
+Task<Ref<EnergyService>> EnergyService::Create(EnergyRemoteConfig config, int cardPackEnergyCost) {
+    const auto service = std::make_shared<EnergyService>();
+    service->config_ = config;
+    service->cardPackEnergyCost_ = cardPackEnergyCost;
+    if (const auto row = co_await GameDatabase()->GetObjectOrDefault<EnergyDao>("Id", service->row_.Id)) {
+        service->row_ = *row;
+    } else {
+        service->SetRefillTime(0);
+    }
+    co_return service;
+}
+
+bool EnergyService::IsWaitingForRefill() const {
+    return Balance(Credits::Energy) < config_.MaxEnergy;
+}
+
+Task<> EnergyService::SyncRefill() {
+    if (!IsWaitingForRefill() || isSyncing_) co_return;
+    const QScopedValueRollback syncing(isSyncing_, true);
+
+    const qint64 elapsed = Epoch::Now() - row_.LastRefillEpochTime;
+    if (elapsed > config_.RefillIntervalInSeconds) RefillBasedOnTimespan(elapsed);
+    OnRefillSync();
+}
+
+void EnergyService::RefillBasedOnTimespan(qint64 elapsed) {
+    const qint64 interval = std::max(config_.RefillIntervalInSeconds, 1);
+    const qint64 earned = elapsed / interval * config_.RefillAmountByInterval;
+    const auto room = static_cast<qint64>(config_.MaxEnergy - Balance(Credits::Energy));
+    SetRefillTime(elapsed % interval);
+    Get<ICurrencyTracker>()->AddEnergy(static_cast<int>(std::min(earned, room)), AnalyticsSourceType::EnergyRefill);
+}
+
+void EnergyService::SetRefillTime(qint64 secondsAgo) {
+    row_.LastRefillEpochTime = Epoch::Now() - secondsAgo;
+    GameDatabase()->InsertData(row_);
+}
+
+Task<> EnergyService::UnlockEnergyWallet() {
+    row_.EnergyEnabled = true;
+    return GameDatabase()->InsertData(row_);
+}
+
+Task<double> EnergyService::GetCurrentEnergy() {
+    co_await SyncRefill();
+    co_return Balance(Credits::Energy);
+}
+
+Task<qint64> EnergyService::GetRefillRemainingTime() {
+    co_return row_.LastRefillEpochTime + config_.RefillIntervalInSeconds - Epoch::Now();
+}
+
+void EnergyService::SubtractEnergy(int amount, AnalyticsCurrencySink sinkPlacement) {
+    // A fresh interval starts before the balance drops: a listener of the wallet may sync at once, and would otherwise
+    // be paid for all the time that the wallet stood full.
+    const bool leavesTheCap = !IsWaitingForRefill() && Balance(Credits::Energy) - amount < config_.MaxEnergy;
+    if (leavesTheCap) SetRefillTime(0);
+    Get<ICurrencyTracker>()->SubtractEnergy(amount, sinkPlacement);
+}
+
+void EnergyService::BuyEnergyRefill(AnalyticsCurrencySink sinkPlacement, std::function<void(bool)> onBuyEnergyRefill) {
+    if (const double shortfall = GetRefillCost() - Balance(Credits::HardCurrency); shortfall > 0) {
+        const auto onPurchase = [=, self = RefTo(this)](ProductTransactionResult result) {
+            if (result == ProductTransactionResult::Success) self->BuyEnergyRefill(sinkPlacement, onBuyEnergyRefill);
+        };
+        NotEnoughHcGraphics::Open(static_cast<int>(shortfall), onPurchase, {},
+                                  PurchaseOfferLocation::CardBoosterScreen);
+        return;
+    }
+
+    const auto tracker = Get<ICurrencyTracker>();
+    tracker->SubtractHardCurrency(GetRefillCost(), sinkPlacement);
+    tracker->AddEnergy(config_.RefillmentHardCurrencyAmount, AnalyticsSourceType::EnergyRefill);
+    if (onBuyEnergyRefill) onBuyEnergyRefill(true);
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,193 @@
+#include "quests/quest_service_wrapper.h"
+
+#include "content/remote_config/remote_config_getter.h"
+#include "core/time/epoch.h"
+#include "economy/i_credits.h"
+#include "economy/i_currency_tracker.h"
+#include "quests/quest_events.h"
+#include "run/i_progression_manager.h"
+#include "storage/i_database_service.h"
+#include "storage/i_persistent_data.h"
+
+namespace vellmoor {
+namespace {
+
+constexpr qint64 kDay = 86400;
+constexpr int kQuestUnlockWorld = 2;
+
+// All that tells the daily set from the weekly one.
+struct SetRules {
+    const char* saveContext;
+    const char* milestonesKey;
+    Credits fame;
+    QuestObjectiveEnum login;
+    qint64 QuestServiceWrapperDao::* startTime;
+    qint64 duration;
+
+    // The midnight that began the day or week. Both count from 29 December 1969, a Monday.
+    qint64 StartOfPeriod(qint64 now) const { return now - (now + 3 * kDay) % duration; }
+};
+
+constexpr SetRules kDaily = {"daily",
+                             "dailyMilestone",
+                             Credits::DailyFame,
+                             QuestObjectiveEnum::DailyLogin,
+                             &QuestServiceWrapperDao::DailyQuestsStartTime,
+                             kDay};
+constexpr SetRules kWeekly = {"weekly",
+                              "weekMilestone",
+                              Credits::WeeklyFame,
+                              QuestObjectiveEnum::WeeklyLogin,
+                              &QuestServiceWrapperDao::WeeklyQuestsStartTime,
+                              7 * kDay};
+
+const SetRules& RulesOf(QuestType type) {
+    return type == QuestType::Daily ? kDaily : kWeekly;
+}
+
+bool PassesLoginGate(QuestObjectiveEnum objective, bool forceRaise) {
+    if (objective != kDaily.login && objective != kWeekly.login) return true;
+    const auto data = Get<IPersistentData>();
+    const qint64 now = Epoch::Now();
+    if (!forceRaise && now / kDay <= data->GetValue<qint64>(EnumName(objective)) / kDay) return false;
+    data->SetValue(EnumName(objective), now);
+    return true;
+}
+
+}  // namespace
+
+Task<Ref<QuestServiceWrapper>> QuestServiceWrapper::Create() {
+    return Create(RemoteConfigGetter::GetOrDefault<AllAvailableQuests>(),
+                  RemoteConfigGetter::GetOrDefault<QuestMilestoneRemoteConfig>());
+}
+
+Task<Ref<QuestServiceWrapper>> QuestServiceWrapper::Create(AllAvailableQuests quests,
+                                                           QuestMilestoneRemoteConfig milestones) {
+    const auto service = std::make_shared<QuestServiceWrapper>();
+    service->milestones_ = std::move(milestones);
+    const auto rows = co_await GameDatabase()->GetTable<QuestObjectiveDao>();
+    service->LoadSet(QuestType::Daily, quests.DailyAvailableQuests, rows);
+    service->LoadSet(QuestType::Weekly, quests.WeeklyAvailableQuests, rows);
+
+    // A new save has no start times, which makes both sets overdue.
+    const auto startTimes = co_await GameDatabase()->GetTable<QuestServiceWrapperDao>();
+    if (!startTimes.empty()) service->startTimes_ = startTimes.front();
+    service->routines_.Start(CheckForResets(service));
+    co_return service;
+}
+
+void QuestServiceWrapper::LoadSet(QuestType type, const AvailableQuestsConfig& config,
+                                  const std::vector<QuestObjectiveDao>& rows) {
+    QuestSet& set = sets_[type];
+    for (const QuestConfig& questConfig : config.AvailableQuests) {
+        const auto quest = set.available.emplace_back(std::make_shared<Quest>(questConfig, RulesOf(type).saveContext));
+        if (const auto row = std::ranges::find(rows, quest->Id, &QuestObjectiveDao::QuestId); row != rows.end()) {
+            quest->Resume(*row);
+            set.active.push_back(quest);
+        }
+    }
+}
+
+Routine QuestServiceWrapper::CheckForResets(std::weak_ptr<QuestServiceWrapper> quests) {
+    while (!quests.expired()) {
+        Guarded([&] { quests.lock()->ResetDueSets(); });
+        co_await RealSeconds(1);
+    }
+}
+
+void QuestServiceWrapper::ResetDueSets() {
+    for (const QuestType type : EnumValues<QuestType>()) {
+        if (RemainingTime(type) < 0) TryToResetQuests(type);
+    }
+}
+
+qint64 QuestServiceWrapper::RemainingTime(QuestType type) const {
+    return startTimes_.*RulesOf(type).startTime + RulesOf(type).duration - Epoch::Now();
+}
+
+void QuestServiceWrapper::TryToResetQuests(QuestType type) {
+    if (!canResetQuests_) return;
+    const SetRules& rules = RulesOf(type);
+    Get<ICredits>()->SetCredits(rules.fame, 0, "QuestReset");
+    Get<IPersistentData>()->SetValue(rules.milestonesKey, std::vector<int>());
+
+    GameDatabase()->WriteQuery<QuestObjectiveDao>("DELETE FROM QuestObjectiveDao WHERE QuestContext=?",
+                                                  {rules.saveContext});
+    QuestSet& set = sets_.at(type);
+    set.active = set.available;
+    for (const auto& quest : set.active) quest->StartOver();
+    RaiseEvent(rules.login, 1, true);
+
+    // Written last: a reset that is cut short is done again at the next start.
+    startTimes_.*rules.startTime = rules.StartOfPeriod(Epoch::Now());
+    GameDatabase()->InsertData(startTimes_);
+}
+
+void QuestServiceWrapper::RaiseEvent(QuestObjectiveEnum objective, int quantity, bool forceRaise) {
+    if (quantity < 1 || !PassesLoginGate(objective, forceRaise)) return;
+    for (const auto& [type, set] : sets_) {
+        for (const auto& quest : set.active) {
+            if (quest->Objective == objective && quest->Progress(quantity)) {
+                QuestEvents::SendQuestFulfilled(*this, type, quest->Id);
+            }
+        }
+    }
+}
+
+void QuestServiceWrapper::AddFame(Credits credit, int amount) {
+    const QuestType type = credit == Credits::DailyFame ? QuestType::Daily : QuestType::Weekly;
+    const int before = GetMilestoneUnlockedCount(type);
+    if (credit == RulesOf(type).fame)
+        Get<ICurrencyTracker>()->AddCurrency(amount, credit, AnalyticsSourceType::QuestClaim);
+
+    const int after = GetMilestoneUnlockedCount(type);
+    if (after > before) QuestEvents::SendMilestoneUnlocked(*this, type);
+    if (after >= GetMilestoneCount(type)) QuestEvents::SendQuestMaxed(*this, type);
+}
+
+std::vector<int> QuestServiceWrapper::GetClaimedMilestoneIds(QuestType type) const {
+    return Get<IPersistentData>()->GetValue<std::vector<int>>(RulesOf(type).milestonesKey);
+}
+
+int QuestServiceWrapper::GetMilestoneUnlockedCount(QuestType type) const {
+    double fame = Get<ICredits>()->GetCreditValue(RulesOf(type).fame);
+    int count = 0;
+    for (const QuestMilestoneRemoteConfigEntry& milestone : milestones_.Of(type)) {
+        if (fame < milestone.FameRequirement) break;
+        fame -= milestone.FameRequirement;
+        ++count;
+    }
+    return count;
+}
+
+void QuestServiceWrapper::AddClaimedMilestonePersistence(QuestType type, int milestoneNumber) {
+    std::vector<int> claimed = GetClaimedMilestoneIds(type);
+    claimed.push_back(milestoneNumber);
+    Get<IPersistentData>()->SetValue(RulesOf(type).milestonesKey, claimed);
+}
+
+int QuestServiceWrapper::GetQuestStatusCount(QuestType type, const std::vector<ClaimStatus>& statuses) const {
+    return static_cast<int>(std::ranges::count_if(ActiveQuests(type), [&](const auto& quest) {
+        return std::ranges::find(statuses, quest->GetQuestClaimStatus()) != statuses.end();
+    }));
+}
+
+bool QuestServiceWrapper::ExistsQuestToClaim(QuestType type) const {
+    return GetQuestStatusCount(type, {ClaimStatus::Completed}) > 0;
+}
+
+bool QuestServiceWrapper::ExistsMilestoneToClaim(QuestType type) const {
+    return std::ssize(GetClaimedMilestoneIds(type)) < GetMilestoneUnlockedCount(type);
+}
+
+QString QuestServiceWrapper::GetGoToTag(const Quest& quest) const {
+    const QStringList tags = quest.Tags.filter("GoTo");
+    return tags.empty() ? "" : tags.back();
+}
+
+Task<bool> QuestServiceWrapper::IsQuestSystemAvailable() const {
+    const auto highscore = co_await Get<IProgressionManager>()->GetGlobalRunHighscore();
+    co_return std::pair(highscore.ReachedWorld, highscore.ReachedStage) > std::pair(kQuestUnlockWorld, 0);
+}
+
+}  // namespace vellmoor
