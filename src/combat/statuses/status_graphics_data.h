@@ -9,7 +9,8 @@ namespace vellmoor {
 
 // Nothing caps charges, so whoever adds or multiplies them computes in 64 bits and stops at the limits of an int.
 constexpr int SaturatedInt(qint64 value) {
-    return static_cast<int>(qBound<qint64>(std::numeric_limits<int>::min(), value, std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 int SaturatedCeil(double value);
 
