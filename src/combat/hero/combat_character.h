@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/statuses/status_types.h"
 #include "platform/async/event.h"
 #include "platform/async/task.h"
 #include "platform/records/enum_names.h"
@@ -10,7 +11,6 @@ class IStatusHolderGraphics;
 
 NAMED_ENUM(DamageType, HitDamage, BleedDamage, PoisonDamage, ThornsDamage, CounterAttack, QAToolDamage, SelfInflicted,
            TrueDamage, BurningDamage);
-NAMED_ENUM(DefenseType, Regular, UnstoppableByArchon);
 
 // The hit points and armor of any combatant, held by Ref. Callers apply statuses before they call in.
 class DamageableCharacter : public Shared {
