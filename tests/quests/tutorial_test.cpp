@@ -1,0 +1,97 @@
+#include "../ui/flow_test.h"
+#include "quests/tutorial/i_tutorial_service.h"
+#include "quests/tutorial/tutorial_graphics.h"
+#include "quests/tutorial/tutorial_key_provider.h"
+#include "quests/tutorial/tutorial_sequence.h"
+#include "support/sent_events.h"
+#include "support/tutorials.h"
+
+namespace vellmoor {
+namespace {
+
+using enum TutorialKey;
+
+class Tutorial : public FlowTest {
+protected:
+    static Ref<ITutorialService> Tutorials() { return Get<ITutorialService>(); }
+
+    static Ref<TutorialSequence> Pages(int count) {
+        const auto page = std::make_shared<TutorialPage>();
+        page->illustration = "TutorialGoal";
+        const auto sequence = std::make_shared<TutorialSequence>();
+        sequence->sequence.assign(count, page);
+        sequence->overrideLastPageButtonCtaLocale = true;
+        sequence->lastPageButtonCtaLocale = "popup_button_ok";
+        return sequence;
+    }
+};
+
+TEST_F(Tutorial, RemembersWhatWasSeen) {
+    EXPECT_TRUE(Await(Tutorials()->HasSeen(std::vector<TutorialKey>())));
+    Await(Tutorials()->SetSeen(WitchCombo));
+    EXPECT_TRUE(Await(Tutorials()->HasSeen(WitchCombo)));
+    EXPECT_FALSE(Await(Tutorials()->HasSeen({WitchCombo, WitchInitial})));
+    Await(Tutorials()->ResetSeen(WitchCombo));
+    EXPECT_FALSE(Await(Tutorials()->HasSeen(WitchCombo)));
+    EXPECT_THROW(Await(Tutorials()->SetSeen(InventoryInfo)), Error);
+
+    MarkAllTutorialsSeen();
+    Await(Tutorials()->OpenTutorialIfNotSeenAndSetSeen(WitchCombo, [] { FAIL(); }));
+    EXPECT_EQ(Popups(), "");
+}
+
+TEST_F(Tutorial, TheLastPageHasItsOwnLabelAndASecondTutorialWaitsItsTurn) {
+    QString closed;
+    TutorialGraphics::Open(Pages(3), [&] { closed += "first "; }, false);
+    const Task<> second = TutorialGraphics::Open(Pages(2), [&] { closed += "second"; }, true, true);
+    Tap("nextButton");
+    EXPECT_EQ(Find<Button>("nextButton")->Caption(), "Next");
+    EXPECT_FALSE(CanTap("closeButton") || CanTap("outsideButton"));
+    PressBack();
+    EXPECT_EQ(Find<Button>("nextButton")->Caption(), "OK");
+    Tap("nextButton");
+    Tap("closeButton");
+    Await(second);
+    EXPECT_EQ(closed, "first second");
+    ExpectIdle();
+    EXPECT_EQ(SentEvents("tutorial_panel_closed").size(), 2);
+}
+
+TEST_F(Tutorial, NeitherAMissingSequenceNorANewScreenLeavesTheCallerWaiting) {
+    ExpectError("Tutorial sequence cannot be null");
+    EXPECT_FALSE(Await(Tutorials()->HasTutorialPopup(SwordsmanFury)));
+    Await(Tutorials()->OpenTutorialAndWaitForItToClose(SwordsmanFury));
+
+    const Task<> shown = Tutorials()->OpenTutorialIfNotSeenAndSetSeen(OpenChestWithKey, {}, false, true);
+    Settle();
+    EXPECT_FALSE(Await(Tutorials()->HasSeen(OpenChestWithKey)));
+    flow->PushScreen("Second");
+    Await(shown);
+    EXPECT_TRUE(Await(Tutorials()->HasSeen(OpenChestWithKey)));
+    ExpectIdle();
+}
+
+TEST_F(Tutorial, EveryShippedTutorialCanBePagedThrough) {
+    InstallDownloads();
+    int count = 0;
+    for (const TutorialKey key : EnumValues<TutorialKey>()) {
+        if (!Await(Tutorials()->HasTutorialPopup(key))) continue;
+        ++count;
+        Await(Tutorials()->OpenTutorial(key));
+        while (flow->IsPopupOpen(Screens::TutorialBase)) PressBack();
+    }
+    EXPECT_GE(count, 15);
+}
+
+TEST(TutorialKeys, BelongToTheFirstBattlesOfEachHero) {
+    using namespace TutorialKeyProvider;
+    EXPECT_EQ(GetForStartOfCombat(Character::Swordsman, 1, 1), SwordsmanEnemyIntention);
+    EXPECT_EQ(GetForStartOfCombat(Character::Swordsman, 1, 2), None);
+    EXPECT_EQ(GetForStartOfCombat(Character::Witch, 1, 0), WitchInitial);
+    EXPECT_EQ(GetForStartOfCombat(Character::Witch, 2, 0), None);
+    EXPECT_EQ(GetForCombatHelpButton(Character::Swordsman, 2), SwordsmanHelp3);
+    EXPECT_EQ(GetForCombatHelpButton(Character::Witch, 2), None);
+}
+
+}  // namespace
+}  // namespace vellmoor

@@ -1,0 +1,73 @@
+#include "content/archives/bundle_resources.h"
+#include "content/dlc/i_dlc_service.h"
+#include "content/localization/i_localization.h"
+#include "core/game_services.h"
+#include "hub/early_access_popup_graphics.h"
+#include "playtest/gallery.h"
+#include "quests/tutorial/tutorial_graphics.h"
+#include "quests/tutorial/tutorial_sequence.h"
+#include "ui/popups/downloading_popup_graphics.h"
+#include "ui/popups/generic_dialogs.h"
+#include "ui/popups/loading_overlay_graphics.h"
+#include "ui/settings/popup_privacy_policy_gdpr_graphics.h"
+#include "ui/settings/settings_graphics.h"
+
+using namespace vellmoor;
+
+GALLERY_SHOT("popup-exit") {
+    PopupExitGameGraphics::Open();
+}
+
+GALLERY_SHOT("popup-info") {
+    GenericInfoPopupGraphics::OpenUsingLocationKey("download_error_popup");
+}
+
+GALLERY_SHOT("popup-confirmation") {
+    ConfirmationPopupGraphics::Open(Localize("cloudsave_delete_account_warning"), {});
+}
+
+GALLERY_SHOT("popup-question") {
+    GenericYesNoDialogPopupGraphics::Open("cloudsave_delete_account_title", "cloudsave_delete_account_description",
+                                          "cloudsave_delete_account_warning", "popup_button_yes", "popup_button_no");
+}
+
+GALLERY_SHOT("popup-loading") {
+    LoadingOverlayGraphics::Open(Localize("settings_restoring"));
+}
+
+GALLERY_SHOT("popup-downloading") {
+    Get<IDLCService>()->DeleteAllDownloadedDLCBundles();
+    DownloadingPopupGraphics::Open(QString("World5"));
+    game.Advance(5);
+}
+
+GALLERY_SHOT("popup-settings") {
+    SettingsGraphics::Open();
+}
+
+GALLERY_SHOT("popup-consent") {
+    PopupPrivacyPolicyGDPRGraphics::Open(false, false);
+}
+
+GALLERY_SHOT("popup-consent-from-settings") {
+    game.Await(SettingsGraphics::Open());
+    PopupPrivacyPolicyGDPRGraphics::Open(true, true);
+}
+
+GALLERY_SHOT("popup-welcome") {
+    EarlyAccessPopupGraphics::OpenAndWaitClosure();
+    game.Tap("advanceButton");
+}
+
+// Every page once, although several tutorials share it.
+GALLERY_SHOT("tutorial") {
+    std::set<QString> saved;
+    for (const auto& tutorial : BundleResources::LoadAllAssets<TutorialSequence>("tutorial-config/sequences")) {
+        game.Await(TutorialGraphics::Open(tutorial, {}, true));
+        for (const auto& page : tutorial->sequence) {
+            game.Advance(1);
+            if (saved.insert(page->AssetName()).second) GalleryShot::SavePage(game, page->AssetName());
+            game.Tap("nextButton");
+        }
+    }
+}
