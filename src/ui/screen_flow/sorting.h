@@ -1,10 +1,12 @@
 #pragma once
 
-// The drawing orders that the screen flow adds to GameConstants::Sorting; docs/screens.md has the whole table.
+#include "core/constants/sorting.h"
+
+// The drawing orders that the screen flow adds to `Sorting`; docs/screens.md has the whole table.
 namespace vellmoor::ScreenSorting {
 
-constexpr int kCurtain = 499;
-constexpr int kFirstPopup = 500;
+constexpr int kFirstPopup = static_cast<int>(Sorting::Popup);
+constexpr int kCurtain = kFirstPopup - 1;
 constexpr int kLoadingScene = 950;
 constexpr int kTouchBlocker = 1000;
 
