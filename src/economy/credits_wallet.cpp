@@ -1,7 +1,7 @@
 #include "economy/credits_wallet.h"
 
 #include "analytics/i_analytics.h"
-#include "content/archives/bundle_resources.h"
+#include "content/archives/required_asset.h"
 #include "platform/assets/asset_types.h"
 #include "storage/i_database_service.h"
 
@@ -21,8 +21,7 @@ REGISTER_ASSETS(CreditConfig);
 
 Task<Ref<CreditsWallet>> CreditsWallet::Create() {
     const auto wallet = std::make_shared<CreditsWallet>();
-    const auto config = co_await BundleResources::LoadAssetAsync<CreditConfig>("hv-config", "CreditsConfig");
-    if (!config) throw Error("The starting balances are missing");
+    const auto config = co_await LoadRequiredAsset<CreditConfig>("hv-config", "CreditsConfig");
     for (const auto& [name, value] : config->Credits) wallet->balances_[name] = value;
     for (const auto& [name, value] : co_await GameDatabase()->GetTable<CreditsDAO>()) wallet->balances_[name] = value;
     co_return wallet;

@@ -1,6 +1,6 @@
 #include "economy/gacha/gacha_service.h"
 
-#include "content/archives/bundle_resources.h"
+#include "content/archives/required_asset.h"
 #include "content/remote_config/remote_config_getter.h"
 #include "core/logging/i_logger.h"
 #include "platform/assets/asset_types.h"
@@ -36,9 +36,7 @@ void IGachaService::LogAllPityCountersStates() {
 }
 
 Task<Ref<GachaService>> GachaService::Create() {
-    const auto config =
-        co_await BundleResources::LoadAssetAsync<PityCountersConfig>("gacha/pity-system", "PityCountersConfig");
-    if (!config) throw Error("The pity counters are missing");
+    const auto config = co_await LoadRequiredAsset<PityCountersConfig>("gacha/pity-system", "PityCountersConfig");
     co_return co_await Create(config->PityCounterDatas,
                               RemoteConfigGetter::GetOrDefault<PityCountersRemoteConfig>().PityCountersRemoteData);
 }

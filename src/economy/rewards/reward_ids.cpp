@@ -1,6 +1,6 @@
 #include "economy/rewards/reward_ids.h"
 
-#include "content/archives/bundle_resources.h"
+#include "content/archives/required_asset.h"
 #include "economy/rewards/generic_reward.h"
 
 namespace vellmoor {
@@ -84,8 +84,7 @@ Task<std::vector<GenericRewardAmount>> GenericRewardAssetLoader::GetAllRewards(
     for (const auto& [type, amount] : entries) {
         if (amount == 0) continue;
         const auto [archive, name] = GetBundlePathAndName(type);
-        const auto reward = co_await BundleResources::LoadAssetAsync<GenericReward>(archive, name);
-        if (!reward) throw Error("The reward " + name + " is missing");
+        const auto reward = co_await LoadRequiredAsset<GenericReward>(archive, name);
         rewards.push_back({reward, amount});
     }
     co_return rewards;
