@@ -1,0 +1,93 @@
+#include <set>
+
+#include "cards/card_pack.h"
+#include "cards/card_tools.h"
+#include "core/constants/combat_constants.h"
+#include "heroes/i_hero_content_service.h"
+#include "playtest/content_check.h"
+#include "run/encounter_stage_config.h"
+#include "run/progression_config.h"
+
+using namespace vellmoor;
+
+namespace {
+
+void CheckStage(Content& content, const WorldProgressionConfig& world, int index) {
+    const QString address = world.bundlePath + '/' + world.EncounterStages[index];
+    const auto stage = Archives::Load<EncounterStageConfig>(address);
+    if (!stage) throw Error(address + " is no stage");
+    const int paths = stage->availableEncounterSlots;
+    content.Require(paths >= 1 && paths <= 2 && paths <= std::ssize(stage->encounterPool), address,
+                    "offers one or two paths from a pool at least that large");
+    content.Require(stage->IsCombatEncounter() == world.IsCombatStage(index), address, "is not what its world says");
+    for (const Ref<AdventureNodeConfig>& node : stage->encounterPool) {
+        const auto fight = std::dynamic_pointer_cast<EncounterConfig>(node);
+        const bool isBoss = fight && fight->type == EncounterType::BossFight;
+        content.Require(isBoss == (index == world.EncounterStages.size() - 1), address,
+                        "the last stage, and no other, holds the boss");
+        content.Require(!fight || (fight->Tier && !fight->Enemies.empty() && fight->Enemies.size() <= 3), address,
+                        "a fight has a tier and one to three enemies");
+    }
+}
+
+}  // namespace
+
+CONTENT_CHECK("cards") {
+    std::set<int> ids;
+    std::set<QString> names;
+    int count = 0;
+    for (const auto& [address, card] : content.All<CardConfig>()) {
+        if (card->CardTier == CardTier::BaseLevel) ++count;
+        content.Require(ids.insert(card->CardId).second, address, "shares its id with another card");
+        content.Require(names.insert(card->AssetName()).second, address, "shares its name with another card");
+        content.Require(card->CardType != CardType::None, address, "has no colour");
+        content.Require(address.startsWith(CardTools::GetCardBundleName(card->CardOwner) + '/'), address,
+                        "is not in its owner's archive");
+        content.RequireText(QString("card_%1_title").arg(card->CardId), address);
+        content.RequireText(QString("card_%1_description").arg(card->CardId), address);
+    }
+    content.counts["cards"] = count;
+}
+
+CONTENT_CHECK("card rewards") {
+    for (const auto& [address, pool] : content.All<RewardableCardsPoolConfig>()) {
+        for (const CardEntry& entry : pool->PossibleCardEntries) {
+            content.Require(entry.Rarity >= CardRarity::Common && entry.Rarity <= CardRarity::Rare, address,
+                            entry.ConfigFile + " has a rarity that no pack holds");
+        }
+    }
+    for (const auto& [address, pack] : content.All<PackConfig>()) {
+        content.Require(std::ssize(pack->forcedCardRarities) <= CombatConstants::CardPackQuantity, address,
+                        "forces more cards than it holds");
+        content.Require(std::ranges::any_of(pack->cardRarityChanceWeights, [](auto odds) { return odds.second > 0; }),
+                        address, "has no positive weight");
+    }
+}
+
+CONTENT_CHECK("worlds") {
+    for (const auto& [address, world] : content.All<WorldProgressionConfig>()) {
+        content.Require(world->IsCombatStage(0), address, "does not begin with a fight");
+        for (int index = 0; index < world->EncounterStages.size(); ++index) CheckStage(content, *world, index);
+        for (const RewardConfigFile& file : world->PossibleRewardFiles) {
+            const auto pool = Archives::Load<RewardableCardsPoolConfig>(file.bundleName + '/' + file.fileName);
+            content.Require(pool && pool->TargetCharacter == file.targetCharacter, address,
+                            "has no reward pool for " + EnumName(file.targetCharacter));
+        }
+    }
+    for (const auto& [address, event] : content.All<EventConfig>()) {
+        for (const QString& key : {event->Name, event->Description}) content.RequireText(key, address);
+    }
+    const QString campaign = "progression/modes/GameProgression";
+    const auto& worlds = Archives::Load<ProgressionConfig>(campaign)->worlds;
+    for (const WorldEntry& world : worlds) content.RequireText(world.previewTemplate.Title, campaign);
+    content.counts["worlds"] = static_cast<int>(worlds.size());
+    content.counts["enemies"] = static_cast<int>(content.All<EnemyConfig>().size());
+}
+
+CONTENT_CHECK("heroes") {
+    for (const auto& [address, hero] : content.All<HeroContent>()) {
+        for (const QString& key : {hero->HeroTitle, hero->SpecialName, hero->SpecialDescription, hero->UnlockCondition}) {
+            if (!key.isEmpty()) content.RequireText(key, address);
+        }
+    }
+}
