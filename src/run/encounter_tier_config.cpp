@@ -3,6 +3,7 @@
 #include "combat/engine/i_stats_calculator_service.h"
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
+#include "economy/gacha/equipment_gacha_entry.h"
 #include "economy/gacha/gacha_box.h"
 #include "economy/gacha/gacha_box_cloner.h"
 #include "inventory/equipment.h"
@@ -44,6 +45,28 @@ std::optional<TierGachaChest> EncounterTierConfig::GetTierGachaChest() const {
         roll -= static_cast<float>(bands[index]);
     }
     return std::nullopt;
+}
+
+Task<std::pair<Ref<const EquipmentEntry>, int>> EncounterTierConfig::GetTierGachaReward(
+    std::optional<TierGachaChest> chest) {
+    if (!chest) {
+        LogInfo(LoggerTags::Combat, "Too bad! No chest for you this time.");
+        co_return {nullptr, 0};
+    }
+
+    const Ref<GachaBoxConfig> box = co_await GachaBoxCloner::CloneUnlockedHeroesEntries(chest->GachaBoxConfig);
+    LogInfo(LoggerTags::Chests, box->GetAllGroupsAndEntriesLog());
+    const GachaResult result = box->DrawResultEntry(true);
+    const auto drawn = std::dynamic_pointer_cast<EquipmentGachaEntry>(result.SelectedEntry);
+    const auto group = std::dynamic_pointer_cast<TieredGachaResultGroup>(result.SelectedEntryResultGroup);
+    if (!drawn || !group) throw Error(QString("The box \"%1\" does not hold equipment").arg(box->BoxName));
+    result.ExecuteResult();
+    LogInfo(LoggerTags::Chests, result.DrawProcessLogs);
+
+    const auto item = drawn->GetEquipmentEntry();
+    LogInfo(LoggerTags::Combat,
+            QString("Congratulations! You've earned a %1 from the %2!").arg(item->Name(), box->BoxName));
+    co_return {item, group->ResultsTier};
 }
 
 std::pair<Ref<GachaBoxConfig>, GachaBoxRarity> CustomForcedGachaConfig::GetGachaConfigByOrderIndex(int index) const {

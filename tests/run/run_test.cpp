@@ -9,7 +9,7 @@
 #include "heroes/i_hero_content_service.h"
 #include "heroes/i_player_info_service.h"
 #include "hub/unlock_rule_displayer.h"
-#include "inventory/equipment_types.h"
+#include "inventory/i_inventory_service.h"
 #include "platform/services/outside_services.h"
 #include "run/encounter_stage_config.h"
 #include "run/encounter_tier_config.h"
@@ -308,7 +308,7 @@ TEST_F(RunState, TriesAreCountedUntilAndAfterTheFirstWin) {
     EXPECT_FALSE(Await(tries->IsEncounterBeaten(other)));
 }
 
-TEST_F(RunState, ChestChancesAreCumulative) {
+TEST_F(RunState, ChestChancesAreCumulativeAndAWonChestGrantsItsItem) {
     Boot();
     const auto box = std::make_shared<GachaBoxConfig>();
     EncounterTierConfig tier;
@@ -322,6 +322,14 @@ TEST_F(RunState, ChestChancesAreCumulative) {
     EXPECT_NEAR(drawn[GachaBoxRarity::Rare], 400, 50);
     EXPECT_NEAR(drawn[GachaBoxRarity::Common], 400, 50);
     EXPECT_EQ(drawn[GachaBoxRarity::Uncommon], 0);
+
+    const auto chest = Archives::Load<GachaBoxConfig>("gacha/chests/World1UncommonChest");
+    const Ref<const EquipmentEntry> item =
+        Await(tier.GetTierGachaReward(TierGachaChest{.GachaBoxConfig = chest})).first;
+    EXPECT_EQ(Await(tier.GetTierGachaReward(std::nullopt)).first, nullptr);
+    const EquipmentList owned = Await(Get<IInventoryService>()->LoadAndGetEquipments(Character::None));
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned[0]->Entry, item);
 }
 
 TEST_F(RunState, HeroStatsAreBalancedInSinglePrecision) {

@@ -86,7 +86,8 @@ CONTENT_CHECK("worlds") {
 
 CONTENT_CHECK("heroes") {
     for (const auto& [address, hero] : content.All<HeroContent>()) {
-        for (const QString& key : {hero->HeroTitle, hero->SpecialName, hero->SpecialDescription, hero->UnlockCondition}) {
+        for (const QString& key :
+             {hero->HeroTitle, hero->SpecialName, hero->SpecialDescription, hero->UnlockCondition}) {
             if (!key.isEmpty()) content.RequireText(key, address);
         }
     }
