@@ -10,7 +10,7 @@ namespace {
 void RunMonkey(Invocation& invocation) {
     const int minutes = invocation.Number("minutes");
     GameHarness game(invocation.options);
-    game.Boot();
+    game.Start();
     Monkey monkey(game, static_cast<quint32>(invocation.options.seed));
     monkey.Play(minutes * 60.0);
 
