@@ -46,8 +46,8 @@ public:
     // By language and key.
     std::map<QString, std::map<QString, QString>> texts;
     QStringList problems;
-    // Printed on the last line. The feature that knows how to count one sets it.
-    QJsonObject counts{{"cards", 0}, {"enemies", 0}, {"worlds", 0}, {"items", 0}, {"unused_behaviours", 0}};
+    // Printed on the last line.
+    QJsonObject counts;
 };
 
 struct ContentCheck {

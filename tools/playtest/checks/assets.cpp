@@ -1,10 +1,9 @@
 #include <sndfile.h>
 
 #include <QSvgRenderer>
-#include <cstdio>
 
-#include "platform/assets/asset_types.h"
 #include "platform/assets/picture.h"
+#include "platform/system/error.h"
 #include "playtest/content_check.h"
 
 namespace vellmoor {
@@ -52,10 +51,6 @@ CONTENT_CHECK("sounds") {
     }
 }
 
-CONTENT_CHECK("unused behaviours") {
-    const QStringList unused = AssetTypes::UnusedNames().filter("Behaviour");
-    if (!unused.isEmpty()) std::printf("No content uses: %s\n", qUtf8Printable(unused.join(", ")));
-    content.counts["unused_behaviours"] = unused.size();
 }
 
 }  // namespace vellmoor

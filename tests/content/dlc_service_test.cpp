@@ -1,0 +1,70 @@
+#include "content/dlc/i_dlc_fetcher.h"
+#include "content/dlc/i_dlc_service.h"
+#include "core/constants/remote_bundles.h"
+#include "core/game_services.h"
+#include "platform/services/outside_services.h"
+#include "support/game_test.h"
+#include "support/sent_events.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+
+namespace vellmoor {
+namespace {
+
+class DownloadService : public GameTest {
+protected:
+    DownloadService() { Boot(); }
+
+    static Ref<IDLCService> Content() { return Get<IDLCService>(); }
+    void AwaitPopup(const QString& name) {
+        RunUntil([&] { return Get<IScreenFlowController>()->IsPopupOpen(name); }, name);
+    }
+};
+
+TEST_F(DownloadService, AWorldIsDownloadedBehindThePopupOnce) {
+    EXPECT_TRUE(Await(Content()->VerifyIfCanStartWorld(1)));
+    const Task<bool> canStart = Content()->VerifyIfCanStartWorld(3);
+    AwaitPopup("DownloadingPopup");
+    EXPECT_TRUE(Await(canStart));
+    EXPECT_TRUE(Archives::Exists("sounds/clips/bgmworld3/BGMWorld3Song1"));
+    EXPECT_FALSE(Content()->IsBundleDownloaded(QStringList{"World3", "World2"}));
+    EXPECT_TRUE(Content()->VerifyIfCanStartWorld(3).IsCompleted());
+    EXPECT_EQ(SentEvents("hv_dlc_content_download").size(), RemoteWorldBundles()[2].BundleNames.size());
+}
+
+TEST_F(DownloadService, ThePlayerIsToldOfNoConnectionAndOfAFailureAndCanTryAgain) {
+    const auto expectRefusal = [&] {
+        const Task<bool> available = Content()->IsCharacterContentAvailable(Character::Witch);
+        AwaitPopup("GenericInfoPopup");
+        Tap("okButton");
+        EXPECT_FALSE(Await(available));
+        Advance(1);
+    };
+    OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
+    EXPECT_TRUE(Await(Content()->IsCharacterContentAvailable(Character::Swordsman)));
+    expectRefusal();
+    EXPECT_FALSE(Content()->IsDownloadingSomething());
+
+    OutsideServices::SetMode(OutsideService::Network, ServiceMode::Working);
+    OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Failure);
+    expectRefusal();
+    EXPECT_TRUE(Content()->HasErrorInAnyBundle());
+    ExpectError("FileStore|No data came|Could not fetch asset bundle");
+
+    OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Working);
+    EXPECT_TRUE(Await(Content()->IsCharacterContentAvailable(Character::Witch)));
+}
+
+TEST_F(DownloadService, AHeroRequestFetchesOneArchiveAndTheResetHappensOnce) {
+    DlcResetter::CheckForPendingReset(*Content());
+    for (const QString& archive : RemoteCharacters().front().BundleNames) {
+        EXPECT_FALSE(Get<IDLCFetcher>()->IsBundleDownloaded(archive));
+        Await(Content()->RequestCharacterDownloadReceiveTask(Character::Witch));
+    }
+    DlcResetter::CheckForPendingReset(*Content());
+    EXPECT_TRUE(Content()->IsBundleDownloaded(Character::Witch));
+    DlcResetter::ResetDlc(*Content());
+    EXPECT_FALSE(Content()->IsBundleDownloaded(Character::Witch));
+}
+
+}  // namespace
+}  // namespace vellmoor
