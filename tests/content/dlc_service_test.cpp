@@ -3,6 +3,7 @@
 #include "core/constants/remote_bundles.h"
 #include "core/game_services.h"
 #include "platform/services/outside_services.h"
+#include "run/i_progression_manager.h"
 #include "support/game_test.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -52,6 +53,17 @@ TEST_F(DownloadService, ThePlayerIsToldOfNoConnectionAndOfAFailureAndCanTryAgain
 
     OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Working);
     EXPECT_TRUE(Await(Content()->IsCharacterContentAvailable(Character::Witch)));
+}
+
+TEST_F(DownloadService, EarlierWorldsAndTheRunsWorldAreToppedUpInTheBackground) {
+    Await(Get<IProgressionManager>()->UpdateRunHighscore(Character::Swordsman, {.ReachedWorld = 3}));
+    Get<IProgressionManager>()->GetRunProgression(CombatModeType::Standard).CurrentRunWorld = 4;
+    Content()->VerifyIfReachedWorldIsDownloaded();
+    Content()->VerifyIfNextWorldIsDownloaded();
+    RunUntil([] { return Content()->IsBundleDownloaded(QStringList{"World1", "World2", "World4"}); });
+    Advance(2);
+    EXPECT_FALSE(Content()->IsBundleDownloaded(QString("World3")));
+    EXPECT_FALSE(Content()->IsBundleDownloaded(QString("World5")));
 }
 
 TEST_F(DownloadService, AHeroRequestFetchesOneArchiveAndTheResetHappensOnce) {

@@ -51,6 +51,4 @@ CONTENT_CHECK("sounds") {
     }
 }
 
-}
-
 }  // namespace vellmoor
