@@ -7,6 +7,14 @@ namespace vellmoor {
 
 REGISTER_ASSETS(EnemyConfig, EnemyActionIntention, EnemyPassiveDisplayData);
 
+Routine EnemyPassives::CallForPassives(EnemyPassiveTriggerMoment moment, Ref<View> enemyView) const {
+    std::vector<EnemyBehaviourDefinition> steps;
+    for (const EnemyPassiveDefinition& passive : MyPassives) {
+        if (passive.Data->Moment == moment) std::ranges::copy(passive.PassiveTriggedBehaviours, back_inserter(steps));
+    }
+    return ExecuteBehaviours(std::move(steps), std::move(enemyView));
+}
+
 void EnemyPassives::FromJson(const JsonReader& json) {
     json.Read(MyPassives);
 }

@@ -29,7 +29,7 @@ struct EnemyAction {
     int GetTellingValue() const { return Behaviours.empty() ? 0 : Behaviours.front().GetTellingValue(); }
 };
 
-// An enemy as authored (docs/content/worlds.md). Each Has... flag but HasTransition follows from the field it guards.
+// An enemy as authored (docs/content/enemies.md). Each Has... flag but HasTransition follows from the field it guards.
 struct EnemyConfig : Asset {
     // The asset's name unless given.
     QString Name;

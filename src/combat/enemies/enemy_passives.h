@@ -25,6 +25,9 @@ struct EnemyPassiveDefinition {
 
 // In JSON it is the list itself.
 struct EnemyPassives {
+    // Runs the passives of that moment, one after another.
+    Routine CallForPassives(EnemyPassiveTriggerMoment moment, Ref<View> enemyView) const;
+
     std::vector<EnemyPassiveDefinition> MyPassives;
     void FromJson(const JsonReader& json);
 };
