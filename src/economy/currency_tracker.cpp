@@ -26,6 +26,9 @@ void AssureOneOf(Credits credit, std::initializer_list<Credits> accepted) {
 template <class AnalyticsData>
 void TransactCurrency(Credits credit, double amount, const AnalyticsData& data) {
     if (amount == 0) return LogInfo(LoggerTags::Currency, "Amount is zero. Halting transaction");
+    if (amount < 0 && Get<ICredits>()->GetCreditValue(credit) < -amount) {
+        return LogWarning(LoggerTags::Currency, "Refused to spend more " + EnumName(credit) + " than the player owns");
+    }
 
     const QString text = data.ToString();
     Get<ICredits>()->AddCredits(credit, amount, text);

@@ -7,7 +7,8 @@
 namespace vellmoor {
 
 // The gateway for gaining and spending currencies, fame, chest keys and equipment tokens: it changes the wallet and
-// reports the change. A negative amount is an Error. No balance is checked here; whoever spends does that first.
+// reports the change. A negative amount is an Error. Spending more than is owned changes nothing, so
+// whoever sells something checks the balance first.
 class ICurrencyTracker : public Service {
 public:
     using Gain = AddCurrencyAnalyticsData;

@@ -47,6 +47,7 @@ TEST_F(WalletRestart, EarningAndSpendingAreReportedAndSaved) {
         victory.BattleIdOverride = 4;
         tracker->AddSoftCurrency(40, victory);
         tracker->SubtractSoftCurrency(130, Sink::EquipmentUpgrade);
+        tracker->SubtractSoftCurrency(11, Sink::EquipmentUpgrade);  // More than is left: nothing happens.
         tracker->AddChestKey(ChestKeyType::Rare, 2, {Source::GenericReward, {}, "gift"});
         game.Advance(1);
 

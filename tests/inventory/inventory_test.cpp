@@ -1,0 +1,216 @@
+#include "content/remote_config/remote_config_getter.h"
+#include "economy/i_credits.h"
+#include "inventory/equipment_library.h"
+#include "inventory/equipment_remote_config.h"
+#include "inventory/i_inventory_service.h"
+#include "inventory/inventory_sorting.h"
+#include "run/i_progression_manager.h"
+#include "storage/i_database_service.h"
+#include "support/game_test.h"
+#include "support/sent_events.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
+
+namespace vellmoor {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+using testing::UnorderedElementsAre;
+using enum EquipmentEnum;
+using enum UpgradeCostCurrency;
+
+Ref<IInventoryService> Items() {
+    return Get<IInventoryService>();
+}
+
+Ref<Equipment> Earn(EquipmentEnum id, int level = 1, EquipmentTier tier = EquipmentTier::Worn) {
+    const Lifetime listening;
+    Ref<Equipment> earned;
+    Items()->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> item) { earned = item; });
+    Items()->EarnEquipment(Items()->GetEquipmentLibrary()->GetEquipmentLibraryEntry(id), tier);
+    if (level > 1) Items()->UpgradeEquipment(earned, level - 1);
+    return earned;
+}
+
+int Balance(Credits credit) {
+    return static_cast<int>(Get<ICredits>()->GetCreditValue(credit));
+}
+
+class Inventory : public GameTest {
+protected:
+    Inventory() { Boot(); }
+
+    std::vector<std::pair<EquipmentTier, int>> TiersAndLevels(EquipmentEnum id) {
+        std::vector<std::pair<EquipmentTier, int>> found;
+        for (const auto& item : Await(Items()->LoadAndGetEquipments(Character::None))) {
+            if (item->Entry->Id == id) found.emplace_back(item->Tier, item->Level);
+        }
+        return found;
+    }
+
+    Ref<Equipment> WornGloves(Character hero) { return Await(Items()->GetEquippedEquipments(hero)).Attack; }
+};
+
+TEST(EquipmentRules, PowerGrowsByLevelAndByTheMultipliersOfItsTier) {
+    SetEntry set;
+    set.baseAttackValue = 10;
+    set.attackValueModifier = 2;
+    set.bonusList = {{.multiplier = -1}, {.multiplier = 0.1f}, {.emblem = EmblemType::Greed}, {.multiplier = 0.4f}};
+    const std::tuple<int, EquipmentTier, int> cases[] = {{0, EquipmentTier::Worn, 10},
+                                                         {5, EquipmentTier::Normal, 18},
+                                                         {5, EquipmentTier::Good, 19},
+                                                         {5, EquipmentTier::Legendary, 27}};
+    for (const auto& [level, tier, power] : cases)
+        EXPECT_EQ(set.GetAttributeValue(level, tier, AttributeType::Attack), power);
+    EXPECT_THAT(set.GetEmblems(EquipmentTier::Good), ElementsAre());
+    EXPECT_THAT(set.GetEmblems(EquipmentTier::Perfect), ElementsAre(EmblemType::Greed));
+    EXPECT_THROW(set.GetEmblems(EquipmentTier::Heroic), Error);
+}
+
+TEST(EquipmentRules, PricesChainAcrossRangesAndRefundsRoundUp) {
+    using enum UpgradeCostProgressionType;
+    const EquipmentProgressionRemoteConfig prices{
+        {{SoftCurrency, 0, {{1, 100, Constant}, {5, 20, IncrementFromPreviousValue}}}}};
+    EquipmentEntry entry;
+    EXPECT_EQ(prices.GetPriceAtLevel(entry, SoftCurrency, 3), 100);
+    EXPECT_EQ(prices.GetPriceAtLevel(entry, SoftCurrency, 6), 160);
+    EXPECT_EQ(prices.GetSpentCurrencyAtLevel(entry, SoftCurrency, 6), 560);
+    EXPECT_THROW(prices.GetPriceAtLevel(entry, EquipToken, 1), Error);
+    entry.Flags = {EquipmentFlags::Tokenless};
+    EXPECT_EQ(prices.GetPriceAtLevel(entry, EquipToken, 1), 0);
+    EXPECT_EQ((RecycleEquipmentRemoteConfig{true, 0.5}.GetCurrencyReturned(101)), 51);
+    EXPECT_EQ((RecycleEquipmentRemoteConfig{true, 0.3334}.GetCurrencyReturned(300)), 100);
+}
+
+TEST_F(Inventory, AnUpgradeStopsAtTheLevelCapAndAtTheWallet) {
+    const auto gloves = Earn(Rookie_s_Knuckles, 8);
+    EXPECT_EQ(Items()->GetUpgradePrice(*gloves, 5).AvailableLevels, 2);
+
+    const EquipmentUpgradeInfo next = Items()->GetUpgradePrice(*gloves);
+    Get<ICredits>()->SetCredits(Credits::SoftCurrency, 1e6, "test");
+    Get<ICredits>()->SetCredits(Credits::SwordsmanEquipTokenAtk, next.TokenPrice, "test");
+    EXPECT_EQ(Items()->GetUpgradePrice(*gloves, 5, true).ScPrice, next.ScPrice);
+    EXPECT_TRUE(Items()->CheckIfCanBeUpgraded(gloves, 1));
+    EXPECT_FALSE(Items()->CheckIfCanBeUpgraded(gloves, 2));
+    EXPECT_TRUE(Items()->CheckIfCanBeUpgraded(Earn(Rift_Claw), 9)) << "it needs no tokens";
+    EXPECT_FALSE(Items()->CheckIfCanBeUpgraded(Earn(Rift_Claw, 10), 1));
+    EXPECT_EQ(Earn(Zodiac_Sword)->Tier, EquipmentTier::Perfect);
+}
+
+TEST_F(Inventory, OverlappingChangesAllHoldAndAreReported) {
+    const auto oldGloves = Earn(Rookie_s_Knuckles, 7);
+    Await(Items()->WearEquipment(oldGloves));
+    Items()->WearEquipment(Earn(Rookie_s_Headband));
+    Items()->GetEquippedEquipments();
+    Await(Items()->WearEquipment(Earn(Zodiac_Sword)));
+    Advance(1);
+
+    const EquippedEquipments worn = Await(Items()->GetEquippedEquipments());
+    EXPECT_EQ(worn.Attack->Entry->Id, Zodiac_Sword);
+    EXPECT_EQ(worn.Defense->Entry->Id, Rookie_s_Headband);
+    EXPECT_EQ(SentEvents("first_equipment_equipped").size(), 1);
+    const auto event = LastSent("equipment_equipped");
+    EXPECT_EQ(event["equip_id"].toString(), "01003");
+    EXPECT_EQ(event["last_equip_level"].toString(), "07");
+    EXPECT_EQ(event["hp_emblem_info"].toString(), "none");
+
+    Await(Items()->UnwearAllSlots());
+    EXPECT_TRUE(Await(Items()->GetEquippedEquipments()).IsEmpty());
+}
+
+TEST_F(Inventory, AnOwnerlessItemChangesForBothHeroes) {
+    const auto claw = Earn(Rift_Claw);
+    Await(Items()->WearEquipment(claw));
+    InventoryDao::SetSlot(Character::Witch, AttributeType::Attack, claw->GUID);
+    const auto olderCopy = WornGloves(Character::Witch);
+
+    Items()->UpgradeEquipment(claw, 3);
+    Items()->SetEquipmentAsSeen(olderCopy);
+    EXPECT_EQ(WornGloves(Character::Witch)->Level, 4);
+
+    const auto gloves = Earn(Rookie_s_Knuckles, 5);
+    const int coins = Balance(Credits::SoftCurrency) + Items()->GetSpentCurrency(*gloves, SoftCurrency) +
+                      Items()->GetSpentCurrency(*claw, SoftCurrency);
+    const int tokens = Balance(Credits::SwordsmanEquipTokenAtk) + Items()->GetSpentCurrency(*gloves, EquipToken);
+    Await(Items()->MergeEquipments(Earn(Rift_Claw, 2), {claw, gloves}));
+    EXPECT_EQ(WornGloves(Character::Witch), nullptr);
+    EXPECT_THAT(TiersAndLevels(Rift_Claw), ElementsAre(Pair(EquipmentTier::Normal, 2)));
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins);
+    EXPECT_EQ(Balance(Credits::SwordsmanEquipTokenAtk), tokens);
+}
+
+TEST_F(Inventory, MergingAllCascadesAndLeavesTheOtherHeroAlone) {
+    int coins = Balance(Credits::SoftCurrency);
+    coins += Items()->GetSpentCurrency(*Earn(Rookie_s_Armor, 3), SoftCurrency);
+    coins += Items()->GetSpentCurrency(*Earn(Rookie_s_Armor, 5), SoftCurrency);
+    Earn(Rookie_s_Armor, 7);
+    for (int count = 0; count < 7; ++count) Earn(Rookie_s_Armor);
+    for (int count = 0; count < 3; ++count) Earn(Cat_Witch_s_Hat);
+
+    const BatchMergeResult result = Await(Items()->MergeAllMergeableEquipments(Character::Swordsman));
+    EXPECT_EQ(result.MergeCount, 4);
+    EXPECT_EQ(result.UpdatedEquips.size(), 2u) << "the one that was left rose twice";
+    EXPECT_THAT(TiersAndLevels(Rookie_s_Armor),
+                UnorderedElementsAre(Pair(EquipmentTier::Good, 7), Pair(EquipmentTier::Worn, 1)));
+    EXPECT_EQ(TiersAndLevels(Cat_Witch_s_Hat).size(), 3u);
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins);
+    EXPECT_EQ(LastSent("equipment_merge_all")["equips_consumed"].toInt(), 8);
+}
+
+TEST_F(Inventory, TheRecommendationFollowsRecyclingAndTheWornItemWinsATie) {
+    const auto recommended = [&] { return Await(Items()->GetRecommendedItem(AttributeType::Attack)); };
+    Earn(Rift_Claw, 9);
+    EXPECT_EQ(recommended(), nullptr) << "an ownerless item is not recommended";
+    const auto worn = Earn(Rookie_s_Knuckles, 2);
+    const auto better = Earn(Rookie_s_Knuckles, 4);
+    Earn(Rookie_s_Knuckles, 2);
+    Await(Items()->WearEquipment(worn));
+    EXPECT_TRUE(better->Equals(recommended()));
+
+    Items()->RecycleEquipment(better);
+    EXPECT_TRUE(Get<ITouchBlockerService>()->IsBlocked());
+    EXPECT_TRUE(worn->Equals(recommended()));
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+}
+
+TEST_F(Inventory, ListsPutFavouredEntriesFirstAndBreakTiesByTier) {
+    InventorySorting::List list = {{Earn(Cat_Witch_s_Hat, 9), EquipmentBlockState::BlockedByCharacter},
+                                   {Earn(Rookie_s_Armor, 2)},
+                                   {Earn(Zodiac_Sword, 2)},
+                                   {Earn(Rift_Claw, 5)}};
+    const auto sorted = [&](EquipmentSorting criterion) {
+        InventorySorting::SortByPrioritizingNonBlocked(criterion, list);
+        std::vector<EquipmentEnum> ids;
+        for (const auto& entry : list) ids.push_back(entry.Equipment->Entry->Id);
+        return ids;
+    };
+    EXPECT_THAT(sorted(EquipmentSorting::Level), ElementsAre(Rift_Claw, Zodiac_Sword, Rookie_s_Armor, Cat_Witch_s_Hat));
+    EXPECT_THAT(sorted(EquipmentSorting::Set), ElementsAre(Rookie_s_Armor, Rift_Claw, Zodiac_Sword, Cat_Witch_s_Hat));
+    EXPECT_THAT(sorted(EquipmentSorting::Recommended),
+                ElementsAre(Zodiac_Sword, Rift_Claw, Rookie_s_Armor, Cat_Witch_s_Hat));
+}
+
+using InventoryRestart = RestartTest;
+
+TEST_F(InventoryRestart, WornItemsSurviveAndAVanishedItemIsOnlyReported) {
+    Launch([](GameHarness& game) {
+        game.Boot();
+        game.Await(Items()->WearEquipment(Earn(Rookie_s_Armor, 6, EquipmentTier::Good)));
+        GameDatabase()->InsertData(EquipmentDao{.GUID = 5, .Id = EquipmentEnum{9999}});
+        InventoryDao::SetSlot(Character::Swordsman, AttributeType::Attack, 5);
+    });
+    Launch([](GameHarness& game) {
+        game.ExpectError("no longer exists: 9999");
+        game.Boot();
+        const EquippedEquipments worn = game.Await(Items()->GetEquippedEquipments());
+        EXPECT_EQ(worn.Attack, nullptr);
+        ASSERT_NE(worn.Health, nullptr);
+        EXPECT_EQ(worn.Health->Level, 6);
+        EXPECT_EQ(worn.Health->Tier, EquipmentTier::Good);
+        Earn(Rookie_s_Headband);
+        EXPECT_EQ(game.Await(EquipmentDao::GetEquipmentData()).size(), 3u) << "the same seed must not repeat a GUID";
+    });
+}
+
+}  // namespace
+}  // namespace vellmoor
