@@ -13,6 +13,17 @@ Task<> GenericRewardToObjectGraphics::SpawnAndAnimateGroupingByTarget(std::vecto
 template <>
 Ref<IGlobalHud> StandInFor() {
     struct Idle : IGlobalHud {
+        void HideAllElements() override {}
+        void ShowCharacterButton() override {}
+        void HideCharacterButton() override {}
+        void ForceCheckCharacterButtonAlert() override {}
+        void SetupWallets(const std::vector<WalletDisplayData>&) override {}
+        void TryShowWallet(Credits) override {}
+        void HideWallet(Credits) override {}
+        void HideAllWallets() override {}
+        void SetWalletAutoUpdate(Credits, bool) override {}
+        void SyncWalletAmount(Credits) override {}
+        Task<> AnimateCurrencyToWallet(Credits, int, std::optional<QPointF>) override { return {}; }
         bool HasWallet(Credits) const override { return false; }
         bool IsWalletShown(Credits) const override { return false; }
         bool IsWalletAutoUpdate(Credits) const override { return false; }
