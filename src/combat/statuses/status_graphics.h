@@ -42,6 +42,7 @@ public:
 
 private:
     Routine PlayThenIdle(QString state);
+    Routine Vanish();
 
     int stackSize_ = 0;
 };

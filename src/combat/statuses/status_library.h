@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/engine/trigger_execution_moment.h"
 #include "combat/statuses/active_status.h"
 #include "platform/assets/asset.h"
 #include "platform/assets/picture_ref.h"
@@ -9,7 +10,7 @@ namespace vellmoor {
 class IStatusHolderGraphics;
 enum class DamageType : int;
 
-// One thing that a status does when its moment comes. The family is in status_behaviours.h.
+// One thing that a status does when its moment comes. The family is in status_behaviours.cpp.
 struct StatusBehaviour : Asset {
     // `target` is the hero for a status on an enemy; for one on the hero, the enemy that the moment names, or null.
     virtual Routine Execute(StatusGraphics* statusGraphics, SpecialStatus status, StatusEntity entity,
@@ -100,5 +101,7 @@ struct StatusLibrary : Asset {
     Ref<const StatusLibraryEntry> GetStatusLibraryEntry(StatusOwner statusOwner, SpecialStatus status,
                                                         std::optional<StatusImplicationsPriority> priority = {}) const;
 };
+
+[[noreturn]] void ThrowMissingStatusEntry(SpecialStatus status, StatusOwner owner);
 
 }  // namespace vellmoor
