@@ -1,5 +1,6 @@
 #include "run/encounter_config.h"
 
+#include "combat/enemies/enemy_log_info.h"
 #include "platform/assets/asset_types.h"
 #include "run/encounter_tier_config.h"
 
@@ -19,8 +20,7 @@ Routine EncounterConfig::PlayEncounterBehaviours() const {
 
 QString EncounterConfig::GetLogInfo() const {
     QStringList lines;
-    for (const Ref<EnemyConfig>& enemy : Enemies)
-        lines << QString("# %1 (%2 HP)").arg(enemy->Name).arg(enemy->StartingHP);
+    for (const Ref<EnemyConfig>& enemy : Enemies) lines << "# " + GetShortLogInfo(*enemy);
     lines << "Adventure Points";
     for (const AdventurePointsAmount& points : AdventurePointsForGenericReward) {
         lines << QString("%1: %2").arg(points.AdventurePointsConfig->Id).arg(points.Amount);

@@ -90,7 +90,8 @@ struct CauseBurnDamageStatusBehaviour : StatusBehaviour {
             Get<IStatsCalculatorService>()->GetBurningDamage(HeroAttack(), icon->Data.Charges(), StatusOwner::Player);
         co_await enemy->BurnBehaviourFeedback();
         co_await DamageEnemy(entity.Owner, burn, DamageType::BurningDamage);
-        if (entity.IsValid()) enemy->ConsumeStatus(SpecialStatus::Burning, std::max(1, icon->Data.Charges() / 2));
+        if (!entity.IsValid()) co_return;
+        co_await enemy->ConsumeStatus(SpecialStatus::Burning, std::max(1, icon->Data.Charges() / 2));
     }
 };
 
@@ -214,7 +215,8 @@ struct GiveActionPointsToPlayerStatusBehaviour : StatusBehaviour {
     RECORD(GiveActionPointsToPlayerStatusBehaviour, energyGainOverride)
 
     Routine Execute(StatusGraphics* icon, SpecialStatus, StatusEntity, Ref<View>) const override {
-        Get<IActionCounter>()->EarnActionPoints(energyGainOverride >= 1 ? energyGainOverride : icon->Data.EffectValue());
+        Get<IActionCounter>()->EarnActionPoints(energyGainOverride >= 1 ? energyGainOverride
+                                                                        : icon->Data.EffectValue());
         co_await NextFrame();
     }
 };

@@ -64,12 +64,13 @@ void StatusGraphics::OnChargesUpdate() {
 
 void StatusGraphics::OpenTellingTooltip() {
     const auto entry = Get<IStatusService>()->GetStatusEntry(Data.StatusType, Data.Owner);
-    OpenCombatTooltip({.Type = isPlayer ? CombatTooltipType::PlayerStatusToolTip : CombatTooltipType::EnemyStatusToolTip,
-                       .Icon = baseIcon->Source(),
-                       .Title = entry->GetStatusTitle(),
-                       .Description = entry->GetStatusDescription(Data),
-                       .Turn = stackSize_,
-                       .IsInfinite = Data.IsInfinite});
+    OpenCombatTooltip(
+        {.Type = isPlayer ? CombatTooltipType::PlayerStatusToolTip : CombatTooltipType::EnemyStatusToolTip,
+         .Icon = baseIcon->Source(),
+         .Title = entry->GetStatusTitle(),
+         .Description = entry->GetStatusDescription(Data),
+         .Turn = stackSize_,
+         .IsInfinite = Data.IsInfinite});
 }
 
 void StatusGraphics::Deactivate() {

@@ -29,8 +29,10 @@ StatusGraphicsData::StatusGraphicsData(const StatusActivationSettings& settings,
 
 int StatusGraphicsData::EffectValue() const {
     switch (EffectValueMethod) {
-        case StatusEffectValueMethod::EffectValue: return effectValue_;
-        case StatusEffectValueMethod::MultiplyByCharges: return SaturatedInt(qint64{effectValue_} * charges_);
+        case StatusEffectValueMethod::EffectValue:
+            return effectValue_;
+        case StatusEffectValueMethod::MultiplyByCharges:
+            return SaturatedInt(qint64{effectValue_} * charges_);
     }
     throw Error("EffectValueMethod is out of range");
 }
@@ -56,9 +58,12 @@ void StatusGraphicsData::UpdateEffectValue(int effectValue, bool stackValue) {
 std::optional<int> StatusGraphicsData::Merged(int current, int requested, bool stack) const {
     if (!stack && current >= 1) return {};
     switch (StackMethod) {
-        case StatusStackMethod::Additive: return SaturatedInt(qint64{current} + requested);
-        case StatusStackMethod::Substitute: return requested;
-        case StatusStackMethod::SubstituteIfHigher: return requested > current ? std::optional(requested) : std::nullopt;
+        case StatusStackMethod::Additive:
+            return SaturatedInt(qint64{current} + requested);
+        case StatusStackMethod::Substitute:
+            return requested;
+        case StatusStackMethod::SubstituteIfHigher:
+            return requested > current ? std::optional(requested) : std::nullopt;
     }
     throw Error("StackMethod is out of range");
 }

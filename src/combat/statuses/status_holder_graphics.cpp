@@ -121,8 +121,8 @@ void StatusHolderGraphics::OnFullyConsumed(SpecialStatus status) {
 }
 
 int StatusHolderGraphics::Count(StatusClassification statusClass) const {
-    return std::ranges::count_if(activeStatuses_,
-                                 [&](const auto& status) { return status && status->Data().StatusClass == statusClass; });
+    return std::ranges::count_if(
+        activeStatuses_, [&](const auto& status) { return status && status->Data().StatusClass == statusClass; });
 }
 
 }  // namespace vellmoor

@@ -23,7 +23,8 @@ qint64 Share(double fraction, int whole) {
 
 struct PowerUpStatusImplications : StatusActiveImplications {
     int GetModifiedAttack(int base, int current, Holder holder) const override {
-        return SaturatedInt(current + Share(ValueWithCharges(SpecialStatus::Powerup, StatusOwner::Player, holder), base));
+        return SaturatedInt(current +
+                            Share(ValueWithCharges(SpecialStatus::Powerup, StatusOwner::Player, holder), base));
     }
 };
 
@@ -81,7 +82,7 @@ struct TauntStatusImplication : StatusActiveImplications {
 // Brings the damage that the balloons announce up to date with the new status.
 struct UpdateEnemyTellingIfAttackORBleedStatusActivationConsequences : StatusActivationConsequences {
     void StatusOnActivationConsequences() const override {
-        for (const auto& enemy : std::vector(Get<IEnemyManager>()->GetEnemiesList())) {
+        for (const auto& enemy : Get<IEnemyManager>()->GetEnemiesList()) {
             const ActionType action = enemy->Enemy->NextAction().Intention->ActionClass;
             if (action != ActionType::Attack && action != ActionType::Bleed) continue;
             enemy->UnlockTelling();

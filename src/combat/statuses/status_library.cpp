@@ -109,11 +109,16 @@ struct ChargeStatusLibraryEntry : StatusLibraryEntry {
 
     QString GetTextIcon() const {
         switch (cardType) {
-            case CardType::Red: return "<sprite=7>";
-            case CardType::Blue: return "<sprite=8>";
-            case CardType::Green: return "<sprite=9>";
-            case CardType::Curse: return "<sprite=10>";
-            default: throw Error(QString("CardType%1 dont have a sprite icon").arg(EnumName(cardType)));
+            case CardType::Red:
+                return "<sprite=7>";
+            case CardType::Blue:
+                return "<sprite=8>";
+            case CardType::Green:
+                return "<sprite=9>";
+            case CardType::Curse:
+                return "<sprite=10>";
+            default:
+                throw Error(QString("CardType%1 dont have a sprite icon").arg(EnumName(cardType)));
         }
     }
 };

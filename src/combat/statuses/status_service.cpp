@@ -209,7 +209,7 @@ Routine StatusService::ApplyBehaviourStatus(SpecialStatus statusToApply, StatusO
         CheckForPowerUpWeakActivationImplications(statusToApply, *holder, *hero);
     } else if (applyToAllEnemies) {
         const auto manager = Get<IEnemyManager>();
-        for (const auto& enemy : std::vector(manager->GetEnemiesList())) {
+        for (const auto& enemy : manager->GetEnemiesList()) {
             co_await manager->ActivateStatusOnEnemy(settings, enemy.get());
         }
     } else {
@@ -230,11 +230,16 @@ Routine StatusService::RemoveBehaviourPlayerStatus(SpecialStatus statusToRemove,
 
 SpecialStatus StatusService::GetChargeStatus(CardType cardType) const {
     switch (cardType) {
-        case CardType::Red: return SpecialStatus::RedCharge;
-        case CardType::Blue: return SpecialStatus::BlueCharge;
-        case CardType::Green: return SpecialStatus::GreenCharge;
-        case CardType::Curse: return SpecialStatus::CurseCharge;
-        default: throw Error(QString("CardType%1 dont have a expected behaviour").arg(EnumName(cardType)));
+        case CardType::Red:
+            return SpecialStatus::RedCharge;
+        case CardType::Blue:
+            return SpecialStatus::BlueCharge;
+        case CardType::Green:
+            return SpecialStatus::GreenCharge;
+        case CardType::Curse:
+            return SpecialStatus::CurseCharge;
+        default:
+            throw Error(QString("CardType%1 dont have a expected behaviour").arg(EnumName(cardType)));
     }
 }
 

@@ -22,8 +22,10 @@ StatusDisplayData StatusDisplayDataConfig::TryGetData(SpecialStatus status) cons
 
 void StatusDisplayDataConfig::TryCreateAllEntries() {
     for (const SpecialStatus status : EnumValues<SpecialStatus>()) {
-        if (status == SpecialStatus::None || std::ranges::count(displayDatas, status, &StatusDisplayData::Type)) continue;
-        displayDatas.push_back({.Type = status, .Title = "PLACEHOLDER TITLE", .Description = "PLACEHOLDER DESCRIPTION"});
+        if (status == SpecialStatus::None || std::ranges::count(displayDatas, status, &StatusDisplayData::Type))
+            continue;
+        displayDatas.push_back(
+            {.Type = status, .Title = "PLACEHOLDER TITLE", .Description = "PLACEHOLDER DESCRIPTION"});
     }
 }
 
