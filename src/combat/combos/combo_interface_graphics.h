@@ -19,7 +19,7 @@ public:
     VIEW_REF(Picture, icon)
     VIEW_REF(Animator, animator)
 
-    Task<> Setup(CardType type);
+    void Setup(CardType type);
     void SetFulfilled(ComboTokenState state);
 
     CardType ComboType = CardType::None;
@@ -58,7 +58,7 @@ public:
     // The parent of the popup, which the battle sets.
     VIEW_OPTIONAL_REF(QQuickItem, combatCanvas)
 
-    Task<> Setup(Ref<ComboConfig> config);
+    void Setup(const ComboConfig& config);
     void CanUseCombo(bool allow) { allowCombo_ = allow; }
 
     // The colour that the sequence needs next; none, with an error in the log, once it is complete.
@@ -83,9 +83,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    Task<> PressButton();
+    Routine PressButton();
     Routine Activate();
-    void ShowCooldown();
 
     std::vector<Ref<ComboTokenGraphics>> comboRequirements_;
     int fulfilledRequirements_ = 0;

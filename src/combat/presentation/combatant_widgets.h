@@ -108,7 +108,6 @@ private:
     Routine Close();
 
     RoutineHandle speechRoutine_;
-    RoutineHandle closingRoutine_;
 };
 
 }  // namespace vellmoor

@@ -1,0 +1,72 @@
+#include "combat/hero/player_animator_graphics.h"
+
+#include "combat/hero/combat_player_character.h"
+#include "combat/statuses/i_status_holder_graphics.h"
+#include "core/audio/i_audio_wrapper_service.h"
+#include "core/game_services.h"
+
+namespace vellmoor {
+namespace {
+
+QString State(const char* name) {
+    return QString("char01_avatar_") + name;
+}
+
+}  // namespace
+
+void PlayerAnimatorGraphics::Setup(IStatusHolderGraphics* statusHolder) {
+    statusHolder_ = statusHolder;
+    combatPlayerCharacter_ = Get<CombatPlayerCharacter>();
+    DeactivateTransformation();
+    UpdateIdleAnimation();
+}
+
+void PlayerAnimatorGraphics::ActivateTransformation() {
+    transformationVfx->setVisible(true);
+    figure->SetSource(combatPlayerCharacter_->TransformedAnimatedAvatar);
+    figure->Flash();
+}
+
+void PlayerAnimatorGraphics::DeactivateTransformation() {
+    transformationVfx->setVisible(false);
+    if (combatPlayerCharacter_) figure->SetSource(combatPlayerCharacter_->AnimatedAvatar);
+}
+
+Task<> PlayerAnimatorGraphics::ActivateCombo() {
+    co_await PlaySfx(SoundNames::COMBOHEROREACT);
+    Start(PlayFiniteAnimation(State("combo")));
+}
+
+Routine PlayerAnimatorGraphics::TriggerHealAnimation() {
+    return PlayAnimationThenIdle(State("heal"));
+}
+
+void PlayerAnimatorGraphics::React(const char* state) {
+    Start(PlayAnimationThenIdle(State(state)));
+}
+
+void PlayerAnimatorGraphics::UpdateIdleAnimation() {
+    const QString idle = GetIdleAnimation();
+    if (animator->CurrentState() != idle) PlayLoopingAnimation(idle);
+}
+
+Routine PlayerAnimatorGraphics::PlayAnimationThenIdle(QString animation) {
+    co_await PlayFiniteAnimation(animation);
+    if (!IsPlayingFiniteAnimation()) UpdateIdleAnimation();
+}
+
+QString PlayerAnimatorGraphics::GetIdleAnimation() const {
+    if (!combatPlayerCharacter_) return State("idle");
+    const CombatPlayerCharacter& hero = *combatPlayerCharacter_;
+    if (hero.IsDead()) return State("dead");
+    if (statusHolder_->IsActive(SpecialStatus::Fear)) return State("fear");
+    if (statusHolder_->IsActive(SpecialStatus::Blind)) return State("blind");
+    if (statusHolder_->IsActive(SpecialStatus::Poison)) return State("poison");
+    const int quarter = hero.TotalHP / 4;
+    if (hero.CurrentHP <= quarter) return State("hurt02");
+    return State(hero.CurrentHP <= 2 * quarter ? "hurt01" : "idle");
+}
+
+REGISTER_QML_TYPES(PlayerAnimatorGraphics);
+
+}  // namespace vellmoor
