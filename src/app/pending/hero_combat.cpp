@@ -2,14 +2,6 @@
 
 namespace vellmoor {
 
-Ref<IComboManager> BasicCharacterConfig::GetCharacterCombo() const {
-    return nullptr;
-}
-
-Ref<IComboManager> ManaBasedCharacterConfig::GetCharacterCombo() const {
-    return nullptr;
-}
-
 Ref<ICharacterExclusiveResource> ManaBasedCharacterConfig::GetCharacterExclusiveResource() const {
     return nullptr;
 }

@@ -8,7 +8,7 @@
 namespace vellmoor {
 namespace {
 
-QString State(const char* name) {
+QString StateName(const char* name) {
     return QString("char01_avatar_") + name;
 }
 
@@ -34,15 +34,15 @@ void PlayerAnimatorGraphics::DeactivateTransformation() {
 
 Task<> PlayerAnimatorGraphics::ActivateCombo() {
     co_await PlaySfx(SoundNames::COMBOHEROREACT);
-    Start(PlayFiniteAnimation(State("combo")));
+    Start(PlayFiniteAnimation(StateName("combo")));
 }
 
 Routine PlayerAnimatorGraphics::TriggerHealAnimation() {
-    return PlayAnimationThenIdle(State("heal"));
+    return PlayAnimationThenIdle(StateName("heal"));
 }
 
 void PlayerAnimatorGraphics::React(const char* state) {
-    Start(PlayAnimationThenIdle(State(state)));
+    Start(PlayAnimationThenIdle(StateName(state)));
 }
 
 void PlayerAnimatorGraphics::UpdateIdleAnimation() {
@@ -56,15 +56,15 @@ Routine PlayerAnimatorGraphics::PlayAnimationThenIdle(QString animation) {
 }
 
 QString PlayerAnimatorGraphics::GetIdleAnimation() const {
-    if (!combatPlayerCharacter_) return State("idle");
+    if (!combatPlayerCharacter_) return StateName("idle");
     const CombatPlayerCharacter& hero = *combatPlayerCharacter_;
-    if (hero.IsDead()) return State("dead");
-    if (statusHolder_->IsActive(SpecialStatus::Fear)) return State("fear");
-    if (statusHolder_->IsActive(SpecialStatus::Blind)) return State("blind");
-    if (statusHolder_->IsActive(SpecialStatus::Poison)) return State("poison");
+    if (hero.IsDead()) return StateName("dead");
+    if (statusHolder_->IsActive(SpecialStatus::Fear)) return StateName("fear");
+    if (statusHolder_->IsActive(SpecialStatus::Blind)) return StateName("blind");
+    if (statusHolder_->IsActive(SpecialStatus::Poison)) return StateName("poison");
     const int quarter = hero.TotalHP / 4;
-    if (hero.CurrentHP <= quarter) return State("hurt02");
-    return State(hero.CurrentHP <= 2 * quarter ? "hurt01" : "idle");
+    if (hero.CurrentHP <= quarter) return StateName("hurt02");
+    return StateName(hero.CurrentHP <= 2 * quarter ? "hurt01" : "idle");
 }
 
 REGISTER_QML_TYPES(PlayerAnimatorGraphics);
