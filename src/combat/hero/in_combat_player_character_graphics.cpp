@@ -68,7 +68,7 @@ Routine InCombatPlayerCharacterGraphics::ApplyDamageOnPlayer(int damage, DamageT
     if (isSignificant) co_await CallTriggerEvents(TriggerExecutionMoment::OnPlayerHitBeforeSignificantDamage, attacker);
 
     if (!isImmortal_ && (IsAlive(enemyWhoAttacked) || type == DamageType::SelfInflicted)) {
-        const bool misses = enemyWhoAttacked && statuses->CheckIfShouldBlockDamage(enemyWhoAttacked->StatusHolder(),
+        const bool misses = enemyWhoAttacked && statuses->CheckIfShouldBlockDamage(enemyWhoAttacked->statusHolderGraphics,
                                                                                    StatusOwner::Enemy, type);
         co_await CombatPlayerCharacter->ApplyDamage(misses ? 0 : damage, type);
         if (CombatPlayerCharacter->IsDead()) playerAnimator_->UpdateIdleAnimation();
