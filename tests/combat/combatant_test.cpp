@@ -3,6 +3,7 @@
 #include "combat/presentation/combatant_widgets.h"
 #include "combat/presentation/screen_effects_service.h"
 #include "core/async/coroutine_manager.h"
+#include "core/game_services.h"
 #include "platform/scene/placement.h"
 #include "support/game_test.h"
 

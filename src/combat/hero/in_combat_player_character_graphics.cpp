@@ -13,7 +13,6 @@
 #include "combat/statuses/i_status_service.h"
 #include "core/constants/game_constants.h"
 #include "core/game_services.h"
-#include "inventory/emblems/emblem_graphics.h"
 #include "platform/scene/placement.h"
 
 namespace vellmoor {
@@ -53,7 +52,6 @@ void InCombatPlayerCharacterGraphics::Setup(Ref<vellmoor::CombatPlayerCharacter>
 }
 
 void InCombatPlayerCharacterGraphics::StartOfCombatReset() {
-    emblemGraphics->StartCombatCleanUp();
 }
 
 Routine InCombatPlayerCharacterGraphics::ApplyDamageOnPlayer(int damage, DamageType type,
