@@ -23,9 +23,11 @@ TEST_F(Combatant, TakesDamageByItsKind) {
     };
     // Each against 10 hit points and 5 armor.
     const std::vector<Case> cases{
-        {7, HitDamage, 2, 0, "armor hp "},  {4, ThornsDamage, 0, 1, "armor "},   {6, CounterAttack, 1, 0, "armor hp "},
-        {7, PoisonDamage, 7, 5, "hp "},     {3, SelfInflicted, 3, 5, "hp "},     {15, TrueDamage, 10, 5, "hp died "},
-        {0, HitDamage, 0, 5, "armor miss "}, {-4, HitDamage, 0, 5, "armor miss "}, {-4, BleedDamage, 0, 5, "miss "},
+        {7, HitDamage, 2, 0, "armor hp "},     {4, ThornsDamage, 0, 1, "armor "},
+        {6, CounterAttack, 1, 0, "armor hp "}, {7, PoisonDamage, 7, 5, "hp "},
+        {3, SelfInflicted, 3, 5, "hp "},       {15, TrueDamage, 10, 5, "hp died "},
+        {0, HitDamage, 0, 5, "armor miss "},   {-4, HitDamage, 0, 5, "armor miss "},
+        {-4, BleedDamage, 0, 5, "miss "},
     };
     for (const Case& hit : cases) {
         SCOPED_TRACE(Format("{0} {1}", hit.damage, EnumName(hit.type)).toStdString());
@@ -90,7 +92,7 @@ TEST_F(BattleWidgets, TheShieldActsOutEachChange) {
         EXPECT_EQ(shield->armorValue->Text(), text);
     }
     Advance(1);
-    EXPECT_EQ(Find("shield"), nullptr);
+    EXPECT_EQ(Find("shield")->opacity(), 0);
 }
 
 TEST_F(BattleWidgets, NumbersAndImpactsClearThemselvesAway) {

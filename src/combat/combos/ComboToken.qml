@@ -25,10 +25,11 @@ ComboTokenGraphics {
             id: bead
             anchors.fill: parent
 
-            Cutout { anchors { fill: parent; margins: -1 } radius: width / 2; outline: 0; topColor: Theme.cream; visible: token.isNext }
-            Cutout { anchors { fill: parent; margins: 1 } radius: width / 2; topColor: Theme.well; outline: 2; outlineColor: token.tone }
-            Plate { anchors.fill: parent; radius: width / 2; outline: 2; tone: Qt.lighter(token.tone, 1.15); opacity: token.charge }
-            Picture { id: symbol; anchors { fill: parent; margins: 3 } oversampling: 1.5; opacity: (token.isNext ? 1 : 0.75) * (1 - token.charge) }
+            Cutout { anchors { fill: parent; margins: -2 } radius: width / 2; outline: 0; topColor: Theme.cream; visible: token.isNext }
+            Plate { anchors.fill: parent; radius: width / 2; outline: 2; tone: Qt.lighter(token.tone, 1.2) }
+            Picture { id: symbol; anchors { fill: parent; margins: 4 } oversampling: 1.5 }
+            Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.ink; opacity: token.isNext ? 0 : 0.22 }
+            Plate { anchors.fill: parent; radius: width / 2; outline: 2; tone: Theme.gold; opacity: token.charge }
             Icon { anchors.centerIn: parent; size: 16; name: "check"; opacity: token.charge }
         }
     }

@@ -51,8 +51,7 @@ void InCombatPlayerCharacterGraphics::Setup(Ref<vellmoor::CombatPlayerCharacter>
     character->OnCharacterDied.Subscribe(this, [this] { Start(LoseBattle()); });
 }
 
-void InCombatPlayerCharacterGraphics::StartOfCombatReset() {
-}
+void InCombatPlayerCharacterGraphics::StartOfCombatReset() {}
 
 Routine InCombatPlayerCharacterGraphics::ApplyDamageOnPlayer(int damage, DamageType type,
                                                              EnemyGraphics* enemyWhoAttacked) {
@@ -66,8 +65,8 @@ Routine InCombatPlayerCharacterGraphics::ApplyDamageOnPlayer(int damage, DamageT
     if (isSignificant) co_await CallTriggerEvents(TriggerExecutionMoment::OnPlayerHitBeforeSignificantDamage, attacker);
 
     if (!isImmortal_ && (IsAlive(enemyWhoAttacked) || type == DamageType::SelfInflicted)) {
-        const bool misses = enemyWhoAttacked && statuses->CheckIfShouldBlockDamage(enemyWhoAttacked->statusHolderGraphics,
-                                                                                   StatusOwner::Enemy, type);
+        const bool misses = enemyWhoAttacked && statuses->CheckIfShouldBlockDamage(
+                                                    enemyWhoAttacked->statusHolderGraphics, StatusOwner::Enemy, type);
         co_await CombatPlayerCharacter->ApplyDamage(misses ? 0 : damage, type);
         if (CombatPlayerCharacter->IsDead()) playerAnimator_->UpdateIdleAnimation();
     }

@@ -94,7 +94,8 @@ void ImpactAnimationGraphics::Show(QQuickItem* over, const QString& picture, boo
     constexpr std::array kSlashes{"SingleSlash", "SingleSlash_1", "SingleSlash_2", "SingleSlash_3"};
     const auto impact = PlaceOver<ImpactAnimationGraphics>(over, "ImpactAnimation", Sorting::MiddleHud);
     impact->setProperty("source", picture);
-    impact->PlayAndVanish(isSingleTarget ? kSlashes.at(std::lrint(Random::Independent().Range(0.0F, 3.0F))) : "SpinAttack");
+    impact->PlayAndVanish(isSingleTarget ? kSlashes.at(std::lrint(Random::Independent().Range(0.0F, 3.0F)))
+                                         : "SpinAttack");
 }
 
 void SpeechBubbleGraphics::OnCreate() {

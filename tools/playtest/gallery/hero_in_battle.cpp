@@ -8,7 +8,7 @@ using namespace vellmoor;
 GALLERY_SHOT("hero-moods") {
     game.LoadQml(R"(Plate { z: 1000; width: 540; height: 960; radius: 0; outline: 0
         Grid { x: 20; y: 20; columns: 4; spacing: 32; Repeater { model: 28; HeroAvatar {} } } })");
-    const QStringList states{"idle",    "hurt01", "hurt02", "poison", "blind", "fear", "damage",
+    const QStringList states{"idle",    "hurt01", "hurt02", "poison", "blind", "fear",   "damage",
                              "powerup", "heal",   "weak",   "combo",  "dead",  "revive", "idle"};
     const auto avatars = game.FindAll<PlayerAnimatorGraphics>();
     for (int index = 0; index < std::ssize(avatars); ++index) {
