@@ -5,6 +5,7 @@
 #include "combat/enemies/enemy_types.h"
 #include "combat/statuses/status_holder_graphics.h"
 #include "core/tween_manager.h"
+#include "platform/assets/picture.h"
 
 Q_MOC_INCLUDE("combat/enemies/views/enemy_animator_graphics.h")
 Q_MOC_INCLUDE("combat/enemies/views/enemy_fx_graphics.h")
@@ -49,10 +50,10 @@ public:
     // Where blows land and numbers rise from.
     VIEW_REF(QQuickItem, hitAnchor)
     // Each of these is an EnemyMark.
-    VIEW_REF(QQuickItem, tauntIcon)
-    VIEW_REF(QQuickItem, shieldIcon)
-    VIEW_REF(QQuickItem, thornsIcon)
-    VIEW_REF(QQuickItem, armoredIcon)
+    VIEW_REF(Picture, tauntIcon)
+    VIEW_REF(Picture, shieldIcon)
+    VIEW_REF(Picture, thornsIcon)
+    VIEW_REF(Picture, armoredIcon)
 
     // The enemy is ready when this returns; the task ends once the passive icons are up.
     Task<> Setup(Ref<EnemyConfig> config, EnemySlotGraphics* slot, int enemyId);

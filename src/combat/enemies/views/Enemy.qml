@@ -1,0 +1,99 @@
+import QtQuick
+import Vellmoor
+
+EnemyGraphics {
+    id: enemy
+
+    readonly property real head: -stature.height
+    readonly property real infoScale: 0.84 + 0.16 * nearness
+
+    statusHolderGraphics: statuses
+    passiveHolderGraphics: passives
+    enemyGraphicsAnimator: body
+    fxAnimator: effects
+    tellingBalloonGraphics: balloon
+    healthBar: health
+    armorDisplay: armor
+    speechGraphics: speech
+    infoRoot: info
+    hitAnchor: chest
+    tauntIcon: taunt
+    shieldIcon: ward
+    thornsIcon: thorns
+    armoredIcon: armored
+
+    Item {
+        id: whole
+
+        Item {
+            opacity: info.opacity
+
+            Picture {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -6
+                source: "enemy/effects/focus"
+                scale: Math.max(0.8, Math.min(enemy.stature.width / 210, 1.2))
+                opacity: enemy.nearness
+            }
+        }
+        EnemyAnimatorGraphics {
+            id: body
+            skeletonAnimation: figure
+
+            Figure { id: figure; x: -width / 2; y: -height }
+        }
+        Item {
+            id: info
+
+            Item {
+                y: enemy.head * 0.47
+                scale: Math.max(enemy.stature.width, enemy.stature.height) / 210
+
+                EnemyMark { id: ward; anchors.centerIn: parent; width: 220; height: 220; source: "enemy/effects/ward" }
+            }
+            Item {
+                y: 10
+                scale: enemy.infoScale
+
+                Healthbar { id: health; x: -width / 2; width: 136; height: 26 }
+                ArmorDisplay { id: armor; x: -98; y: -9; width: 40; height: 44 }
+                EnemyStatuses { id: statuses; x: -width / 2; y: 29 }
+                EnemyPassives { id: passives; x: 60; y: 26 - height; columns: 1 }
+            }
+            Item {
+                y: enemy.head - 2
+                scale: enemy.infoScale
+
+                TellingBalloon { id: balloon }
+            }
+            Item {
+                x: Math.min(enemy.stature.width * 0.42, 110)
+                y: enemy.head * 0.82
+                scale: enemy.infoScale
+
+                EnemyMark { id: taunt; anchors.centerIn: parent; source: "status/icons/taunt" }
+            }
+            Item {
+                y: chest.y
+
+                EnemyMark { id: thorns; anchors.centerIn: parent; width: 96; height: 96; source: "status/icons/thorns" }
+                EnemyMark { id: armored; anchors.centerIn: parent; width: 96; height: 96; source: "status/icons/armored" }
+            }
+        }
+    }
+    Item { id: chest; y: enemy.head * 0.5 }
+    EnemyFxGraphics { id: effects; y: chest.y; signTemplate: Component { EnemySignEffect {} } }
+    // Above the intent, or in its place where there is no room.
+    SpeechBubble { id: speech; y: enemy.stature.height > 250 ? enemy.head + 24 : enemy.head - 66 * enemy.infoScale }
+
+    Animator {
+        initial: "enter"
+
+        Clip {
+            name: "enter"
+            length: 0.35
+            Track { target: whole; property: "opacity"; keys: [0, 0, 0.6, 1] }
+            Track { target: whole; property: "scale"; keys: [0, 0.6, 1, 1]; ease: Easing.OutBack }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#include "combat/enemies/views/enemy_animator_graphics.h"
+
+#include "core/async/coroutine_manager.h"
+#include "core/audio/i_audio_wrapper_service.h"
+
+namespace vellmoor {
+
+Routine EnemyAnimatorGraphics::SpecialMove(AnimationStance stance, QString sound) {
+    co_await PlaySfx(sound);
+    co_await PlayClip("attack_special", stance);
+}
+
+Routine EnemyAnimatorGraphics::ChangingIdleStance(AnimationStance stance) {
+    co_await PlaySfx(SoundNames::ENEMYSPECIAL);
+    co_await PlayClip("turn_around", stance);
+    co_await EndOfFrame();
+}
+
+Routine EnemyAnimatorGraphics::PlayFiniteAnimation(AnimationStance stance, EnemyAnimationsEnum animation,
+                                                   bool playIdleAfterwards) {
+    return PlayClip(GetAnimationName(animation), playIdleAfterwards ? std::optional(stance) : std::nullopt);
+}
+
+void EnemyAnimatorGraphics::PlayCorrectIdle(AnimationStance stance) {
+    if (!IsGone()) PlayLoopingAnimation(stance == AnimationStance::CounterStance ? "idle_2" : "idle");
+}
+
+Routine EnemyAnimatorGraphics::WaitForAttackAnimationToEnd() {
+    co_await Until([this] { return IsGone() || !IsPlayingFiniteAnimation(); });
+}
+
+QString EnemyAnimatorGraphics::GetAnimationName(EnemyAnimationsEnum animation) {
+    switch (animation) {
+        case EnemyAnimationsEnum::None:
+            return "idle";
+        case EnemyAnimationsEnum::AttackSpecial:
+            return "attack_special";
+        case EnemyAnimationsEnum::Attack:
+            return "attack";
+        case EnemyAnimationsEnum::Transform:
+            return "transform";
+    }
+    throw Error(QString("Unknown enemy animation %1").arg(static_cast<int>(animation)));
+}
+
+Routine EnemyAnimatorGraphics::PlayClip(QString clip, std::optional<AnimationStance> idleAfterwards) {
+    if (IsGone()) co_return;
+    const int number = ++clipsStarted_;
+    co_await UntilEnded(StartCoroutine(CoroutineFlag::EnemyAnimation, BodyGraphics::PlayFiniteAnimation(clip), this));
+    if (idleAfterwards && number == clipsStarted_) PlayCorrectIdle(*idleAfterwards);
+}
+
+REGISTER_QML_TYPES(EnemyAnimatorGraphics);
+
+}  // namespace vellmoor
