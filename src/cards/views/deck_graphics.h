@@ -25,7 +25,7 @@ private:
     Routine AnimateToTarget(QQuickItem* target, double targetScale);
 };
 
-// The places at which those cards are shown: its children.
+// The places at which those cards are shown, over the dimmed screen.
 class CardGridPositionCalculator : public View {
     Q_OBJECT
 

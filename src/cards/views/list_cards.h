@@ -41,6 +41,8 @@ public:
 private:
     void OnCreate() override;
 
+    void LockUnlessAffordable(double coins);
+
     bool isAd_ = false;
     std::optional<int> myPrice_;
 };

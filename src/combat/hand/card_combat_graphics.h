@@ -13,6 +13,8 @@ class CardCombatGraphics : public CardGraphics {
     Q_OBJECT
     // Degrees about the horizontal and the vertical axis.
     Q_PROPERTY(QPointF tilt MEMBER tilt_ NOTIFY tiltChanged)
+    // Letting go now would play the card.
+    Q_PROPERTY(bool armed MEMBER isArmed_ NOTIFY armedChanged)
 
 public:
     static constexpr int kFarSortingOrder = 303;
@@ -58,6 +60,7 @@ public:
 
 Q_SIGNALS:
     void tiltChanged();
+    void armedChanged();
 
 private:
     void OnLateUpdate() override;
@@ -86,6 +89,7 @@ private:
     // Trails the pointer; the gap between them tilts the card.
     QPointF lastPosition_;
     bool isHeld_ = false;
+    bool isArmed_ = false;
     bool isBeingDiscarded_ = false;
     bool goesOnLanding_ = false;
     Tween move_;

@@ -50,6 +50,9 @@ public:
     void MakeARandomCardOnHandToBeNoticed() override;
 
 private:
+    // Between draws, and after discards.
+    static constexpr double kShortPause = 0.06;
+
     Deck& DrawPile() const;
     Deck& DiscardPile() const;
     bool IsInHand(const CardCombatGraphics* card) const;

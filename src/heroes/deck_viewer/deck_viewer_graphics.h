@@ -46,6 +46,7 @@ public:
 
 private:
     void OnCreate() override;
+    Routine OpenSequence();
     void RequestClose();
     Task<> CloseSequence();
     Routine Select(CardGraphics* entry);

@@ -1,0 +1,88 @@
+#include "cards/card_tools.h"
+#include "cards/views/card_pack_graphics.h"
+#include "cards/views/popup_card_info_graphics.h"
+#include "combat/hand/i_card_manager.h"
+#include "combat/pause/pause_graphics.h"
+#include "content/localization/i_localization.h"
+#include "heroes/deck_viewer/deck_viewer_graphics.h"
+#include "playtest/gallery.h"
+
+using namespace vellmoor;
+
+namespace {
+
+// Every card, each followed by its upgrade.
+CardList AllCards(GameHarness& game) {
+    std::map<std::pair<int, int>, Ref<CardConfig>> byId;
+    for (Ref<CardConfig> card : game.Await(CardTools::GetAllCardConfigs())) {
+        for (; card; card = card->CardUpgradeConfig)
+            byId[{card->CardId % CardConfig::kUpgradeIdOffset, card->CardId}] = card;
+    }
+    CardList cards;
+    for (const auto& [id, config] : byId) cards.push_back(std::make_shared<Card>(config));
+    return cards;
+}
+
+CardList SomeCards(GameHarness& game, int count) {
+    const CardList all = AllCards(game);
+    CardList some;
+    for (int index = 0; index < count; ++index) some.push_back(all[index * all.size() / count]);
+    return some;
+}
+
+}  // namespace
+
+GALLERY_SHOT("cards") {
+    constexpr std::size_t kPerPage = 12;
+    const CardList cards = AllCards(game);
+    const auto sheet = game.LoadQml(R"(Rectangle { width: 540; height: 960; color: "#30234a" })");
+    for (std::size_t first = 0; first < cards.size(); first += kPerPage) {
+        DestroyChildren(sheet.get());
+        for (std::size_t place = 0; place < kPerPage && first + place < cards.size(); ++place) {
+            const auto view = Instantiate<CardGraphics>("CardView", sheet.get());
+            view->setPosition(QPoint(14 + 176 * static_cast<int>(place % 3), 10 + 238 * static_cast<int>(place / 3)));
+            view->Setup(cards[first + place]);
+        }
+        game.Step();
+        GalleryShot::SavePage(game, QString::number(first / kPerPage + 1).rightJustified(2, u'0'));
+    }
+}
+
+GALLERY_SHOT("card-info") {
+    game.Await(PopupCardInfoGraphics::Open(SomeCards(game, 2).back()->Config, [] {}));
+}
+
+GALLERY_SHOT("card-packs") {
+    const auto sheet = game.LoadQml("Grid { x: 40; y: 160; columns: 2; spacing: 60 }");
+    for (const PackRarity rarity : {PackRarity::Common, PackRarity::Uncommon, PackRarity::Rare, PackRarity::Special}) {
+        Instantiate<CardPackGraphics>("CardPack", sheet.get())->Setup(rarity);
+    }
+}
+
+GALLERY_SHOT("pile-viewer") {
+    game.Await(DeckViewerPopupGraphics::Open(SomeCards(game, 11), GetLocalizedName(CardPile::Deck), {}));
+}
+
+GALLERY_SHOT("pile-viewer-empty") {
+    game.Await(DeckViewerPopupGraphics::Open({}, GetLocalizedName(CardPile::Discard), {}));
+    game.Advance(2);
+}
+
+GALLERY_SHOT("deck-viewer-choice") {
+    const CardList cards = SomeCards(game, 5);
+    const auto viewer = game.LoadQml<DeckViewerGraphics>("DeckViewer { previews: 2 }");
+    viewer->SetupPopup(GetLocalizedName(CardPile::Deck), Localize("deck_viewer_pick"));
+    viewer->SetupList(cards, true, true, false);
+    viewer->SetCardPrice(cards[0], 120, 200, false);
+    viewer->SetCardPrice(cards[1], 120, 0, true);
+    viewer->RegisterToActionButton(Localize("ui.confirm"), [] {});
+    viewer->RegisterEventToCardSelection(
+        [shown = viewer.get()](const Ref<Card>& card) { shown->SetupLeftSlotCard(card); });
+    game.Advance(0.5);
+    game.Tap(game.FindAll<CardDeckViewerGraphics>().front()->actionButton);
+}
+
+GALLERY_SHOT("pause") {
+    PauseGraphics::CanPause = true;
+    game.Await(PauseGraphics::Open());
+}
