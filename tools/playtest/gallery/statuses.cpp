@@ -5,27 +5,23 @@
 
 using namespace vellmoor;
 
-// Every status with its name and the pattern of its description, a page for each side.
+// Every status of the hero, then every status of the enemies.
 GALLERY_SHOT("statuses") {
     const auto library = Archives::Open(StatusLibrary::kArchive)->Load<StatusLibrary>(StatusLibrary::kName);
+    game.LoadQml("Plate { z: 1000; width: 540; height: 960; radius: 0; outline: 0; tone: '#6b7a4a' }");
+    int place = 0;
     for (const StatusOwner side : EnumValues<StatusOwner>()) {
-        const auto page = game.LoadQml("Plate { z: 1000; width: 540; height: 960; radius: 0; tone: '#6b7a4a' }");
-        int y = 6;
         for (const auto& entry : library->GetStatusLibrary(side)) {
-            const auto row = game.LoadQml(
-                QString(R"(Item { z: 1001; y: %1
-                StatusIcon { x: 8; charging: %2 }
-                Caption { x: 56; width: 110; height: 42; key: "%3"; align: Qt.AlignLeft }
-                Body { x: 168; width: 368; height: 44; size: 14; key: "%4"; align: Qt.AlignLeft } })")
-                    .arg(y)
-                    .arg(entry->IsChargeStatus ? "true" : "false", entry->titleKey, entry->descriptionKey));
-            row->setParentItem(page.get());
+            const auto cell = game.LoadQml(QString(R"(Item { z: 1001; x: %1; y: %2
+                StatusIcon { charging: %3 }
+                Caption { x: 52; width: 116; height: 42; key: "%4"; align: Qt.AlignLeft } })")
+                                               .arg(14 + place % 3 * 174)
+                                               .arg(30 + place / 3 * 64)
+                                               .arg(entry->IsChargeStatus ? "true" : "false", entry->titleKey));
             const StatusActivationSettings settings{
-                .Charges = 3, .Status = entry->Status, .IsChargingStatus = entry->IsChargeStatus};
-            game.Await(row->findChild<StatusGraphics*>()->SetupGraphics(settings, entry, [](SpecialStatus) {}));
-            y += 45;
+                .Charges = 1 + place++ % 12, .Status = entry->Status, .IsChargingStatus = entry->IsChargeStatus};
+            game.Await(cell->findChild<StatusGraphics*>()->SetupGraphics(settings, entry, [](SpecialStatus) {}));
         }
-        GalleryShot::SavePage(game, EnumName(side).toLower());
-        Destroy(page);
+        place += 3;
     }
 }
