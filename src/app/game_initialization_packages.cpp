@@ -18,6 +18,7 @@
 #include "economy/credits_wallet.h"
 #include "economy/gacha/gacha_service.h"
 #include "engagement/privacy_policy_gdpr.h"
+#include "offers/ads/i_ads_service.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
@@ -147,6 +148,7 @@ Task<> GameInitialization::InitializeHVServices() {
 
     UpdateLoadingText("HV Ads");
     // WIRE ads: await ads, then IAdsService
+    RegisterService<IAdsService>(StandInFor<IAdsService>());
 
     BeginStep(0.435f, "IAP");
     RegisterService<IIAPService>(StandInFor<IIAPService>());

@@ -134,7 +134,7 @@ QImage Harness::Screenshot() {
 
 QStringList Harness::UnexpectedErrors() const {
     QStringList errors = errors_;
-    for (const QRegularExpression& pattern : expectedErrors_) {
+    for (const QRegularExpression& pattern : ignoredErrors_) {
         errors.removeIf([&](const QString& error) { return error.contains(pattern); });
     }
     return errors;
@@ -142,6 +142,11 @@ QStringList Harness::UnexpectedErrors() const {
 
 void Harness::ExpectError(const QString& pattern) {
     expectedErrors_.emplace_back(pattern);
+    IgnoreErrors(pattern);
+}
+
+void Harness::IgnoreErrors(const QString& pattern) {
+    ignoredErrors_.emplace_back(pattern);
 }
 
 QStringList Harness::MissingErrors() const {

@@ -99,6 +99,8 @@ public:
     QStringList UnexpectedErrors() const;
     // Says, before or after the fact, that errors matching the pattern belong to this run. A test fails without one.
     void ExpectError(const QString& pattern);
+    // The same for errors that need not occur.
+    void IgnoreErrors(const QString& pattern);
     QStringList MissingErrors() const;
     // Every line logged so far, of any level, that contains the text.
     QStringList Logged(const QString& text) const;
@@ -126,6 +128,7 @@ private:
     std::deque<QString> log_;
     QStringList errors_;
     std::vector<QRegularExpression> expectedErrors_;
+    std::vector<QRegularExpression> ignoredErrors_;
     bool isPointerDown_ = false;
     Lifetime life_;
 };

@@ -8,8 +8,8 @@ namespace vellmoor {
 
 class EnemyGraphics;
 
-// The enemies that a moment is about. Absent means all of them.
-using MomentEnemies = std::optional<std::vector<Ref<EnemyGraphics>>>;
+// The enemies that a moment is about. None means all of them.
+using MomentEnemies = std::vector<Ref<EnemyGraphics>>;
 
 // Runs a moment of the battle: first the hero's emblems, then the statuses.
 class ICombatTriggerService : public Service {

@@ -72,7 +72,7 @@ Routine InCombatPlayerCharacterGraphics::ApplyDamageOnPlayer(int damage, DamageT
     }
 
     if (!isSignificant || CombatPlayerCharacter->IsDead()) co_return;
-    if (!IsAlive(enemyWhoAttacked)) attacker.reset();
+    if (!IsAlive(enemyWhoAttacked)) attacker.clear();
     co_await CallTriggerEvents(TriggerExecutionMoment::OnPlayerHitAfterSignificantDamage, attacker);
 }
 

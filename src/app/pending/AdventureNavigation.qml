@@ -1,0 +1,6 @@
+import QtQuick
+import Vellmoor
+
+AdventureNavigationGraphics {
+    property QtObject blackout
+}

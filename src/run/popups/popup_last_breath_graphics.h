@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/async/task.h"
+
+namespace vellmoor {
+
+class PopupLastBreathGraphics {
+public:
+    static Task<> Open(bool isAtBoss);
+};
+
+}  // namespace vellmoor
