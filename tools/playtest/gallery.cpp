@@ -27,7 +27,7 @@ void Save(GameHarness& game, const QString& path) {
 int Take(const GalleryShot& shot, const Invocation& invocation) {
     HarnessOptions options = invocation.options;
     options.language = invocation.arguments.value("language");
-    GameHarness game(options);
+    BattleHarness game(options);
     game.InstallDownloads();
     if (shot.boots) game.Boot();
     shot.pose(game);
@@ -64,7 +64,7 @@ const Subcommand gallery("gallery", "saves a picture of every screen and popup",
 
 }  // namespace
 
-GalleryShot::GalleryShot(const QString& name, bool boots, std::function<void(GameHarness&)> pose)
+GalleryShot::GalleryShot(const QString& name, bool boots, std::function<void(BattleHarness&)> pose)
     : boots(boots), pose(std::move(pose)) {
     if (!Shots().emplace(name, *this).second) qFatal("Two gallery pictures are called %s", qPrintable(name));
 }
