@@ -13,6 +13,7 @@ using AnalyticsEventStartScreenOpened = NamedEvent<"start_screen_opened">;
 using AnalyticsEventRegionSelectOpened = NamedEvent<"region_select_opened">;
 using AnalyticsEventHeroSelectOpened = NamedEvent<"hero_select_opened">;
 using AnalyticsEventDeckviewerOpened = NamedEvent<"deckviewer_opened">;
+using AnalyticsEventCombatPauseOpened = NamedEvent<"pause_opened">;
 using AnalyticsEventMergeScreenOpened = NamedEvent<"merge_opened">;
 using AnalyticsEventStoreOpened = NamedEvent<"store_opened">;
 using AnalyticsEventBountyBoardOpened = NamedEvent<"bounty_board_opened">;

@@ -9,7 +9,7 @@ CardFaceGraphics {
     readonly property real sharpness: Math.max(1.3, scale)
 
     component Piece: Picture { oversampling: face.sharpness }
-    component Name: Title { x: 9; y: 93; width: 142; height: 38; size: 18; outline: 2.4 }
+    component Name: Title { x: 5; y: 95; width: 150; height: 34; size: 18; outline: 2.4 }
 
     width: 160
     height: 224
@@ -49,5 +49,5 @@ CardFaceGraphics {
     }
     Name { id: title }
     Name { id: upgradedTitle; color: "#ffe07a"; visible: false }
-    Body { id: description; x: 14; y: 131; width: 132; height: 76; size: 18; onParchment: true }
+    Body { id: description; x: 15; y: 131; width: 130; height: 76; size: 18; onParchment: true }
 }

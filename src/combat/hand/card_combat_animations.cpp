@@ -113,6 +113,11 @@ Routine CardCombatGraphics::AnimateFromHandToExile() {
     co_await PlayState("Exile");
 }
 
+// An unpaid card is recycled by its payment and again by its way out of the hand, but can vanish only once.
+Routine CardCombatGraphics::PlayRecycleAnim() {
+    if (animator->CurrentState() != "Recycle") co_await PlayState("Recycle");
+}
+
 Routine CardCombatGraphics::AnimateFromDiscardToDeck(float delay, float scaleTime, float animationTime) {
     setScale(0);
     Scaling(Tweens::NewSequence(this)

@@ -51,7 +51,7 @@ public:
     Routine AnimateFromHandToDiscard(float delay, DeckGraphics* discardPileHolder);
     Routine AnimateFromHandToExile();
     Routine AnimateFromDiscardToDeck(float delay, float scaleTime, float animationTime);
-    Routine PlayRecycleAnim() { return PlayState("Recycle"); }
+    Routine PlayRecycleAnim();
     Routine PlayForbiddenSpellAnim() { return PlayState("ForbiddenSpell"); }
     Routine AnimateChaosInChaosOut();
     void AnimateCallAttention() { animator->Play("TryingToBeNoticed"); }

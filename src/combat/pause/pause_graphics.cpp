@@ -1,7 +1,7 @@
 #include "combat/pause/pause_graphics.h"
 
-#include "analytics/analytics_event.h"
 #include "analytics/i_analytics.h"
+#include "analytics/screen_events.h"
 #include "combat/engine/i_combat_initializer.h"
 #include "core/audio/i_audio_service.h"
 #include "core/audio/i_audio_wrapper_service.h"
@@ -11,6 +11,7 @@
 #include "platform/async/time.h"
 #include "platform/services/preferences.h"
 #include "platform/system/application.h"
+#include "run/run_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
@@ -32,7 +33,7 @@ bool ShowsCombo() {
 
 Task<> PauseGraphics::Open() {
     if (!CanPause || Get<IScreenFlowController>()->IsPopupOpen(Screens::PausePopup)) return {};
-    SendAnalytics<NamedEvent<"pause_opened">>();
+    SendAnalytics<AnalyticsEventCombatPauseOpened>();
     return Push<PauseGraphics>(Screens::PausePopup);
 }
 
@@ -82,7 +83,7 @@ void PauseGraphics::ShowOptions() {
 void PauseGraphics::GiveUp() {
     if (IsClosing()) return;
     isGivingUp_ = true;
-    SendAnalytics<NamedEvent<"run_give_up">>();
+    SendAnalytics<AnalyticsEventRunGiveUp>();
     Close();
 }
 

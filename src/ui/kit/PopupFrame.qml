@@ -49,7 +49,7 @@ Item {
             PointerArea { anchors.fill: parent }
         }
         Item { id: area; anchors { fill: parent; margins: 28; topMargin: 64 } }
-        CloseButton { id: closeButton; x: parent.width - 38; y: -14; visible: frame.closable }
+        CloseButton { id: closeButton; x: Math.min(parent.width - 38, frame.width - window.x - width - 4); y: -14; visible: frame.closable }
     }
     Animator {
         id: animator
