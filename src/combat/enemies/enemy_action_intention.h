@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "platform/assets/asset.h"
 #include "platform/assets/picture_ref.h"
 
@@ -59,7 +61,12 @@ struct EnemyActionIntention : Asset {
     PictureRef MainImage;
     PictureRef SecondaryImage;
     PictureRef AlternativeImage;
-    RECORD(EnemyActionIntention, ActionClass, title, description, MainImage, SecondaryImage, AlternativeImage)
+    // For actions whose first modifier means nothing.
+    bool hidesNumber = false;
+    // The types of the steps that the description speaks of, to which the content check holds every action.
+    QStringList describes;
+    RECORD(EnemyActionIntention, ActionClass, title, description, MainImage, SecondaryImage, AlternativeImage,
+           hidesNumber, describes)
 };
 
 }  // namespace vellmoor

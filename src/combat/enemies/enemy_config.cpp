@@ -5,7 +5,7 @@
 
 namespace vellmoor {
 
-REGISTER_ASSETS(EnemyConfig, EnemyActionIntention, EnemyPassiveDisplayData);
+REGISTER_ASSETS(EnemyConfig, EnemyPassiveDisplayData);
 
 Routine EnemyPassives::CallForPassives(EnemyPassiveTriggerMoment moment, Ref<View> enemyView) const {
     std::vector<EnemyBehaviourDefinition> steps;

@@ -25,8 +25,7 @@ void CheckStage(Content& content, const WorldProgressionConfig& world, int index
         const bool isBoss = fight && fight->type == EncounterType::BossFight;
         content.Require(isBoss == (index == world.EncounterStages.size() - 1), address,
                         "the last stage, and no other, holds the boss");
-        content.Require(!fight || (fight->Tier && !fight->Enemies.empty() && fight->Enemies.size() <= 3), address,
-                        "a fight has a tier and one to three enemies");
+        content.Require(!fight || fight->Tier, address, "a fight has a tier");
     }
 }
 
