@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game_services.h"
 #include "support/battle_harness.h"
 #include "support/game_test.h"
 

@@ -26,8 +26,6 @@ CombatInitializer {
     combatTooltipGraphics: combatTooltip
     deckHolder: drawPile
     discardPileHolder: discardPile
-    drawPileButton: drawPile.button
-    discardPileButton: discardPile.button
     cardTemplate: Component { HandCard {} }
     playerAvatar: heroPanel
     playerStatus: heroStatuses
@@ -49,8 +47,8 @@ CombatInitializer {
             EnemySlot { id: rightSlot; x: 448; y: 440 }
             EnemySlot { id: centerSlot; x: 270; y: 474 }
         }
-        IconButton { id: focusLeft; x: 6; y: 506; size: 46; icon: "arrow_left" }
-        IconButton { id: focusRight; x: 488; y: 506; size: 46; icon: "arrow_right" }
+        IconButton { id: focusLeft; x: 134; y: 514; size: 44; icon: "arrow_left" }
+        IconButton { id: focusRight; x: 362; y: 514; size: 44; icon: "arrow_right" }
     }
 
     AdventureNavigation { id: navigation; anchors.fill: parent; blackout: blackout }

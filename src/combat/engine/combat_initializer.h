@@ -61,8 +61,6 @@ public:
     VIEW_REF(CombatTooltipGraphics, combatTooltipGraphics)
     VIEW_REF(DeckGraphics, deckHolder)
     VIEW_REF(DeckGraphics, discardPileHolder)
-    VIEW_REF(Button, drawPileButton)
-    VIEW_REF(Button, discardPileButton)
     VIEW_REF(QQmlComponent, cardTemplate)
 
     VIEW_REF(InCombatPlayerCharacterGraphics, playerAvatar)

@@ -37,11 +37,11 @@ void CombatInitializer::SetupButtons() {
         if (isPaused) Pause();
     });
     helpMenuButton->OnClick.Subscribe(this, CallForTutorial);
-    drawPileButton->OnClick.Subscribe(this, [this] {
+    deckHolder->button->OnClick.Subscribe(this, [this] {
         OpenViewer(Task<CardList>::Completed(cardManager_->GetDrawPileCards()), "screen_drawpile_title",
                    "screen_drawpile_text");
     });
-    discardPileButton->OnClick.Subscribe(this, [this] {
+    discardPileHolder->button->OnClick.Subscribe(this, [this] {
         OpenViewer(Task<CardList>::Completed(cardManager_->GetDiscardPileCards()), "screen_distcardpile_title",
                    "screen_discardpile_text");
     });
@@ -61,7 +61,8 @@ Task<> CombatInitializer::Pause() {
 
 void CombatInitializer::SetButtonInteraction(bool isActive) {
     endTurnButton->SetState(isActive);
-    for (Button* button : {changeFocusLeftButton, changeFocusRightButton, drawPileButton, discardPileButton}) {
+    for (Button* button :
+         {changeFocusLeftButton, changeFocusRightButton, deckHolder->button, discardPileHolder->button}) {
         button->SetInteractable(isActive);
     }
     comboInterfaceSpace_->CanUseCombo(isActive);
