@@ -1,0 +1,202 @@
+#include "cards/behaviours/battle_access.h"
+#include "cards/behaviours/compound_behaviour.h"
+#include "cards/card_config.h"
+#include "combat/combos/i_combo_manager.h"
+#include "combat/engine/mana_resource.h"
+#include "combat/engine/statistic_service.h"
+#include "core/tools/math_tools.h"
+#include "platform/assets/asset_types.h"
+
+namespace vellmoor {
+
+using namespace CardBattle;
+
+namespace {
+
+// Runs its steps with the value times a number that it reads from the battle, even when that is 0.
+struct CountScaledBehaviour : CompoundBehaviour {
+    CardBehaviourList behaviours;
+    DERIVED_RECORD(CountScaledBehaviour, CardBehaviour, behaviours)
+
+    virtual int Count() const = 0;
+    // The text is read before the card is played, and so before it is counted.
+    virtual int CountInHand() const { return Count(); }
+    virtual QString OwnText() const { return TooltipText(); }
+
+    Routine Execute(Ref<View> card, int value) const override {
+        co_await ExecuteBehaviours(WithValue(behaviours, Times(value, Count())), card);
+    }
+    QString GetTooltipText(int value) const override {
+        return OwnText() + TextOf(WithValue(behaviours, Times(value, CountInHand())));
+    }
+    CardSteps NestedSteps() const override { return WithValue(behaviours, 1); }
+};
+
+// One whose text is only that of its steps.
+struct SilentCountBehaviour : CountScaledBehaviour {
+    QString OwnText() const override { return {}; }
+};
+
+NAMED_ENUM(StatusValueType, StatusCharge = 0, StatusModifier = 1);
+
+struct DoActionBasedOnStatusValueOnTargetBehaviour final : SilentCountBehaviour {
+    StatusOwner targetToCheck = StatusOwner::Player;
+    SpecialStatus statusToCheck = SpecialStatus::None;
+    StatusValueType statusValueType = StatusValueType::StatusCharge;
+    DERIVED_RECORD(DoActionBasedOnStatusValueOnTargetBehaviour, CountScaledBehaviour, targetToCheck, statusToCheck,
+                   statusValueType)
+
+    int Count() const override {
+        const auto active = targetToCheck == StatusOwner::Enemy ? FrontStatus(statusToCheck)
+                                                                : HeroStatuses()->GetActiveStatus(statusToCheck);
+        if (!active) return 0;
+        return statusValueType == StatusValueType::StatusCharge ? active->Data().Charges()
+                                                                : active->Data().EffectValue();
+    }
+};
+
+// A temporary or randomly played card is not in the deck, so leaving it out must not make the count negative.
+struct DoActionBasedOnHowManyCardsOfATypeIsOnDeckBehaviour final : CountScaledBehaviour {
+    CardConfigs cardList;
+    bool shouldCountItself = false;
+    DERIVED_RECORD(DoActionBasedOnHowManyCardsOfATypeIsOnDeckBehaviour, CountScaledBehaviour, cardList,
+                   shouldCountItself)
+
+    int Count() const override { return std::max(CountInRunDeck(cardList) - (shouldCountItself ? 0 : 1), 0); }
+};
+
+// A card's colour is counted only after its steps. The field is not named "type", which names the class.
+struct DoActionBasedOnHowManyCardsOfATypeWerePlayedThisTurn final : CountScaledBehaviour {
+    vellmoor::CardType cardType = vellmoor::CardType::None;
+    DERIVED_RECORD(DoActionBasedOnHowManyCardsOfATypeWerePlayedThisTurn, CountScaledBehaviour, cardType)
+
+    int Count() const override {
+        return Get<IStatisticService>()->GetCardPlayedQuantityByType(cardType, StatisticEventType::TurnEvent);
+    }
+};
+
+struct DoActionBasedOnHowManyCardWerePlayedBehaviour final : CountScaledBehaviour {
+    int Count() const override { return std::max(CardsPlayedThisTurn() - 1, 0); }
+    int CountInHand() const override { return CardsPlayedThisTurn(); }
+};
+
+struct DoActionBasedOnHowManyEnemiesHaveAStatus final : CountScaledBehaviour {
+    SpecialStatus status = SpecialStatus::None;
+    DERIVED_RECORD(DoActionBasedOnHowManyEnemiesHaveAStatus, CountScaledBehaviour, status)
+
+    int Count() const override {
+        return static_cast<int>(std::ranges::count_if(
+            Enemies()->GetEnemiesList(), [this](const auto& enemy) { return StatusesOf(enemy).IsActive(status); }));
+    }
+};
+
+struct DoActionBasedOnHowManyEnemysAreInCombatBehaviour final : CountScaledBehaviour {
+    int Count() const override { return static_cast<int>(Enemies()->GetEnemiesList().size()); }
+};
+
+struct DoActionBasedOnManaBehaviour final : SilentCountBehaviour {
+    int Count() const override { return Mana()->CurrentMana(); }
+};
+
+struct DoActionsBasedOnComboProgressionBehaviour final : CountScaledBehaviour {
+    int Count() const override { return Get<IComboManager>()->GetComboFulfilledComboRequirements(); }
+};
+
+struct DoSomethingBasedOnHowManyTimesCardsOfAListWerePlayed final : CountScaledBehaviour {
+    std::vector<int> CardIDs;
+    DERIVED_RECORD(DoSomethingBasedOnHowManyTimesCardsOfAListWerePlayed, CountScaledBehaviour, CardIDs)
+
+    int Count() const override { return TimesPlayedThisBattle(CardIDs); }
+    int CountInHand() const override { return Count() + 1; }
+};
+
+// Counts buffs and debuffs alike, whichever of them it removes.
+struct ResetStatusOfClassesAndDoSomethingBasedOnHowManyBehaviour final : SilentCountBehaviour {
+    std::vector<StatusClassification> statusClassesToBeRemoved;
+    DERIVED_RECORD(ResetStatusOfClassesAndDoSomethingBasedOnHowManyBehaviour, CountScaledBehaviour,
+                   statusClassesToBeRemoved)
+
+    int Count() const override { return FrontBuffs() + FrontDebuffs(); }
+    Routine Execute(Ref<View> card, int value) const override {
+        const CardSteps steps = WithValue(behaviours, Times(value, Count()));
+        ResetFrontStatuses(statusClassesToBeRemoved);
+        co_await ExecuteBehaviours(steps, card);
+    }
+};
+
+struct DoSomethingBasedOnEnemyStatusStackBehaviour final : SilentCountBehaviour {
+    SpecialStatus status = SpecialStatus::None;
+    DERIVED_RECORD(DoSomethingBasedOnEnemyStatusStackBehaviour, CountScaledBehaviour, status)
+
+    int Count() const override { return FrontCharges(status); }
+};
+
+struct DoActionBasedOnCombatEventBehaviour final : CountScaledBehaviour {
+    StatisticEntryType eventType = StatisticEntryType::CardPlayed;
+    StatisticEventType eventClass = StatisticEventType::BattleEvent;
+    // Empty counts the events of every card.
+    std::vector<int> eventIds;
+    bool countMinusOne = false;
+    DERIVED_RECORD(DoActionBasedOnCombatEventBehaviour, CountScaledBehaviour, eventType, eventClass, eventIds,
+                   countMinusOne)
+
+    int Count() const override { return std::max(CountInHand() - (countMinusOne ? 1 : 0), 0); }
+    int CountInHand() const override {
+        const auto statistics = Get<IStatisticService>();
+        if (eventIds.empty()) return statistics->GetNonIdRelevantStatistic(eventType, eventClass);
+        int count = 0;
+        for (const int id : eventIds) count += statistics->GetIdRelevantStatistic(eventType, id, eventClass);
+        return count;
+    }
+};
+
+// Gives each step the number of whole steps of `percent` that the hero's health is short of, at that moment.
+struct DoActionBasedOnMissingHPBehaviour final : CompoundBehaviour {
+    CardBehaviourList behaviours;
+    DERIVED_RECORD(DoActionBasedOnMissingHPBehaviour, CardBehaviour, behaviours)
+
+    Routine Execute(Ref<View> card, int percent) const override {
+        for (const Ref<CardBehaviour>& behaviour : behaviours) {
+            const float missing =
+                static_cast<float>(Hero()->TotalHP - Hero()->CurrentHP) / static_cast<float>(Hero()->TotalHP);
+            co_await behaviour->Execute(card, FloorToInt(missing * 100 / static_cast<float>(percent)));
+        }
+    }
+    CardSteps NestedSteps() const override { return WithValue(behaviours, 1); }
+};
+
+// Repeats or scales its steps by the started steps of `percent` in the health that is left.
+struct DoSomethingBasedOnCurrentHPBehaviour final : CompoundBehaviour {
+    CardSteps behaviours;
+    bool doActionsMultipleTimes = false;
+    DERIVED_RECORD(DoSomethingBasedOnCurrentHPBehaviour, CardBehaviour, behaviours, doActionsMultipleTimes)
+
+    static int Quantity(int percent) {
+        const float left = static_cast<float>(Hero()->CurrentHP) / static_cast<float>(Hero()->TotalHP);
+        return CeilToInt(left / (static_cast<float>(percent) / 100));
+    }
+    Routine Execute(Ref<View> card, int percent) const override {
+        const int quantity = Quantity(percent);
+        const int repeats = doActionsMultipleTimes ? quantity : 1;
+        for (const auto& step : WithModifiersTimes(behaviours, doActionsMultipleTimes ? 1 : quantity)) {
+            for (int repeat = 0; repeat < repeats; ++repeat) co_await step.ExecuteBehaviour(card);
+        }
+    }
+    QString GetTooltipText(int percent) const override {
+        return TooltipText() + TextOf(WithModifiersTimes(behaviours, Quantity(percent)));
+    }
+    CardSteps NestedSteps() const override { return behaviours; }
+};
+
+}  // namespace
+
+REGISTER_ASSETS(DoActionBasedOnStatusValueOnTargetBehaviour, DoActionBasedOnHowManyCardsOfATypeIsOnDeckBehaviour,
+                DoActionBasedOnHowManyCardsOfATypeWerePlayedThisTurn, DoActionBasedOnHowManyCardWerePlayedBehaviour,
+                DoActionBasedOnHowManyEnemiesHaveAStatus, DoActionBasedOnHowManyEnemysAreInCombatBehaviour,
+                DoActionBasedOnManaBehaviour, DoActionsBasedOnComboProgressionBehaviour,
+                DoSomethingBasedOnHowManyTimesCardsOfAListWerePlayed,
+                ResetStatusOfClassesAndDoSomethingBasedOnHowManyBehaviour, DoSomethingBasedOnEnemyStatusStackBehaviour,
+                DoActionBasedOnCombatEventBehaviour, DoActionBasedOnMissingHPBehaviour,
+                DoSomethingBasedOnCurrentHPBehaviour);
+
+}  // namespace vellmoor
