@@ -10,7 +10,9 @@
 namespace vellmoor {
 
 Ref<ICharacterExclusiveResource> ManaBasedCharacterConfig::GetCharacterExclusiveResource() const {
-    return std::make_shared<ManaResource>();
+    const auto mana = std::make_shared<ManaResource>();
+    mana->StartRunSetup(*this);
+    return mana;
 }
 
 Ref<ManaResource> ManaResource::OfHero() {

@@ -1,0 +1,184 @@
+#include "cards/card_config.h"
+#include "combat/enemies/enemy_config.h"
+#include "combat/enemies/i_enemy_manager.h"
+#include "combat/engine/combat_trigger_service.h"
+#include "combat/engine/conditions.h"
+#include "combat/engine/i_combat_initializer.h"
+#include "combat/engine/mana_resource.h"
+#include "combat/engine/statistic_service.h"
+#include "combat/hero/combat_character.h"
+#include "combat/hero/combat_player_character.h"
+#include "core/async/coroutine_manager.h"
+#include "platform/assets/asset_types.h"
+#include "run/i_progression_manager.h"
+#include "support/battle_test.h"
+#include "support/sent_events.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+
+namespace vellmoor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum TriggerExecutionMoment;
+
+const QString kStrike = R"(["@cards/steps/hit"])";
+const QString kBlock = R"(["@cards/steps/block"])";
+
+QString Attacker(int damage, int hp = 100) {
+    return QString(R"({"StartingHP": %1, "ActionsQueue": [{"Intention": "@enemy/intentions/attack",
+        "Behaviours": [{"type": "AttackPlayerBehavior", "Modifier": %2}]}]})")
+        .arg(hp)
+        .arg(damage);
+}
+
+class Battle : public BattleTest {
+protected:
+    // Only those that the turn loop itself calls.
+    std::vector<TriggerExecutionMoment> TakeTurnMoments() {
+        std::vector<TriggerExecutionMoment> moments = TakeMoments();
+        std::erase_if(moments, [](TriggerExecutionMoment moment) { return EnumName(moment).contains("Hit"); });
+        return moments;
+    }
+
+    void GoOnToTheNextBattle() {
+        while (Get<IScreenFlowController>()->GetPopupCount() > 0) Await(Get<IScreenFlowController>()->PopTopPopup());
+        Await(Get<IProgressionManager>()->SetCurrentEncounterVariationIndex(0));
+        Get<ICombatInitializer>()->NextCombat(Await(Get<IProgressionManager>()->GetCurrentEncounterConfig()));
+    }
+};
+
+TEST_F(Battle, ARoundCallsItsMomentsInOrderAndArmorLastsUntilTheEnemiesHaveActed) {
+    Start({.deck = {kBlock}, .enemies = {Attacker(8)}});
+    EXPECT_THAT(TakeMoments(), ElementsAre(StartOfRun, StartOfRunExceptContinue, StartOfCombat, OnStartOfPlayerTurn));
+    Play(0);
+    EXPECT_THAT(TakeMoments(), ElementsAre(OnCardPlay, OnRedCardPlayed));
+    EXPECT_EQ(ActionPoints(), 2);
+    EXPECT_EQ(Get<IStatisticService>()->GetCardPlayedQuantityByType(CardType::Red, StatisticEventType::TurnEvent), 1);
+
+    PressEndTurn();
+    TapAt({446, 905});
+    Settle();
+    EXPECT_THAT(TakeTurnMoments(), ElementsAre(OnEndOfPlayerTurn, OnEndOfEnemyTurn, OnEndOfRound, OnStartOfPlayerTurn));
+    EXPECT_EQ(HeroHp(), 47);
+    EXPECT_EQ(HeroArmor(), 0);
+    EXPECT_EQ(ActionPoints(), 3);
+    EXPECT_EQ(Get<ICombatInitializer>()->Turns(), 2);
+    EXPECT_EQ(Get<IStatisticService>()->GetCardPlayedQuantityByType(CardType::Red, StatisticEventType::TurnEvent), 0);
+    EXPECT_EQ(Get<IStatisticService>()->GetCardPlayedQuantityByType(CardType::Red, StatisticEventType::BattleEvent), 1);
+}
+
+TEST_F(Battle, AWinIsSavedAndTheNextBattleCannotBeEndedBeforeItIsDealt) {
+    Start({.hero = Character::Witch, .deck = {"[]", "[]", "[]", kStrike}, .enemies = {Attacker(4, 6)}, .mana = 4});
+    EndTurn();
+    Play(0);
+    const ProgressionDao saved = Await(ProgressionDao::GetProgressionData(CombatModeType::Standard));
+    EXPECT_EQ(saved.CurrentPlayerHP, 46);
+    EXPECT_EQ(saved.CurrentMaxMana, 4);
+    EXPECT_EQ(saved.CurrentBattleIndex, 1);
+    EXPECT_EQ(LastSent("battle_ended")["battle_result"].toInt(), 1);
+
+    TakeMoments();
+    GoOnToTheNextBattle();
+    for (int taps = 0; !CanAct() && taps < 1000; ++taps) TapAt({446, 905});
+    EXPECT_THAT(TakeMoments(), ElementsAre(StartOfCombat, OnStartOfPlayerTurn));
+    EXPECT_EQ(Mana(), 5);
+}
+
+TEST_F(Battle, AWonRunReportsWhatItHadUsedBeforeItWasCleared) {
+    Start({.deck = {kStrike}, .enemies = {Attacker(4, 6)}});
+    Get<IProgressionManager>()->IncrementCurrentNumberOfPacksUpgraded();
+    for (int battle = 0; battle < 3; ++battle) {
+        if (battle > 0) GoOnToTheNextBattle();
+        RunUntil(CanAct);
+        Play(0);
+    }
+    const QVariantMap ended = LastSent("run_ended");
+    EXPECT_EQ(ended["run_result"].toInt(), 1);
+    EXPECT_EQ(ended["battle_id"].toString(), "03");
+    EXPECT_EQ(ended["reward_improvements"].toInt(), 1);
+    EXPECT_FALSE(Get<IProgressionManager>()->HasStandardRunActive());
+}
+
+TEST_F(Battle, ADeadHeroDoesNotWinWhenTheLastEnemyFallsAfterHim) {
+    Start({.enemies = {Attacker(60)}});
+    PressEndTurn();
+    RunUntil([] { return HeroHp() <= 0; });
+    StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
+    Settle();
+    EXPECT_THAT(SentEvents("battle_ended"),
+                ElementsAre(testing::ResultOf([](const QString& e) { return e.startsWith("battle_result=0"); }, true)));
+}
+
+TEST_F(Battle, ALastBreathRestoresHalfAndOpensATurn) {
+    Start({.enemies = {Attacker(90)}, .hp = 75});
+    EndTurn();
+    ASSERT_TRUE(IsOver());
+    Advance(1);
+    while (Get<IScreenFlowController>()->GetPopupCount() > 0) Await(Get<IScreenFlowController>()->PopTopPopup());
+    Get<ICombatInitializer>()->ExecuteLastBreath();
+    RunUntil(CanAct);
+    EXPECT_EQ(HeroHp(), 38);
+    Play(0);
+    EXPECT_EQ(ActionPoints(), 2);
+}
+
+TEST_F(Battle, GivingUpDuringTheEnemiesTurnSettlesTheRunOnce) {
+    Start({.enemies = {Attacker(60)}});
+    PressEndTurn();
+    Advance(1);
+    Get<ICombatInitializer>()->GiveRunUp();
+    Advance(10);
+    EXPECT_EQ(SentEvents("battle_ended").size(), 1);
+    ASSERT_EQ(SentEvents("run_ended").size(), 1);
+    EXPECT_EQ(LastSent("run_ended")["run_result"].toInt(), 2);
+}
+
+TEST_F(Battle, ARunContinuedAtItsFirstPathChoiceDoesNotStartAgain) {
+    Start({.hero = Character::Witch, .deck = {"kindle"}, .enemies = {Attacker(0, 1)}, .mana = 4});
+    ManaResource::OfHero()->IncreaseMaxMana(3);
+    StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
+    Settle();
+
+    Get<IProgressionManager>()->SetCurrentStage(0);
+    Get<IProgressionManager>()->GetCurrentRunProgression().CurrentDeck = "";
+    Await(Get<IScreenFlowController>()->PushScreen("EmptyTransition"));
+    Await(ICombatInitializer::ContinueAdventure());
+    Advance(3);
+    std::vector<TriggerExecutionMoment> moments;
+    Get<ICombatTriggerService>()->OnMoment.Subscribe(Owner::Forever(),
+                                                     [&](TriggerExecutionMoment moment) { moments.push_back(moment); });
+    GoOnToTheNextBattle();
+    RunUntil(CanAct);
+    EXPECT_THAT(moments, ElementsAre(StartOfCombat, OnStartOfPlayerTurn));
+    EXPECT_EQ(Mana(), 8);
+}
+
+using Conditions = EngineTest;
+
+TEST_F(Conditions, CountTheirOwnEventsAndCanComeBackAfterRemoval) {
+    const auto read = [](const char* json) { return FromJsonText<Ref<CombatCountingCondition>>(json, {"test", true}); };
+    const auto hits = read(R"({"type": "HitEnemyCondition", "hitEnemyName": "rat"})");
+    const auto turns = read(R"({"type": "FirstHitEnemyOnTurnCondition", "hitEnemyName": "rat"})");
+    EnemyConfig rat;
+    rat.Name = "rat";
+    ConditionService service;
+    service.AddCondition("turns", *turns, 2, 1);
+    for (int appearance = 0; appearance < 3; ++appearance) {
+        service.AddCondition("hits", *hits, 2, 1);
+        CombatEvents::OnEnemyHit({&rat, 1, 1});
+        CombatEvents::OnEnemyHit({&rat, 1, 2});
+        EXPECT_FALSE(service.CheckCondition("hits"));
+        CombatEvents::OnEnemyHit({&rat, 1, 1});
+        EXPECT_TRUE(service.CheckCondition("hits"));
+        service.RemoveCondition("hits");
+        service.RemoveCondition("hits");
+    }
+    EXPECT_FALSE(service.CheckCondition("turns"));
+    CombatEvents::OnEnemyHit({&rat, 2, 2});
+    EXPECT_TRUE(service.CheckCondition("turns"));
+    EXPECT_THAT(UnexpectedErrors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vellmoor
