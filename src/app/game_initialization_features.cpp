@@ -23,13 +23,14 @@
 #include "idle/i_timed_reward_service.h"
 #include "inventory/inventory_service.h"
 #include "modes/i_chaos_challenge_service.h"
+#include "modes/i_chapter_chest_service.h"
 #include "modes/i_progression_track_service.h"
 #include "quests/i_feature_unlock_service.h"
 #include "quests/tutorial/tutorial_service.h"
 #include "run/encounter_tries_service.h"
 #include "run/progression_manager.h"
 #include "store/i_daily_store_offer_pool_service.h"
-#include "ui/hud/i_global_hud.h"
+#include "ui/hud/global_hud.h"
 #include "ui/screen_flow/touch_blocker_service.h"
 
 namespace vellmoor {
@@ -72,7 +73,7 @@ Task<> GameInitialization::InitializeGameServices() {
     Tracker::Register<ILootAcquiredService>(LootAcquiredService::Create());
 
     BeginStep(0.706f, "Global Hud");
-    RegisterService<IGlobalHud>(StandInFor<IGlobalHud>());
+    RegisterService<IGlobalHud>(std::make_shared<GlobalHud>());
 
     BeginStep(0.712f, "Equipment Emblems");
     // WIRE lead: track IEquipmentEmblemService
@@ -131,6 +132,7 @@ Task<> GameInitialization::InitializeGameServices() {
     Tracker::Register<IAdventurePointsTrackerService>(AdventurePointsTrackerService::Create());
 
     BeginStep(0.965f, "Chapter Chest");
+    RegisterService<IChapterChestService>(StandInFor<IChapterChestService>());
 
     BeginStep(0.97f, "Feature Unlock System");
     RegisterService<IFeatureUnlockService>(StandInFor<IFeatureUnlockService>());

@@ -16,6 +16,8 @@ public:
     }
 
     virtual Task<bool> IsChaosChallengeModeUnlocked(Character hero) = 0;
+    virtual Task<bool> IsCurrentCharacterChaosChallengeModeUnlocked() = 0;
+    virtual Task<bool> HasAnyPendingChallenge() = 0;
     virtual std::vector<Ref<CardConfig>> GetCurrentChallengeStarterDeck() const = 0;
     virtual Task<> TryToCompleteCurrentChallenge() = 0;
 };

@@ -11,6 +11,9 @@ class IProgressionTrackService : public Service {
 public:
     virtual Task<> Setup() = 0;
     virtual Task<bool> IsCharacterTrackUnlocked(Character hero) = 0;
+    virtual bool IsSelectedCharacterTrackUnlocked() const = 0;
+    // Whether the next upgrade can be afforded.
+    virtual bool HasAlerts() const = 0;
     virtual Task<StatValuesPerAttribute> GetStatsIncrement(Character hero) = 0;
 };
 

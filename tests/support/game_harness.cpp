@@ -1,6 +1,12 @@
 #include "support/game_harness.h"
 
 #include "app/game.h"
+#include "app/game_initialization.h"
+#include "engagement/i_privacy_policy_gdpr.h"
+#include "hub/campaign/campaign_screen_graphics.h"
+#include "hub/main_menu/main_menu_graphics.h"
+#include "run/i_progression_manager.h"
+#include "support/tutorials.h"
 
 namespace vellmoor {
 
@@ -10,6 +16,30 @@ void GameHarness::Start() {
 
 void GameHarness::Boot() {
     Await(LoadGame());
+}
+
+void GameHarness::BecomeReturningPlayer() {
+    if (!GameInitialization::IsInitialized) Boot();
+    MarkAllTutorialsSeen();
+    Await(Get<IPrivacyPolicyGDPR>()->SetConsent(true));
+    const auto progression = Get<IProgressionManager>();
+    int& startedRuns = progression->GetRunProgression(CombatModeType::Standard).StartedRuns;
+    startedRuns = std::max(startedRuns, 1);
+    Await(progression->UpdateProgressionDaoFromCache(CombatModeType::Standard));
+}
+
+void GameHarness::OpenMainMenu() {
+    BecomeReturningPlayer();
+    Await(MainMenuGraphics::Open());
+    // A saved run is offered in a popup.
+    RunUntil([this] { return CanTap("playButton") || Find("ContinuePopup"); }, "the main menu");
+}
+
+void GameHarness::OpenCampaign(WorldFocusCriterion criterion) {
+    BecomeReturningPlayer();
+    Await(CampaignScreenGraphics::Open(criterion));
+    Step(2);
+    RunUntil([this] { return CanTap("startAdventureButton"); }, "the campaign screen");
 }
 
 }  // namespace vellmoor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/campaign/world_focus_criterion.h"
 #include "support/harness.h"
 
 namespace vellmoor {
@@ -14,6 +15,14 @@ public:
     void Start();
     // Starts the game and steps until it has finished loading, but opens no first screen.
     void Boot();
+
+    // Each takes a returning player, who has consented, seen every tutorial and started a run before, to that screen,
+    // and steps until it takes input. They boot the game if that has not been done.
+    void OpenMainMenu();
+    void OpenCampaign(WorldFocusCriterion criterion = WorldFocusCriterion::HighestUnlocked);
+
+private:
+    void BecomeReturningPlayer();
 };
 
 }  // namespace vellmoor

@@ -1,6 +1,7 @@
 #include "app/pending/stand_ins.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "idle/i_timed_reward_service.h"
+#include "idle/timed_reward_generic_component.h"
 
 namespace vellmoor {
 
@@ -21,5 +22,16 @@ Ref<ITimedRewardService> StandInFor() {
     };
     return std::make_shared<Idle>();
 }
+
+// No claim is ever left.
+void TimedRewardGenericComponent::Setup(const QString&, const QString&, std::function<void()> onNoChargesLeft) {
+    if (onNoChargesLeft) onNoChargesLeft();
+}
+
+Task<> TimedRewardGenericComponent::SetClaim() {
+    return {};
+}
+
+REGISTER_QML_TYPES(TimedRewardGenericComponent);
 
 }  // namespace vellmoor

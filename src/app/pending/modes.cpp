@@ -1,6 +1,8 @@
 #include "app/pending/stand_ins.h"
 #include "modes/i_chaos_challenge_service.h"
+#include "modes/i_chapter_chest_service.h"
 #include "modes/i_progression_track_service.h"
+#include "modes/mode_screens.h"
 
 namespace vellmoor {
 
@@ -9,6 +11,8 @@ Ref<IChaosChallengeService> StandInFor() {
     struct Idle : IChaosChallengeService {
         Task<bool> IsChaosChallengeModeUnlocked(Character) override { return {}; }
         std::vector<Ref<CardConfig>> GetCurrentChallengeStarterDeck() const override { return {}; }
+        Task<bool> IsCurrentCharacterChaosChallengeModeUnlocked() override { return {}; }
+        Task<bool> HasAnyPendingChallenge() override { return {}; }
         Task<> TryToCompleteCurrentChallenge() override { return {}; }
     };
     return std::make_shared<Idle>();
@@ -19,9 +23,27 @@ Ref<IProgressionTrackService> StandInFor() {
     struct Idle : IProgressionTrackService {
         Task<> Setup() override { return {}; }
         Task<bool> IsCharacterTrackUnlocked(Character) override { return {}; }
+        bool IsSelectedCharacterTrackUnlocked() const override { return false; }
+        bool HasAlerts() const override { return false; }
         Task<StatValuesPerAttribute> GetStatsIncrement(Character) override { return {}; }
     };
     return std::make_shared<Idle>();
+}
+
+template <>
+Ref<IChapterChestService> StandInFor() {
+    struct Idle : IChapterChestService {
+        void SendChestUnlockAnalyticsIfShould() override {}
+    };
+    return std::make_shared<Idle>();
+}
+
+Task<> ChaosChallengeGraphics::Open() {
+    return {};
+}
+
+Task<> ProgressionTrackGraphics::Open() {
+    return {};
 }
 
 }  // namespace vellmoor

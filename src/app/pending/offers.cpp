@@ -1,5 +1,6 @@
 #include "app/pending/stand_ins.h"
 #include "offers/ad_networks.h"
+#include "offers/campaign_offer_views.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
@@ -47,5 +48,19 @@ Ref<IStruggleBundleUnlockService> StandInFor() {
 Task<> RestartAdNetworks() {
     return {};
 }
+
+Task<> PiggyBankCampaignScreenGraphics::TryShowPiggyBankButton() {
+    return {};
+}
+
+Task<> PiggyBankCampaignScreenGraphics::TryShowPiggyBankGraphics() {
+    return {};
+}
+
+Task<> OfferBundleAccessesController::ProcessAllAccessesAndTryRestore() {
+    return {};
+}
+
+REGISTER_QML_TYPES(PiggyBankCampaignScreenGraphics, OfferBundleAccessesController);
 
 }  // namespace vellmoor

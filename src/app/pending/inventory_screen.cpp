@@ -1,0 +1,9 @@
+#include "inventory/inventory_graphics.h"
+
+namespace vellmoor {
+
+Task<> InventoryGraphics::Open() {
+    return {};
+}
+
+}  // namespace vellmoor

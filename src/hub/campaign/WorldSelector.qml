@@ -1,0 +1,31 @@
+import QtQuick
+import Vellmoor
+
+CampaignScreenGraphics {
+    worldSelector: carousel
+    startAdventureButton: startAdventureButton
+    settingsButton: settingsButton
+    piggyBankGraphics: piggyBank
+    offerBundlesAccessController: offerBundles
+    lootToHudGraphics: loot
+
+    Backdrop { anchors.fill: parent; source: "ui/art/hub" }
+
+    WorldCarousel { id: carousel; y: 96 }
+    TextButton { id: startAdventureButton; x: 135; y: 728; width: 270; height: 92; key: "hub.start_adventure" }
+    IconButton { id: settingsButton; x: 476; y: 88; icon: "gear" }
+
+    PiggyBankCampaignScreenGraphics { id: piggyBank; x: 12; y: 728 }
+    OfferBundleAccessesController { id: offerBundles; x: 476; y: 156 }
+
+    LowerHud { screen: "Adventure" }
+
+    LootToHudGraphics {
+        id: loot
+        x: 270
+        y: 440
+        rewardToObjectGraphics: lootFlight
+
+        GenericRewardToObjectGraphics { id: lootFlight; tokenTemplate: CurrencyToken { width: 56; height: 56 } }
+    }
+}

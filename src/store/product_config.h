@@ -1,0 +1,20 @@
+#pragma once
+
+#include "economy/credits.h"
+#include "platform/assets/asset.h"
+#include "store/store_types.h"
+
+namespace vellmoor {
+
+struct ProductChestKeyPrice {
+    ChestKeyType chestKeyType = ChestKeyType::Common;
+    int price = 1;
+};
+
+// Something that the store sells.
+struct ProductConfig : Asset {
+    std::optional<ProductChestKeyPrice> TryGetChestKeyPrice() const;
+    void LogMissingPriceError(ProductTransactionType type) const;
+};
+
+}  // namespace vellmoor

@@ -1,0 +1,75 @@
+#include "ui/hud/button_swappers.h"
+
+#include <QScopedValueRollback>
+
+#include "core/logging/i_logger.h"
+#include "idle/timed_reward_generic_component.h"
+#include "store/product_config.h"
+
+namespace vellmoor {
+namespace {
+
+QString AdOrTrinketIcon() {
+    return CreditAuthentication::HasTrinketOfOpening() ? "ui/rewards/trinket_of_opening" : "ui/icons/ad";
+}
+
+}  // namespace
+
+void ButtonSwapperBase::SetupEntry(std::function<void()> action, const QString& type, const QString& label,
+                                   const QString& icon) {
+    DisableAllButtons();
+    const auto entry = std::ranges::find(buttonEntries, type, [](Button* b) { return b->property("type").toString(); });
+    if (entry == buttonEntries.end()) return LogError(LoggerTags::UI, "No Button Entry setup for " + type);
+
+    activeButton_ = *entry;
+    activeButton_->setVisible(true);
+    activeButton_->OnClick.Unsubscribe(this);
+    if (action) activeButton_->OnClick.Subscribe(this, std::move(action));
+    SetLabel(label);
+    if (!icon.isEmpty()) SetIcon(icon);
+}
+
+void ButtonSwapperBase::SetLabel(const QString& text) {
+    if (activeButton_) activeButton_->SetCaption(text);
+}
+
+void ButtonSwapperBase::SetIcon(const QString& picture) {
+    if (activeButton_) activeButton_->SetIcon(picture);
+}
+
+void ButtonSwapperBase::DisableAllButtons() {
+    for (Button* button : buttonEntries) button->setVisible(false);
+}
+
+void ButtonSwapperByTransactionType::TrySetButtonIcon(ProductTransactionType type, const ProductConfig& product) {
+    if (type == ProductTransactionType::TimedReward) return SetIcon(AdOrTrinketIcon());
+    if (type != ProductTransactionType::ChestKey) return;
+    const std::optional<ProductChestKeyPrice> price = product.TryGetChestKeyPrice();
+    if (!price) return product.LogMissingPriceError(type);
+    SetIcon(price->chestKeyType == ChestKeyType::Rare ? "ui/art/key_rare" : "ui/art/key_common");
+}
+
+void ButtonAdOrTrinket::Setup(const QString& label, std::function<void()> adAction,
+                              std::function<void()> trinketAction) {
+    timedRewardGenericComponent->Setup(label, "", [this] { HideButton(); });
+    button->SetIcon(AdOrTrinketIcon());
+    SetCallBack(CreditAuthentication::HasTrinketOfOpening() ? trinketAction : adAction);
+}
+
+void ButtonAdOrTrinket::SetCallBack(std::function<void()> action) {
+    callbackAction_ = std::move(action);
+    button->OnClick.Unsubscribe(this);
+    button->OnClick.Subscribe(this, &ButtonAdOrTrinket::Claim);
+}
+
+Task<> ButtonAdOrTrinket::Claim() {
+    // A double tap must not claim twice before the first claim has hidden the button.
+    if (isClaiming_) co_return;
+    const QScopedValueRollback claiming(isClaiming_, true);
+    co_await timedRewardGenericComponent->SetClaim();
+    if (callbackAction_) callbackAction_();
+}
+
+REGISTER_QML_TYPES(ButtonSwapperByType, ButtonSwapperByTransactionType, ButtonAdOrTrinket);
+
+}  // namespace vellmoor
