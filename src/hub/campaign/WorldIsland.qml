@@ -51,7 +51,7 @@ WorldPreviewGraphics {
         height: 60
         opacity: worldTitle.opacity
 
-        Caption { width: parent.width; height: 24; key: "hub.best_run"; size: 17; color: Theme.muted }
+        Caption { width: parent.width; height: 24; key: "hub.best_run"; size: 18 }
         ProgressBar {
             id: recordBar
             y: 26

@@ -23,7 +23,7 @@ GALLERY_SHOT("main-menu") {
 
 GALLERY_SHOT("campaign") {
     FillWallets(game);
-    SetHighscore(game, {.ReachedWorld = 1, .ViewedWorld = 1, .ReachedStage = 8});
+    SetHighscore(game, {.ReachedWorld = 1, .ViewedWorld = 1, .ReachedStage = 5});
     game.OpenCampaign();
 }
 
