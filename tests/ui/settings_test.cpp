@@ -7,6 +7,7 @@
 #include "platform/services/device.h"
 #include "platform/services/outside_services.h"
 #include "support/sent_events.h"
+#include "support/tutorials.h"
 #include "ui/settings/popup_privacy_policy_gdpr_graphics.h"
 #include "ui/settings/settings_graphics.h"
 
@@ -39,6 +40,7 @@ TEST_F(SettingsPopup, SwitchesSoundAndLanguageAtOnceAndRunsEveryOpenersCallback)
 }
 
 TEST_F(SettingsPopup, RepairingDropsTheCloseCallback) {
+    MarkAllTutorialsSeen();
     bool ran = false;
     SettingsGraphics::Open([&] { ran = true; });
     Tap("repairButton");

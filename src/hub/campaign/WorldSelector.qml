@@ -26,6 +26,6 @@ CampaignScreenGraphics {
         y: 440
         rewardToObjectGraphics: lootFlight
 
-        GenericRewardToObjectGraphics { id: lootFlight; tokenTemplate: CurrencyToken { width: 56; height: 56 } }
+        GenericRewardToObjectGraphics { id: lootFlight }
     }
 }

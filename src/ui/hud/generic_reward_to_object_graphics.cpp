@@ -66,9 +66,10 @@ Task<RoutineHandle> GenericRewardToObjectGraphics::SpawnTokens(CreditAmount cred
     const FlyingIconGraphics::Target target = FindTarget(tag);
     if (!picture || !target) co_return flight;
 
+    QQmlComponent* token = ViewTree::Template("CurrencyToken");
     const int quantity = std::min(credit.Amount, ceilingQuantityPerCredit);
     for (int count = 0; count < quantity && !IsDestroyed(); ++count) {
-        flight = Start(SpawnFlyingIcon<CurrencyTokenGraphics>(tokenTemplate, this, *picture)->AnimateToHolder(target));
+        flight = Start(SpawnFlyingIcon<CurrencyTokenGraphics>(token, this, *picture)->AnimateToHolder(target));
         co_await Seconds(useTotalDurationPerCreditType ? totalDurationPerCreditType / quantity : durationPerCredit);
     }
     co_return flight;

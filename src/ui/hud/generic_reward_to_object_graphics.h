@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QQmlComponent>
-
 #include "economy/credits.h"
 #include "platform/scene/view.h"
 
@@ -12,8 +10,6 @@ class GenericRewardToObjectGraphics : public View {
     Q_OBJECT
 
 public:
-    // A CurrencyTokenGraphics.
-    VIEW_REF(QQmlComponent, tokenTemplate)
     VIEW_VALUE(int, ceilingQuantityPerCredit, 10)
     VIEW_VALUE(bool, useTotalDurationPerCreditType, false)
     VIEW_VALUE(float, durationPerCredit, 0.1F)
