@@ -13,17 +13,19 @@ InCombatPlayerCharacterGraphics {
     healthbar: heroHealth
     floatingAnchor: numbers
 
-    component Stat: Pill {
+    component Stat: Plate {
         property alias icon: symbol.name
         readonly property alias label: value
 
-        y: 83
-        width: 52
-        height: 23
+        y: 79
+        width: 50
+        height: 24
+        radius: 12
+        tone: Theme.plum
         outline: 2
 
-        Icon { id: symbol; x: -3; y: -2; size: 26 }
-        Caption { id: value; x: 20; y: -2; width: 31; height: 27; size: 17; outline: 1.5; wrap: false }
+        Icon { id: symbol; x: 2; y: 2; size: 20 }
+        Caption { id: value; x: 20; y: -2; width: 28; height: 28; size: 17; outline: 1.5; wrap: false }
     }
     component AttackLook: Clip {
         id: look
@@ -39,8 +41,8 @@ InCombatPlayerCharacterGraphics {
     Healthbar { id: heroHealth; x: 100; y: 8; width: 212; height: 30 }
     ArmorDisplay { id: heroArmor; x: 298; y: 0; width: 42; height: 46 }
     HeroAvatar { id: heroAvatar; x: 8; y: 2 }
-    Stat { id: attackStat; x: 5; icon: "sword" }
-    Stat { id: defenseStat; x: 60; icon: "shield" }
+    Stat { id: attackStat; x: 7; icon: "sword" }
+    Stat { id: defenseStat; x: 59; icon: "shield" }
     Item { id: numbers; x: 72; y: 24 }
 
     Animator {

@@ -1,9 +1,46 @@
+#include "combat/combos/combo_interface_graphics.h"
+#include "combat/combos/i_combo_manager.h"
 #include "combat/hero/player_animator_graphics.h"
 #include "combat/presentation/screen_effects_service.h"
 #include "content/archives/bundle_resources.h"
+#include "core/game_services.h"
 #include "playtest/gallery.h"
 
 using namespace vellmoor;
+
+namespace {
+
+// Pages of a battle in which the combo is being charged, is ready, is presented and has its effect.
+void ShowCombo(BattleHarness& game, Character hero, const QStringList& deck) {
+    game.Start({.hero = hero, .deck = deck, .deckSize = 0, .enemies = {R"({
+        "EnemyAnimator": "enemy/animated-body/world-1/dewlop",
+        "ActionsQueue": [{"Intention": "@enemy/intentions/attack",
+                          "Behaviours": [{"type": "AttackPlayerBehavior", "Modifier": 9}]}]})"}});
+    game.Play();
+    GalleryShot::SavePage(game, "charging");
+
+    const auto combo = Get<IComboManager>();
+    combo->IncreaseCounter(3);
+    game.Await(combo->ForceFulfillCompletely());
+    GalleryShot::SavePage(game, "ready");
+
+    game.Tap("comboButton");
+    game.RunUntil([&] { return !game.FindAll<ComboPopupGraphics>().empty(); }, "the combo's popup");
+    game.Advance(1);
+    GalleryShot::SavePage(game, "popup");
+    game.Advance(1.5);
+    GalleryShot::SavePage(game, "unleashed");
+}
+
+}  // namespace
+
+GALLERY_SHOT_BEFORE_BOOT("battle-combo") {
+    ShowCombo(game, Character::Swordsman, {"slash", "slash", "brace", "guarded_strike"});
+}
+
+GALLERY_SHOT_BEFORE_BOOT("battle-witch") {
+    ShowCombo(game, Character::Witch, {"gather", "ward", "spark", "kindle"});
+}
 
 GALLERY_SHOT("hero-moods") {
     game.LoadQml(R"(Plate { z: 1000; width: 540; height: 960; radius: 0; outline: 0
