@@ -1,5 +1,7 @@
+#include "combat/statuses/i_status_service.h"
 #include "combat/statuses/status_graphics.h"
 #include "combat/statuses/status_library.h"
+#include "core/game_services.h"
 #include "platform/assets/archive.h"
 #include "playtest/gallery.h"
 
@@ -24,4 +26,22 @@ GALLERY_SHOT("statuses") {
         }
         place += 3;
     }
+}
+
+GALLERY_SHOT_BEFORE_BOOT("battle-statuses") {
+    using enum SpecialStatus;
+    game.Start({.deck = {"slash", "slash", "slash"}, .enemies = {"{}", "{}", "{}"}});
+    const auto apply = [&](StatusOwner side, std::vector<SpecialStatus> statuses, bool toAll) {
+        for (const SpecialStatus status : statuses) {
+            game.Await(Get<IStatusService>()->ApplyBehaviourStatus(status, side, 3, 2, toAll));
+        }
+    };
+    apply(StatusOwner::Player, {Powerup, Thorns, Haste, Armored, Firewall, Bleed, Rust, Brittle, Weak, Deflect}, false);
+    apply(StatusOwner::Enemy, {Poison, Weak}, true);
+    apply(StatusOwner::Enemy, {Burning, Burning, ImminentBlast, RedCharge}, false);
+    game.Advance(1);
+    GalleryShot::SavePage(game, "icons");
+    game.Tap("enemyBurning");
+    game.Advance(1);
+    GalleryShot::SavePage(game, "tooltip");
 }
