@@ -46,7 +46,7 @@ StatusGraphics {
         Caption {
             id: number
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: -3; bottomMargin: -6 }
-            size: status.size * 0.45
+            size: 19
             outline: 3
         }
     }
