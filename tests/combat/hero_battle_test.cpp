@@ -13,6 +13,7 @@
 #include "content/archives/bundle_resources.h"
 #include "platform/services/preferences.h"
 #include "quests/tutorial/i_tutorial_service.h"
+#include "run/i_progression_manager.h"
 #include "support/battle_test.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -51,6 +52,13 @@ TEST_F(HeroInBattle, ArmorTokensAreWorthTheDefenseAndAbsorbTheEnemysHit) {
     Settle();
     EXPECT_EQ(Hero()->healthbar->bar->captionLabel->Text(), "43/50");
     EXPECT_EQ(Get<CombatPlayerCharacter>()->LastCumulativeDamage, 15);
+}
+
+TEST_F(HeroInBattle, AContinuedRunKeepsItsWounds) {
+    Start({.hp = 30});
+    Get<IProgressionManager>()->UpdateCurrentPlayerHp(12);
+    const auto hero = Await(CombatPlayerCharacter::CreateInstance());
+    EXPECT_EQ(std::pair(hero->CurrentHP, hero->TotalHP), std::pair(12, 30));
 }
 
 TEST_F(HeroInBattle, AHitNeedsALivingAttackerAndOnlyARealOneRaisesItsMoments) {
