@@ -1,0 +1,250 @@
+#include "combat/enemies/i_enemy_manager.h"
+#include "combat/enemies/views/enemy_animator_graphics.h"
+#include "combat/enemies/views/enemy_fx_graphics.h"
+#include "combat/enemies/views/enemy_graphics.h"
+#include "combat/enemies/views/enemy_slot_graphics.h"
+#include "combat/enemies/views/telling_balloon_graphics.h"
+#include "combat/engine/trigger_execution_moment.h"
+#include "combat/presentation/combatant_widgets.h"
+#include "combat/tooltips/combat_tooltip_graphics.h"
+#include "content/localization/i_localization.h"
+#include "core/game_services.h"
+#include "platform/scene/placement.h"
+#include "support/battle_test.h"
+
+namespace vellmoor {
+namespace {
+
+using Moment = TriggerExecutionMoment;
+
+constexpr auto kAssets = R"({
+    "attack": {"type": "EnemyAttackIntention", "ActionClass": "Attack", "MainImage": "ui/icons/sword",
+               "title": "ui.confirm", "description": "ui.continue"},
+    "other": {"type": "EnemyActionIntention", "MainImage": "ui/icons/shield", "title": "ui.ok", "description": "ui.ok"},
+    "onDeath": {"type": "EnemyPassiveDisplayData", "Moment": "Death", "displayData": false},
+    "onBirth": {"type": "EnemyPassiveDisplayData", "Moment": "Birth", "displayData": false},
+    "onKill": {"type": "EnemyPassiveDisplayData", "Moment": "EnemyKilled", "displayData": false},
+    "imp": {"type": "EnemyConfig", "StartingHP": 7, "EnemyAnimator": "enemy/animated-body/world-1/filch",
+            "AttackSound": "RatAttack", "DeathSound": "RatDeath", "ActionsQueue": [{"Intention": "@other"}],
+            "Passives": [{"Data": "@onBirth", "PassiveTriggedBehaviours": [{"type": "AttackPlayerBehavior"}]}]}})";
+
+// An enemy that takes the same step every turn.
+QString Doing(const QString& intention, const QString& step, const QString& moreFields = {}) {
+    return QString(R"({"ActionsQueue": [{"Intention": "@%1", "Behaviours": [%2]}] %3})")
+        .arg(intention, step, moreFields.isEmpty() ? "" : ", " + moreFields);
+}
+
+QString Attacker(const QString& moreFields = {}) {
+    return Doing("attack", R"({"type": "AttackPlayerBehavior", "Modifier": 8})", moreFields);
+}
+
+class EnemyViews : public BattleTest {
+protected:
+    void Fight(const QStringList& enemies) { Start({.enemies = enemies, .assets = kAssets}); }
+
+    static QString ClipOf(const Ref<EnemyGraphics>& enemy) {
+        return enemy->enemyGraphicsAnimator->skeletonAnimation->CurrentState();
+    }
+    static TellingBalloonGraphics& Balloon() { return *EnemyAt()->tellingBalloonGraphics; }
+
+    // The clips that the enemy goes through from now on, until a second after the routine has ended.
+    QString ClipsDuring(Ref<EnemyGraphics> enemy, Routine routine) {
+        QStringList clips;
+        const RoutineHandle running = std::move(routine).Start();
+        int framesAfter = 0;
+        RunUntil([&] {
+            if (clips.isEmpty() || clips.last() != ClipOf(enemy)) clips << ClipOf(enemy);
+            return !running.IsRunning() && ++framesAfter > 60;
+        });
+        EXPECT_FALSE(running.IsStopped());
+        return clips.join(' ');
+    }
+
+    void Hit(int damage, DamageType type = DamageType::HitDamage) { Await(EnemyAt()->ReceiveAttack(damage, type, 0.1F)); }
+    void Give(SpecialStatus status, int charges) {
+        Await(Get<IEnemyManager>()->ActivateStatusOnEnemy(status, charges, 0, EnemyAt().get()));
+    }
+};
+
+TEST_F(EnemyViews, OnlyAnEnemyWithATransitionTurnsAroundForItsMoves) {
+    Fight({Attacker(), Attacker(R"("HasTransition": true)")});
+    const auto plain = EnemyAt(0);
+    const auto turning = EnemyAt(1);
+    EXPECT_EQ(ClipsDuring(plain, plain->ExecuteAction()), "attack idle");
+    EXPECT_EQ(ClipsDuring(turning, turning->ExecuteAction()), "turn_around attack turn_around idle");
+    EXPECT_EQ(HeroHp(), 50 - 16);
+    EXPECT_EQ(ClipsDuring(plain, plain->PoisonBehaviourFeedback()), "attack_special idle");
+    EXPECT_EQ(ClipsDuring(turning, turning->SpecialMove()), "turn_around attack_special turn_around idle");
+    EXPECT_EQ(ClipsDuring(turning, turning->Summon({}, false)), "turn_around idle");
+}
+
+TEST_F(EnemyViews, AStunnedEnemySkipsOneTurn) {
+    Fight({Attacker()});
+    Await(EnemyAt()->Stun());
+    EXPECT_FALSE(CanTap("intent"));
+    EndTurn();
+    EXPECT_EQ(HeroHp(), 50);
+    EndTurn();
+    EXPECT_EQ(HeroHp(), 42);
+}
+
+TEST_F(EnemyViews, AHitShowsAndTriggersAccordingToWhatItCost) {
+    Fight({"{}"});
+    const std::vector survived{Moment::OnEnemyReceivedAttackAndSurvived};
+    const std::vector wounded{Moment::OnEnemyReceivedAttackAndSurvived, Moment::OnEnemyHitBySignificantDamage};
+    const struct {
+        int damage;
+        DamageType type;
+        std::vector<Moment> moments;
+        QString number;
+    } hits[] = {{0, DamageType::HitDamage, survived, ""},
+                {3, DamageType::HitDamage, survived, ""},
+                {9, DamageType::HitDamage, wounded, "7"},
+                {4, DamageType::BurningDamage, {}, "4"},
+                {500, DamageType::HitDamage, {}, "89"}};
+    EnemyAt()->Enemy->GainArmor(5);
+    for (const auto& hit : hits) {
+        SCOPED_TRACE(hit.damage);
+        Advance(2);
+        TakeMoments();
+        Hit(hit.damage, hit.type);
+        const auto labels = FindAll<DamageLabelGraphics>();
+        EXPECT_EQ(labels.empty() ? "" : labels.front()->valueLabel->Text(), hit.number);
+        EXPECT_EQ(ClipOf(EnemyAt()), hit.number.isEmpty() ? "idle" : "damage");
+        EXPECT_EQ(FindAll<MissLabelGraphics>().size(), hit.damage == 0);
+        EXPECT_EQ(TakeMoments(), hit.moments);
+    }
+}
+
+TEST_F(EnemyViews, TheCounterStanceAnswersHitsButNoOtherDamage) {
+    Fight({Doing("other", R"({"type": "ChangeAnimStanceBehavior", "stance": "CounterStance", "Modifier": 3,
+                              "enemyCounterBehaviour": {"type": "CounterAttackBehavior"}})")});
+    EndTurn();
+    Hit(5, DamageType::BurningDamage);
+    EXPECT_EQ(HeroHp(), 50);
+    EXPECT_EQ(ClipsDuring(EnemyAt(), EnemyAt()->ReceiveAttack(5, DamageType::HitDamage, 0)), "damage idle_2");
+    EXPECT_EQ(HeroHp(), 47);
+
+    EXPECT_EQ(ClipsDuring(EnemyAt(), EnemyAt()->SetUpEventsAssociatedToAnimation(AnimationStance::None, {}, 0)),
+              "turn_around idle");
+    Hit(5);
+    EXPECT_EQ(HeroHp(), 47);
+}
+
+TEST_F(EnemyViews, TheBalloonFollowsStatusesAndStaysShutOnceItsEnemyHasActed) {
+    Fight({Attacker()});
+    EXPECT_EQ(Balloon().valueLabel->Text(), "8");
+    EXPECT_EQ(Balloon().animator->CurrentState(), TellingStates::TellingIdle);
+    Give(SpecialStatus::Weak, 3);
+    EXPECT_LT(Balloon().valueLabel->Text().toInt(), 8);
+    EXPECT_EQ(Balloon().animator->CurrentState(), TellingStates::TellingBuffs);
+    EnemyAt()->DeactivateStatus(SpecialStatus::Weak);
+    EXPECT_EQ(Balloon().valueLabel->Text(), "8");
+
+    // It acts while the balloon is still opening.
+    EnemyAt()->UpdateTelling();
+    Await(EnemyAt()->ExecuteAction());
+    Give(SpecialStatus::Weak, 3);
+    EnemyAt()->DeactivateAllStatus();
+    EnemyAt()->UpdateTelling();
+    Advance(1);
+    EXPECT_EQ(Balloon().animator->CurrentState(), TellingStates::TellingOff);
+
+    EndTurn();
+    Tap("intent");
+    Advance(0.5);
+    EXPECT_EQ(FindAll<TooltipInfoHolderGraphics>().at(0)->title->Text(), Localize("ui.confirm"));
+}
+
+TEST_F(EnemyViews, ASummonFillsTheFreeSlotAndFailsForTheRest) {
+    Fight({Doing("other", R"({"type": "SummonBehaviour", "enemyNames": ["imp", "imp"]})"), "{}"});
+    PressEndTurn();
+    QStringList signs;
+    RunUntil([&] {
+        for (const EnemySignGraphics* sign : FindAll<EnemySignGraphics>()) signs << sign->animator->CurrentState();
+        return signs.contains("summon_failed");
+    });
+    EXPECT_EQ(signs.first(), "summon");
+    Settle();
+    ASSERT_EQ(EnemyCount(), 3);
+    EXPECT_EQ(EnemyAt(2)->currentSlot->SlotPosition, EnemyDirection::Right);
+    EXPECT_EQ(HeroHp(), 49) << "the newcomer's Birth passive";
+    EXPECT_TRUE(FindAll<EnemySignGraphics>().empty());
+}
+
+TEST_F(EnemyViews, ADeathIsPlayedToItsEndAndMournedUnlessItIsATransformation) {
+    Fight({R"({"Passives": [{"Data": "@onDeath", "PassiveTriggedBehaviours": [
+                {"type": "TransformBehaviour", "enemyName": "imp"}]}]})",
+           R"({"Passives": [{"Data": "@onKill", "PassiveTriggedBehaviours": [
+                {"type": "AttackPlayerBehavior", "Modifier": 10}]}]})"});
+    const auto enemies = Get<IEnemyManager>();
+    const auto kill = [&] {
+        return ClipsDuring(enemies->GetFrontlineEnemy(),
+                           enemies->ApplyDamageOnFrontlinerEnemy(100, DamageType::HitDamage));
+    };
+    EXPECT_EQ(kill(), "damage transform idle");
+    EXPECT_EQ(HeroHp(), 49);
+    EXPECT_EQ(kill(), "damage death");
+    EXPECT_EQ(HeroHp(), 39);
+    EXPECT_EQ(EnemyCount(), 1);
+}
+
+TEST_F(EnemyViews, ASequenceReturnsWhenItsEnemyIsDestroyedHalfway) {
+    Fight({Attacker(R"("HasTransition": true)"), "{}"});
+    const auto enemy = EnemyAt();
+    const RoutineHandle casting = enemy->PoisonBehaviourFeedback().Start();
+    Await(Get<IEnemyManager>()->EnemyIsFleeing(enemy.get()));
+    Advance(1);
+    EXPECT_FALSE(casting.IsRunning());
+    EXPECT_FALSE(casting.IsStopped());
+}
+
+TEST_F(EnemyViews, HealingAndArmorShowOnlyWhatChanges) {
+    Fight({"{}"});
+    const auto enemy = EnemyAt();
+    enemy->Start(enemy->Heal(5, true));
+    EXPECT_TRUE(FindAll<EnemySignGraphics>().empty());
+    Hit(3);
+    Advance(1);
+    enemy->Start(enemy->Heal(5, true));
+    EXPECT_EQ(FindAll<EnemySignGraphics>().size(), 1);
+    EXPECT_EQ(enemy->healthBar->Value(), 100);
+    EXPECT_EQ(ClipOf(enemy), "idle");
+
+    Await(enemy->RaiseShield(4, DefenseType::Regular));
+    Hit(3);
+    Advance(1);
+    EXPECT_TRUE(enemy->shieldIcon->isVisible());
+    Hit(1);
+    Advance(1);
+    EXPECT_FALSE(enemy->shieldIcon->isVisible());
+}
+
+TEST_F(EnemyViews, QuickChangesOfFocusLeaveEachEnemyOnItsOwnSlot) {
+    Fight({"{}", "{}", "{}"});
+    Tap("focusRight");
+    Tap("focusRight");
+    Advance(1);
+    std::set<EnemySlotGraphics*> taken;
+    for (const auto& enemy : Get<IEnemyManager>()->GetEnemiesList()) {
+        taken.insert(enemy->currentSlot);
+        EXPECT_EQ(WorldPosition(enemy.get()), WorldPosition(enemy->currentSlot));
+        EXPECT_EQ(enemy->property("nearness").toDouble(), enemy == EnemyAt(2) ? 1 : 0);
+    }
+    EXPECT_EQ(taken.size(), 3);
+}
+
+TEST_F(EnemyViews, ALineIsShownOnceATurnWhoeverSaysIt) {
+    Fight({"{}", "{}"});
+    const auto isSpeaking = [](int index) { return EnemyAt(index)->speechGraphics->speechContainer->isVisible(); };
+    EnemyAt(0)->SetupSpeech("ui.ok");
+    EnemyAt(1)->SetupSpeech("ui.ok");
+    EXPECT_TRUE(isSpeaking(0));
+    EXPECT_FALSE(isSpeaking(1));
+    EndTurn();
+    EnemyAt(1)->SetupSpeech("ui.ok");
+    EXPECT_TRUE(isSpeaking(1));
+}
+
+}  // namespace
+}  // namespace vellmoor
