@@ -15,6 +15,9 @@
 #include "heroes/i_player_info_service.h"
 #include "platform/async/time.h"
 #include "platform/scene/placement.h"
+#include "platform/scene/stage.h"
+#include "content/archives/bundle_resources.h"
+#include "combat/enemies/behaviours/enemy_behaviours.h"
 #include "run/i_progression_manager.h"
 
 namespace vellmoor {
@@ -47,6 +50,25 @@ double ScaleWithin(QSizeF room, QSizeF figure, double wanted) {
     return std::min({wanted, room.width() / figure.width(), room.height() / figure.height()});
 }
 
+// Its other forms and its summons; some entries are null.
+std::vector<Ref<EnemyConfig>> EnemiesBroughtInBy(const EnemyConfig& config) {
+    std::vector found{config.TargetTransformation};
+    const auto search = [&found](const std::vector<EnemyBehaviourDefinition>& steps) {
+        for (const EnemyBehaviourDefinition& step : steps) {
+            if (const auto* summon = dynamic_cast<const SummonBehaviour*>(step.Behaviour.get())) {
+                for (const QString& name : summon->enemyNames) {
+                    found.push_back(BundleResources::LoadAsset<EnemyConfig>(summon->enemyBundle, name));
+                }
+            } else if (const auto* change = dynamic_cast<const EnemyTransformingBehaviour*>(step.Behaviour.get())) {
+                found.push_back(BundleResources::LoadAsset<EnemyConfig>(change->enemyBundle, change->enemyName));
+            }
+        }
+    };
+    for (const EnemyAction& action : config.ActionsQueue) search(action.Behaviours);
+    for (const EnemyPassiveDefinition& passive : config.Passives.MyPassives) search(passive.PassiveTriggedBehaviours);
+    return found;
+}
+
 }  // namespace
 
 Task<> EnemyGraphics::Setup(Ref<EnemyConfig> config, EnemySlotGraphics* slot, int enemyId) {
@@ -69,20 +91,28 @@ Task<> EnemyGraphics::Setup(Ref<EnemyConfig> config, EnemySlotGraphics* slot, in
     enemyGraphicsAnimator->skeletonAnimation->SetSource(config->EnemyAnimator);
     FitFigure();
 
-    EnemyFxGraphics::Preload();
-    for (const Picture* mark : {tauntIcon, shieldIcon, thornsIcon, armoredIcon}) {
-        Picture::Preload(mark->Source(), mark->size());
-    }
-    for (const EnemyAction& action : config->ActionsQueue) tellingBalloonGraphics->Preload(action);
-    if (config->TargetTransformation) Preload(*config->TargetTransformation);
+    if (Stage::Window().isVisible()) Preload();
 
     const Character hero = Get<IProgressionManager>()->GetSelectedCharacter();
     selectedHeroConfig_ = co_await Get<IPlayerInfoService>()->DownloadedGetCharacterConfig(hero);
     if (!IsDestroyed()) SetupPassives();
 }
 
-void EnemyGraphics::Preload(const EnemyConfig& config) {
-    if (!config.EnemyAnimator.isEmpty()) Figure::Preload(config.EnemyAnimator, ZoomOf(config.sizeClass));
+// Draws now what the battle may come to show, so that no frame of a turn has to.
+void EnemyGraphics::Preload() const {
+    EnemyFxGraphics::Preload();
+    for (const Picture* mark : {tauntIcon, shieldIcon, thornsIcon, armoredIcon}) {
+        Picture::Preload(mark->Source(), mark->size());
+    }
+    std::vector kinds{Enemy->Config};
+    for (std::size_t next = 0; next < kinds.size(); ++next) {
+        const EnemyConfig& kind = *kinds[next];
+        Figure::Preload(kind.EnemyAnimator, ZoomOf(kind.sizeClass));
+        for (const EnemyAction& action : kind.ActionsQueue) tellingBalloonGraphics->Preload(action);
+        for (const auto& other : EnemiesBroughtInBy(kind)) {
+            if (other && std::ranges::count(kinds, other) == 0) kinds.push_back(other);
+        }
+    }
 }
 
 void EnemyGraphics::SetupPassives() {

@@ -57,8 +57,6 @@ public:
 
     // The enemy is ready when this returns; the task ends once the passive icons are up.
     Task<> Setup(Ref<EnemyConfig> config, EnemySlotGraphics* slot, int enemyId);
-    // Draws the figure of an enemy that has yet to appear.
-    static void Preload(const EnemyConfig& config);
     void SetRenderersVisible(bool visible);
     Routine CallBirthPassives() { return CallPassives(EnemyPassiveTriggerMoment::Birth); }
     Routine CallEnemyKilledPassives() { return CallPassives(EnemyPassiveTriggerMoment::EnemyKilled); }
@@ -140,6 +138,7 @@ Q_SIGNALS:
 
 private:
     void OnUpdate() override;
+    void Preload() const;
     void FitFigure();
     bool HasCompany() const;
     void SetupPassives();

@@ -41,7 +41,6 @@ Routine EnemyGraphics::BleedAttack(int baseDamage, bool isBuffable, EnemyGraphic
 }
 
 Routine EnemyGraphics::Summon(std::vector<Ref<EnemyConfig>> enemiesToSummon, bool playSummonAnimation) {
-    for (const auto& config : enemiesToSummon) Preload(*config);
     co_await TurnAround();
     if (playSummonAnimation) co_await enemyGraphicsAnimator->SpecialMove(animStance, GetSpecialSound());
     co_await TurnBack();

@@ -1,0 +1,88 @@
+#include "combat/enemies/i_enemy_manager.h"
+#include "combat/enemies/views/enemy_graphics.h"
+#include "combat/presentation/combatant_widgets.h"
+#include "core/game_services.h"
+#include "playtest/gallery.h"
+
+using namespace vellmoor;
+
+namespace {
+
+QString Foe(const QString& figure, const QString& size, int hp, const QString& intention, int number,
+            const QString& passive = "hidden_birth") {
+    const QString step = intention.startsWith("attack") ? "AttackPlayerBehavior" : "GainArmorBehaviour";
+    return QString(R"({"EnemyAnimator": "enemy/animated-body/world-1/%1", "sizeClass": "%2", "StartingHP": %3,
+        "ActionsQueue": [{"Intention": "@enemy/intentions/%4", "Behaviours": [{"type": "%5", "Modifier": %6}]}],
+        "Passives": [{"Data": "@enemy/passives/%7"}]})")
+        .arg(figure, size, QString::number(hp), intention, step, QString::number(number), passive);
+}
+
+void Give(BattleHarness& game, int enemy, SpecialStatus status, int charges) {
+    game.Await(Get<IEnemyManager>()->ActivateStatusOnEnemy(status, charges, 0, game.EnemyAt(enemy).get()));
+}
+
+void StartThree(BattleHarness& game) {
+    game.Start({.enemies = {Foe("cudgel_nob", "Medium", 32, "attack", 9), Foe("grumpcap", "Small", 18, "defend", 5),
+                            Foe("dewlop", "Small", 14, "attack_x2", 2)}});
+}
+
+}  // namespace
+
+GALLERY_SHOT_BEFORE_BOOT("enemies-one") {
+    game.Start({.enemies = {Foe("dewlop", "Small", 14, "attack", 4)}});
+}
+
+GALLERY_SHOT_BEFORE_BOOT("enemies-three") {
+    StartThree(game);
+    game.Await(game.EnemyAt(0)->ReceiveAttack(9, DamageType::HitDamage, 0));
+    Give(game, 0, SpecialStatus::Burning, 3);
+    game.Advance(1.5);
+}
+
+GALLERY_SHOT_BEFORE_BOOT("enemies-crowded") {
+    game.Start({.enemies = {Foe("cairn", "Medium", 60, "attack_heavy", 18, "plated"),
+                            Foe("widow_inkcap", "Medium", 34, "attack_poison", 6, "plated"),
+                            Foe("trufflesnout", "Medium", 40, "attack_x3", 12, "plated")}});
+    for (int enemy = 0; enemy < 3; ++enemy) {
+        game.Await(game.EnemyAt(enemy)->RaiseShield(12, DefenseType::Regular));
+        for (const auto status : {SpecialStatus::Burning, SpecialStatus::Weak, SpecialStatus::Thorns}) {
+            Give(game, enemy, status, 2);
+        }
+    }
+    Give(game, 0, SpecialStatus::Taunt, 1);
+    game.Advance(1);
+}
+
+GALLERY_SHOT_BEFORE_BOOT("enemies-boss") {
+    game.Start({.enemies = {Foe("oakhorn", "Big", 160, "attack_heavy", 22, "plated")}});
+}
+
+GALLERY_SHOT_BEFORE_BOOT("enemies-boss-company") {
+    game.Start({.enemies = {Foe("oakhorn_uprooted", "Big", 140, "attack_x2", 11), Foe("conker", "Small", 20, "defend", 6),
+                            Foe("nettle", "Medium", 28, "attack", 7)}});
+    GalleryShot::SavePage(game, "front");
+    game.Tap("focusRight");
+    game.Advance(1);
+    GalleryShot::SavePage(game, "aside");
+}
+
+GALLERY_SHOT_BEFORE_BOOT("enemies-speech") {
+    StartThree(game);
+    game.EnemyAt(1)->speechGraphics->SetupSpeech("Get off my moss! I only just had it combed.");
+    game.Advance(1);
+}
+
+GALLERY_SHOT_BEFORE_BOOT("enemies-moves") {
+    StartThree(game);
+    const auto show = [&](const char* page, Routine move, double after) {
+        const RoutineHandle running = std::move(move).Start();
+        game.Advance(after);
+        GalleryShot::SavePage(game, page);
+        game.RunUntil([&] { return !running.IsRunning(); });
+        game.Advance(1);
+    };
+    show("hit", Get<IEnemyManager>()->ApplyDamageOnFrontlinerEnemy(12, DamageType::HitDamage), 0.15);
+    show("attack", game.EnemyAt(0)->ExecuteAction(), 0.42);
+    show("cast", game.EnemyAt(1)->RustBehaviourFeedback(), 0.85);
+    show("power-up", game.EnemyAt(0)->ReceivePowerUp(), 0.3);
+}
