@@ -51,6 +51,8 @@ protected:
     QString ClipsDuring(Ref<EnemyGraphics> enemy, Routine routine) {
         QStringList clips;
         const RoutineHandle running = std::move(routine).Start();
+        // A clip may wait for its sound to start.
+        RunUntil([&] { return !ClipOf(enemy).startsWith("idle"); }, "a clip");
         int framesAfter = 0;
         RunUntil([&] {
             if (clips.isEmpty() || clips.last() != ClipOf(enemy)) clips << ClipOf(enemy);
@@ -60,7 +62,9 @@ protected:
         return clips.join(' ');
     }
 
-    void Hit(int damage, DamageType type = DamageType::HitDamage) { Await(EnemyAt()->ReceiveAttack(damage, type, 0.1F)); }
+    void Hit(int damage, DamageType type = DamageType::HitDamage) {
+        Await(EnemyAt()->ReceiveAttack(damage, type, 0.1F));
+    }
     void Give(SpecialStatus status, int charges) {
         Await(Get<IEnemyManager>()->ActivateStatusOnEnemy(status, charges, 0, EnemyAt().get()));
     }
@@ -136,6 +140,7 @@ TEST_F(EnemyViews, TheBalloonFollowsStatusesAndStaysShutOnceItsEnemyHasActed) {
     EXPECT_EQ(Balloon().valueLabel->Text(), "8");
     EXPECT_EQ(Balloon().animator->CurrentState(), TellingStates::TellingIdle);
     Give(SpecialStatus::Weak, 3);
+    Advance(0.5);
     EXPECT_LT(Balloon().valueLabel->Text().toInt(), 8);
     EXPECT_EQ(Balloon().animator->CurrentState(), TellingStates::TellingBuffs);
     EnemyAt()->DeactivateStatus(SpecialStatus::Weak);
@@ -144,7 +149,7 @@ TEST_F(EnemyViews, TheBalloonFollowsStatusesAndStaysShutOnceItsEnemyHasActed) {
     // It acts while the balloon is still opening.
     EnemyAt()->UpdateTelling();
     Await(EnemyAt()->ExecuteAction());
-    Give(SpecialStatus::Weak, 3);
+    Give(SpecialStatus::Burning, 3);
     EnemyAt()->DeactivateAllStatus();
     EnemyAt()->UpdateTelling();
     Advance(1);

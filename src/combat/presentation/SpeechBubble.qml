@@ -6,6 +6,7 @@ SpeechBubbleGraphics {
 
     // Where the speaker stands, from the middle of the screen. The balloon moves aside to stay on the screen.
     property real screenX: 0
+    property real textWidth: 220
     readonly property real reach: 262 - balloon.width / 2
 
     speechContainer: container
@@ -25,7 +26,7 @@ SpeechBubbleGraphics {
             height: Math.max(Theme.touchSize, words.height + 20)
             tailX: -x
 
-            Body { id: words; anchors.centerIn: parent; maxWidth: 220; size: 18; onParchment: true }
+            Body { id: words; anchors.centerIn: parent; maxWidth: speech.textWidth; size: 18; onParchment: true }
             Button { id: skipSpeech; anchors.fill: parent; sound: "" }
         }
     }

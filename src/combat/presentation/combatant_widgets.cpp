@@ -117,6 +117,7 @@ void SpeechBubbleGraphics::EndSpeech() {
 Routine SpeechBubbleGraphics::Speak(QString text) {
     speechTextField->SetText(text);
     setProperty("screenX", WorldPosition(this).x());
+    SetSortingOrder(this, static_cast<int>(Sorting::MiddleHud));
     speechContainer->setVisible(true);
     bubbleAnimator->Play("Bubble_Speech_in");
     co_await Seconds(timeToEndInSeconds);

@@ -58,8 +58,8 @@ GALLERY_SHOT_BEFORE_BOOT("enemies-boss") {
 }
 
 GALLERY_SHOT_BEFORE_BOOT("enemies-boss-company") {
-    game.Start({.enemies = {Foe("oakhorn_uprooted", "Big", 140, "attack_x2", 11), Foe("conker", "Small", 20, "defend", 6),
-                            Foe("nettle", "Medium", 28, "attack", 7)}});
+    game.Start({.enemies = {Foe("oakhorn_uprooted", "Big", 140, "attack_x2", 11),
+                            Foe("conker", "Small", 20, "defend", 6), Foe("nettle", "Medium", 28, "attack", 7)}});
     GalleryShot::SavePage(game, "front");
     game.Tap("focusRight");
     game.Advance(1);

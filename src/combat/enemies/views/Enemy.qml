@@ -5,7 +5,7 @@ EnemyGraphics {
     id: enemy
 
     readonly property real head: -stature.height
-    readonly property real infoScale: 0.84 + 0.16 * nearness
+    readonly property real infoScale: 0.88 + 0.12 * nearness
 
     statusHolderGraphics: statuses
     passiveHolderGraphics: passives
@@ -32,7 +32,7 @@ EnemyGraphics {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -6
                 source: "enemy/effects/focus"
-                scale: Math.max(0.8, Math.min(enemy.stature.width / 210, 1.2))
+                scale: Math.max(0.78, Math.min(0.78 + (enemy.stature.width - 284) / 70, 1.15))
                 opacity: enemy.nearness
             }
         }
@@ -47,7 +47,7 @@ EnemyGraphics {
 
             Item {
                 y: enemy.head * 0.47
-                scale: Math.max(enemy.stature.width, enemy.stature.height) / 210
+                transform: Scale { xScale: enemy.stature.width / 205; yScale: enemy.stature.height / 205 }
 
                 EnemyMark { id: ward; anchors.centerIn: parent; width: 220; height: 220; source: "enemy/effects/ward" }
             }
@@ -84,7 +84,11 @@ EnemyGraphics {
     Item { id: chest; y: enemy.head * 0.5 }
     EnemyFxGraphics { id: effects; y: chest.y; signTemplate: Component { EnemySignEffect {} } }
     // Above the intent, or in its place where there is no room.
-    SpeechBubble { id: speech; y: enemy.stature.height > 250 ? enemy.head + 24 : enemy.head - 66 * enemy.infoScale }
+    SpeechBubble {
+        id: speech
+        y: enemy.stature.height > 260 ? enemy.head + 24 : enemy.head - 70 * enemy.infoScale
+        textWidth: 160 + 140 * enemy.nearness
+    }
 
     Animator {
         initial: "enter"

@@ -42,7 +42,7 @@ TellingBalloonGraphics {
                     Picture { id: ally; x: 40; width: 38; height: 38 }
                     Body {
                         id: number
-                        x: ally.visible ? 82 : badge.visible ? 51 : 42
+                        x: ally.visible ? 82 : badge.visible ? 53 : 42
                         anchors.verticalCenter: parent.verticalCenter
                         size: 26
                         wrap: false

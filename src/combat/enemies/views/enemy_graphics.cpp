@@ -1,5 +1,6 @@
 #include "combat/enemies/views/enemy_graphics.h"
 
+#include "combat/enemies/behaviours/enemy_behaviours.h"
 #include "combat/enemies/views/enemy_animator_graphics.h"
 #include "combat/enemies/views/enemy_fx_graphics.h"
 #include "combat/enemies/views/enemy_slot_graphics.h"
@@ -7,17 +8,15 @@
 #include "combat/presentation/combatant_widgets.h"
 #include "combat/statuses/i_status_service.h"
 #include "combat/tooltips/enemy_tooltip_icons.h"
+#include "content/archives/bundle_resources.h"
 #include "content/localization/i_localization.h"
 #include "core/async/coroutine_manager.h"
-#include "core/constants/sorting.h"
 #include "core/game_services.h"
 #include "heroes/character_config.h"
 #include "heroes/i_player_info_service.h"
 #include "platform/async/time.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/stage.h"
-#include "content/archives/bundle_resources.h"
-#include "combat/enemies/behaviours/enemy_behaviours.h"
 #include "run/i_progression_manager.h"
 
 namespace vellmoor {
@@ -235,9 +234,7 @@ void EnemyGraphics::FadeInfo() {
 }
 
 void EnemyGraphics::SetupSpeech(const QString& speechKey) {
-    if (IsDestroyed()) return;
-    SetSortingOrder(speechGraphics, static_cast<int>(Sorting::MiddleHud));
-    speechGraphics->SetupSpeech(Localize(speechKey));
+    if (!IsDestroyed()) speechGraphics->SetupSpeech(Localize(speechKey));
 }
 
 void EnemyGraphics::AnimateSlash(AttackType type) {
