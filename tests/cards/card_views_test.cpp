@@ -6,6 +6,7 @@
 #include "heroes/deck_viewer/deck_viewer_graphics.h"
 #include "offers/i_iap_service.h"
 #include "platform/scene/placement.h"
+#include "platform/scene/stage.h"
 #include "run/i_progression_manager.h"
 #include "support/game_test.h"
 #include "support/sent_events.h"
@@ -77,6 +78,21 @@ TEST_F(CardViews, AFaceShowsOnlyTheBadgesOfItsPresentCard) {
     plain->CardRarity = CardRarity::None;
     view->FillCard(plain);
     EXPECT_THAT(badges(), ElementsAre(false, false, false, false, true));
+}
+
+TEST_F(CardViews, APreloadedCardNeedsNoFurtherRasters) {
+    const auto card = Make(1, CardType::Green, CardTier::Upgraded);
+    card->Image = "ui/icons/sword";
+    Stage::Window().show();
+    Screenshot();
+    CardFaceGraphics::Preload({card});
+    const qsizetype preloaded = Rasters::CachedBytes();
+
+    const auto view = LoadQml<CardGraphics>("HandCard {}");
+    view->FillCard(card);
+    view->face->glow->setVisible(true);
+    Screenshot();
+    EXPECT_EQ(Rasters::CachedBytes(), preloaded);
 }
 
 TEST_F(CardViews, TheViewerSortsAndPutsLockedCardsLast) {

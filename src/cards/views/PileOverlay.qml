@@ -15,7 +15,7 @@ CardGridPositionCalculator {
         anchors.fill: parent
         color: Theme.dim
 
-        NumberAnimation on opacity { from: 0; to: 0.85; duration: 200 }
+        NumberAnimation on opacity { from: 0; to: 1; duration: 200 }
     }
     CenterFixedGridLayoutGroup {
         id: grid
@@ -30,5 +30,14 @@ CardGridPositionCalculator {
         Item {} Item {} Item {}
         Item {} Item {} Item {}
     }
-    Title { y: 806; width: 540; size: 24; key: "hand_cards_added"; visible: overlay.waitsForTouch }
+    Plate {
+        x: 110
+        y: 826
+        width: 320
+        height: 52
+        radius: 26
+        visible: overlay.waitsForTouch
+
+        Title { anchors { fill: parent; margins: 8 } size: 22; key: "hand_cards_added" }
+    }
 }

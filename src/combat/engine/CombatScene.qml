@@ -110,14 +110,21 @@ CombatInitializer {
 
     CardTooltip { id: cardTooltip }
     CombatTooltip { id: combatTooltip }
-    Blackout { id: blackout }
-    Icon {
-        id: loading
-        anchors.centerIn: parent
-        name: "ui/art/sparkle"
-        size: 64
-        visible: false
 
-        RotationAnimation on rotation { from: 0; to: 360; duration: 1200; loops: Animation.Infinite; running: loading.visible }
+    // In front of the cards, which are lifted.
+    SortingLayer {
+        anchors.fill: parent
+        sortingLayer: 450
+
+        Blackout { id: blackout }
+        Icon {
+            id: loading
+            anchors.centerIn: parent
+            name: "ui/art/sparkle"
+            size: 64
+            visible: false
+
+            RotationAnimation on rotation { from: 0; to: 360; duration: 1200; loops: Animation.Infinite; running: loading.visible }
+        }
     }
 }

@@ -19,5 +19,11 @@ CardPlayAreaGraphics {
         }
     }
     Rectangle { id: line; y: area.height - 2; width: area.width; height: 4; color: Theme.cream }
-    Caption { y: area.height - 32; width: area.width; size: 18; key: "hand_play_line" }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: area.height - 34
+        spacing: 40
+
+        Repeater { model: 8; Icon { name: "arrow_up"; size: 28 } }
+    }
 }

@@ -12,6 +12,8 @@ namespace {
 
 // The unit of DiscardTimeReference, in pixels.
 constexpr double kDistanceUnit = 60;
+// From the middle of the play line.
+constexpr QPointF kBelowTheEnemies(0, 24);
 
 Ref<CardAnimationConfig> Timings() {
     return Get<ICardAnimationService>()->GetCardAnimConfig();
@@ -70,6 +72,7 @@ Routine CardCombatGraphics::AnimateToOriginalPositionAndScale(float delay) {
 
 void CardCombatGraphics::ReturnToHand() {
     if (IsDestroyed() || !GameServices::GetService<ICardAnimationService>()) return;
+    SetSortingOrder(this, kFarSortingOrder);
     animator->Play("Rest");
     Start(AnimateToOriginalPositionAndScale(0));
 }
@@ -77,6 +80,9 @@ void CardCombatGraphics::ReturnToHand() {
 Routine CardCombatGraphics::PlayCardFeedback() {
     const auto timings = Timings();
     ParticleEffect::BurstAt(ParentOf(this), WorldPosition(this), "sparks");
+    // It steps aside, or it would hide the blow that it deals.
+    SetSortingOrder(this, kNearSortingOrder);
+    Moving(Tweens::Move(this, WorldPosition(playArea_->limitLine) + kBelowTheEnemies, 0.14).SetEase(Ease::OutCubic));
     Scaling(Tweens::NewSequence(this)
                 .Append(Tweens::Scale(this, 0.3 * scale(), timings->PlayCardInTime).SetEase(Ease::OutBack))
                 .Append(Tweens::Scale(this, 0.75 * scale(), timings->PlayCardOutTime).SetEase(Ease::InCubic))

@@ -27,7 +27,7 @@ void CardPlayAreaGraphics::AnimateFading(float targetAlpha, float duration) {
 
 // A card whose steps have nothing to say shows no empty panel.
 void TooltipGraphics::Show(const QString& text) {
-    tip->SetText(text.trimmed());
+    tip->SetText(text.simplified());
     if (tip->Text().isEmpty()) return Hide();
     isShown_ = true;
     SetSortingOrder(this, static_cast<int>(Sorting::HigherHud));

@@ -24,7 +24,7 @@ CombatTooltipGraphics {
             id: holders
 
             TooltipInfo { id: enemyStatus; y: 130 }
-            TooltipInfo { id: enemyTelling; y: 400 }
+            TooltipInfo { id: enemyTelling; y: 440 }
             TooltipInfo { id: playerStatus; y: 520 - height }
             TooltipInfo { id: playerEmblem; y: 130 }
         }
