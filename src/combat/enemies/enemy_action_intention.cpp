@@ -46,6 +46,7 @@ struct EnemyAttackIntention : EnemyActionIntention {
         telling.Value =
             std::max(0, service->GetDamageConsideringStatuses(Get<IStatusHolderGraphics>().get(), StatusOwner::Player,
                                                               modified, DamageType::HitDamage));
+        telling.Hits = std::max<int>(1, describes.count("AttackPlayerBehavior"));
         if (modified != base) telling.IdleAnimation = telling.UpdatedIdleAnimation = TellingBuffs;
         return telling;
     }

@@ -37,6 +37,8 @@ struct Telling {
     bool IsDoubleIcon = false;
     // Absent when no number is shown.
     std::optional<int> Value;
+    // How many hits of that value are coming.
+    int Hits = 1;
     // The state to rest in after opening, and the one to rest in after a change of statuses.
     QString IdleAnimation = TellingStates::TellingIdle;
     QString UpdatedIdleAnimation = TellingStates::TellingIdle;

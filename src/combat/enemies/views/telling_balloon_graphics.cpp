@@ -76,7 +76,8 @@ Telling TellingBalloonGraphics::ShowTelling() {
     ShowPicture(secondaryImage, telling.SecondaryImage);
     ShowPicture(secondImage, telling.IsDoubleIcon ? telling.SecondImage : QString());
     valueLabel->setVisible(telling.Value.has_value());
-    if (telling.Value) valueLabel->SetText(QString::number(std::max(0, *telling.Value)));
+    const QString times = telling.Hits > 1 ? QString("×%1").arg(telling.Hits) : QString();
+    if (telling.Value) valueLabel->SetText(QString::number(std::max(0, *telling.Value)) + times);
     if (!telling.OutAnimation.isEmpty()) OutAnimation = telling.OutAnimation;
     return telling;
 }
