@@ -34,6 +34,7 @@ CombatInitializer {
     endTurnButton: endTurn
 
     Backdrop { id: backdrop; anchors.fill: parent }
+    Item { id: screenEffects; anchors.fill: parent }
 
     GameAreaToggleable {
         id: field
@@ -89,7 +90,6 @@ CombatInitializer {
         ReadyButton { id: endTurn; x: 362; y: 868; width: 168; height: 74 }
     }
 
-    Item { id: screenEffects; anchors.fill: parent }
     ScreenGradient { id: gradient }
 
     GameAreaToggleable {
