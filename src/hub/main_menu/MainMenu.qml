@@ -8,15 +8,5 @@ MainMenuGraphics {
     TitleScenery { anchors.fill: parent }
 
     IconButton { id: settingsButton; x: 474; y: 14; icon: "gear" }
-    TextButton { id: playButton; x: 130; y: 796; width: 280; height: 92; key: "hub.play" }
-
-    Animator {
-        initial: "in"
-
-        Clip {
-            name: "in"
-            length: 0.35
-            Track { target: playButton; property: "scale"; keys: [0, 0.6, 1, 1]; ease: Easing.OutBack }
-        }
-    }
+    TextButton { id: playButton; x: 130; y: 796; width: 280; height: 92; key: "hub.play"; scale: 0 }
 }

@@ -12,6 +12,7 @@
 #include "heroes/hero_analytics_event_logger.h"
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "hub/early_access_popup_graphics.h"
+#include "platform/animation/tween.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "run/i_progression_manager.h"
@@ -97,6 +98,7 @@ void MainMenuGraphics::OnStart() {
 Routine MainMenuGraphics::StartupQueueRoutine() {
     // Playing any sooner would write the swordsman into a saved run before it has been offered.
     const auto allowPlay = qScopeGuard([this] {
+        Tweens::Scale(nextScreenButton, 1, 0.25).SetEase(Ease::OutBack);
         nextScreenButton->OnClick.Subscribe(this, [this] {
             if (!leaving_.IsRunning()) leaving_ = Start(Play());
         });
