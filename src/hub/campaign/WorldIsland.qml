@@ -87,7 +87,6 @@ WorldPreviewGraphics {
         Picture { id: padlock; x: 205; y: 250; width: 130; height: 130; source: "ui/art/padlock"; oversampling: 1.4 }
     }
 
-    Particles { id: sparks; anchors.fill: island; kind: "sparks" }
     FeatureUnlockAudioPlayer { id: fanfare; playOnAwake: false }
 
     Animator {

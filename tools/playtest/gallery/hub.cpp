@@ -1,7 +1,6 @@
 #include "economy/i_credits.h"
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "hub/energy/i_energy_service.h"
-#include "hub/lower_hud/lower_hud_graphics.h"
 #include "playtest/gallery.h"
 #include "run/i_progression_manager.h"
 #include "support/hub_progress.h"
@@ -50,11 +49,6 @@ GALLERY_SHOT("campaign-unlock") {
     game.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
     game.Advance(2.4);
     GalleryShot::SavePage(game, "reveal");
-}
-
-GALLERY_SHOT("campaign-all-tabs") {
-    game.OpenCampaign();
-    for (MenuButton* tab : game.FindAll<LowerHudGraphics>().front()->sectionMenuButtons) tab->setVisible(true);
 }
 
 GALLERY_SHOT("campaign-fly-in") {
