@@ -38,7 +38,9 @@ Figure::Figure(QQuickItem* parent) : StatePlayer(parent) {
 void Figure::Preload(const QString& address, double zoom) {
     if (!Stage::Window().isVisible()) return;
     const Drawing& art = Rig::Load(address)->Art();
-    for (int group = 0; group < std::ssize(art.groups); ++group) RasterOf(art, group, DensityFor(zoom));
+    for (int group = 0; group < std::ssize(art.groups); ++group) {
+        PartNode::PreloadWash(RasterOf(art, group, DensityFor(zoom)), Qt::white);
+    }
 }
 
 void Figure::SetSource(const QString& address) {

@@ -22,7 +22,7 @@ public:
 
     explicit Figure(QQuickItem* parent = nullptr);
 
-    // Draws a figure's parts ahead of its first appearance. Does nothing while the window is hidden.
+    // Draws a figure's parts, and their flash, ahead of time. Does nothing while the window is hidden.
     static void Preload(const QString& address, double zoom = 1);
 
     // "archive/name". A figure that cannot be read is reported, and nothing is drawn.

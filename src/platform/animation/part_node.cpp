@@ -37,6 +37,10 @@ void PartNode::Wash(const QColor& colour) {
     if (wash_) wash_->setOpacity(colour.alphaF());
 }
 
+void PartNode::PreloadWash(const Drawing::Piece& piece, const QColor& colour) {
+    if (piece.raster) Silhouette(piece, colour);
+}
+
 QTransform AboutPivot(QPointF pivot, QPointF shift, qreal degrees, qreal scaleX, qreal scaleY) {
     return QTransform::fromTranslate(pivot.x() + shift.x(), pivot.y() + shift.y())
         .rotate(degrees)

@@ -15,6 +15,7 @@ public:
     void Place(const QTransform& transform, qreal opacity);
     // Lays the part's silhouette over it in that colour, whose alpha is the strength.
     void Wash(const QColor& colour);
+    static void PreloadWash(const Drawing::Piece& piece, const QColor& colour);
 
 private:
     Drawing::Piece piece_;

@@ -90,16 +90,18 @@ Task<> EnemyGraphics::Setup(Ref<EnemyConfig> config, EnemySlotGraphics* slot, in
     enemyGraphicsAnimator->skeletonAnimation->SetSource(config->EnemyAnimator);
     FitFigure();
 
-    if (Stage::Window().isVisible()) Preload();
-
     const Character hero = Get<IProgressionManager>()->GetSelectedCharacter();
     selectedHeroConfig_ = co_await Get<IPlayerInfoService>()->DownloadedGetCharacterConfig(hero);
-    if (!IsDestroyed()) SetupPassives();
+    if (IsDestroyed()) co_return;
+    SetupPassives();
+    if (Stage::Window().isVisible()) Preload();
 }
 
 // Draws now what the battle may come to show, so that no frame of a turn has to.
 void EnemyGraphics::Preload() const {
     EnemyFxGraphics::Preload();
+    Picture::Preload(selectedHeroConfig_->SingleTargetImpact);
+    Picture::Preload(selectedHeroConfig_->AreaTargetImpact);
     for (const Picture* mark : {tauntIcon, shieldIcon, thornsIcon, armoredIcon}) {
         Picture::Preload(mark->Source(), mark->size());
     }
