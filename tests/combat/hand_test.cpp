@@ -187,6 +187,31 @@ TEST_F(Hand, AStoppedOrEmptyRefillLosesNoSlot) {
     ExpectTidyHand();
 }
 
+TEST_F(Hand, HastyPlayNeitherLosesNorDoublesACard) {
+    constexpr auto kRestart = R"([{"type": "RestartHandBehavior"}])";
+    Start({.deck = {kHit, kRestart,
+                    R"({"OnDrawCardBehaviour": ["@cards/steps/block"], "CardBehaviour": ["@cards/steps/discard"]})"},
+           .deckSize = 6,
+           .enemies = {R"({"StartingHP": 9000})"}});
+    QRandomGenerator dice(6);
+    for (int move = 0; move < 600; ++move) {
+        Press(QPointF(95 + 175 * dice.bounded(3), 736));
+        const QPointF target(dice.bounded(540), 300 + dice.bounded(400));
+        MoveTo(target);
+        Step(dice.bounded(20));
+        Release(target);
+        if (dice.bounded(4) == 0) TapAt({446, 905});
+        Step(dice.bounded(20));
+    }
+    Advance(5);
+    EndTurn();
+    EXPECT_GT(Get<ICombatInitializer>()->Turns(), 10);
+    const auto counts = Counts();
+    EXPECT_EQ(counts[1], 3);
+    EXPECT_EQ(counts[0] + counts[2], 3);
+    ExpectTidyHand();
+}
+
 TEST_F(Hand, RunCardsAreSavedAndTemporaryCardsAreNot) {
     Start({.deck = {"slash"}, .deckSize = 4});
     const auto add = [&](Routine adding) {
