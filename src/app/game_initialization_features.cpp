@@ -21,6 +21,7 @@
 #include "hub/energy/energy_service.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "idle/i_timed_reward_service.h"
+#include "inventory/emblems/equipment_emblem_service.h"
 #include "inventory/inventory_service.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "modes/i_chapter_chest_service.h"
@@ -76,7 +77,7 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterService<IGlobalHud>(std::make_shared<GlobalHud>());
 
     BeginStep(0.712f, "Equipment Emblems");
-    // WIRE lead: track IEquipmentEmblemService
+    Tracker::Register<IEquipmentEmblemService>(EquipmentEmblemService::Create());
 
     BeginStep(0.725f, "Card Data");
     Tracker::Register<ICardsDataService>(CardsDataService::Create());

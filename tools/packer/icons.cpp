@@ -27,6 +27,19 @@ QJsonObject Expand(const QJsonValue& entry, const QJsonObject& palettes, const Q
     return expanded;
 }
 
+// An entry whose palette is a list of palettes stands for one entry in each, named "<name>_<palette>".
+QJsonObject ExpandFamilies(QJsonObject entries, const QJsonObject& palettes) {
+    for (const QString& name : entries.keys()) {
+        const QString entry = entries.value(name).toString();
+        const QJsonArray family = palettes[entry.section(' ', 1)].toArray();
+        if (!family.isEmpty()) entries.remove(name);
+        for (const QJsonValue& palette : family) {
+            entries[name + '_' + palette.toString()] = entry.section(' ', 0, 0) + ' ' + palette.toString();
+        }
+    }
+    return entries;
+}
+
 }  // namespace
 
 Icons::Icons(const QString& sourceTree, const QString& cacheFolder)
@@ -54,8 +67,8 @@ QJsonObject Icons::IconSet() {
 }
 
 Files Icons::Draw(const QString& source) {
-    const QJsonObject entries = ReadJsonObject(source);
     const QJsonObject palettes = ReadJsonObject(palettesFile_);
+    const QJsonObject entries = ExpandFamilies(ReadJsonObject(source), palettes);
     const QJsonObject iconSet = IconSet();
     const QRegularExpression colour("^#[0-9a-fA-F]{6}$");
 
