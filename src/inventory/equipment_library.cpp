@@ -2,6 +2,7 @@
 
 #include "content/archives/bundle_resources.h"
 #include "content/localization/i_localization.h"
+#include "inventory/item_giveaway_config.h"
 #include "platform/assets/asset_types.h"
 
 namespace vellmoor {
@@ -36,6 +37,6 @@ const EquipmentRarity* EquipmentLibrary::GetEquipmentRarityEntry(EquipmentTier t
     return entry == EquipmentRarities.end() ? nullptr : &*entry;
 }
 
-REGISTER_ASSETS(EquipmentLibrary);
+REGISTER_ASSETS(EquipmentLibrary, ItemGiveawayConfig);
 
 }  // namespace vellmoor

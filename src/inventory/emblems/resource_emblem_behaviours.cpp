@@ -1,6 +1,7 @@
 // The emblems that act on action points, mana, gold, hit points, the combo and the deck.
 
 #include "cards/deck.h"
+#include "cards/rewardable_cards.h"
 #include "combat/combos/i_combo_manager.h"
 #include "combat/engine/i_action_counter.h"
 #include "combat/engine/i_combat_initializer.h"
@@ -135,7 +136,7 @@ struct AddSpecialPowerAndFulfillComboEmblemBehaviour : EmblemBehaviour {
     Routine ExecuteBonusBehaviour(int bonusLevel, int) const override {
         const int every = GetBonusValueOnLevel(bonusLevel);
         const auto cards = static_cast<int>(
-            std::ranges::count(Get<CombatPlayerCharacter>()->Deck->Cards(), cardTypeToCount, &Card::CardType));
+            std::ranges::count(Get<CombatPlayerCharacter>()->Deck->Cards, cardTypeToCount, &Card::CardType));
         const auto combo = Get<IComboManager>();
         combo->IncreaseCounter(every == 0 ? 0 : cards / every * specialPowerIncreasePerXCards);
         co_await combo->ForceFulfillCompletely();
