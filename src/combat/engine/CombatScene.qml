@@ -77,7 +77,7 @@ CombatInitializer {
         CardSlot { id: slot0; x: 15; y: 624 }
         CardSlot { id: slot1; x: 190; y: 624 }
         CardSlot { id: slot2; x: 365; y: 624 }
-        HeroPanel { id: heroPanel; y: 850 }
+        HeroPanel { id: heroPanel; emblemGraphics: emblemRow; y: 850 }
         Row {
             x: 174 - width / 2
             y: 896
@@ -106,6 +106,7 @@ CombatInitializer {
             Title { id: stageLabel; anchors { fill: parent; leftMargin: 14; rightMargin: 14 } size: 20; wrap: false }
         }
         IconButton { id: help; x: 474; y: 14; icon: "help" }
+        EmblemRow { id: emblemRow; x: 14; y: 70 }
     }
 
     CardTooltip { id: cardTooltip }

@@ -31,6 +31,7 @@
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
+#include "inventory/emblems/equipment_emblem_graphics.h"
 
 namespace vellmoor {
 namespace {
@@ -237,6 +238,7 @@ Routine CombatInitializer::BeginCombat() {
     co_await SendAnalytics<AnalyticsEventXthBattleInWorldFirstTime>();
 
     comboManager_->ResetComboCoolDown();
+    co_await Until([this] { return playerAvatar->emblemGraphics->IsSetup(); });
     playerAvatar->StartOfCombatReset();
     if (tutorials->GetCombatHelpButtonTutorialKey() == TutorialKey::None) helpMenuButton->setVisible(false);
     Get<IEncounterTriesService>()->IncrementTriesForCurrentBattle();
@@ -265,7 +267,6 @@ Routine CombatInitializer::BeginCombat() {
 
 Routine CombatInitializer::CallStartTriggerEvents(Entry entry) {
     using enum TriggerExecutionMoment;
-    // WIRE emblems: co_await Until(the emblem row's IsSetup)
     if (entry != Entry::LaterBattle) co_await CallTriggerEvents(StartOfRun);
     if (entry == Entry::NewRun) co_await CallTriggerEvents(StartOfRunExceptContinue);
     co_await CallTriggerEvents(StartOfCombat);

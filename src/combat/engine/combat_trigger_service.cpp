@@ -3,13 +3,14 @@
 #include "combat/hero/in_combat_player_character_graphics.h"
 #include "combat/statuses/i_status_service.h"
 #include "core/game_services.h"
+#include "inventory/emblems/equipment_emblem_graphics.h"
 
 namespace vellmoor {
 
-Routine CombatTriggerService::CallTriggerEvents(TriggerExecutionMoment moment, [[maybe_unused]] int modifier,
+Routine CombatTriggerService::CallTriggerEvents(TriggerExecutionMoment moment, int modifier,
                                                 MomentEnemies enemies) {
     OnMoment(moment);
-    // WIRE emblems: co_await the hero view's emblem row, ExecuteEmblemBonus(moment, modifier)
+    co_await Get<InCombatPlayerCharacterGraphics>()->emblemGraphics->ExecuteEmblemBonus(moment, modifier);
     co_await Get<IStatusService>()->ExecuteStatusBehaviours(moment, std::move(enemies));
 }
 

@@ -14,6 +14,7 @@
 #include "core/constants/game_constants.h"
 #include "core/game_services.h"
 #include "platform/scene/placement.h"
+#include "inventory/emblems/equipment_emblem_graphics.h"
 
 namespace vellmoor {
 namespace {
@@ -51,7 +52,9 @@ void InCombatPlayerCharacterGraphics::Setup(Ref<vellmoor::CombatPlayerCharacter>
     character->OnCharacterDied.Subscribe(this, [this] { Start(LoseBattle()); });
 }
 
-void InCombatPlayerCharacterGraphics::StartOfCombatReset() {}
+void InCombatPlayerCharacterGraphics::StartOfCombatReset() {
+    if (emblemGraphics) emblemGraphics->StartCombatCleanUp();
+}
 
 Routine InCombatPlayerCharacterGraphics::ApplyDamageOnPlayer(int damage, DamageType type,
                                                              EnemyGraphics* enemyWhoAttacked) {

@@ -5,6 +5,7 @@
 
 Q_MOC_INCLUDE("combat/hero/player_animator_graphics.h")
 Q_MOC_INCLUDE("combat/presentation/combatant_widgets.h")
+Q_MOC_INCLUDE("inventory/emblems/equipment_emblem_graphics.h")
 
 namespace vellmoor {
 
@@ -12,6 +13,7 @@ class Animator;
 class ArmorDisplayGraphics;
 class CombatPlayerCharacter;
 class EnemyGraphics;
+class EquipmentEmblemInCombatGraphics;
 class GradientGraphics;
 class HealthbarGraphics;
 class Label;
@@ -23,7 +25,7 @@ class InCombatPlayerCharacterGraphics : public View {
 
 public:
     // The row of emblems, which the battle screen sets.
-    VIEW_OPTIONAL_REF(QQuickItem, emblemGraphics)
+    VIEW_OPTIONAL_REF(EquipmentEmblemInCombatGraphics, emblemGraphics)
     VIEW_REF(PlayerAnimatorGraphics, animator)
     VIEW_REF(QQuickItem, avatar)
     VIEW_REF(Label, attack)

@@ -1,7 +1,6 @@
 #include "inventory/emblems/equipment_emblem_service.h"
 
 #include "analytics/analytics_event.h"
-#include "combat/engine/i_combat_mode_service.h"
 #include "content/archives/required_asset.h"
 #include "core/game_services.h"
 #include "platform/text/format.h"
@@ -17,7 +16,7 @@ struct AnalyticsEventEmblemActivated : NamedEvent<"emblem_activated"> {
     Task<AnalyticsParameters> GenerateParams() override {
         const ProgressionDao& run = Get<IProgressionManager>()->GetCurrentRunProgression();
         co_return {{"run_id", run.AnalyticsRunId()},
-                   {"combat_mode", static_cast<int>(Get<ICombatModeService>()->CurrentCombatModeType())},
+                   {"combat_mode", static_cast<int>(Get<IProgressionManager>()->GetCurrentCombatMode())},
                    {"world", run.AnalyticsWorld()},
                    {"battle_id", run.AnalyticsBattleId()},
                    {"emblem_info", emblemInfo}};
