@@ -11,6 +11,7 @@
 #include "heroes/character_config.h"
 #include "heroes/i_player_info_service.h"
 #include "platform/scene/placement.h"
+#include "platform/system/diagnostics.h"
 #include "run/world_progression_config.h"
 #include "support/provide_assets.h"
 #include "support/tutorials.h"
@@ -137,7 +138,8 @@ bool BattleHarness::CanAct() {
     const auto director = GameServices::GetService<ICombatInitializer>();
     const auto cards = GameServices::GetService<ICardManager>();
     return cards && director->IsCombatActive() && director->IsPlayerTurn() && PauseGraphics::CanPause &&
-           cards->CanInteract() && !cards->IsPlayingACard() && !Get<CombatPlayerCharacter>()->IsDead();
+           (cards->CanInteract() || ActionPoints() < 1) && !cards->IsPlayingACard() &&
+           !Get<CombatPlayerCharacter>()->IsDead();
 }
 
 bool BattleHarness::IsOver() {
@@ -149,8 +151,12 @@ void BattleHarness::Settle() {
     // Blows that nothing waits for, such as thorns, land a moment after the move that caused them.
     constexpr int kQuietFrames = 90;
     int quietFrames = 0;
-    RunUntil([&] { return (quietFrames = CanAct() || IsOver() ? quietFrames + 1 : 0) > kQuietFrames; },
-             "the player's turn");
+    const auto isQuiet = [&] {
+        // Cards that join a pile stay on show until the screen is touched.
+        if (Diagnostics::Read("touch_keys").toArray().contains("showing an added card")) TapAt({270, 130});
+        return (quietFrames = CanAct() || IsOver() ? quietFrames + 1 : 0) > kQuietFrames;
+    };
+    RunUntil(isQuiet, "the player's turn");
 }
 
 void BattleHarness::ReleaseCard(int slot) {

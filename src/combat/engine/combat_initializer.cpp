@@ -20,6 +20,7 @@
 #include "heroes/character_config.h"
 #include "heroes/hero_analytics_event_logger.h"
 #include "heroes/i_player_info_service.h"
+#include "inventory/emblems/equipment_emblem_graphics.h"
 #include "inventory/equipment_events.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "quests/tutorial/i_tutorial_service.h"
@@ -31,7 +32,6 @@
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
-#include "inventory/emblems/equipment_emblem_graphics.h"
 
 namespace vellmoor {
 namespace {

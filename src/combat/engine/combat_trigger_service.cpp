@@ -7,8 +7,7 @@
 
 namespace vellmoor {
 
-Routine CombatTriggerService::CallTriggerEvents(TriggerExecutionMoment moment, int modifier,
-                                                MomentEnemies enemies) {
+Routine CombatTriggerService::CallTriggerEvents(TriggerExecutionMoment moment, int modifier, MomentEnemies enemies) {
     OnMoment(moment);
     co_await Get<InCombatPlayerCharacterGraphics>()->emblemGraphics->ExecuteEmblemBonus(moment, modifier);
     co_await Get<IStatusService>()->ExecuteStatusBehaviours(moment, std::move(enemies));

@@ -13,8 +13,8 @@
 #include "combat/statuses/i_status_service.h"
 #include "core/constants/game_constants.h"
 #include "core/game_services.h"
-#include "platform/scene/placement.h"
 #include "inventory/emblems/equipment_emblem_graphics.h"
+#include "platform/scene/placement.h"
 
 namespace vellmoor {
 namespace {

@@ -33,7 +33,6 @@ protected:
     Ref<ActiveEmblem> myEmblem_;
     bool hasActivated_ = false;
 
-
 private:
     void OnCreate() override;
     Routine ActivateEmblem();

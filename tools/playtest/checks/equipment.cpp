@@ -40,15 +40,16 @@ TriggerExecutionMoment MomentOf(CardType colour) {
 void CheckMoment(Content& content, const QString& where, const EmblemBehaviour& root, const Behaviours& all) {
     const TriggerExecutionMoment moment = root.WhenToHappen;
     const std::map<QString, TriggerExecutionMoment> homes{
-        {"Greed", MonetaryGainDuringRun}, {"Undead", OnDeath},
-        {"Aggressive", OnBlueCardPlayed}, {"Protected", OnRedCardPlayed},
-        {"Resourceful", OnGreenCardPlayed}, {"Exiled", OnCardExile},
+        {"Greed", MonetaryGainDuringRun},     {"Undead", OnDeath},
+        {"Aggressive", OnBlueCardPlayed},     {"Protected", OnRedCardPlayed},
+        {"Resourceful", OnGreenCardPlayed},   {"Exiled", OnCardExile},
         {"AddCard", StartOfRunExceptContinue}};
     for (const auto& [name, home] : homes) {
         content.Require(!Uses(all, name) || moment == home, where, "WhenToHappen has to be " + EnumName(home));
     }
     if (const auto* every = dynamic_cast<const DoActionEveryXCardsPlayedEmblemBehaviour*>(&root)) {
-        content.Require(moment == MomentOf(every->cardTypeToCheck), where, "WhenToHappen does not suit cardTypeToCheck");
+        content.Require(moment == MomentOf(every->cardTypeToCheck), where,
+                        "WhenToHappen does not suit cardTypeToCheck");
     }
     content.Require(!Uses(all, "Undead") || root.ActivationType == EmblemActivationType::Adventure, where,
                     "ActivationType of a revive has to be Adventure");
@@ -57,7 +58,8 @@ void CheckMoment(Content& content, const QString& where, const EmblemBehaviour& 
     const auto* gate = dynamic_cast<const DoActionIfStatusAppliedEmblemBehaviour*>(&root);
     const bool answersStatuses = moment == OnStatusAppliedOnPlayer || moment == OnStatusAppliedOnEnemy ||
                                  moment == OnBuffAppliedOnPlayer || moment == OnDebuffAppliedOnPlayer;
-    const bool givesStatus = Uses(all, "Apply|ActivateHaste|Swift|Brawler|Flash|FuriousStatus|Ironclad|Thorns|Venomous");
+    const bool givesStatus =
+        Uses(all, "Apply|ActivateHaste|Swift|Brawler|Flash|FuriousStatus|Ironclad|Thorns|Venomous");
     content.Require(gate || !answersStatuses || !givesStatus, where, "its status triggers itself");
     for (const EmblemBehaviour* each : all) {
         const auto* apply = dynamic_cast<const ApplyStatusEmblemBehaviour*>(each);
@@ -163,7 +165,8 @@ CONTENT_CHECK("equipment") {
             const auto item = catalogue[id];
             if (!item || item->Has(EquipmentFlags::Special)) continue;
             owners.insert(item->Owner);
-            content.Require(item->Has(EquipmentFlags::Average), address, EnumName(id) + " is neither Average nor Special");
+            content.Require(item->Has(EquipmentFlags::Average), address,
+                            EnumName(id) + " is neither Average nor Special");
         }
         content.Require(owners.contains(Character::Swordsman) == owners.contains(Character::Witch), address,
                         "Items need something for each hero");
