@@ -191,15 +191,14 @@ TEST_F(RunState, TheWitchAndHerDeckWaitForHerDownload) {
     EXPECT_TRUE(Archives::Exists(witch->Portrait) && Archives::Exists(witch->BodyVisualTemplate));
 
     // A deck that could not be loaded is not kept half built.
-    ProvideAssets("cards/config/neutral", R"({"pebble": {"type": "CardConfig"}})");
-    Progression()->GetRunProgression(kStandard).CurrentDeck = "pebble;spark";
+    Progression()->GetRunProgression(kStandard).CurrentDeck = "dead_weight;spark";
     OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Failure);
     ExpectError("FileStore|witch");
     EXPECT_THROW(DeckNames(*this), Error);
 
     OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Working);
     InstallDownloads();
-    EXPECT_THAT(DeckNames(*this), ElementsAre("spark", "pebble"));
+    EXPECT_THAT(DeckNames(*this), ElementsAre("spark", "dead_weight"));
     EXPECT_EQ(Await(info->GetSelectedCharacterConfig())->CharacterClass, Character::Witch);
     EXPECT_TRUE(Archives::Exists(Await(info->GetTransformedAnimatedAvatar(Character::Witch))));
     Await(Progression()->LoadWorldProgression());

@@ -7,7 +7,9 @@ namespace vellmoor {
 
 CardSteps WithValue(const CardBehaviourList& behaviours, int value) {
     CardSteps steps;
-    for (const Ref<CardBehaviour>& behaviour : behaviours) steps.push_back({value, behaviour});
+    for (const Ref<CardBehaviour>& behaviour : behaviours) {
+        if (behaviour) steps.push_back({value, behaviour});
+    }
     return steps;
 }
 

@@ -5,12 +5,14 @@
 namespace vellmoor {
 
 struct CardConfig;
+struct CardEntry;
 
 // Nested steps come in two shapes: bare behaviours that all get the value their parent works out, and definitions
 // that keep their own modifiers.
 using CardBehaviourList = std::vector<Ref<CardBehaviour>>;
 using CardSteps = std::vector<CardBehaviourDefinition>;
 
+// Null behaviours are left out.
 CardSteps WithValue(const CardBehaviourList& behaviours, int value);
 CardSteps WithModifiersTimes(CardSteps steps, int factor);
 // The steps' texts, with nothing between them.
@@ -36,7 +38,17 @@ struct PayManaBehavior : CompoundBehaviour {
     Routine Execute(Ref<View> card, int value) const override;
     QString GetTooltipText(int) const override { return {}; }
     // Those of a paid card.
-    CardSteps NestedSteps() const override;
+    CardSteps NestedSteps() const override { return WithValue({cardDestinyAfterUse}, 1); }
+};
+
+// Plays cards of the world's reward pool, which cost nothing and go to no pile.
+struct RandomPlayBehaviour : CompoundBehaviour {
+    Ref<CardBehaviour> cardDestinationAfterUse;
+    DERIVED_RECORD(RandomPlayBehaviour, CardBehaviour, cardDestinationAfterUse)
+
+    virtual bool MayDraw(const CardEntry& entry) const = 0;
+    Routine PlayRandomCards(Ref<View> card, int count, int destinationValue) const;
+    CardSteps NestedSteps() const override { return WithValue({cardDestinationAfterUse}, 1); }
 };
 
 }  // namespace vellmoor

@@ -61,42 +61,18 @@ struct AddTemporaryCardToDeckBehaviour final : CardBehaviour {
     }
 };
 
-// Plays cards of the world's reward pool, which cost nothing and go to no pile.
-struct RandomPlayBehaviour : CompoundBehaviour {
-    Ref<CardBehaviour> cardDestinationAfterUse;
-    DERIVED_RECORD(RandomPlayBehaviour, CardBehaviour, cardDestinationAfterUse)
-
-    virtual bool MayDraw(const CardEntry& entry) const = 0;
-
-    Routine PlayRandomCards(Ref<View> card, int count, int destinationValue) const {
-        std::vector<CardEntry> candidates = Get<IProgressionManager>()->GetCurrentPossibleRewards();
-        std::erase_if(candidates, [this](const CardEntry& entry) { return !MayDraw(entry); });
-        const auto played = PlayedCard(card);
-        co_await played->PlayForbiddenSpellAnim();
-        if (cardDestinationAfterUse) co_await cardDestinationAfterUse->Execute(card, destinationValue);
-        for (int drawn = 0; drawn < count && !candidates.empty(); ++drawn) {
-            const CardEntry entry = GetRandom(candidates);
-            co_await ShowAndPlay(co_await entry.LoadConfig(), played->CardContainer);
-        }
-        Get<ICardManager>()->SetInteraction(true);
+// The card's view lasts only as long as its steps.
+Routine ShowAndPlay(Ref<CardConfig> config, QQuickItem* container) {
+    Get<ICardManager>()->SetInteraction(false);
+    const auto view =
+        Get<ICombatInitializer>()->InstantiateCard(container, std::make_shared<Card>(config), container, nullptr);
+    const auto destroyView = qScopeGuard([&] { Destroy(view.get()); });
+    SetWorldPosition(view.get(), {0, -30});
+    co_await view->AnimateChaosInChaosOut();
+    for (const CardBehaviourDefinition& step : config->CardBehaviour) {
+        if (step.Behaviour->CardType == CardBehaviourType::Action) co_await step.ExecuteBehaviour(view);
     }
-
-    static Routine ShowAndPlay(Ref<CardConfig> config, QQuickItem* container) {
-        Get<ICardManager>()->SetInteraction(false);
-        const auto view =
-            Get<ICombatInitializer>()->InstantiateCard(container, std::make_shared<Card>(config), container, nullptr);
-        const auto destroyView = qScopeGuard([&] { Destroy(view.get()); });
-        SetWorldPosition(view.get(), {0, -30});
-        co_await view->AnimateChaosInChaosOut();
-        for (const CardBehaviourDefinition& step : config->CardBehaviour) {
-            if (step.Behaviour->CardType == CardBehaviourType::Action) co_await step.ExecuteBehaviour(view);
-        }
-    }
-
-    CardSteps NestedSteps() const override {
-        return cardDestinationAfterUse ? WithValue({cardDestinationAfterUse}, 1) : CardSteps();
-    }
-};
+}
 
 struct PlayRandomCardFromPoolBehaviour final : RandomPlayBehaviour {
     std::vector<int> bannedCardsIdList;
@@ -115,6 +91,19 @@ struct PlayRandomCardOfATypeFromPoolBehaviour final : RandomPlayBehaviour {
 };
 
 }  // namespace
+
+Routine RandomPlayBehaviour::PlayRandomCards(Ref<View> card, int count, int destinationValue) const {
+    std::vector<CardEntry> candidates = Get<IProgressionManager>()->GetCurrentPossibleRewards();
+    std::erase_if(candidates, [this](const CardEntry& entry) { return !MayDraw(entry); });
+    const auto played = PlayedCard(card);
+    co_await played->PlayForbiddenSpellAnim();
+    if (cardDestinationAfterUse) co_await cardDestinationAfterUse->Execute(card, destinationValue);
+    for (int drawn = 0; drawn < count && !candidates.empty(); ++drawn) {
+        const CardEntry entry = GetRandom(candidates);
+        if (const auto config = co_await entry.LoadConfig()) co_await ShowAndPlay(config, played->CardContainer);
+    }
+    Get<ICardManager>()->SetInteraction(true);
+}
 
 REGISTER_ASSETS(DiscardCardBehaviour, ExileCardBehaviour, RecycleDiscardCardBehaviour, RestartHandBehavior,
                 AddTemporaryCardToDeckBehaviour, PlayRandomCardFromPoolBehaviour,

@@ -100,10 +100,6 @@ Routine PayManaBehavior::Execute(Ref<View> card, int value) const {
     view->Card->StopCardBehavioursList();
 }
 
-CardSteps PayManaBehavior::NestedSteps() const {
-    return cardDestinyAfterUse ? WithValue({cardDestinyAfterUse}, 1) : CardSteps();
-}
-
 REGISTER_ASSETS(RecoverActionBehaviour, ReduceActionBehaviour, DoActionBasedOnUnusedActionPoints, GainManaBehaviour,
                 LoseManaBehaviour, LoseAllManaBehaviour, GainMaxManaBehaviour, LoseMaxManaBehaviour, PayManaBehavior);
 

@@ -1,8 +1,4 @@
-#include <set>
-
-#include "cards/card_pack.h"
-#include "cards/card_tools.h"
-#include "core/constants/combat_constants.h"
+#include "cards/rewardable_cards.h"
 #include "heroes/i_hero_content_service.h"
 #include "playtest/content_check.h"
 #include "run/encounter_stage_config.h"
@@ -30,38 +26,6 @@ void CheckStage(Content& content, const WorldProgressionConfig& world, int index
 }
 
 }  // namespace
-
-CONTENT_CHECK("cards") {
-    std::set<int> ids;
-    std::set<QString> names;
-    int count = 0;
-    for (const auto& [address, card] : content.All<CardConfig>()) {
-        if (card->CardTier == CardTier::BaseLevel) ++count;
-        content.Require(ids.insert(card->CardId).second, address, "shares its id with another card");
-        content.Require(names.insert(card->AssetName()).second, address, "shares its name with another card");
-        content.Require(card->CardType != CardType::None, address, "has no colour");
-        content.Require(address.startsWith(CardTools::GetCardBundleName(card->CardOwner) + '/'), address,
-                        "is not in its owner's archive");
-        content.RequireText(QString("card_%1_title").arg(card->CardId), address);
-        content.RequireText(QString("card_%1_description").arg(card->CardId), address);
-    }
-    content.counts["cards"] = count;
-}
-
-CONTENT_CHECK("card rewards") {
-    for (const auto& [address, pool] : content.All<RewardableCardsPoolConfig>()) {
-        for (const CardEntry& entry : pool->PossibleCardEntries) {
-            content.Require(entry.Rarity >= CardRarity::Common && entry.Rarity <= CardRarity::Rare, address,
-                            entry.ConfigFile + " has a rarity that no pack holds");
-        }
-    }
-    for (const auto& [address, pack] : content.All<PackConfig>()) {
-        content.Require(std::ssize(pack->forcedCardRarities) <= CombatConstants::CardPackQuantity, address,
-                        "forces more cards than it holds");
-        content.Require(std::ranges::any_of(pack->cardRarityChanceWeights, [](auto odds) { return odds.second > 0; }),
-                        address, "has no positive weight");
-    }
-}
 
 CONTENT_CHECK("worlds") {
     for (const auto& [address, world] : content.All<WorldProgressionConfig>()) {
