@@ -1,0 +1,17 @@
+#include "idle/patrol_events.h"
+
+#include "core/constants/analytics_names.h"
+#include "store/store_types.h"
+AnalyticsEventOfflineGainCollected::AnalyticsEventOfflineGainCollected(qint64 timeMinutes, int claim)
+    : currentGainTime(QString::number(timeMinutes)),
+      claimType(claim == kStandardClaim ? "standard" : GetTransactionTypeName(static_cast<ProductTransactionType>(claim))) {}
+
+Task<AnalyticsParameters> AnalyticsEventOfflineGainCollected::GenerateParams() {
+    co_return {{"current_gain_time", currentGainTime}, {"type", claimType}};
+}
+
+namespace vellmoor {
+
+
+
+}  // namespace vellmoor
