@@ -2,16 +2,16 @@
 
 #include "core/constants/analytics_names.h"
 #include "store/store_types.h"
+
+namespace vellmoor {
+
 AnalyticsEventOfflineGainCollected::AnalyticsEventOfflineGainCollected(qint64 timeMinutes, int claim)
     : currentGainTime(QString::number(timeMinutes)),
-      claimType(claim == kStandardClaim ? "standard" : GetTransactionTypeName(static_cast<ProductTransactionType>(claim))) {}
+      claimType(claim == kStandardClaim ? "standard"
+                                        : GetTransactionTypeName(static_cast<ProductTransactionType>(claim))) {}
 
 Task<AnalyticsParameters> AnalyticsEventOfflineGainCollected::GenerateParams() {
     co_return {{"current_gain_time", currentGainTime}, {"type", claimType}};
 }
-
-namespace vellmoor {
-
-
 
 }  // namespace vellmoor

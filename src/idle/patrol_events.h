@@ -1,6 +1,9 @@
 #pragma once
 
 #include "analytics/analytics_event.h"
+
+namespace vellmoor {
+
 // The patrol, as analytics hears of it.
 
 using AnalyticsEventOfflineGainUnlocked = NamedEvent<"offlinegain_unlocked">;
@@ -18,9 +21,5 @@ struct AnalyticsEventOfflineGainCollected : NamedEvent<"offlinegain_collected"> 
     QString currentGainTime;
     QString claimType;
 };
-
-namespace vellmoor {
-
-
 
 }  // namespace vellmoor

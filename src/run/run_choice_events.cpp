@@ -7,6 +7,9 @@
 #include "run/analytics_progression_getters.h"
 #include "run/encounter_config.h"
 #include "run/i_progression_manager.h"
+
+namespace vellmoor {
+
 using AnalyticsProgressionGetters::GetFormattedBattleId;
 
 namespace {
@@ -35,9 +38,12 @@ QString GetPathTypeValue(AdventureNodeType type) {
 
 QString GetOptionValue(const EncounterOption& option) {
     switch (option.type) {
-        case AdventureNodeType::None: return "";
-        case AdventureNodeType::Combat: return AnalyticsProgressionGetters::GetFormattedEncounterId(option.variationIndex);
-        case AdventureNodeType::Event: return GetEventName(dynamic_cast<const EventConfig&>(*option.config).Type);
+        case AdventureNodeType::None:
+            return "";
+        case AdventureNodeType::Combat:
+            return AnalyticsProgressionGetters::GetFormattedEncounterId(option.variationIndex);
+        case AdventureNodeType::Event:
+            return GetEventName(dynamic_cast<const EventConfig&>(*option.config).Type);
     }
     throw Error(QString("The node type %1 is out of range").arg(static_cast<int>(option.type)));
 }
@@ -51,17 +57,30 @@ Task<AnalyticsParameters> Extended(Task<AnalyticsParameters> first, AnalyticsPar
 }  // namespace
 
 Task<AnalyticsParameters> AnalyticsEventCardPackOpened::GenerateParams() {
-    co_return {World(), RunId(), CombatMode(), {"battle_id", GetFormattedBattleId(battleIndex)},
-               {"card_pack_type", EnumName(packRarity)}, {"upgraded", wasUpgraded}};
+    co_return {World(),
+               RunId(),
+               CombatMode(),
+               {"battle_id", GetFormattedBattleId(battleIndex)},
+               {"card_pack_type", EnumName(packRarity)},
+               {"upgraded", wasUpgraded}};
 }
 
 Task<AnalyticsParameters> AnalyticsEventCardOffered::GenerateParams() {
-    co_return {{"card_id", cardConfig->AnalyticsCardId()}, World(), {"battle_id", GetFormattedBattleId(battleIndex)}, RunId(), CombatMode()};
+    co_return {{"card_id", cardConfig->AnalyticsCardId()},
+               World(),
+               {"battle_id", GetFormattedBattleId(battleIndex)},
+               RunId(),
+               CombatMode()};
 }
 
 Task<AnalyticsParameters> AnalyticsEventPathSelectorOffered::GenerateParams() {
-    co_return {World(), RunId(), CombatMode(), {"path_type", GetPathTypeValue(option1.type)},
-               {"battle_id", Run().AnalyticsBattleId()}, {"option_1", GetOptionValue(option1)}, {"option_2", GetOptionValue(option2)}};
+    co_return {World(),
+               RunId(),
+               CombatMode(),
+               {"path_type", GetPathTypeValue(option1.type)},
+               {"battle_id", Run().AnalyticsBattleId()},
+               {"option_1", GetOptionValue(option1)},
+               {"option_2", GetOptionValue(option2)}};
 }
 
 Task<AnalyticsParameters> AnalyticsEventPathSelectorAccepted::GenerateParams() {
@@ -73,7 +92,8 @@ Task<AnalyticsParameters> AnalyticsEventRewardImprovementOffered::GenerateParams
 }
 
 Task<AnalyticsParameters> AnalyticsEventRewardImprovementAccepted::GenerateParams() {
-    return Extended(AnalyticsEventRewardImprovementOffered::GenerateParams(), {{"sc_reward", scReward}, {"card_pack_type", cardPackType}});
+    return Extended(AnalyticsEventRewardImprovementOffered::GenerateParams(),
+                    {{"sc_reward", scReward}, {"card_pack_type", cardPackType}});
 }
 
 Task<AnalyticsParameters> AnalyticsEventLastBreathOffered::GenerateParams() {
@@ -87,9 +107,5 @@ Task<AnalyticsParameters> AnalyticsEventLastBreathUsed::GenerateParams() {
 Task<AnalyticsParameters> AnalyticsEventLastBreathDenied::GenerateParams() {
     co_return {{"remainingTime", remainingTime}};
 }
-
-namespace vellmoor {
-
-
 
 }  // namespace vellmoor

@@ -2,6 +2,9 @@
 
 #include "analytics/analytics_event.h"
 #include "run/encounter_types.h"
+
+namespace vellmoor {
+
 // The choices that a run puts before the player, and the popups around them.
 
 enum class PackRarity : int;
@@ -56,7 +59,9 @@ struct AnalyticsEventRewardImprovementOffered : NamedEvent<"reward_improvement_o
 // It tells the reward as it was before the improvement.
 struct AnalyticsEventRewardImprovementAccepted : AnalyticsEventRewardImprovementOffered {
     AnalyticsEventRewardImprovementAccepted(int battleIndex, int scReward, QString cardPackType)
-        : AnalyticsEventRewardImprovementOffered(battleIndex), scReward(scReward), cardPackType(std::move(cardPackType)) {}
+        : AnalyticsEventRewardImprovementOffered(battleIndex),
+          scReward(scReward),
+          cardPackType(std::move(cardPackType)) {}
     QString Name() const override { return "reward_improvement_accepted"; }
     Task<AnalyticsParameters> GenerateParams() override;
 
@@ -86,9 +91,5 @@ struct AnalyticsEventLastBreathDenied : NamedEvent<"last_breath_denied"> {
 using AnalyticsEventLastBreathExpired = NamedEvent<"last_breath_expired">;
 using AnalyticsEventEndRunOpened = NamedEvent<"end_run_popup_opened">;
 using AnalyticsEventEndRunClosed = NamedEvent<"end_run_popup_closed">;
-
-namespace vellmoor {
-
-
 
 }  // namespace vellmoor

@@ -3,6 +3,7 @@
 #include "store/i_daily_store_offer_pool_service.h"
 #include "store/not_enough_hc_graphics.h"
 #include "store/product_config.h"
+#include "store/purchase_popup_blessing_graphics.h"
 #include "store/store_graphics.h"
 
 namespace vellmoor {
@@ -21,6 +22,10 @@ void NotEnoughHcGraphics::Open(int, std::function<void(ProductTransactionResult)
 }
 
 Task<> StoreGraphics::Open(StoreAnchor, PurchaseOfferLocation) {
+    return {};
+}
+
+Task<> PurchasePopupBlessingGraphics::Open(Ref<ProductConfig>, PurchaseOfferLocation) {
     return {};
 }
 

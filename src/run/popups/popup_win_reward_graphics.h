@@ -1,14 +1,61 @@
 #pragma once
 
-#include "platform/async/task.h"
+#include "ui/popups/popup_graphics.h"
+Q_MOC_INCLUDE("cards/views/card_pack_graphics.h")
+Q_MOC_INCLUDE("run/popups/run_popup_parts.h")
+Q_MOC_INCLUDE("ui/widgets/hud_widgets.h")
 
 namespace vellmoor {
 
+class CardPackGraphics;
+class CoinPayoutGraphics;
+class SoftCurrencyRewardGraphics;
+enum class AnalyticsSourceType : int;
 struct EncounterConfig;
 
-class PopupWinRewardGraphics {
+// A won battle's coins and card pack, with the offer to improve both. The coins are paid as it opens.
+class PopupWinRewardGraphics : public PopupGraphics {
+    Q_OBJECT
+
 public:
     static Task<> Open(Ref<EncounterConfig> encounter, int wonBattleIndex);
+
+    VIEW_REF(CoinPayoutGraphics, payout)
+    VIEW_REF(SoftCurrencyRewardGraphics, earnedSoftCurrency)
+    VIEW_REF(CardPackGraphics, earnedCardPack)
+    VIEW_REF(QQuickItem, boostEarningsHolder)
+    VIEW_REF(QQuickItem, adText)
+    VIEW_REF(QQuickItem, upgradeText)
+    VIEW_REF(Button, boostEarningsButton)
+    VIEW_REF(Button, buyGiftButton)
+    VIEW_REF(Button, useGiftButton)
+    VIEW_REF(Button, collectEarningsButton)
+    // The gift of abundance in the store.
+    VIEW_VALUE(QString, productArchive, {})
+    VIEW_VALUE(QString, productName, {})
+
+private:
+    void AwakeFirstSetup() override;
+    void PostOpenAnimationSetup() override;
+    void AfterClosure() override;
+    void OnDestroy() override;
+
+    void SetupCardPackageReward();
+    Routine EnableBoostIfAnAdIsReady();
+    void SetupWhichButtonToShow();
+    void Grant(int amount, AnalyticsSourceType source);
+    void DoubleMoneyEarned(AnalyticsSourceType source);
+    void UpgradePack();
+    Routine BoostByAd();
+    Routine GoToNextScreen();
+    // Starts a step unless an ad or the collecting is under way.
+    void Attempt(Routine step);
+    bool IsLastReward() const;
+
+    Ref<EncounterConfig> encounter_;
+    int wonBattleIndex_ = 0;
+    bool wasUpgraded_ = false;
+    RoutineHandle step_;
 };
 
 }  // namespace vellmoor

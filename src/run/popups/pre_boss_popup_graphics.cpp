@@ -14,10 +14,14 @@
 #include "run/i_progression_manager.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
+
+namespace vellmoor {
+
 Task<> PreBossPopupGraphics::Open() {
     const auto progression = Get<IProgressionManager>();
     const int world = progression->GetCurrentRunProgression().CurrentRunWorld;
-    const QString heroName = Get<IHeroContentService>()->GetCharacterContent(progression->GetSelectedCharacter())->HeroName;
+    const QString heroName =
+        Get<IHeroContentService>()->GetCharacterContent(progression->GetSelectedCharacter())->HeroName;
     const Ref<CharacterConfig> hero = co_await Get<IPlayerInfoService>()->GetSelectedCharacterConfig();
     const Ref<EncounterConfig> encounter = co_await progression->GetCurrentOrDefaultEncounterConfig();
     const QString bossName = Localize(encounter->Enemies.at(0)->Name);
@@ -25,13 +29,16 @@ Task<> PreBossPopupGraphics::Open() {
     const QString boss = Format("boss{0}", world);
     co_await BundleResources::LoadAssetAsync<FileAsset>(archive, boss);
 
-    co_await Push<PreBossPopupGraphics>(Screens::PreBossAnimationPopup, [=](auto& popup) {
-        popup.lair->setProperty("source", archive + "/lair");
-        popup.bossImage->SetSource(archive + '/' + boss);
-        popup.heroImage->SetSource(hero->heroLookingToBossImage);
-        popup.heroNameText->SetText(heroName);
-        popup.bossNameText->SetText(bossName);
-    }, PopupTouch::LeaveDefaultKey);
+    co_await Push<PreBossPopupGraphics>(
+        Screens::PreBossAnimationPopup,
+        [=](auto& popup) {
+            popup.lair->setProperty("source", archive + "/lair");
+            popup.bossImage->SetSource(archive + '/' + boss);
+            popup.heroImage->SetSource(hero->heroLookingToBossImage);
+            popup.heroNameText->SetText(heroName);
+            popup.bossNameText->SetText(bossName);
+        },
+        PopupTouch::LeaveDefaultKey);
 }
 
 void PreBossPopupGraphics::AwakeFirstSetup() {
@@ -40,9 +47,5 @@ void PreBossPopupGraphics::AwakeFirstSetup() {
 }
 
 REGISTER_QML_TYPES(PreBossPopupGraphics);
-
-namespace vellmoor {
-
-
 
 }  // namespace vellmoor

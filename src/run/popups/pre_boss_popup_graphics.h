@@ -5,6 +5,8 @@ Q_MOC_INCLUDE("platform/animation/figure.h")
 Q_MOC_INCLUDE("platform/assets/picture.h")
 Q_MOC_INCLUDE("platform/text/label.h")
 
+namespace vellmoor {
+
 class Figure;
 class Label;
 class Picture;
@@ -27,9 +29,5 @@ private:
     void AwakeFirstSetup() override;
     void PostOpenAnimationSetup() override { Close(); }
 };
-
-namespace vellmoor {
-
-
 
 }  // namespace vellmoor

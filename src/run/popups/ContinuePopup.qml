@@ -1,0 +1,47 @@
+import QtQuick
+import Vellmoor
+
+PopupContinueGraphics {
+    width: 540
+    height: 960
+    frame: frame
+    continueButton: continueButton
+    abandonButton: abandonButton
+    heroPortrait: portrait
+    placeText: place
+    abandonPopup: question
+    confirmButton: answers.confirm
+    nevermindButton: answers.deny
+
+    PopupFrame {
+        id: frame
+        titleKey: "continue_title"
+        closable: false
+        contentHeight: 540
+
+        Well {
+            width: parent.width
+            height: 262
+
+            Sunburst { x: parent.width / 2; y: 131; size: 260 }
+            Picture { id: portrait; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 3 } width: 214; height: 250 }
+        }
+        Title { id: place; y: 274; width: parent.width; height: 36; size: Theme.headingSize; color: Theme.gold; wrap: false }
+        Body { y: 312; width: parent.width; height: 52; key: "continue_text" }
+        TextButton { id: continueButton; x: 62; y: 378; width: 300; height: 84; key: "ui.continue" }
+        TextButton { id: abandonButton; x: 112; y: 480; width: 200; height: 56; key: "continue_abandon"; tone: Theme.purple }
+    }
+    DialogFrame {
+        id: question
+        titleKey: "continue_abandon_title"
+        closable: false
+        visible: false
+        opacity: frame.panel.opacity
+        animator.initial: "in"
+        animator.restartOnShow: true
+
+        Picture { width: parent.width; height: 120; source: "ui/art/tombstone" }
+        Body { width: parent.width; key: "continue_abandon_text" }
+        ChoiceButtons { id: answers; denyKey: "continue_nevermind"; confirmKey: "continue_abandon"; confirmTone: Theme.red }
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import Vellmoor
+
+EndRunRewardsScreenGraphics {
+    id: screen
+
+    width: 540
+    height: 960
+    frame: frame
+    closeButton: leaveButton
+    progressText: progress
+    worldNumberText: worldNumber
+    worldNameText: worldName
+    playerWinRateNumberText: winRate
+    highScoreBadge: bestRun
+    noRewardsTextObject: noLoot
+    lootIconsParent: loot
+    lootTemplate: Component {
+        PopIn {
+            property alias source: image.source
+            property alias amount: count.text
+
+            width: loot.children.length > 5 ? 62 : 76
+            height: width
+
+            Plate { anchors.fill: parent; radius: 12; tone: Theme.plum }
+            Picture { id: image; anchors { fill: parent; margins: 8; bottomMargin: 14 } }
+            Caption { id: count; y: parent.height - 25; width: parent.width; height: 24; size: 20; wrap: false }
+        }
+    }
+
+    MomentFrame {
+        id: frame
+        wash: screen.isVictory ? "#f04a2a58" : "#f0261c30"
+        ambience: screen.isVictory ? "fireflies" : "wisps"
+        celebrates: screen.isVictory
+
+        Sunburst { x: 270; y: 180; size: 540; visible: screen.isVictory }
+        Item {
+            visible: !screen.isVictory
+
+            Picture { x: 70; y: -10; width: 400; height: 400; source: "ui/art/glow"; tint: Theme.curse; opacity: 0.6 }
+            Picture { x: 330; y: 140; width: 153; height: 170; source: "ui/art/tombstone"; rotation: 6 }
+            HeroPose { x: 120; y: 10; width: 250; pose: HeroPoseGraphics.Defeated }
+        }
+        HeroPose { x: 145; y: 16; width: 250; visible: screen.isVictory }
+        Panel { x: 30; y: 300; width: 480; height: 520 }
+        PopIn {
+            x: 70
+            y: 268
+            width: 400
+            height: 72
+            delay: 0.15
+            fromScale: 1.8
+
+            Banner { anchors.fill: parent; key: screen.isVictory ? "end_run_victory" : "end_run_defeat"; tone: screen.isVictory ? Theme.red : Theme.curse }
+        }
+        Caption { id: worldNumber; x: 60; y: 352; width: 420; height: 26; size: 20; color: Theme.gold }
+        Title { id: worldName; x: 60; y: 376; width: 420; height: 46; size: 36 }
+        Well {
+            x: 54
+            y: 436
+            width: 210
+            height: 132
+
+            Title { id: progress; x: 10; y: 14; width: 190; height: 60; size: 48; wrap: false }
+            Body { x: 12; y: 74; width: 186; height: 46; size: 18; color: Theme.muted; key: "end_run_battles" }
+        }
+        Well {
+            x: 276
+            y: 436
+            width: 210
+            height: 132
+
+            Title { id: winRate; x: 10; y: 14; width: 190; height: 60; size: 48; wrap: false }
+            Body { x: 12; y: 74; width: 186; height: 46; size: 18; color: Theme.muted; key: "end_run_win_rate" }
+        }
+        PopIn {
+            id: bestRun
+            x: 62
+            y: 552
+            width: 194
+            height: 36
+            rotation: -3
+            visible: false
+            delay: 0.7
+            fromScale: 2.5
+
+            Banner { anchors.fill: parent; key: "end_run_best"; tone: Theme.green }
+        }
+        Title { x: 60; y: 602; width: 420; height: 34; size: Theme.headingSize; key: "end_run_loot" }
+        Well {
+            x: 54
+            y: 640
+            width: 432
+            height: 156
+
+            Grid { id: loot; anchors.centerIn: parent; columns: 6; spacing: 7 }
+            Body { id: noLoot; anchors { fill: parent; margins: 24 } visible: false; color: Theme.muted; key: "end_run_no_loot" }
+        }
+        TextButton { id: leaveButton; x: 130; y: 844; width: 280; height: 82; key: "ui.continue" }
+    }
+}

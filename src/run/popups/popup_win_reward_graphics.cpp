@@ -1,0 +1,167 @@
+#include "run/popups/popup_win_reward_graphics.h"
+
+#include "cards/views/card_pack_graphics.h"
+#include "combat/engine/i_stats_calculator_service.h"
+#include "combat/hand/i_card_manager.h"
+#include "content/archives/bundle_resources.h"
+#include "core/async/coroutine_manager.h"
+#include "core/audio/i_audio_wrapper_service.h"
+#include "core/audio/sound_names.h"
+#include "core/constants/ads_constants.h"
+#include "core/logging/i_logger.h"
+#include "economy/credits.h"
+#include "offers/ads/i_ads_service.h"
+#include "offers/i_iap_service.h"
+#include "platform/system/random.h"
+#include "quests/i_quest_service_wrapper.h"
+#include "run/encounter_config.h"
+#include "run/i_progression_manager.h"
+#include "run/popups/end_game_popups.h"
+#include "run/popups/popup_choose_card_graphics.h"
+#include "run/popups/run_popup_parts.h"
+#include "run/run_choice_events.h"
+#include "store/product_config.h"
+#include "store/purchase_popup_blessing_graphics.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/screens.h"
+#include "ui/widgets/hud_widgets.h"
+
+namespace vellmoor {
+
+Task<> PopupWinRewardGraphics::Open(Ref<EncounterConfig> encounter, int wonBattleIndex) {
+    const DefaultTouchBlockedScope blocked;
+    const auto flow = Get<IScreenFlowController>();
+    // The win is saved before it pays, or quitting could have the battle played, and paid, again.
+    co_await UntilEnded(Get<IProgressionManager>()->UpdateCurrentModeProgressionDaoFromCache());
+    if (!flow->GetTopPopupName().isEmpty()) {
+        LogInfo("Win End Cycle", "screenFlowService.PopTopPopup");
+        co_await flow->PopTopPopup();
+    }
+    LogInfo("Win End Cycle", "PushPopup(ScenesConstants.WinRewardPopup)");
+    co_await Push<PopupWinRewardGraphics>(Screens::WinRewardPopup, [=](auto& popup) {
+        popup.encounter_ = encounter;
+        popup.wonBattleIndex_ = wonBattleIndex;
+    });
+}
+
+void PopupWinRewardGraphics::AwakeFirstSetup() {
+    Get<ICardManager>()->ResetIsPlayingCard();
+    SetupCardPackageReward();
+
+    const float factor = encounter_->rewardedSoftCurrencyKFactor;
+    earnedSoftCurrency->Setup(Get<IStatsCalculatorService>()->GetModifiedGold(factor + factor * Random::Range(-0.1f, 0.1f)));
+    Grant(earnedSoftCurrency->BaseReward(), AnalyticsSourceType::CombatVictoryDefault);
+
+    boostEarningsButton->SetInteractable(false);
+    if (!CreditAuthentication::HasGiftOfAbundance()) Start(EnableBoostIfAnAdIsReady());
+    SetupWhichButtonToShow();
+
+    const auto quests = Get<IQuestServiceWrapper>();
+    if (encounter_->type == EncounterType::MiniBossFight) quests->RaiseEvent(QuestObjectiveEnum::DefeatMiniboss);
+    if (IsLastReward()) quests->RaiseEvent(QuestObjectiveEnum::DefeatBoss);
+    SendAnalytics<AnalyticsEventRewardImprovementOffered>(wonBattleIndex_);
+    Get<IIAPService>()->OnPurchased.Subscribe(this, [this] {
+        SetupWhichButtonToShow();
+        boostEarningsHolder->setVisible(false);
+    });
+}
+
+void PopupWinRewardGraphics::PostOpenAnimationSetup() {
+    boostEarningsButton->OnClick.Subscribe(this, [this] { Attempt(BoostByAd()); });
+    buyGiftButton->OnClick.Subscribe(this, [this] {
+        PurchasePopupBlessingGraphics::Open(BundleResources::LoadAsset<ProductConfig>(productArchive, productName), PurchaseOfferLocation::RewardTrinketPopup);
+    });
+    useGiftButton->OnClick.Subscribe(this, [this] {
+        boostEarningsHolder->setVisible(false);
+        if (earnedCardPack->IsUpgradable && !std::exchange(wasUpgraded_, true)) UpgradePack();
+    });
+    const auto collect = [this] { Attempt(GoToNextScreen()); };
+    collectEarningsButton->OnClick.Subscribe(this, collect);
+    Get<IScreenFlowController>()->PushBackButtonAction(this, collect);
+}
+
+void PopupWinRewardGraphics::Attempt(Routine step) {
+    if (!step_.IsRunning() && !IsClosing()) step_ = Start(std::move(step));
+}
+
+bool PopupWinRewardGraphics::IsLastReward() const {
+    return encounter_->type == EncounterType::BossFight;
+}
+
+void PopupWinRewardGraphics::SetupCardPackageReward() {
+    if (encounter_->type == EncounterType::NormalFight) earnedCardPack->Setup(PackRarity::Common);
+    if (encounter_->type == EncounterType::MiniBossFight) earnedCardPack->Setup(PackRarity::Uncommon);
+    earnedCardPack->setVisible(earnedCardPack->Config != nullptr);
+    if (!IsLastReward()) return;
+    PlaySfx(SoundNames::CONGRATSII);
+    boostEarningsHolder->setVisible(false);
+}
+
+Routine PopupWinRewardGraphics::EnableBoostIfAnAdIsReady() {
+    if (co_await Get<IAdsService>()->HasRewardedVideo()) {
+        boostEarningsButton->SetInteractable(earnedCardPack->IsUpgradable && earnedSoftCurrency->IsUpgradable());
+    } else {
+        Get<IAdsService>()->LoadRewardedVideo();
+    }
+}
+
+void PopupWinRewardGraphics::SetupWhichButtonToShow() {
+    const bool hasGift = CreditAuthentication::HasGiftOfAbundance();
+    adText->setVisible(!hasGift);
+    boostEarningsButton->setVisible(!hasGift);
+    buyGiftButton->setVisible(!hasGift && Get<IScreenFlowController>()->HasScreen(Screens::PurchasePopupBlessing));
+    upgradeText->setVisible(hasGift);
+    useGiftButton->setVisible(hasGift);
+    if (hasGift) DoubleMoneyEarned(AnalyticsSourceType::BoostBattleRewardsTrinket);
+}
+
+void PopupWinRewardGraphics::Grant(int amount, AnalyticsSourceType source) {
+    StartCoroutine(CoroutineFlag::WinReward, GrantRunCoins(amount, source, wonBattleIndex_));
+}
+
+void PopupWinRewardGraphics::DoubleMoneyEarned(AnalyticsSourceType source) {
+    if (!earnedSoftCurrency->IsUpgradable()) return;
+    earnedSoftCurrency->Upgrade();
+    Grant(earnedSoftCurrency->RewardBonus(), source);
+}
+
+void PopupWinRewardGraphics::UpgradePack() {
+    earnedCardPack->Upgrade();
+    Get<IProgressionManager>()->UpdateCurrentModeProgressionDaoFromCache();
+}
+
+Routine PopupWinRewardGraphics::BoostByAd() {
+    if (!co_await Get<IAdsService>()->ShowRewardedVideo(AdsConstants::PlacementIDs::BattleReward)) co_return;
+    SendAnalytics<AnalyticsEventRewardImprovementAccepted>(wonBattleIndex_, earnedSoftCurrency->BaseReward(), earnedCardPack->Config ? EnumName(earnedCardPack->Rarity()) : "");
+    SetBgmVolume(SoundConstants::LowerBGMVolume);
+    PlaySfx(SoundNames::PACKUPGRADE);
+    wasUpgraded_ = true;
+    boostEarningsHolder->setVisible(false);
+    UpgradePack();
+    DoubleMoneyEarned(AnalyticsSourceType::BoostBattleRewardsAd);
+}
+
+Routine PopupWinRewardGraphics::GoToNextScreen() {
+    Get<IScreenFlowController>()->LockBackButton(this);
+    Get<ITouchBlockerService>()->BlockTouch(this);
+    co_await UntilEnded(Start(payout->Fly(earnedSoftCurrency->TotalReward(), earnedSoftCurrency)));
+    Close();
+}
+
+void PopupWinRewardGraphics::AfterClosure() {
+    if (IsLastReward()) {
+        PopupEndGameFinalGraphics::Open(Get<IProgressionManager>()->GetCurrentCombatMode());
+    } else {
+        PopupChooseCardGraphics::Open(earnedCardPack->Config ? earnedCardPack->Rarity() : PackRarity::None, earnedSoftCurrency->BaseReward(), wasUpgraded_, wonBattleIndex_);
+    }
+}
+
+void PopupWinRewardGraphics::OnDestroy() {
+    StopCoroutine(CoroutineFlag::WinReward);
+    SetBgmVolume(SoundConstants::BGMStandardVolume);
+}
+
+REGISTER_QML_TYPES(PopupWinRewardGraphics);
+
+}  // namespace vellmoor
