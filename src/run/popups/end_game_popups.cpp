@@ -15,7 +15,9 @@ namespace vellmoor {
 Task<> PopupEndGameFinalGraphics::Open(CombatModeType mode) {
     if (mode == CombatModeType::ChaosChallenge) return Push<PopupEndGameFinalGraphics>(Screens::EndChallengeFinalPopup);
     if (mode != CombatModeType::Standard) {
-        LogError(LoggerTags::Combat, Format("CombatMode[{0}] is not set to a specific popup, opening standard combat mode final popup", static_cast<int>(mode)));
+        LogError(LoggerTags::Combat,
+                 Format("CombatMode[{0}] is not set to a specific popup, opening standard combat mode final popup",
+                        static_cast<int>(mode)));
     }
     return Push<PopupEndGameFinalGraphics>(Screens::EndGameFinalPopup);
 }

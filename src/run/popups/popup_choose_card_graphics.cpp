@@ -35,7 +35,8 @@ QString RunId() {
 Task<> GoOnOnceSaved() {
     const TouchBlockedScope blocked("leaving the card choice");
     co_await Until([] {
-        return !Get<IScreenFlowController>()->IsInTransition() && !Get<IProgressionManager>()->IsProgressionDaoUpdating();
+        return !Get<IScreenFlowController>()->IsInTransition() &&
+               !Get<IProgressionManager>()->IsProgressionDaoUpdating();
     });
     Get<ICombatInitializer>()->NextCombat();
 }
@@ -77,8 +78,10 @@ Routine PopupChooseCardGraphics::BeforeOpeningAnimation() {
 
 // A place that the draw cannot fill stays hidden.
 Routine PopupChooseCardGraphics::DrawOffer() {
-    const CardPackOpenLogic logic(co_await LoadRequiredAsset<RewardableCardsPoolConfig>("cards/pool/neutral", "fallback"));
-    const auto entries = logic.DrawRewardCardEntries(Get<IProgressionManager>()->GetCurrentPossibleRewards(), *openedPackConfig_);
+    const CardPackOpenLogic logic(
+        co_await LoadRequiredAsset<RewardableCardsPoolConfig>("cards/pool/neutral", "fallback"));
+    const auto entries =
+        logic.DrawRewardCardEntries(Get<IProgressionManager>()->GetCurrentPossibleRewards(), *openedPackConfig_);
     for (std::size_t index = 0; index < std::min(entries.size(), places.size()); ++index) {
         const Ref<CardConfig> config = co_await entries[index].LoadConfig();
         offeredCards_.push_back(std::make_shared<Card>(config));
@@ -95,7 +98,8 @@ void PopupChooseCardGraphics::PostOpenAnimationSetup() {
         place->card->OnCardClicked.Subscribe(this, [place] { place->card->OpenCardInfo(); });
     }
     deckGraphics->button->OnClick.Subscribe(this, [this] {
-        DeckViewerPopupGraphics::Open(deckGraphics->Deck->Cards, Localize("screen_deck_title"), Localize("screen_deck_text"));
+        DeckViewerPopupGraphics::Open(deckGraphics->Deck->Cards, Localize("screen_deck_title"),
+                                      Localize("screen_deck_text"));
     });
     const auto skip = [this] { Start(Skip()); };
     skipButton->OnClick.Subscribe(this, skip);
@@ -116,7 +120,8 @@ Routine PopupChooseCardGraphics::TakeCard(OfferedCardGraphics* place) {
     const Ref<CardConfig> config = place->card->Card->Config;
     const Ref<Deck> deck = Get<CombatPlayerCharacter>()->Deck;
     Get<ITutorialService>()->SetSeen(TutorialKey::SwordsmanSkipChooseCard);
-    Get<IAnalytics>()->SendEvent(Event::EventName, {{Event::CardId, config->AnalyticsCardId()}, {Event::RunId, RunId()}});
+    Get<IAnalytics>()->SendEvent(Event::EventName,
+                                 {{Event::CardId, config->AnalyticsCardId()}, {Event::RunId, RunId()}});
     deck->AddCard(std::make_shared<Card>(config));
     Get<IProgressionManager>()->UpdateCurrentPlayerDeck(*deck);
     Get<IProgressionManager>()->UpdateCurrentModeProgressionDaoFromCache();
@@ -147,9 +152,12 @@ void PopupChooseCardGraphics::LogCardPackSkippedEvent() const {
     const auto id = [this](std::size_t index) {
         return index < offeredCards_.size() ? offeredCards_[index]->Config->AnalyticsCardId() : QString();
     };
-    Get<IAnalytics>()->SendEvent(CardPackSkipped::EventName, {{CardPackSkipped::RunId, RunId()},
-        {CardPackSkipped::CardPackType, EnumName(openedPackConfig_->Rarity)},
-        {CardPackSkipped::Card1Id, id(0)}, {CardPackSkipped::Card2Id, id(1)}, {CardPackSkipped::Card3Id, id(2)}});
+    Get<IAnalytics>()->SendEvent(CardPackSkipped::EventName,
+                                 {{CardPackSkipped::RunId, RunId()},
+                                  {CardPackSkipped::CardPackType, EnumName(openedPackConfig_->Rarity)},
+                                  {CardPackSkipped::Card1Id, id(0)},
+                                  {CardPackSkipped::Card2Id, id(1)},
+                                  {CardPackSkipped::Card3Id, id(2)}});
 }
 
 void PopupChooseCardGraphics::AfterClosure() {

@@ -29,7 +29,8 @@ Task<> TryContinueRun() {
         co_return;
     }
     if (!co_await Get<IDLCService>()->IsCharacterContentAvailable(hero)) {
-        LogError(LoggerTags::Progression, "Can't continue run. DLC check invalid for character content: " + EnumName(hero));
+        LogError(LoggerTags::Progression,
+                 "Can't continue run. DLC check invalid for character content: " + EnumName(hero));
         co_return;
     }
 
@@ -54,8 +55,10 @@ Task<> PopupContinueGraphics::Open() {
 
 void PopupContinueGraphics::AwakeFirstSetup() {
     const auto progression = Get<IProgressionManager>();
-    heroPortrait->SetSource(Get<IHeroContentService>()->GetCharacterContent(progression->GetSelectedCharacter())->Portrait);
-    placeText->SetKey("continue_place", Localize(Format("world_{0}_name", progression->GetCurrentRunWorld())), progression->GetBattleIndex() + 1, progression->GetCombatStagesCount());
+    heroPortrait->SetSource(
+        Get<IHeroContentService>()->GetCharacterContent(progression->GetSelectedCharacter())->Portrait);
+    placeText->SetKey("continue_place", Localize(Format("world_{0}_name", progression->GetCurrentRunWorld())),
+                      progression->GetBattleIndex() + 1, progression->GetCombatStagesCount());
     Get<IScreenFlowController>()->PushBackButtonAction(this, [this] { ShowAbandonPopup(!abandonPopup->isVisible()); });
 }
 

@@ -50,7 +50,8 @@ void PopupWinRewardGraphics::AwakeFirstSetup() {
     SetupCardPackageReward();
 
     const float factor = encounter_->rewardedSoftCurrencyKFactor;
-    earnedSoftCurrency->Setup(Get<IStatsCalculatorService>()->GetModifiedGold(factor + factor * Random::Range(-0.1f, 0.1f)));
+    earnedSoftCurrency->Setup(
+        Get<IStatsCalculatorService>()->GetModifiedGold(factor + factor * Random::Range(-0.1f, 0.1f)));
     Grant(earnedSoftCurrency->BaseReward(), AnalyticsSourceType::CombatVictoryDefault);
 
     boostEarningsButton->SetInteractable(false);
@@ -70,7 +71,8 @@ void PopupWinRewardGraphics::AwakeFirstSetup() {
 void PopupWinRewardGraphics::PostOpenAnimationSetup() {
     boostEarningsButton->OnClick.Subscribe(this, [this] { Attempt(BoostByAd()); });
     buyGiftButton->OnClick.Subscribe(this, [this] {
-        PurchasePopupBlessingGraphics::Open(BundleResources::LoadAsset<ProductConfig>(productArchive, productName), PurchaseOfferLocation::RewardTrinketPopup);
+        PurchasePopupBlessingGraphics::Open(BundleResources::LoadAsset<ProductConfig>(productArchive, productName),
+                                            PurchaseOfferLocation::RewardTrinketPopup);
     });
     useGiftButton->OnClick.Subscribe(this, [this] {
         boostEarningsHolder->setVisible(false);
@@ -133,7 +135,9 @@ void PopupWinRewardGraphics::UpgradePack() {
 
 Routine PopupWinRewardGraphics::BoostByAd() {
     if (!co_await Get<IAdsService>()->ShowRewardedVideo(AdsConstants::PlacementIDs::BattleReward)) co_return;
-    SendAnalytics<AnalyticsEventRewardImprovementAccepted>(wonBattleIndex_, earnedSoftCurrency->BaseReward(), earnedCardPack->Config ? EnumName(earnedCardPack->Rarity()) : "");
+    SendAnalytics<AnalyticsEventRewardImprovementAccepted>(
+        wonBattleIndex_, earnedSoftCurrency->BaseReward(),
+        earnedCardPack->Config ? EnumName(earnedCardPack->Rarity()) : "");
     SetBgmVolume(SoundConstants::LowerBGMVolume);
     PlaySfx(SoundNames::PACKUPGRADE);
     wasUpgraded_ = true;
@@ -153,7 +157,8 @@ void PopupWinRewardGraphics::AfterClosure() {
     if (IsLastReward()) {
         PopupEndGameFinalGraphics::Open(Get<IProgressionManager>()->GetCurrentCombatMode());
     } else {
-        PopupChooseCardGraphics::Open(earnedCardPack->Config ? earnedCardPack->Rarity() : PackRarity::None, earnedSoftCurrency->BaseReward(), wasUpgraded_, wonBattleIndex_);
+        PopupChooseCardGraphics::Open(earnedCardPack->Config ? earnedCardPack->Rarity() : PackRarity::None,
+                                      earnedSoftCurrency->BaseReward(), wasUpgraded_, wonBattleIndex_);
     }
 }
 

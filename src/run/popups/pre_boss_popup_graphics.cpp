@@ -9,7 +9,10 @@
 #include "heroes/i_hero_content_service.h"
 #include "heroes/i_player_info_service.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/figure.h"
+#include "platform/assets/picture.h"
 #include "platform/text/format.h"
+#include "platform/text/label.h"
 #include "run/encounter_config.h"
 #include "run/i_progression_manager.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -24,7 +27,8 @@ Task<> PreBossPopupGraphics::Open() {
         Get<IHeroContentService>()->GetCharacterContent(progression->GetSelectedCharacter())->HeroName;
     const Ref<CharacterConfig> hero = co_await Get<IPlayerInfoService>()->GetSelectedCharacterConfig();
     const Ref<EncounterConfig> encounter = co_await progression->GetCurrentOrDefaultEncounterConfig();
-    const QString bossName = Localize(encounter->Enemies.at(0)->Name);
+    const QString bossKey = encounter->Enemies.at(0)->Name;
+    const QString bossName = Get<ILocalization>()->Contains(bossKey) ? Localize(bossKey) : bossKey;
     const QString archive = Format("enemy/boss-screen/world-{0}", world);
     const QString boss = Format("boss{0}", world);
     co_await BundleResources::LoadAssetAsync<FileAsset>(archive, boss);

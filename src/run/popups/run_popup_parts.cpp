@@ -39,7 +39,8 @@ Task<> OpenModeScreen(bool showNewWorld) {
     if (Get<IProgressionManager>()->GetCurrentCombatMode() == CombatModeType::ChaosChallenge) {
         return ChaosChallengeGraphics::Open();
     }
-    return CampaignScreenGraphics::Open(showNewWorld ? WorldFocusCriterion::HighestUnlocked : WorldFocusCriterion::LastPlayed);
+    return CampaignScreenGraphics::Open(showNewWorld ? WorldFocusCriterion::HighestUnlocked
+                                                     : WorldFocusCriterion::LastPlayed);
 }
 
 void UploadSaveSoon() {
@@ -61,17 +62,21 @@ Routine CoinPayoutGraphics::Fly(int amount, QQuickItem* from) {
     co_await FlyTokens(amount, from);
     if (greedLevel_ == 0) co_return;
     emblemAnimator->Play("Emblem_active");
-    co_await FlyTokens(Get<IEquipmentEmblemService>()->GetProcessedModifier(EmblemType::Greed, greedLevel_, amount), emblem);
+    co_await FlyTokens(Get<IEquipmentEmblemService>()->GetProcessedModifier(EmblemType::Greed, greedLevel_, amount),
+                       emblem);
 }
 
 Task<> CoinPayoutGraphics::FlyTokens(int amount, QQuickItem* from) {
     currencyToHolderSpawner->setPosition(mapFromItem(from, from->boundingRect().center()));
-    return currencyToHolderSpawner->AnimateTokensToHolder(currencyHolder, amount, [this](int share) { currencyHolder->IncrementCurrentAmount(share); });
+    return currencyToHolderSpawner->AnimateTokensToHolder(
+        currencyHolder, amount, [this](int share) { currencyHolder->IncrementCurrentAmount(share); });
 }
 
 Routine HeroPoseGraphics::Show() {
     const Ref<CharacterConfig> hero = co_await Get<IPlayerInfoService>()->GetSelectedCharacterConfig();
-    image->SetSource(pose == Pose::Final ? hero->EndGameFinalPose : pose == Pose::Defeated ? hero->DefeatedFace : hero->VictoriousFace);
+    image->SetSource(pose == Pose::Final      ? hero->EndGameFinalPose
+                     : pose == Pose::Defeated ? hero->DefeatedFace
+                                              : hero->VictoriousFace);
 }
 
 REGISTER_QML_TYPES(CoinPayoutGraphics, HeroPoseGraphics);
