@@ -1,10 +1,12 @@
 #include "cards/deck.h"
 #include "combat/combos/i_combo_manager.h"
+#include "combat/enemies/i_enemy_manager.h"
 #include "combat/enemies/views/enemy_graphics.h"
 #include "combat/engine/combat_trigger_service.h"
 #include "combat/engine/mana_resource.h"
 #include "combat/hand/i_card_manager.h"
 #include "combat/hero/combat_player_character.h"
+#include "combat/hero/in_combat_player_character_graphics.h"
 #include "combat/statuses/status_holder_graphics.h"
 #include "combat/tooltips/combat_tooltip_graphics.h"
 #include "content/archives/bundle_resources.h"
@@ -239,8 +241,8 @@ const Case kCases[] = {
      "",
      "combo=7 ready=1"},
     {"CardsForTheRun",
-     {Emblem("AddCardsToDeck", kGift, 2, R"("cardToAdd": "cards/config/neutral/throwing_knives")"),
-      Emblem("AddCardToDeckBasedOnLevel", kGift, 5, R"("cardToAddLevel2": "cards/config/neutral/dead_weight")")},
+     {Emblem("AddCardsToDeck", kGift, 2, R"("cardToAdd": "cards/config/neutral/bumblebee")"),
+      Emblem("AddCardToDeckBasedOnLevel", kGift, 5, R"("cardToAddLevel2": "cards/config/neutral/hawk")")},
      {},
      "",
      "cards=11 deck=11"},
@@ -257,39 +259,49 @@ TEST_P(EmblemEffects, Change) {
 
 INSTANTIATE_TEST_SUITE_P(, EmblemEffects, testing::ValuesIn(kCases), [](const auto& info) { return info.param.name; });
 
-using ShippedEmblem = BattleTable<EmblemType>;
+// Every shipped emblem is worn at level 3 in one of these battles, beside up to four others.
+constexpr int kShippedBattles = 12;
+using ShippedEmblems = BattleTable<int>;
 
-// Cards of every colour, an exile, a heal, statuses on both sides, blows taken, a win and its coins.
-TEST_P(ShippedEmblem, LastsThroughABattleAtTheTopLevel) {
-    const bool usesMana = GetParam() == Magical || EnumName(GetParam()).startsWith("Mana");
-    Start({.hero = usesMana ? Character::Witch : Character::Swordsman,
+TEST_P(ShippedEmblems, LastThroughABattle) {
+    std::vector<EmblemType> worn;
+    for (const EmblemType type : EnumValues<EmblemType>()) {
+        if (type != None && static_cast<int>(type) % kShippedBattles == GetParam()) worn.push_back(type);
+    }
+    ASSERT_LE(worn.size(), 5);
+    const auto usesMana = [](EmblemType type) { return type == Magical || EnumName(type).startsWith("Mana"); };
+    Start({.hero = std::ranges::any_of(worn, usesMana) ? Character::Witch : Character::Swordsman,
            .deck = {CardOf("Blue"), CardOf("Green", "exile"), CardOf("Curse"), CardOf("Green"), CardOf("Blue")},
-           .enemies = {Attacker(9), Attacker(9)},
-           .prepare = [&] { WearEmblems(*this, {GetParam(), GetParam(), GetParam()}); }});
+           .enemies = {Attacker(5), Attacker(5)},
+           .prepare = [&] {
+               for (const AttributeType slot : EnumValues<AttributeType>()) WearEmblems(*this, worn, slot);
+           }});
     for (int turn = 0; turn < 2; ++turn) {
         for (int slot = 0; slot < 3; ++slot) Play(slot);
         EndTurn();
     }
-    const auto service = Get<IEquipmentEmblemService>();
-    const TriggerExecutionMoment moment = service->GetEventTime(GetParam());
-    if (moment == TriggerExecutionMoment::OnDeath) {
-        for (int turn = 0; turn < 6 && SentEvents("emblem_activated").isEmpty(); ++turn) EndTurn();
-    } else if (SentEvents("emblem_activated").isEmpty()) {
-        // Its occasion was too rare for two turns.
-        Await(service->ExecuteEquipmentBonus(GetParam(), 3, 1));
+
+    for (const EmblemType type : worn) {
+        const auto hasActed = [&] {
+            return SentEvents("emblem_activated").join(' ').contains(QString::asprintf("=%02d-3", static_cast<int>(type)));
+        };
+        const auto service = Get<IEquipmentEmblemService>();
+        if (service->GetEventTime(type) == TriggerExecutionMoment::OnDeath) {
+            Await(Get<InCombatPlayerCharacterGraphics>()->ApplyDamageOnPlayer(999, DamageType::SelfInflicted));
+            RunUntil(hasActed, "the revive");
+        } else if (!hasActed()) {
+            // Its occasion was too rare for two turns.
+            Await(service->ExecuteEquipmentBonus(type, 3, 1));
+        }
+        Settle();
+        EXPECT_TRUE(hasActed() && CanAct()) << EnumName(type).toStdString();
     }
-    EXPECT_EQ(LastSent("emblem_activated")["emblem_info"], QString::asprintf("%02d-3", static_cast<int>(GetParam())));
-    EXPECT_TRUE(CanAct());
+    Get<IEnemyManager>()->ApplyDamageOnAllEnemies(999, DamageType::TrueDamage).Start();
+    RunUntil(IsOver, "the win");
+    Advance(3);
 }
 
-std::vector<EmblemType> AllEmblems() {
-    std::vector<EmblemType> types = EnumValues<EmblemType>();
-    std::erase(types, None);
-    return types;
-}
-
-INSTANTIATE_TEST_SUITE_P(, ShippedEmblem, testing::ValuesIn(AllEmblems()),
-                         [](const auto& info) { return EnumName(info.param).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(, ShippedEmblems, testing::Range(0, kShippedBattles));
 
 using Emblems = BattleTest;
 
