@@ -283,7 +283,9 @@ TEST_P(ShippedEmblems, LastThroughABattle) {
 
     for (const EmblemType type : worn) {
         const auto hasActed = [&] {
-            return SentEvents("emblem_activated").join(' ').contains(QString::asprintf("=%02d-3", static_cast<int>(type)));
+            return SentEvents("emblem_activated")
+                .join(' ')
+                .contains(QString::asprintf("=%02d-3", static_cast<int>(type)));
         };
         const auto service = Get<IEquipmentEmblemService>();
         if (service->GetEventTime(type) == TriggerExecutionMoment::OnDeath) {
