@@ -14,8 +14,10 @@ using AnalyticsProgressionGetters::GetFormattedBattleId;
 
 namespace {
 
+// The boss's reward is offered when the run is already over.
 const ProgressionDao& Run() {
-    return Get<IProgressionManager>()->GetCurrentRunProgression();
+    const auto progression = Get<IProgressionManager>();
+    return progression->GetRunProgression(progression->GetCurrentCombatMode());
 }
 
 AnalyticsParameter World() {

@@ -23,7 +23,7 @@ Item {
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0; color: frame.wash }
-            GradientStop { position: 1; color: "#f2120c19" }
+            GradientStop { position: 1; color: "#120c19" }
         }
 
         Particles { id: ambience; anchors.fill: parent }
