@@ -484,6 +484,18 @@ TEST_F(CardPlay, ACounterAttackStrikesItsOwnTarget) {
     EXPECT_EQ(EnemyHp(1), 88);
 }
 
+TEST_F(CardPlay, StepsOnDrawCanTakeTheTurnsActionsWithoutAStall) {
+    const QString drain =
+        R"({"OnDrawCardBehaviour": ["@cards/steps/lose_actions"], "CardBehaviour": ["@cards/steps/exile"]})";
+    Start({.deck = {"[]", "[]", drain, drain}});
+    EXPECT_EQ(ActionPoints(), 2);
+    PlayThrough(CardIn(0));
+    Advance(3);
+    EXPECT_EQ(ActionPoints(), 0);
+    EndTurn();
+    EXPECT_TRUE(CanAct());
+}
+
 TEST_F(CardPlay, RandomCardsAreFreeObeyTheirFilterAndLeaveNoView) {
     const QString onlyRed = Do("PlayRandomCardFromPoolBehaviour", 3,
                                "'bannedCardsIdList': [202], 'cardDestinationAfterUse': '@cards/steps/exile'");
