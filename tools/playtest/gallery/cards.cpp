@@ -49,7 +49,9 @@ GALLERY_SHOT("cards") {
 }
 
 GALLERY_SHOT("card-info") {
-    game.Await(PopupCardInfoGraphics::Open(SomeCards(game, 2).back()->Config, [] {}));
+    const auto keywordLength = [](const Ref<Card>& card) { return card->Config->KeywordsText().size(); };
+    const Ref<Card> wordiest = std::ranges::max(AllCards(game), {}, keywordLength);
+    game.Await(PopupCardInfoGraphics::Open(wordiest->Config, [] {}));
 }
 
 GALLERY_SHOT("card-packs") {
