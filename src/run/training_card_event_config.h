@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/card_pool_config.h"
+#include "heroes/character.h"
 
 namespace vellmoor {
 
@@ -35,6 +36,12 @@ struct TrainingCardEventCardPoolConfig : Asset {
     RECORD(TrainingCardEventCardPoolConfig, useGenericWhiteList, genericWhiteList, whiteListByWorld, banListByWorld)
 
     static Task<Ref<TrainingCardEventCardPoolConfig>> LoadConfig(QString name);
+
+    // The world's white list without its ban list. `world` counts from 1.
+    std::vector<CardLoaderSerialized> GetCardPoolAfterBanList(int world) const;
+    // Those of them that are the hero's or neutral.
+    Task<CardConfigs> GetCardShopPool(Character character, int world) const;
+    std::vector<Ref<CardPoolConfig>> GetAllCardPoolConfigs() const;
 };
 
 }  // namespace vellmoor

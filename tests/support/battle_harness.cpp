@@ -91,8 +91,9 @@ void BattleHarness::Start(const BattleSetup& setup) {
     QStringList deck = setup.deck;
     while (deck.size() < setup.deckSize) deck << "[]";
     ProvideWorld(setup, deck);
-    // Steps and cards that a test writes have no texts of their own.
+    // Steps, cards and enemies that a test writes have no texts of their own.
     IgnoreErrors("(behaviour_card|card)_\\d+_(tooltip|title|description)");
+    IgnoreErrors("Key enemy\\d+ was not found");
     InstallDownloads();
     Boot();
     MarkAllTutorialsSeen();

@@ -2,6 +2,7 @@
 #include "core/logging/i_logger.h"
 #include "store/i_daily_store_offer_pool_service.h"
 #include "store/not_enough_hc_graphics.h"
+#include "store/not_enough_sc_graphics.h"
 #include "store/product_config.h"
 #include "store/purchase_popup_blessing_graphics.h"
 #include "store/store_graphics.h"
@@ -17,6 +18,11 @@ Ref<IDailyStoreOfferPoolService> StandInFor() {
 }
 
 void NotEnoughHcGraphics::Open(int, std::function<void(ProductTransactionResult)>, std::function<void()> onClose,
+                               PurchaseOfferLocation) {
+    if (onClose) onClose();
+}
+
+void NotEnoughScGraphics::Open(int, std::function<void(ProductTransactionResult)>, std::function<void()> onClose, bool,
                                PurchaseOfferLocation) {
     if (onClose) onClose();
 }

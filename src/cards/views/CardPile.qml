@@ -5,6 +5,7 @@ DeckGraphics {
     id: pile
 
     property alias icon: pileButton.icon
+    readonly property alias opener: pileButton
 
     width: 48
     height: 48

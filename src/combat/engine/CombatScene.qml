@@ -13,7 +13,7 @@ CombatInitializer {
     stageLabel: stageLabel
     pauseMenuButton: pause
     helpMenuButton: help
-    navigationDeckButton: deck
+    navigationDeckButton: navigation.deckButton
     leftEnemySlot: leftSlot
     centerEnemySlot: centerSlot
     rightEnemySlot: rightSlot
@@ -53,7 +53,6 @@ CombatInitializer {
     }
 
     AdventureNavigation { id: navigation; anchors.fill: parent; blackout: blackout }
-    IconButton { id: deck; x: 474; y: 14; icon: "deck"; visible: !topBar.enabled }
 
     GameAreaToggleable {
         id: table

@@ -1,6 +1,0 @@
-import QtQuick
-import Vellmoor
-
-AdventureNavigationGraphics {
-    property QtObject blackout
-}
