@@ -56,13 +56,21 @@ QStringList Ids(const QQuickItem* item) {
     return ids;
 }
 
+// Far cheaper than asking for all its ids, which reads every property of each enclosing file's root.
+bool HasId(const QQuickItem* item, const QString& name) {
+    for (const QQmlContext* context = qmlContext(item); context; context = context->parentContext()) {
+        if (context->objectForName(name) == item && context->nameForObject(item) == name) return true;
+    }
+    return false;
+}
+
 QString TypeName(const QMetaObject* type) {
     return QString(type->className()).section("::", -1).section("_QML", 0, 0);
 }
 
 bool HasName(const QQuickItem* item, const QString& name) {
     if (item->objectName() == name) return true;
-    if (name.front().isLower()) return Ids(item).contains(name);
+    if (name.front().isLower()) return HasId(item, name);
     for (const QMetaObject* type = item->metaObject(); type; type = type->superClass()) {
         if (TypeName(type) == name) return true;
     }

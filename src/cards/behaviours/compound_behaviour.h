@@ -24,6 +24,8 @@ int CountInRunDeck(const std::vector<Ref<CardConfig>>& listed);
 struct CompoundBehaviour : CardBehaviour {
     // Every step that it may run, for whoever inspects a card. A bare behaviour comes with a value of 1.
     virtual CardSteps NestedSteps() const = 0;
+    // Those that it would run if its card were played now.
+    virtual CardSteps StepsNow(int /*value*/) const { return NestedSteps(); }
 };
 
 // The first step of a witch's card. Paid, the card goes to its pile and its steps go on; unpaid, it is recycled for

@@ -23,9 +23,10 @@ struct ConditionalBehaviour : CompoundBehaviour {
     }
     QString GetTooltipText(int value) const override { return TooltipText() + TextOf(Steps(value)); }
     CardSteps NestedSteps() const override { return Steps(1); }
+    CardSteps StepsNow(int value) const override { return Holds(value) ? Steps(value) : CardSteps(); }
 
     // For the texts that tell whether the condition holds now.
-    QString StepsTextIfItHolds(int value) const { return Holds(value) ? TextOf(Steps(value)) : QString(); }
+    QString StepsTextIfItHolds(int value) const { return TextOf(StepsNow(value)); }
 };
 
 struct CallActionBasedOnFrontlineEnemyStatus final : ConditionalBehaviour {
@@ -82,6 +83,7 @@ struct DoActionBasedOnFrontlineEnemyIntentBehaviour final : CompoundBehaviour {
         const CardSteps* steps = Branch();
         return TooltipText() + TextOf(steps ? *steps : WithModifiersTimes(ActionsToBeExecutedOnSucess, 0));
     }
+    CardSteps StepsNow(int) const override { return Branch() ? *Branch() : CardSteps(); }
     CardSteps NestedSteps() const override {
         CardSteps steps = ActionsToBeExecutedOnSucess;
         std::ranges::copy(ActionsToBeExecutedOnFail, std::back_inserter(steps));
@@ -140,7 +142,7 @@ struct CallActionUsingComboValueBehaviour final : ComboCounterBehaviour {};
 // Spending empties the counter, so that is read first.
 struct SpendComboFulfillmentAndCallActionBehaviour final : ComboCounterBehaviour {
     Routine Execute(Ref<View> card, int value) const override {
-        const CardSteps steps = Holds(value) ? Steps(value) : CardSteps();
+        const CardSteps steps = StepsNow(value);
         co_await Get<IComboManager>()->SpendFulfilledComboRequirements();
         co_await ExecuteBehaviours(steps, card);
     }

@@ -26,10 +26,9 @@ struct CountScaledBehaviour : CompoundBehaviour {
     Routine Execute(Ref<View> card, int value) const override {
         co_await ExecuteBehaviours(WithValue(behaviours, Times(value, Count())), card);
     }
-    QString GetTooltipText(int value) const override {
-        return OwnText() + TextOf(WithValue(behaviours, Times(value, CountInHand())));
-    }
+    QString GetTooltipText(int value) const override { return OwnText() + TextOf(StepsNow(value)); }
     CardSteps NestedSteps() const override { return WithValue(behaviours, 1); }
+    CardSteps StepsNow(int value) const override { return WithValue(behaviours, Times(value, CountInHand())); }
 };
 
 // One whose text is only that of its steps.
@@ -182,10 +181,9 @@ struct DoSomethingBasedOnCurrentHPBehaviour final : CompoundBehaviour {
             for (int repeat = 0; repeat < repeats; ++repeat) co_await step.ExecuteBehaviour(card);
         }
     }
-    QString GetTooltipText(int percent) const override {
-        return TooltipText() + TextOf(WithModifiersTimes(behaviours, Quantity(percent)));
-    }
+    QString GetTooltipText(int percent) const override { return TooltipText() + TextOf(StepsNow(percent)); }
     CardSteps NestedSteps() const override { return behaviours; }
+    CardSteps StepsNow(int percent) const override { return WithModifiersTimes(behaviours, Quantity(percent)); }
 };
 
 }  // namespace

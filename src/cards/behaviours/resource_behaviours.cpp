@@ -55,6 +55,7 @@ struct DoActionBasedOnUnusedActionPoints final : CompoundBehaviour {
         return text;
     }
     CardSteps NestedSteps() const override { return WithValue(behaviours, 1); }
+    CardSteps StepsNow(int divisor) const override { return Steps(considerCardActionPoint ? 0 : -1, divisor); }
 };
 
 struct GainManaBehaviour final : CardBehaviour {

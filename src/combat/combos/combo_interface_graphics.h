@@ -73,6 +73,8 @@ public:
     int ComboCooldown() const { return comboCooldown_; }
     void SetComboCooldown(int turns);
     bool IsComboBlocked() const { return comboCooldown_ > 0; }
+    // The button is lit and not blocked.
+    bool IsReady() const { return isAvailable_ && !IsComboBlocked(); }
 
     Routine PlayButtonActivation();
     Routine PlayButtonPressedAnimation();

@@ -19,6 +19,10 @@ public:
     void UpdateComboCoolDown() override;
     void TickComboCoolDown() override;
     void ResetComboCoolDown() override;
+    // The colours to play; none while cards do nothing for the combo.
+    std::vector<CardType> OpenSequence() const {
+        return CanUpdateCombo() ? config_->Sequence : std::vector<CardType>();
+    }
 
 protected:
     ComboManagerBase(QString bundle, QString assetName)

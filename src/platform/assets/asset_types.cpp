@@ -29,6 +29,10 @@ void AssetTypes::Fill(Asset& asset, const JsonReader& json) {
     Types()[asset.TypeName()].fill(asset, json);
 }
 
+QJsonObject AssetTypes::PlainFields(const Asset& asset) {
+    return Types().contains(asset.TypeName()) ? Types()[asset.TypeName()].plainFields(asset) : QJsonObject();
+}
+
 QStringList AssetTypes::Names() {
     return Types().keys();
 }

@@ -19,13 +19,15 @@ public:
     // An empty asset of the class that the object names in "type".
     static Ref<Asset> Create(const JsonReader& json, const QString& assetName = {});
     static void Fill(Asset& asset, const JsonReader& json);
+    // Its numbers, flags and enumerators by field name, for whoever inspects an asset without knowing its class.
+    static QJsonObject PlainFields(const Asset& asset);
     static QStringList Names();
     // The classes of which no asset has been made so far.
     static QStringList UnusedNames();
 
     template <class... Types>
     static bool Add(const char* names) {
-        Add(names, {{[] { return Ref<Asset>(std::make_shared<Types>()); }, &FillAs<Types>}...});
+        Add(names, {{[] { return Ref<Asset>(std::make_shared<Types>()); }, &FillAs<Types>, &PlainFieldsAs<Types>}...});
         return true;
     }
 
@@ -33,6 +35,7 @@ private:
     struct Type {
         Ref<Asset> (*create)();
         void (*fill)(Asset&, const JsonReader&);
+        QJsonObject (*plainFields)(const Asset&);
         bool isUsed = false;
     };
 
@@ -45,6 +48,17 @@ private:
         } else {
             json.RejectFieldsOtherThan({"type"});
         }
+    }
+
+    template <class T>
+    static QJsonObject PlainFieldsAs([[maybe_unused]] const Asset& asset) {
+        QJsonObject fields;
+        if constexpr (Record<T>) {
+            ForEachField(static_cast<const T&>(asset), [&]<class Field>(const char* name, const Field& field) {
+                if constexpr (std::is_arithmetic_v<Field> || NamedEnum<Field>) fields[name] = ToJson(field);
+            });
+        }
+        return fields;
     }
 
     static void Add(const char* names, std::initializer_list<Type> types);

@@ -1,0 +1,109 @@
+#include "support/player/campaign.h"
+
+#include "core/game_services.h"
+#include "economy/i_credits.h"
+#include "engagement/i_privacy_policy_gdpr.h"
+#include "hub/campaign/campaign_screen_graphics.h"
+#include "inventory/equipment_library.h"
+#include "inventory/i_inventory_service.h"
+#include "platform/records/json.h"
+#include "run/i_progression_manager.h"
+
+namespace vellmoor {
+namespace {
+
+struct GearItem {
+    EquipmentEnum item{};
+    EquipmentTier tier = EquipmentTier::Worn;
+    int level = 1;
+    RECORD(GearItem, item, tier, level)
+};
+
+double Mean(int sum, int count) {
+    return std::round(10.0 * sum / count) / 10;
+}
+
+}  // namespace
+
+void WearGear(Harness& game, const QJsonValue& gear) {
+    const auto inventory = Get<IInventoryService>();
+    game.Await(inventory->UnwearAllSlots());
+    for (const GearItem& wanted : FromJson<std::vector<GearItem>>(gear, {.name = "gear", .strict = true})) {
+        const Lifetime listening;
+        Ref<Equipment> item;
+        inventory->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> earned) { item = earned; });
+        inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentLibraryEntry(wanted.item), wanted.tier);
+        if (wanted.level > item->Level) inventory->UpgradeEquipment(item, wanted.level - item->Level);
+        game.Await(inventory->WearEquipment(item));
+    }
+}
+
+Campaign::Campaign(GameHarness& game, const CampaignSetup& setup, quint32 seed)
+    : game_(game), setup_(setup), player_(game, Policy::Named(setup.policy, seed)) {
+    Harness::InstallDownloads();
+    game.Boot();
+    const auto progression = Get<IProgressionManager>();
+    game.Await(Get<IPrivacyPolicyGDPR>()->SetConsent(true));
+    game.Await(progression->UnlockCharacter(setup.hero));
+    game.Await(progression->UnlockVisualCharacter(setup.hero));
+    game.Await(progression->SetSelectedCharacter(setup.hero));
+    WearGear(game, setup.gear);
+    for (const Credits credit : {Credits::SoftCurrency, Credits::HardCurrency, Credits::Energy}) {
+        startingCredits_[EnumName(credit)] = Get<ICredits>()->GetCreditValue(credit);
+    }
+}
+
+void Campaign::PrepareSave() {
+    const auto progression = Get<IProgressionManager>();
+    for (const auto& [credit, amount] : startingCredits_) Get<ICredits>()->SetCredits(credit, amount, "campaign");
+    const RunHighscore arrival{.ReachedWorld = setup_.world, .ViewedWorld = setup_.world};
+    game_.Await(progression->UpdateRunHighscore(setup_.hero, arrival));
+    if (setup_.hero != Character::Swordsman) {
+        // Another hero is only to be had once the swordsman has come this far.
+        const int world =
+            std::max(setup_.world, game_.Await(progression->GetUnlockRuleByCharacter(setup_.hero)).WorldIndex);
+        game_.Await(
+            progression->UpdateRunHighscore(Character::Swordsman, {.ReachedWorld = world, .ViewedWorld = world}));
+    }
+    progression->GetRunProgression(CombatModeType::Standard).StartedRuns = 1;
+    game_.Await(progression->UpdateProgressionDaoFromCache(CombatModeType::Standard));
+}
+
+void Campaign::PlayRun() {
+    PrepareSave();
+    game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
+    wins_ += player_.PlayRun(setup_.world);
+    ++runs_;
+}
+
+QJsonObject Campaign::Report() const {
+    struct Sums {
+        int fought = 0;
+        int lost = 0;
+        int turns = 0;
+        int hpLost = 0;
+    };
+    std::map<QString, Sums> byEncounter;
+    for (const BattleRecord& battle : player_.battles) {
+        Sums& sums = byEncounter[battle.encounter];
+        ++sums.fought;
+        sums.lost += !battle.won;
+        sums.turns += battle.turns;
+        sums.hpLost += battle.hpLost;
+    }
+    QJsonObject lostAt;
+    QJsonObject encounters;
+    for (const auto& [name, sums] : byEncounter) {
+        if (sums.lost > 0) lostAt[name] = sums.lost;
+        encounters[name] = QJsonObject{{"fought", sums.fought},
+                                       {"turns", Mean(sums.turns, sums.fought)},
+                                       {"hp_lost", Mean(sums.hpLost, sums.fought)}};
+    }
+    return {{"runs", runs_},
+            {"wins", wins_},
+            {"battles", static_cast<int>(player_.battles.size())},
+            {"lost_at", lostAt},
+            {"encounters", encounters}};
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include "heroes/character.h"
+#include "support/game_harness.h"
+#include "support/player/player.h"
+
+namespace vellmoor {
+
+struct CampaignSetup {
+    Character hero = Character::Swordsman;
+    int world = 1;
+    QString policy = "greedy";
+    // What the hero wears: [{"item": "Iron_Helm", "tier": "Worn", "level": 2}, ...].
+    QJsonValue gear;
+};
+
+// Gives the selected hero those items, in the form of CampaignSetup::gear, in place of what is worn.
+void WearGear(Harness& game, const QJsonValue& gear);
+
+// A series of runs that can be compared: each begins as if the hero had just reached the world, with that gear.
+class Campaign {
+public:
+    // Boots the game, with every download in place.
+    Campaign(GameHarness& game, const CampaignSetup& setup, quint32 seed);
+
+    // Takes back what earlier runs have earned that would help the next: coins, energy, and the unlocked card shop.
+    void PrepareSave();
+    // Prepares the save first. Throws a Stall.
+    void PlayRun();
+
+    // `runs`, `wins`, `battles`, and by encounter: `lost_at`, and in `encounters` the mean turns and hit points lost.
+    QJsonObject Report() const;
+
+private:
+    GameHarness& game_;
+    CampaignSetup setup_;
+    Player player_;
+    std::map<QString, double> startingCredits_;
+    int runs_ = 0;
+    int wins_ = 0;
+};
+
+}  // namespace vellmoor

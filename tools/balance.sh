@@ -1,0 +1,77 @@
+#!/bin/bash
+# Prints the balance table of docs/content.md, measured by whole runs of vellmoor-playtest.
+#
+#   tools/balance.sh [RUNS [CELLS]]   RUNS a cell (100); CELLS is a pattern such as 'witch greedy par [23]'
+#
+# JOBS sets the number of processes and PLAYTEST the program. Each cell's results by encounter are left in OUT
+# (build/balance), and printed under the table when DETAILS=1.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-100}
+export PLAYTEST=${PLAYTEST:-build/release/vellmoor-playtest} OUT=${OUT:-build/balance}
+readonly batch=20
+
+# Hero, policy, gear, world, and the least and the most wins that are wanted, in percent.
+all_cells() {
+    echo "swordsman greedy none 1 50 85"
+    echo "swordsman random none 1 0 19"
+    for hero in swordsman witch; do
+        for world in 2 3 4 5; do echo "$hero greedy par $world 30 70"; done
+        for world in 4 5; do echo "$hero greedy none $world 0 14"; done
+    done
+}
+cells=$(all_cells | grep -E "${2:-.}")
+
+play() {
+    local file=$OUT/$1-$2-$3-$4.$5
+    "$PLAYTEST" campaign --hero "$1" --policy "$2" --gear "$3" --world "$4" --seed "$5" --runs "$6" \
+        >"$file.json" 2>"$file.log" || echo "Failed: $PLAYTEST campaign --hero $1 --policy $2 --gear $3" \
+        "--world $4 --seed $5 --runs $6 (see $file.log)" >&2
+}
+export -f play
+
+mkdir -p "$OUT"
+while read -r hero policy gear world _; do
+    rm -f "$OUT/$hero-$policy-$gear-$world".*
+    for ((done = 0; done < runs; done += batch)); do
+        echo "$hero $policy $gear $world $((world * 1000 + done + 1)) $((runs - done < batch ? runs - done : batch))"
+    done
+done <<<"$cells" | xargs -P "${JOBS:-$(nproc)}" -L 1 bash -c 'play "$@"' play
+
+CELLS=$cells RUNS=$runs python3 - <<'PYTHON'
+import collections, glob, json, os, sys
+
+out, details, is_sound = os.environ["OUT"], [], True
+print("| Player | Wanted | Wins | Runs | Minutes a run | Most lost at |\n|---|---|---|---|---|---|")
+for cell in os.environ["CELLS"].splitlines():
+    hero, policy, gear, world, least, most = cell.split()
+    total, lost = collections.Counter(), collections.Counter()
+    fights = collections.defaultdict(collections.Counter)
+    for path in glob.glob(f"{out}/{hero}-{policy}-{gear}-{world}.*.json"):
+        report = json.loads((open(path).read().splitlines() or ["{}"])[-1])
+        total.update({key: report.get(key, 0) for key in ("runs", "wins", "game_seconds", "stalls", "errors")})
+        lost.update(report.get("lost_at", {}))
+        for name, fight in report.get("encounters", {}).items():
+            count = fight["fought"]
+            fights[name].update(fought=count, turns=count * fight["turns"], hp=count * fight["hp_lost"])
+    is_sound &= total["runs"] == int(os.environ["RUNS"]) and total["stalls"] + total["errors"] == 0
+
+    runs = max(total["runs"], 1)
+    share = round(100 * total["wins"] / runs)
+    player = f"{hero}, {policy}, {'no' if gear == 'none' else gear} gear, world {world}"
+    wanted = f"under {int(most) + 1} %" if least == "0" else f"{least} to {most} %"
+    wins = f"{share} %" if int(least) <= share <= int(most) else f"**{share} %**"
+    worst = ", ".join(f"{name} ({count})" for name, count in lost.most_common(2))
+    print(f"| {player} | {wanted} | {wins} | {total['runs']} | {total['game_seconds'] / runs / 60:.0f} | {worst} |")
+    details.append(f"\n{player:<44} fought  lost  turns  hp lost")
+    for name, fight in sorted(fights.items()):
+        count = fight["fought"]
+        details.append(f"  {name:<42} {count:6} {lost[name]:5} {fight['turns'] / count:6.1f} {fight['hp'] / count:8.1f}")
+
+with open(f"{out}/encounters.txt", "w") as file:
+    print(*details, sep="\n", file=file)
+if os.environ.get("DETAILS"):
+    print(*details, sep="\n")
+sys.exit(0 if is_sound else "Some runs ended in a stall, an error or a crash")
+PYTHON

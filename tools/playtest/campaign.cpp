@@ -1,0 +1,76 @@
+#include "support/player/campaign.h"
+
+#include <sys/resource.h>
+
+#include <QElapsedTimer>
+
+#include "platform/async/time.h"
+#include "platform/records/json.h"
+#include "platform/system/files.h"
+#include "playtest/subcommand.h"
+
+namespace vellmoor {
+namespace {
+
+constexpr int kWorlds = 5;
+
+QString OneOf(const Invocation& invocation, const QString& option, const QStringList& choices) {
+    const QString value = invocation.arguments.value(option);
+    if (!choices.contains(value)) throw Error("--" + option + " takes " + choices.join(" or "));
+    return value;
+}
+
+CampaignSetup ReadSetup(const Invocation& invocation) {
+    const QString hero = OneOf(invocation, "hero", {"swordsman", "witch"});
+    CampaignSetup setup{.hero = hero == "witch" ? Character::Witch : Character::Swordsman,
+                        .world = invocation.Number("world"),
+                        .policy = OneOf(invocation, "policy", {"greedy", "random"})};
+    if (setup.world < 1 || setup.world > kWorlds) throw Error(QString("--world takes 1 to %1").arg(kWorlds));
+    if (OneOf(invocation, "gear", {"none", "par"}) == "par") {
+        const QString file = ":/playtest/par_gear.json";
+        setup.gear = ParseJson(ReadWholeFile(file), file)[hero][QString::number(setup.world)];
+    }
+    return setup;
+}
+
+int PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<int>(usage.ru_maxrss / 1024);
+}
+
+void RunCampaign(Invocation& invocation) {
+    const CampaignSetup setup = ReadSetup(invocation);
+    const int runs = invocation.Number("runs");
+    QElapsedTimer wall;
+    wall.start();
+    GameHarness game(invocation.options);
+    Campaign campaign(game, setup, static_cast<quint32>(invocation.options.seed));
+
+    int run = 1;
+    try {
+        for (; run <= runs; ++run) campaign.PlayRun();
+    } catch (const Error& stall) {
+        std::fprintf(stderr, "Seed %lld, run %d: %s\n", invocation.options.seed, run, stall.what());
+        invocation.failed = true;
+    }
+    invocation.report = campaign.Report();
+    invocation.report["seed"] = invocation.options.seed;
+    invocation.report["stalls"] = invocation.failed ? 1 : 0;
+    invocation.report["game_seconds"] = std::round(Time::RealNow());
+    invocation.report["wall_seconds"] = static_cast<double>(wall.elapsed()) / 1000;
+    invocation.report["peak_rss_mb"] = PeakMegabytes();
+    invocation.Conclude(game);
+}
+
+const Subcommand campaign("campaign", "prepares a save, then plays whole runs, and stops at a stall",
+                          {{"hero", "swordsman (default) or witch", "HERO", "swordsman"},
+                           {"world", "1 (default) to 5", "N", "1"},
+                           {"runs", "how many (default 10)", "N", "10"},
+                           {"policy", "greedy (default) or random", "POLICY", "greedy"},
+                           {"gear", "none (default), or par: what a player owns on reaching the world", "GEAR",
+                            "none"}},
+                          RunCampaign);
+
+}  // namespace
+}  // namespace vellmoor
