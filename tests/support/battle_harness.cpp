@@ -12,9 +12,11 @@
 #include "heroes/i_player_info_service.h"
 #include "platform/scene/placement.h"
 #include "platform/system/diagnostics.h"
+#include "run/encounter_stage_config.h"
 #include "run/world_progression_config.h"
 #include "support/provide_assets.h"
 #include "support/tutorials.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
 namespace {
@@ -132,6 +134,20 @@ void BattleHarness::Start(const BattleSetup& setup) {
             });
         });
     RunUntil([this] { return !moments_.empty(); }, "the battle to begin");
+    Settle();
+}
+
+void BattleHarness::RestartAt(const QString& encounter) {
+    if (IsOver()) {
+        const auto flow = Get<IScreenFlowController>();
+        RunUntil([&] { return flow->GetPopupCount() > 0; }, "the battle's last popup");
+        Advance(1);
+        Await(flow->PopTopPopup());
+    }
+    BundleResources::LoadAsset<EncounterStageConfig>(kArchive, "first")->encounterPool = {
+        Archives::Load<EncounterConfig>(encounter)};
+    Await(Get<ICombatInitializer>()->RetryCombat());
+    RunUntil(CanAct, "the battle to begin");
     Settle();
 }
 

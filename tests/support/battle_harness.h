@@ -41,6 +41,8 @@ public:
 
     // Boots the game with every tutorial seen, and steps until the player's first turn is open.
     void Start(const BattleSetup& setup);
+    // Once started: begins the run again, with the same hero and a shuffled deck, at the fight "archive/name".
+    void RestartAt(const QString& encounter);
 
     // Each of these steps until the player can act again or the battle is over. Slots count from the left, from 0.
     void Play(int slot = 0);

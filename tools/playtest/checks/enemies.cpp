@@ -171,6 +171,7 @@ CONTENT_CHECK("enemies") {
     for (const auto& [address, enemy] : content.All<EnemyConfig>()) {
         const QString archive = address.section('/', 0, -2);
         content.Require(enemy->Name == enemy->AssetName(), address, "Name differs from the asset's name");
+        content.RequireText(enemy->Name, address);
         content.Require(enemy->StartingHP > 0 && enemy->sizeClass != EnemySize::None && !enemy->EnemyAnimator.isEmpty(),
                         address, "needs StartingHP, a sizeClass and an EnemyAnimator");
         content.Require(!enemy->ActionsQueue.empty(), address, "has an empty ActionsQueue");
