@@ -17,7 +17,11 @@ Ref<CardPoolConfig> PoolOf(const std::vector<WorldCardPool>& pools, int world) {
 
 }  // namespace
 
-REGISTER_ASSETS(TrainingCardEventUnlockConfig, TrainingCardEventCardPoolConfig);
+REGISTER_ASSETS(TrainingCardEventConfig, TrainingCardEventUnlockConfig, TrainingCardEventCardPoolConfig);
+
+Task<Ref<TrainingCardEventConfig>> TrainingCardEventConfig::LoadConfig() {
+    return LoadRequiredAsset<TrainingCardEventConfig>(kBundle, "TrainingCardEventConfig");
+}
 
 Task<Ref<TrainingCardEventUnlockConfig>> TrainingCardEventUnlockConfig::LoadConfig() {
     return LoadRequiredAsset<TrainingCardEventUnlockConfig>(kBundle, "TrainingCardEventUnlockConfig");

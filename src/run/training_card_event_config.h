@@ -18,6 +18,20 @@ struct TrainingCardEventRemoteConfig {
            HCRefreshLimitOffered, TakeCardLimit, CardPackEnergyCost)
 };
 
+// The designers' reference values for the record above. The shop itself reads only that record.
+struct TrainingCardEventConfig : Asset {
+    int regularCardsOffered = 3;
+    int initialHCRefreshCost = 100;
+    int incrementalHCRefreshCost = 100;
+    int hcRefreshLimitOffered = 3;
+    int cardPackEnergyCost = 1;
+    int takeCardLimit = 2;
+    RECORD(TrainingCardEventConfig, regularCardsOffered, initialHCRefreshCost, incrementalHCRefreshCost,
+           hcRefreshLimitOffered, cardPackEnergyCost, takeCardLimit)
+
+    static Task<Ref<TrainingCardEventConfig>> LoadConfig();
+};
+
 // Either threshold opens the shop.
 struct TrainingCardEventUnlockConfig : Asset {
     int numberOfRunsToUnlockTrainingCardEvent = 5;

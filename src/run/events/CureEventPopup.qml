@@ -15,7 +15,7 @@ PopupCureEventGraphics {
     Backdrop { anchors.fill: parent; source: "run/events/camp" }
     Banner { x: 90; y: 44; width: 360; key: "event_camp_title"; tone: "#e08a3c" }
     Picture { id: warmth; x: 240; y: 290; width: 340; height: 340; source: "ui/art/glow"; tint: Theme.green; opacity: 0 }
-    Figure { id: hero; x: 432 - width / 2; y: 562 - height; mirrored: true }
+    Figure { id: hero; x: 414 - width / 2; y: 556 - height; zoom: 0.9; mirrored: true }
     Particles { id: sparks; x: 350; y: 400; width: 120; height: 120; kind: "sparks" }
     Panel {
         x: 40

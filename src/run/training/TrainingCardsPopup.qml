@@ -19,7 +19,7 @@ PopupTrainingCardEventGraphics {
     EventFade { id: fade }
     PointerArea { anchors.fill: parent }
     Backdrop { y: -190; width: 540; height: 960; source: "run/events/camp" }
-    Banner { x: 86; y: 76; width: 368; height: 54; key: "event_blessing_title"; tone: Theme.purple }
+    Banner { x: 110; y: 78; width: 320; height: 54; key: "event_blessing_title"; tone: Theme.purple }
     Imp { id: imp; x: 116; y: 340; zoom: 0.85 }
     HostSpeech { id: speech; x: 232; y: 146; width: 290; height: 112 }
     Rectangle {
