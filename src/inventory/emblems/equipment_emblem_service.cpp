@@ -14,9 +14,11 @@ struct AnalyticsEventEmblemActivated : NamedEvent<"emblem_activated"> {
         : emblemInfo(Format("{0:00}-{1}", static_cast<int>(type), level)) {}
 
     Task<AnalyticsParameters> GenerateParams() override {
-        const ProgressionDao& run = Get<IProgressionManager>()->GetCurrentRunProgression();
+        // Greed also acts on the boss's reward, when the run is already over.
+        const CombatModeType mode = Get<IProgressionManager>()->GetCurrentCombatMode();
+        const ProgressionDao& run = Get<IProgressionManager>()->GetRunProgression(mode);
         co_return {{"run_id", run.AnalyticsRunId()},
-                   {"combat_mode", static_cast<int>(Get<IProgressionManager>()->GetCurrentCombatMode())},
+                   {"combat_mode", static_cast<int>(mode)},
                    {"world", run.AnalyticsWorld()},
                    {"battle_id", run.AnalyticsBattleId()},
                    {"emblem_info", emblemInfo}};

@@ -18,17 +18,21 @@ PopupChooseCardGraphics {
         ambience: "stars"
         openingSeconds: 0.8
 
-        Sunburst { x: 270; y: 180; size: 460 }
-        Picture { id: packImage; x: 195; y: 66; width: 150; height: 210; rotation: -6 }
-        Panel { x: 4; y: 286; width: 532; height: 532 }
-        Banner { x: 60; y: 256; width: 420; height: 66; key: "choose_card_title" }
-        Body { x: 30; y: 336; width: 480; height: 32; key: "choose_card_text" }
-        CardPile { id: deck; x: 40; y: 726; width: 60; height: 60 }
-        Body { x: 114; y: 726; width: 130; height: 60; align: Qt.AlignLeft; color: Theme.muted; key: "choose_card_deck" }
-        TextButton { id: skipButton; x: 266; y: 724; width: 242; height: 64; tone: Theme.purple }
-        Place { id: leftCard; x: 22; delay: 0.15 }
-        Place { id: middleCard; x: 190; delay: 0.27 }
-        Place { id: rightCard; x: 358; delay: 0.39 }
+        Item {
+            y: 56
+
+            Sunburst { x: 270; y: 180; size: 460 }
+            Picture { id: packImage; x: 195; y: 66; width: 150; height: 210; rotation: -6 }
+            Panel { x: 4; y: 286; width: 532; height: 532 }
+            Banner { x: 60; y: 256; width: 420; height: 66; key: "choose_card_title" }
+            Body { x: 30; y: 336; width: 480; height: 32; key: "choose_card_text" }
+            CardPile { id: deck; x: 40; y: 726; width: 60; height: 60 }
+            Body { x: 114; y: 726; width: 130; height: 60; align: Qt.AlignLeft; color: Theme.muted; key: "choose_card_deck" }
+            TextButton { id: skipButton; x: 266; y: 724; width: 242; height: 64; tone: Theme.purple }
+            Place { id: leftCard; x: 22; delay: 0.15 }
+            Place { id: middleCard; x: 190; delay: 0.27 }
+            Place { id: rightCard; x: 358; delay: 0.39 }
+        }
         CoinPayout { id: payout }
     }
 }

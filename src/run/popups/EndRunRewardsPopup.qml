@@ -36,13 +36,7 @@ EndRunRewardsScreenGraphics {
         celebrates: screen.isVictory
 
         Sunburst { x: 270; y: 180; size: 540; visible: screen.isVictory }
-        Item {
-            visible: !screen.isVictory
-
-            Picture { x: 70; y: -10; width: 400; height: 400; source: "ui/art/glow"; tint: Theme.curse; opacity: 0.6 }
-            Picture { x: 330; y: 140; width: 153; height: 170; source: "ui/art/tombstone"; rotation: 6 }
-            HeroPose { x: 120; y: 10; width: 250; pose: HeroPoseGraphics.Defeated }
-        }
+        FallenHero { visible: !screen.isVictory }
         HeroPose { x: 145; y: 16; width: 250; visible: screen.isVictory }
         Panel { x: 30; y: 300; width: 480; height: 520 }
         PopIn {

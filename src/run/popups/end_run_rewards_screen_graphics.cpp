@@ -60,9 +60,13 @@ Routine EndRunRewardsScreenGraphics::BeforeOpeningAnimation() {
     EncounterProgressTextSetter::SetCurrentRunProgressText(progressText, -1, -1, isVictory_);
     worldNumberText->SetKey("end_run_world", progression->GetCurrentRunWorld());
     worldNameText->SetKey(Format("world_{0}_name", progression->GetCurrentRunWorld()));
-    playerWinRateNumberText->SetText(
-        Format("{0}%", co_await progression->GetCurrentEncounterPlayersWinRate(isVictory_, isAtBoss_)));
+    Start(ShowWinRate());
     highScoreBadge->setVisible(co_await IsHighScore());
+}
+
+Routine EndRunRewardsScreenGraphics::ShowWinRate() {
+    const float rate = co_await Get<IProgressionManager>()->GetCurrentEncounterPlayersWinRate(isVictory_, isAtBoss_);
+    playerWinRateNumberText->SetText(Format("{0}%", rate));
 }
 
 void EndRunRewardsScreenGraphics::CloseablePopupAfterOpeningSetup() {

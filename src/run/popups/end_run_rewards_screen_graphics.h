@@ -33,6 +33,7 @@ private:
     Routine BeforeOpeningAnimation() override;
     void CloseablePopupAfterOpeningSetup() override;
     Routine BeforeCloseRoutine() override;
+    Routine ShowWinRate();
     Routine SpawnLootIcons();
 
     bool isVictory_ = false;

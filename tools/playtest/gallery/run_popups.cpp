@@ -2,13 +2,13 @@
 #include "core/async/coroutine_manager.h"
 #include "core/game_services.h"
 #include "economy/credits.h"
-#include "economy/i_credits.h"
 #include "economy/loot/i_loot_acquired_service.h"
 #include "playtest/gallery.h"
 #include "run/i_progression_manager.h"
 #include "run/popups/end_game_popups.h"
 #include "run/popups/end_run_rewards_screen_graphics.h"
 #include "run/popups/popup_continue_graphics.h"
+#include "run/popups/popup_defeat_graphics.h"
 #include "run/popups/popup_last_breath_graphics.h"
 #include "run/popups/pre_boss_popup_graphics.h"
 #include "run/progression_config.h"
@@ -72,6 +72,12 @@ GALLERY_SHOT_BEFORE_BOOT("run-lost") {
     game.Tap("refuseButton");
     game.Advance(3);
     GalleryShot::SavePage(game, "summary");
+}
+
+GALLERY_SHOT_BEFORE_BOOT("run-defeat") {
+    game.Start({});
+    PopupDefeatGraphics::Open();
+    game.Advance(1.5);
 }
 
 GALLERY_SHOT_BEFORE_BOOT("run-challenge-won") {

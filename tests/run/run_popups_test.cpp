@@ -1,0 +1,440 @@
+#include <QSettings>
+
+#include "cards/card_pack.h"
+#include "cards/deck.h"
+#include "combat/engine/combat_trigger_service.h"
+#include "combat/engine/i_combat_initializer.h"
+#include "combat/hero/combat_player_character.h"
+#include "content/archives/bundle_resources.h"
+#include "content/dlc/i_dlc_service.h"
+#include "core/async/coroutine_manager.h"
+#include "economy/i_credits.h"
+#include "economy/loot/i_loot_acquired_service.h"
+#include "idle/patrol_events.h"
+#include "offers/ads/i_ads_service.h"
+#include "offers/i_iap_service.h"
+#include "offers/i_struggle_bundle_unlock_service.h"
+#include "platform/services/outside_services.h"
+#include "platform/text/label.h"
+#include "run/encounter_config.h"
+#include "run/encounter_stage_config.h"
+#include "run/i_encounter_tries_service.h"
+#include "run/i_progression_manager.h"
+#include "run/popups/end_run_rewards_screen_graphics.h"
+#include "run/popups/popup_choose_card_graphics.h"
+#include "run/popups/popup_defeat_graphics.h"
+#include "run/popups/pre_boss_popup_graphics.h"
+#include "run/progression_config.h"
+#include "run/run_choice_events.h"
+#include "run/world_progression_config.h"
+#include "store/store_types.h"
+#include "support/battle_test.h"
+#include "support/emblems.h"
+#include "support/game_test.h"
+#include "support/sent_events.h"
+#include "ui/hud/currency_holder_graphics.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
+#include "ui/widgets/hud_widgets.h"
+
+namespace vellmoor {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr auto kPaysAHundred = R"({"rewardedSoftCurrencyKFactor": 100})";
+constexpr auto kKiller = R"({"ActionsQueue": [{"Intention": "@enemy/intentions/attack",
+                                              "Behaviours": [{"type": "AttackPlayerBehavior", "Modifier": 999}]}]})";
+
+Ref<IProgressionManager> Progression() {
+    return Get<IProgressionManager>();
+}
+
+int Coins() {
+    return static_cast<int>(Get<ICredits>()->GetCreditValue(Credits::SoftCurrency));
+}
+
+int DeckSize() {
+    return static_cast<int>(Get<CombatPlayerCharacter>()->Deck->Cards.size());
+}
+
+void Give(Credits credit) {
+    Get<ICredits>()->AddCredits(credit, 1, "test");
+}
+
+void WaitFor(Harness& game, const QString& button) {
+    game.RunUntil([&] { return game.CanTap(button); }, button);
+}
+
+void WaitForScreen(Harness& game, const QString& name) {
+    const auto flow = Get<IScreenFlowController>();
+    game.RunUntil([&] { return flow->GetCurrentScreenName() == name && !flow->IsInTransition(); }, name);
+}
+
+// Gives the coins that the reward shows.
+int Win(Harness& game) {
+    StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
+    game.RunUntil([&] { return game.Find("WinRewardPopup") != nullptr; }, "the reward");
+    return game.Find<SoftCurrencyRewardGraphics>("WinRewardPopup/coins")->BaseReward();
+}
+
+// Presses the back key, and taps where the button is, for two seconds.
+void Mash(Harness& game, const QString& button) {
+    QQuickItem* item = game.Find(button);
+    const QPointF point = item->mapToItem(game.Find("CombatScene"), item->boundingRect().center());
+    for (int frame = 0; frame < 120 && game.Find(button); frame += 4) {
+        game.Back();
+        game.TapAt(point);
+    }
+}
+
+class RunPopups : public BattleTest {
+protected:
+    QString TextOf(const QString& name) { return Find<Label>(name)->Text(); }
+
+    void Die(int gifts = 1) {
+        const auto prepare = [=] { Get<ICredits>()->SetCredits(Credits::GiftOfPerseverance, gifts, "test"); };
+        Start({.enemies = {kKiller}, .hp = 51, .prepare = prepare});
+        PressEndTurn();
+        WaitFor(*this, "refuseButton");
+    }
+};
+
+TEST_F(RunPopups, AWinPaysOnceHoweverOftenItIsCollected) {
+    Start({.encounter = kPaysAHundred});
+    const int before = Coins();
+    const int reward = Win(*this);
+    EXPECT_NEAR(reward, 100, 10);
+    EXPECT_EQ(Coins(), before + reward);
+
+    Mash(*this, "collectButton");
+    WaitFor(*this, "leftCard/take");
+    EXPECT_EQ(Coins(), before + reward);
+    EXPECT_EQ(Await(Get<ILootAcquiredService>()->GetLoot(Credits::SoftCurrency)).Amount, reward);
+    EXPECT_THAT(SentEvents("card_pack_opened"),
+                ElementsAre("world=01, run_id=001, combat_mode=0, battle_id=01, card_pack_type=Common, upgraded=0"));
+    EXPECT_THAT(SentEvents("card_offered"), SizeIs(3));
+}
+
+TEST_F(RunPopups, TheGiftDoublesAtOnceAndThePurseCountsWhatGreedAdds) {
+    Start({.encounter = kPaysAHundred, .prepare = [&] {
+               Give(Credits::GiftOfAbundance);
+               WearEmblems(*this, {EmblemType::Greed});
+           }});
+    const int before = Coins();
+    const int reward = Win(*this);
+    Tap("useGiftButton");
+    const auto purse = RefTo(Find<CurrencyHolderGraphics>("WinRewardPopup/purse"));
+    EXPECT_EQ(purse->CurrentAmount(), before);
+    Tap("collectButton");
+    WaitFor(*this, "leftCard/take");
+    EXPECT_GT(Coins(), before + 2 * reward);
+    // Greed rounds each of the two payments, and the purse their sum.
+    EXPECT_NEAR(purse->CurrentAmount(), Coins(), 1);
+    EXPECT_TRUE(SentEvents("card_pack_opened").value(0).endsWith("card_pack_type=Uncommon, upgraded=1"));
+}
+
+TEST_F(RunPopups, TheFirstChoiceOfAPackIsTheOnlyOne) {
+    Start({.encounter = kPaysAHundred});
+    Win(*this);
+    Tap("collectButton");
+    const int coins = Coins();
+    const int cards = DeckSize();
+    Tap("leftCard/take");
+    Mash(*this, "rightCard/take");
+    EXPECT_EQ(DeckSize(), cards + 1);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_THAT(SentEvents("card_added"), SizeIs(1));
+    EXPECT_THAT(SentEvents("card_pack_skipped"), IsEmpty());
+}
+
+TEST(SkipReward, IsATenthOfTheCoinsByRarityRoundedUp) {
+    EXPECT_EQ(PopupChooseCardGraphics::SkipReward(PackRarity::Uncommon, 25), 4);
+    EXPECT_EQ(PopupChooseCardGraphics::SkipReward(PackRarity::Common, 20), 2);
+    EXPECT_EQ(PopupChooseCardGraphics::SkipReward(PackRarity::Rare, 0), 0);
+    EXPECT_EQ(PopupChooseCardGraphics::SkipReward(PackRarity::Special, 20), std::nullopt);
+}
+
+TEST_F(RunPopups, TheBackKeyCannotSpoilALastBreathAndThereIsNoSecond) {
+    Die();
+    EXPECT_FALSE(Find("reviveByAd"));
+    Tap("reviveByGift");
+    Mash(*this, "refuseButton");
+    RunUntil(CanAct, "the hero's turn");
+    EXPECT_EQ(HeroHp(), 26);
+    EXPECT_THAT(SentEvents("run_ended"), IsEmpty());
+
+    PressEndTurn();
+    WaitFor(*this, "leaveButton");
+    EXPECT_THAT(SentEvents("last_breath_offered"), SizeIs(1));
+}
+
+TEST_F(RunPopups, ARefusedLastBreathEndsTheRunOnce) {
+    Die();
+    RunUntil([&] { return TextOf("countdown/number") == "2"; }, "the countdown");
+    Mash(*this, "refuseButton");
+    WaitFor(*this, "leaveButton");
+    EXPECT_THAT(SentEvents("last_breath_denied"), ElementsAre("remainingTime=2"));
+    EXPECT_THAT(SentEvents("run_ended"), SizeIs(1));
+}
+
+TEST_F(RunPopups, AnExpiredLastBreathLeadsByTheSummaryToTheCampaign) {
+    Die();
+    WaitFor(*this, "leaveButton");
+    EXPECT_THAT(SentEvents("last_breath_expired"), SizeIs(1));
+    EXPECT_EQ(TextOf("EndRunRewardsPopup/progress"), "0/3");
+    EXPECT_TRUE(Find("noLoot"));
+    Tap("leaveButton");
+    WaitFor(*this, "startAdventureButton");
+    EXPECT_FALSE(Progression()->HasStandardRunActive());
+}
+
+TEST_F(RunPopups, TheDefeatPopupRetriesOnTheBackKeyUnlessThereIsAChestKey) {
+    Start({});
+    Await(PopupDefeatGraphics::Open());
+    WaitFor(*this, "retryButton");
+    EXPECT_EQ(TextOf("battlesLeft"), "2");
+    EXPECT_FALSE(Progression()->HasStandardRunActive());
+    Back();
+    RunUntil([] { return SentEvents("run_started").size() == 2 && CanAct(); }, "the new run");
+
+    Give(Credits::CommonChestKey);
+    Await(PopupDefeatGraphics::Open());
+    WaitFor(*this, "mapButton");
+    Back();
+    WaitFor(*this, "startAdventureButton");
+}
+
+TEST_F(RunPopups, PathAndPatrolEventsNameTheirChoices) {
+    Start({});
+    const auto camp = std::make_shared<EventConfig>();
+    camp->Type = EventType::Camp;
+    Await(SendAnalytics<AnalyticsEventPathSelectorAccepted>(EncounterOption{AdventureNodeType::Event, camp},
+                                                            EncounterOption{}, 1));
+    EXPECT_THAT(SentEvents("path_selector_accepted"),
+                ElementsAre("world=01, run_id=001, combat_mode=0, path_type=event, battle_id=01, option_1=camp, "
+                            "option_2=, selected_option=1"));
+
+    Await(SendAnalytics<AnalyticsEventOfflineGainCollected>(125, -1));
+    Await(SendAnalytics<AnalyticsEventOfflineGainCollected>(300, static_cast<int>(ProductTransactionType::Hc)));
+    EXPECT_THAT(SentEvents("offlinegain_collected"),
+                ElementsAre("current_gain_time=125, type=standard", "current_gain_time=300, type=PaidHC"));
+    EXPECT_THROW(AnalyticsEventOfflineGainCollected(1, 7), Error);
+}
+
+// These play the campaign's own first world, since only that can be continued.
+void StartCampaignRun(GameHarness& game, int world = 1) {
+    game.OpenMainMenu();
+    ICombatInitializer::StartNewAdventure(
+        world, Progression()->GetProgressionConfig(CombatModeType::Standard)->GetProgression(world - 1),
+        CombatModeType::Standard);
+    game.RunUntil(BattleHarness::CanAct, "the first turn");
+}
+
+void ContinueToThePathChoice(GameHarness& game) {
+    game.OpenMainMenu();
+    const int stage = Progression()->GetCurrentStageIndex();
+    EXPECT_GT(stage, 0);
+    game.Tap("continueButton");
+    game.RunUntil([&] { return game.CanTap("choose"); }, "the paths");
+    EXPECT_EQ(Progression()->GetCurrentStageIndex(), stage);
+}
+
+struct CountedDefeats : IStruggleBundleUnlockService {
+    Task<> TryIncreaseLastWorldDefeatCount(Character) override {
+        ++count;
+        return {};
+    }
+    Task<> ResetWorldDefeatCount(Character) override { return {}; }
+    int count = 0;
+};
+
+using RunEnd = GameTest;
+
+TEST_F(RunEnd, TheBossLeadsByTheTriumphAndTheSummaryToTheNextWorld) {
+    Boot();
+    WearEmblems(*this, {EmblemType::Greed});
+    StartCampaignRun(*this);
+    Progression()->SetCurrentStage(Progression()->GetTotalStagesCount() - 1);
+    Await(Progression()->SetCurrentEncounterVariationIndex(0));
+    Await(PreBossPopupGraphics::Open());
+    Back();
+    RunUntil([] { return Get<IScreenFlowController>()->GetPopupCount() == 0; }, "the introduction to end");
+
+    const int reward = Win(*this);
+    EXPECT_FALSE(Find("boostButton"));
+    Tap("collectButton");
+    Tap("nextScreenButton");
+    Advance(2);
+    EXPECT_TRUE(Find("bestRun"));
+    EXPECT_EQ(Find<Label>("EndRunRewardsPopup/progress")->Text(),
+              QString("%1/%1").arg(Progression()->GetCombatStagesCount()));
+    EXPECT_GE(Find("EndRunRewardsPopup/loot")->childItems().at(0)->property("amount").toInt(), reward);
+    Tap("leaveButton");
+    WaitForScreen(*this, Screens::WorldSelector);
+    EXPECT_EQ(Await(Progression()->GetCharacterRunHighscore(Character::Swordsman)).ReachedWorld, 2);
+}
+
+struct SummaryCase {
+    CombatModeType mode;
+    bool isVictory;
+    int recordStage;
+    bool showsBadge;
+    int countedDefeats;
+};
+using RunSummary = BattleTable<SummaryCase>;
+
+// The run stands at the second of three fights; a record is the furthest stage's index + 1.
+TEST_P(RunSummary, ShowsTheBadgeForACampaignRecordAndCountsOnlyDefeats) {
+    Start({});
+    IgnoreErrors("ChaosChallengeProgression has no world");  // Whose win rate the screen would show.
+    const auto defeats = std::make_shared<CountedDefeats>();
+    GameServices::RegisterService<IStruggleBundleUnlockService>(defeats);
+    Progression()->SetWorld(1, BundleResources::LoadAsset<WorldProgressionConfig>("test-battle", "world"),
+                            GetParam().mode);
+    Progression()->UpdateIsRunTrulyActive(true);
+    Progression()->SetCurrentStage(1);
+    Await(Progression()->UpdateRunHighscore(Character::Swordsman, {1, 1, GetParam().recordStage}));
+    EndRunRewardsScreenGraphics::Open(GetParam().isVictory, false);
+    WaitFor(*this, "leaveButton");
+    EXPECT_EQ(Find("bestRun") != nullptr, GetParam().showsBadge);
+    Tap("leaveButton");
+    Advance(3);
+    EXPECT_EQ(defeats->count, GetParam().countedDefeats);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RunSummary,
+                         testing::Values(SummaryCase{CombatModeType::Standard, false, 2, true, 1},
+                                         SummaryCase{CombatModeType::Standard, false, 3, false, 1},
+                                         SummaryCase{CombatModeType::ChaosChallenge, true, 1, false, 0}));
+
+class Quitting : public RestartTest {
+protected:
+    // Each launch is a process of its own, so what one saw reaches the next through a file.
+    void Note(const QString& key, int value) {
+        QSettings(folder.filePath("seen.ini"), QSettings::IniFormat).setValue(key, value);
+    }
+    int Noted(const QString& key) {
+        return QSettings(folder.filePath("seen.ini"), QSettings::IniFormat).value(key).toInt();
+    }
+};
+
+// What is tapped after the win; the game is quit in the frame of the last tap.
+class QuittingAReward : public Quitting, public testing::WithParamInterface<QStringList> {};
+
+TEST_P(QuittingAReward, KeepsWhatWasGrantedAndGrantsNothingAgain) {
+    const bool takes = GetParam().contains("middleCard/take");
+    const bool skips = GetParam().contains("skipButton");
+    Launch([&](GameHarness& game) {
+        StartCampaignRun(game);
+        Note("hp", Get<CombatPlayerCharacter>()->CurrentHP -= 7);
+        Note("cards", DeckSize() + takes);
+        const int before = Coins();
+        const int reward = Win(game);
+        Note("coins", before + reward + (skips ? (reward + 9) / 10 : 0));
+        for (const QString& button : GetParam()) game.Tap(button);
+    });
+    for (int restart = 0; restart < 2; ++restart) {
+        Launch([&](GameHarness& game) {
+            ContinueToThePathChoice(game);
+            EXPECT_EQ(Coins(), Noted("coins"));
+            EXPECT_EQ(DeckSize(), Noted("cards"));
+            EXPECT_EQ(BattleHarness::HeroHp(), Noted("hp"));
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuittingAReward,
+                         testing::Values(QStringList{}, QStringList{"collectButton", "middleCard/take"},
+                                         QStringList{"collectButton", "skipButton"}));
+
+TEST_F(Quitting, TheLastScreensOfARunNeitherPayAgainNorTakeAWonWorldBack) {
+    Launch([&](GameHarness& game) {
+        StartCampaignRun(game);
+        Progression()->SetCurrentStage(Progression()->GetTotalStagesCount() - 1);
+        game.Await(Progression()->SetCurrentEncounterVariationIndex(0));
+        Win(game);
+        Note("coins", Coins());
+        game.Tap("collectButton");
+        game.Tap("nextScreenButton");
+        WaitFor(game, "leaveButton");
+    });
+    Launch([&](GameHarness& game) {
+        game.OpenMainMenu();
+        EXPECT_FALSE(Progression()->HasStandardRunActive());
+        game.Tap("playButton");
+        WaitForScreen(game, Screens::WorldSelector);
+        game.Advance(5);
+        EXPECT_EQ(Coins(), Noted("coins"));
+        EXPECT_EQ(game.Await(Progression()->GetCharacterRunHighscore(Character::Swordsman)).ReachedWorld, 2);
+    });
+}
+
+TEST_F(Quitting, AResumedBattleIsNoNewTryButTheOneAfterAPathChoiceIs) {
+    const auto tries = [](GameHarness& game) {
+        return game.Await(Get<IEncounterTriesService>()->GetEncounterTriesForCurrentBattle());
+    };
+    Launch([](GameHarness& game) { StartCampaignRun(game); });
+    Launch([&](GameHarness& game) {
+        game.OpenMainMenu();
+        game.Tap("continueButton");
+        game.RunUntil(BattleHarness::CanAct, "the resumed battle");
+        EXPECT_EQ(tries(game), 1);
+        Win(game);
+    });
+    Launch([&](GameHarness& game) {
+        ContinueToThePathChoice(game);
+        std::vector<TriggerExecutionMoment> moments;
+        const Lifetime listening;
+        Get<ICombatTriggerService>()->OnMoment.Subscribe(
+            listening, [&](TriggerExecutionMoment moment) { moments.push_back(moment); });
+        game.Await(Progression()->SetCurrentEncounterVariationIndex(0));
+        while (!game.Await(Progression()->GetCurrentEncounterStageConfig())->HasCombatEncounter()) {
+            game.Await(Progression()->IncrementCurrentStage());
+        }
+        game.Await(Get<ICombatInitializer>()->NextCombat(game.Await(Progression()->GetCurrentEncounterConfig())));
+        game.RunUntil(BattleHarness::CanAct, "the second battle");
+        EXPECT_EQ(tries(game), 1);
+        EXPECT_THAT(moments, testing::Not(testing::Contains(TriggerExecutionMoment::StartOfRun)));
+    });
+}
+
+TEST_F(Quitting, ARunWhoseWorldIsMissingCanStillBeGivenUp) {
+    Launch([](GameHarness& game) {
+        GameHarness::InstallDownloads();
+        StartCampaignRun(game, 2);
+        Win(game);
+    });
+    Launch([](GameHarness& game) {
+        game.Boot();
+        Get<IDLCService>()->DeleteAllDownloadedDLCBundles();
+        OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
+        game.OpenMainMenu();
+        const int coins = Coins();
+        game.ExpectError("DLC check invalid for world content");
+        game.Tap("continueButton");
+        game.Tap("GenericInfoPopup/closeButton");
+        WaitFor(game, "abandonButton");
+        game.Advance(0.5);
+        game.Back();
+        game.Tap("question/denyButton");
+        game.Tap("abandonButton");
+        game.Tap("question/confirmationButton");
+        WaitFor(game, "playButton");
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_THAT(game.Await(Get<ILootAcquiredService>()->GetAll()), IsEmpty());
+        EXPECT_THAT(SentEvents("run_ended"), SizeIs(1));
+        EXPECT_THAT(SentEvents("first_run_w2_ended"), SizeIs(1));
+    });
+    Launch([](GameHarness& game) {
+        game.OpenMainMenu();
+        EXPECT_FALSE(Progression()->HasStandardRunActive());
+    });
+}
+
+}  // namespace
+
+}  // namespace vellmoor
