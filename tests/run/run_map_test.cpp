@@ -255,6 +255,47 @@ TEST_F(RunMap, ThePedlarSellsNothingToThePennilessButHonoursAGift) {
     EXPECT_EQ(FindAll<CardDeckViewerGraphics>().size(), 5);
 }
 
+// An ad network that takes its time, and whose ad is watched or not as the test says.
+struct SlowAds : IAdsService {
+    Task<bool> HasRewardedVideo() override { return Task<bool>::Completed(true); }
+    Task<bool> ShowRewardedVideo(QString) override { return (watched = {}).AsTask(); }
+    Task<bool> ShouldShowInterstitial() override { return {}; }
+    Task<> ShowInterstitialVideo(QString, std::function<void()>) override { return {}; }
+    void InitializeAdsConfig() override {}
+    void Reset() override {}
+    void LoadRewardedVideo() override {}
+    void AddInterstitialBlock(const QString&) override {}
+    void RemoveInterstitialBlock(const QString&) override {}
+    const QStringList& InterstitialBlocks() const override { return blocks; }
+    void SetAdsPermanentlyBlocked() override {}
+
+    TaskSource<bool> watched;
+    QStringList blocks;
+};
+
+TEST_F(RunMap, AnAdPaysForItsOwnCardOnlyAndOnlyWhenWatched) {
+    OpenEvent(*this, "shop", 500);
+    const auto ads = std::make_shared<SlowAds>();
+    GameServices::RegisterService<IAdsService>(ads);
+    QStringList expected = DeckNames();
+    const QString adCard = Pick(*this, IsForAnAd)->AssetName();
+    Tap("watchAd");
+    ads->watched.SetResult(false);
+    EXPECT_EQ(DeckNames(), expected);
+
+    Tap("watchAd");
+    Pick(*this, std::not_fn(IsForAnAd));
+    ads->watched.SetResult(true);
+    Tap("dismiss");
+    Tap("leave");
+    Tap("confirmationButton");
+    ExpectNextPaths(*this);
+    expected << adCard;
+    expected.sort();
+    EXPECT_EQ(DeckNames(), expected);
+    EXPECT_EQ(Balance(Credits::SoftCurrency), 500);
+}
+
 TEST_F(RunMap, AMissingAdLeavesTheShopAsItWas) {
     OpenEvent(*this, "shop", 500);
     Get<IAdsService>()->ForceOffline = true;
