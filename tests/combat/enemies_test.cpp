@@ -381,6 +381,13 @@ TEST_F(Enemies, SceneryChangesTheBackdropAndLaysEffectsOverIt) {
     EXPECT_EQ(Preferences::GetString(SoundConstants::CurrentBGMName), "BGMBoss");
 }
 
+TEST_F(Enemies, TheTurnGoesOnWhenItsMusicCannotBeLoaded) {
+    ExpectError("has no sound");
+    Start({.enemies = {Foe(30, {Act({Do("ChangeBGMBehaviour", 1, R"("bgm": "BGMWorld4Song3Wind")"), Attack(4)})})}});
+    EndTurn();
+    EXPECT_EQ(HeroHp(), 46);
+}
+
 TEST_F(Enemies, IntentsShowWhatWillReallyHappen) {
     const QString unleash = Do("EnemyDoActionBasedOnStatusChargeBehaviour", 3,
                                R"("desiredStatus": "RedCharge", "behaviour": {"type": "AttackPlayerBehavior"})");

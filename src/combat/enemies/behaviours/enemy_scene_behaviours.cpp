@@ -5,6 +5,7 @@
 #include "core/audio/bgm_sound_name.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/game_services.h"
+#include "core/logging/i_logger.h"
 #include "platform/assets/asset_types.h"
 
 // How the battle looks and sounds, and an enemy's stance. An effect that cannot be loaded is logged and left out.
@@ -73,7 +74,14 @@ struct StopScreenEffectBehaviour : EnemyBehaviour {
 };
 
 struct ChangeBGMBehaviour : EnemyBehaviour {
-    Routine Execute(Ref<View>, int) const override { co_await PlayBgm(EnumName(bgm), true); }
+    Routine Execute(Ref<View>, int) const override {
+        // Music that cannot be loaded must not take the rest of the turn with it.
+        try {
+            co_await PlayBgm(EnumName(bgm), true);
+        } catch (const Error& error) {
+            LogError(LoggerTags::Audio, QString("Cannot change the music: ") + error.what());
+        }
+    }
 
     BGMSoundName bgm{};
     RECORD(ChangeBGMBehaviour, bgm)
