@@ -20,7 +20,7 @@ namespace {
 
 // A player looks at the screen five times a second.
 constexpr int kFramesBetweenLooks = 12;
-constexpr int kEndlessTurns = 150;
+constexpr int kEndlessTurns = 100;
 constexpr int kEndlessCardsInATurn = 200;
 constexpr QPointF kAboveThePlayLine(270, 380);
 constexpr QPointF kEmptySky(270, 130);

@@ -46,9 +46,10 @@ void Player::Answer(const QString& popup) {
     if (popup == Screens::ExitGamePopup) return game_.Back();
 
     // Every other popup has one way forward.
-    static const QStringList kOnward{"collectButton", "nextButton",     "leaveButton",      "refuseButton",
-                                     "leaveCamp",     "dismiss",        "okButton",         "confirmationButton",
-                                     "advanceButton", "continueButton", "nextScreenButton", "closeButton"};
+    static const QStringList kOnward{"collectButton",      "collectRewards", "nextButton",     "leaveButton",
+                                     "refuseButton",       "leaveCamp",      "dismiss",        "okButton",
+                                     "confirmationButton", "advanceButton",  "continueButton", "nextScreenButton",
+                                     "closeButton"};
     const std::vector<QQuickItem*> tappables = game_.Tappables();
     for (const QString& name : kOnward) {
         const auto button = std::ranges::find(tappables, name, &Harness::NameOf);
