@@ -7,6 +7,9 @@ SpeechBubbleGraphics {
     // Where the speaker stands, from the middle of the screen. The balloon moves aside to stay on the screen.
     property real screenX: 0
     property real textWidth: 220
+    // The balloon hangs to the right of its tail, not over it.
+    property bool leansRight: false
+    readonly property real middle: screenX + (leansRight ? balloon.width / 2 - 26 : 0)
     readonly property real reach: 262 - balloon.width / 2
 
     speechContainer: container
@@ -20,7 +23,7 @@ SpeechBubbleGraphics {
 
         Bubble {
             id: balloon
-            x: Math.max(-speech.reach, Math.min(speech.screenX, speech.reach)) - speech.screenX - width / 2
+            x: Math.max(-speech.reach, Math.min(speech.middle, speech.reach)) - speech.screenX - width / 2
             y: -height - 12
             width: Math.max(70, words.width + 28)
             height: Math.max(Theme.touchSize, words.height + 20)

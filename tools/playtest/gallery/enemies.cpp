@@ -55,6 +55,10 @@ GALLERY_SHOT_BEFORE_BOOT("enemies-crowded") {
 
 GALLERY_SHOT_BEFORE_BOOT("enemies-boss") {
     game.Start({.enemies = {Foe("oakhorn", "Big", 160, "attack_heavy", 22, "plated")}});
+    game.EnemyAt(0)->speechGraphics->SetupSpeech("You have trodden on my roots for the last time, little one!");
+    game.Advance(1);
+    GalleryShot::SavePage(game, "speech");
+    game.Advance(3);
 }
 
 GALLERY_SHOT_BEFORE_BOOT("enemies-boss-company") {

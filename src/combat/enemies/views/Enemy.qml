@@ -83,11 +83,13 @@ EnemyGraphics {
     }
     Item { id: chest; y: enemy.head * 0.5 }
     EnemyFxGraphics { id: effects; y: chest.y; signTemplate: Component { EnemySignEffect {} } }
-    // Above the intent, or in its place where there is no room.
+    // Above the intent, or beside it where there is no room.
     SpeechBubble {
         id: speech
-        y: enemy.stature.height > 260 ? enemy.head + 24 : enemy.head - 70 * enemy.infoScale
-        textWidth: 160 + 140 * enemy.nearness
+        leansRight: enemy.stature.height > 260
+        x: leansRight ? 88 : 0
+        y: enemy.head + (leansRight ? 30 : -70 * enemy.infoScale)
+        textWidth: leansRight ? 172 : 160 + 140 * enemy.nearness
     }
 
     Animator {

@@ -1,17 +1,18 @@
 import QtQuick
 import Vellmoor
 
-// A combo's sequence of colours, the first `filled` of them played.
+// A combo's sequence of colours, by default the swordsman's, the first `filled` of them played.
 Row {
     id: combo
 
-    property int filled: 3
+    property var colours: ["red", "red", "blue", "red"]
+    property int filled: colours.length
 
     anchors.horizontalCenter: parent.horizontalCenter
     spacing: 34
 
     Repeater {
-        model: ["red", "blue", "red"]
+        model: combo.colours
 
         Plate {
             required property int index

@@ -2,11 +2,24 @@ import QtQuick
 import Vellmoor
 
 Item {
+    property alias colours: combo.colours
+
     anchors.fill: parent
 
-    SketchCombo { y: 34 }
-    Repeater { model: 3; SketchArrow { required property int index; x: 90 + 100 * index; y: 120; rotation: -90 } }
-    SketchCard { x: 73; y: 176; kind: "red" }
-    SketchCard { x: 173; y: 176; kind: "blue" }
-    SketchCard { x: 273; y: 176; kind: "red" }
+    SketchCombo { id: combo; y: 34 }
+    Repeater {
+        model: combo.colours
+
+        Item {
+            id: step
+
+            required property int index
+            required property string modelData
+
+            x: combo.x + 100 * index
+
+            SketchArrow { x: 11; y: 120; rotation: -90 }
+            SketchCard { x: -6; y: 176; kind: step.modelData }
+        }
+    }
 }

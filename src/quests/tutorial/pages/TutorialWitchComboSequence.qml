@@ -1,0 +1,4 @@
+import QtQuick
+import Vellmoor
+
+TutorialComboSequence { colours: ["green", "blue", "red", "red"] }
