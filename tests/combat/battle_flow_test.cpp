@@ -6,10 +6,13 @@
 #include "combat/engine/i_combat_initializer.h"
 #include "combat/engine/mana_resource.h"
 #include "combat/engine/statistic_service.h"
+#include "combat/hand/i_card_manager.h"
 #include "combat/hero/combat_character.h"
 #include "combat/hero/combat_player_character.h"
 #include "core/async/coroutine_manager.h"
 #include "platform/assets/asset_types.h"
+#include "platform/async/time.h"
+#include "platform/services/preferences.h"
 #include "run/i_progression_manager.h"
 #include "support/battle_test.h"
 #include "support/sent_events.h"
@@ -41,8 +44,12 @@ protected:
         return moments;
     }
 
-    void GoOnToTheNextBattle() {
+    void CloseThePopups() {
         while (Get<IScreenFlowController>()->GetPopupCount() > 0) Await(Get<IScreenFlowController>()->PopTopPopup());
+    }
+
+    void GoOnToTheNextBattle() {
+        CloseThePopups();
         Await(Get<IProgressionManager>()->SetCurrentEncounterVariationIndex(0));
         Get<ICombatInitializer>()->NextCombat(Await(Get<IProgressionManager>()->GetCurrentEncounterConfig()));
     }
@@ -115,12 +122,51 @@ TEST_F(Battle, ALastBreathRestoresHalfAndOpensATurn) {
     EndTurn();
     ASSERT_TRUE(IsOver());
     Advance(1);
-    while (Get<IScreenFlowController>()->GetPopupCount() > 0) Await(Get<IScreenFlowController>()->PopTopPopup());
+    CloseThePopups();
     Get<ICombatInitializer>()->ExecuteLastBreath();
     RunUntil(CanAct);
     EXPECT_EQ(HeroHp(), 38);
     Play(0);
     EXPECT_EQ(ActionPoints(), 2);
+}
+
+TEST_F(Battle, ACardThatKillsBothSidesIsALossUntilTheHeroIsRevived) {
+    Start({.deck = {R"([{"type": "DamagePlayerBasedOnActualHPBehaviour", "hpPercentage": 1}, "@cards/steps/hit"])"},
+           .enemies = {Attacker(4, 6)}});
+    Play(0);
+    ASSERT_EQ(EnemyCount(), 0);
+    EXPECT_FALSE(Get<ICardManager>()->IsPlayingACard());
+    EXPECT_EQ(LastSent("battle_ended")["battle_result"].toInt(), 0);
+
+    CloseThePopups();
+    Get<ICombatInitializer>()->ExecuteLastBreath();
+    Advance(5);
+    EXPECT_EQ(LastSent("battle_ended")["battle_result"].toInt(), 1);
+    EXPECT_EQ(Get<IProgressionManager>()->GetCurrentPlayerHp(), 25);
+}
+
+TEST_F(Battle, TheHandOpensOnlyAfterTheFightsOpeningSteps) {
+    Start({.encounter = R"({"EnemyBehaviours": [{"type": "ApplyBlindOnPlayerBehaviour"}]})"});
+    StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
+    Settle();
+    GoOnToTheNextBattle();
+    RunUntil([this] { return Get<ICardManager>()->CanInteract() || CanTap("endTurn") || CanTap("pileButton"); });
+    EXPECT_TRUE(CanAct());
+}
+
+TEST_F(Battle, ARetryStartsAfreshOnANewScreenAtTheChosenSpeed) {
+    Start({.hero = Character::Witch, .enemies = {Attacker(60)}, .mana = 4});
+    Preferences::SetFloat("GameSpeed", 2);
+    EndTurn();
+    CloseThePopups();
+    Await(Get<ICombatInitializer>()->RetryCombat());
+    RunUntil(CanAct);
+    EXPECT_EQ(Time::Scale(), 2);
+    EXPECT_EQ(HeroHp(), 50);
+    EXPECT_EQ(Mana(), 4);
+    EXPECT_EQ(SentEvents("run_started").size(), 2);
+    EndTurn();
+    EXPECT_TRUE(IsOver());
 }
 
 TEST_F(Battle, GivingUpDuringTheEnemiesTurnSettlesTheRunOnce) {

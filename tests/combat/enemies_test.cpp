@@ -285,6 +285,17 @@ TEST_F(Enemies, OverlappingHitsKillOnce) {
     EXPECT_FALSE(manager->IsThereAnEnemyDying());
 }
 
+// The hit that killed it was cut short, so it is still on the field.
+TEST_F(Enemies, OneThatLiesDeadIsNeitherHealedNorGivenATurn) {
+    Start({.deck = {'[' + Do("HealEnemyBehaviour", 5) + ']'},
+           .enemies = {Foe(10, {Act({Do("ApplyBlindOnPlayerBehaviour")})}), Foe(30, {Act({Attack(1)})})}});
+    Await(EnemyAt(0)->Enemy->ApplyDamage(10, DamageType::TrueDamage));
+    Play();
+    EXPECT_EQ(EnemyHp(0), 0);
+    EndTurn();
+    EXPECT_EQ(Field(), "49 | 30");
+}
+
 TEST_F(Enemies, HitsQuickenAndANewBattleStartsAfresh) {
     Start({.deck = {kStrike}, .enemies = {Foe(6)}});
     const auto manager = Get<IEnemyManager>();

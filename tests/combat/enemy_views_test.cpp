@@ -149,7 +149,7 @@ TEST_F(EnemyViews, TheBalloonFollowsStatusesAndStaysShutOnceItsEnemyHasActed) {
     // It acts while the balloon is still opening.
     EnemyAt()->UpdateTelling();
     Await(EnemyAt()->ExecuteAction());
-    Give(SpecialStatus::Burning, 3);
+    Give(SpecialStatus::Weak, 3);
     EnemyAt()->DeactivateAllStatus();
     EnemyAt()->UpdateTelling();
     Advance(1);

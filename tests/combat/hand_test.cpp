@@ -1,5 +1,6 @@
 #include "cards/views/deck_graphics.h"
 #include "combat/engine/combat_trigger_service.h"
+#include "combat/engine/i_action_counter.h"
 #include "combat/engine/i_combat_initializer.h"
 #include "combat/hand/card_combat_graphics.h"
 #include "combat/hand/i_card_manager.h"
@@ -236,6 +237,39 @@ TEST_F(Hand, ThePileViewerHandsTheCardsBack) {
     Advance(0.5);
     EXPECT_EQ(FindAll<CardDeckViewerGraphics>().size(), 5);
     Tap("closeButton");
+    Settle();
+    Play(0);
+    EXPECT_EQ(EnemyHp(), 94);
+}
+
+TEST_F(Hand, NoCardIsPlayedWithoutAnActionPoint) {
+    Start({.deck = {kHit}});
+    Get<IActionCounter>()->RemoveActionPoints(3);
+    Tap("drawPile");
+    Tap("closeButton");
+    Settle();
+    DragFrom(OnStage(CardIn(0).get()), kOverTheEnemies);
+    Settle();
+    EXPECT_EQ(EnemyHp(), 100);
+    EndTurn();
+    EXPECT_EQ(ActionPoints(), 3);
+}
+
+TEST_F(Hand, ItStaysShutForTheStepsThatFollowARandomPlay) {
+    Start({.deck = {R"([{"type": "PlayRandomCardOfATypeFromPoolBehaviour"}, "@cards/steps/hit"])"}});
+    ReleaseCard(0);
+    RunUntil([] { return Cards()->CanInteract(); });
+    EXPECT_FALSE(Cards()->IsPlayingACard());
+}
+
+// As when the combo strikes an enemy that answers with a curse.
+TEST_F(Hand, ACardThatArrivesBetweenPlaysLocksNeitherTheHandNorThePause) {
+    Start({.deck = {kHit}});
+    StartCoroutine(Cards()->AddTemporaryCards(CardPile::Discard, {std::make_shared<Card>(CardIn(0)->Card->Config)}));
+    Advance(1);
+    Back();
+    Advance(1);
+    EXPECT_TRUE(Time::Scale() > 0 || CanTap("resume"));
     Settle();
     Play(0);
     EXPECT_EQ(EnemyHp(), 94);

@@ -199,7 +199,7 @@ TEST_F(Combo, AWrongColourEmptiesTheSequenceAndTheCounter) {
 
 TEST_F(Combo, AFlurryThatWinsTheBattleLeavesNothingBehind) {
     Deal("R", {.enemies = {R"({"StartingHP": 10})", R"({"StartingHP": 6})"}});
-    Preferences::SetInt(kSkipComboPreference, 0);
+    Preferences::SetInt("SkipCombo", 0);
     Manager()->IncreaseCounter(9);
     Await(Manager()->ForceFulfillCompletely());
     Tap("comboButton");
@@ -243,6 +243,13 @@ TEST_F(Combo, TheFirstOneIsExplainedBeforeItCanBeUsed) {
     Settle();
     Unleash();
     EXPECT_EQ(EnemyHp(), 76);
+}
+
+TEST_F(Combo, OneThatAnEmblemCompletesIsExplainedToo) {
+    Deal("R");
+    Await(Get<ITutorialService>()->ResetSeen(TutorialKey::FirstComboActivation));
+    Get<IComboManager>()->ForceFulfillCompletely().Start();
+    RunUntil([this] { return Find("TutorialGraphics") != nullptr; }, "the tutorial");
 }
 
 TEST_F(Combo, TheWitchAscendsOnceUntilSheIsRevived) {

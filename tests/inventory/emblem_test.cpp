@@ -259,6 +259,18 @@ TEST_P(EmblemEffects, Change) {
 
 INSTANTIATE_TEST_SUITE_P(, EmblemEffects, testing::ValuesIn(kCases), [](const auto& info) { return info.param.name; });
 
+using EmblemRevive = BattleTest;
+
+TEST_F(EmblemRevive, ASecondDeathBeforeTheTurnOpensLosesTheBattleOnce) {
+    const QString fatalDraw = R"({"CardBehaviour": ["@cards/steps/discard"],
+        "OnDrawCardBehaviour": [{"type": "DamagePlayerBasedOnActualHPBehaviour", "hpPercentage": 1}]})";
+    StartWith(*this, {Emblem("Undead", "OnDeath", 30, {}, "Adventure")},
+              {.deck = {"[]", "[]", "[]", "[]", "[]", fatalDraw}, .enemies = {Attacker(60)}});
+    PressEndTurn();
+    Advance(12);
+    EXPECT_EQ(SentEvents("battle_ended").size(), 1);
+}
+
 // Every shipped emblem is worn at level 3 in one of these battles, beside up to four others.
 constexpr int kShippedBattles = 12;
 using ShippedEmblems = BattleTable<int>;

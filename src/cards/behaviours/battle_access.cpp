@@ -5,7 +5,6 @@
 #include "combat/engine/mana_resource.h"
 #include "combat/engine/statistic_service.h"
 #include "combat/hand/card_combat_graphics.h"
-#include "combat/hero/in_combat_player_character_graphics.h"
 #include "combat/statuses/i_status_service.h"
 #include "combat/statuses/status_holder_graphics.h"
 
@@ -34,9 +33,7 @@ Ref<IStatusHolderGraphics> HeroStatuses() {
 }
 
 Routine GiveHero(SpecialStatus status, int charges, int effectValue) {
-    return HeroStatuses()->ActivateStatus(
-        Get<IStatusService>()->GetStatusActivationSettings(status, StatusOwner::Player, charges, effectValue, false),
-        Get<InCombatPlayerCharacterGraphics>().get());
+    return Get<IStatusService>()->ApplyBehaviourStatus(status, StatusOwner::Player, charges, effectValue, false);
 }
 
 Ref<IEnemyManager> Enemies() {

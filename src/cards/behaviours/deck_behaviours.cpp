@@ -63,7 +63,6 @@ struct AddTemporaryCardToDeckBehaviour final : CardBehaviour {
 
 // The card's view lasts only as long as its steps.
 Routine ShowAndPlay(Ref<CardConfig> config, QQuickItem* container) {
-    Get<ICardManager>()->SetInteraction(false);
     const auto view =
         Get<ICombatInitializer>()->InstantiateCard(container, std::make_shared<Card>(config), container, nullptr);
     const auto destroyView = qScopeGuard([&] { Destroy(view.get()); });
@@ -102,7 +101,6 @@ Routine RandomPlayBehaviour::PlayRandomCards(Ref<View> card, int count, int dest
         const CardEntry entry = GetRandom(candidates);
         if (const auto config = co_await entry.LoadConfig()) co_await ShowAndPlay(config, played->CardContainer);
     }
-    Get<ICardManager>()->SetInteraction(true);
 }
 
 REGISTER_ASSETS(DiscardCardBehaviour, ExileCardBehaviour, RecycleDiscardCardBehaviour, RestartHandBehavior,

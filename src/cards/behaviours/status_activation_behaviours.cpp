@@ -80,23 +80,14 @@ struct ActivatePlayerUnstableStatusBehaviour final : CardBehaviour {
     }
 };
 
-// A hero who is both weak and powered up shows neither.
 struct ActivatePlayerWeakStatusBehaviour final : CardBehaviour {
     Routine Execute(Ref<View>, int charges) const override {
         co_await GiveHero(SpecialStatus::Weak, charges);
-        const auto hero = Get<InCombatPlayerCharacterGraphics>();
-        HeroStatuses()->IsActive(SpecialStatus::Powerup) ? hero->DeactivateAttackPowerup() : hero->ActivateAttackWeak();
         co_await EndOfFrame();
     }
 };
 
-struct ActivateSelfPowerUpBehaviour final : CardBehaviour {
-    Routine Execute(Ref<View>, int charges) const override {
-        co_await GiveHero(SpecialStatus::Powerup, charges);
-        const auto hero = Get<InCombatPlayerCharacterGraphics>();
-        HeroStatuses()->IsActive(SpecialStatus::Weak) ? hero->DeactivateAttackWeak() : hero->ActivateAttackPowerup();
-    }
-};
+struct ActivateSelfPowerUpBehaviour final : HeroStatusBehaviour<SpecialStatus::Powerup> {};
 
 struct ActivateBlindStatusBehaviour final : CardBehaviour {
     Routine Execute(Ref<View>, int charges) const override { co_await AfflictFront(SpecialStatus::Blind, charges); }

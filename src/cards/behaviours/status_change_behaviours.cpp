@@ -4,7 +4,6 @@
 #include "combat/enemies/enemy_targets.h"
 #include "combat/enemies/views/enemy_graphics.h"
 #include "combat/engine/i_stats_calculator_service.h"
-#include "combat/hero/in_combat_player_character_graphics.h"
 #include "combat/statuses/i_status_service.h"
 #include "core/async/coroutine_manager.h"
 #include "core/tools/math_tools.h"
@@ -162,11 +161,8 @@ struct RemovePlayerDebuffsBehaviour final : CardBehaviour {
             if (active->Data().StatusClass != StatusClassification::Debuff) continue;
             const SpecialStatus status = active->Data().StatusType;
             HeroStatuses()->DeactivateStatus(status);
-            if (status == SpecialStatus::Weak) Get<InCombatPlayerCharacterGraphics>()->DeactivateAttackWeak();
             if (status == SpecialStatus::SpecialLocked) Get<IComboManager>()->ResetComboCoolDown();
         }
-        // Or a sticky slot would stay locked with its status gone.
-        Get<InCombatPlayerCharacterGraphics>()->CheckForStatusUpdate(HeroStatuses().get());
         co_await NextFrame();
     }
 };

@@ -1,7 +1,6 @@
 #include "cards/views/card_graphics.h"
 
 #include "cards/i_cards_data_service.h"
-#include "combat/hand/i_card_manager.h"
 #include "core/game_services.h"
 #include "platform/scene/stage.h"
 
@@ -46,11 +45,6 @@ void CardFaceGraphics::Show(const Card& card) {
     for (QQuickItem* piece : goldenBorder) piece->setVisible(isUpgraded);
     title->setVisible(!isUpgraded);
     upgradedText->setVisible(isUpgraded);
-}
-
-void CardGraphics::Setup(Ref<vellmoor::Card> card) {
-    if (const auto cardManager = GameServices::GetService<ICardManager>()) cardManager->SetInteraction(false);
-    FillCard(std::move(card));
 }
 
 void CardGraphics::FillCard(Ref<vellmoor::Card> card) {

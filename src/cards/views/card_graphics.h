@@ -42,8 +42,7 @@ public:
     Event<CardGraphics*> OnCardClicked;
     Ref<vellmoor::Card> Card;
 
-    // Fills the card. In a battle it also switches the hand off, for whoever shows the card to switch on again.
-    void Setup(Ref<vellmoor::Card> card);
+    void Setup(Ref<vellmoor::Card> card) { FillCard(std::move(card)); }
     void FillCard(Ref<vellmoor::Card> card);
     void SelfDestroy() { Destroy(this); }
 

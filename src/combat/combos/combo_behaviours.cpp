@@ -4,7 +4,6 @@
 #include "combat/engine/combat_trigger_service.h"
 #include "combat/hero/combat_player_character.h"
 #include "combat/hero/in_combat_player_character_graphics.h"
-#include "combat/statuses/i_status_holder_graphics.h"
 #include "combat/statuses/i_status_service.h"
 #include "core/game_services.h"
 #include "platform/assets/asset_types.h"
@@ -38,11 +37,9 @@ struct AscensionBehaviour : ComboBehaviour {
     DERIVED_RECORD(AscensionBehaviour, ComboBehaviour, manaRegenIncrease)
 
     Routine Execute() const override {
-        const auto hero = Get<InCombatPlayerCharacterGraphics>();
-        const StatusActivationSettings archon = Get<IStatusService>()->GetStatusActivationSettings(
-            SpecialStatus::Archon, StatusOwner::Player, kCharges, manaRegenIncrease, false);
-        co_await Get<IStatusHolderGraphics>()->ActivateStatus(archon, hero.get());
-        hero->ActivateArchon();
+        co_await Get<IStatusService>()->ApplyBehaviourStatus(SpecialStatus::Archon, StatusOwner::Player, kCharges,
+                                                             manaRegenIncrease, false);
+        Get<InCombatPlayerCharacterGraphics>()->ActivateArchon();
         co_await NextFrame();
     }
 };

@@ -12,6 +12,7 @@
 #include "core/async/coroutine_manager.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/constants/analytics_constants.h"
+#include "core/constants/combat_constants.h"
 #include "core/logging/i_logger.h"
 #include "heroes/character_config.h"
 #include "platform/services/preferences.h"
@@ -58,9 +59,7 @@ Routine ComboManagerBase::UpdateCombo(CardType playedType) {
 
     SetFulfilled(fulfilledComboRequirements_ + 1);
     PlaySfx(SoundNames::COMBOINCREASE);
-    if (!IsComboActive()) co_return;
-    co_await AnnounceReady();
-    co_await ShowTutorialOnce(TutorialKey::FirstComboActivation);
+    if (IsComboActive()) co_await AnnounceReady();
 }
 
 Routine ComboManagerBase::ForceFulfillCompletely() {
@@ -93,7 +92,7 @@ Routine ComboManagerBase::ActivateCombo() {
     co_await Seconds(0.4);
     playerAnimator_->ActivateCombo();
     co_await Seconds(0.6);
-    if (Preferences::GetInt(kSkipComboPreference, 1) == 1) {
+    if (Preferences::GetInt(CombatConstants::SkipComboAnimationKey, 1) == 1) {
         co_await comboInterface_->PlayActivatingComboAnimation(config_);
     }
     comboInterface_->Start(comboInterface_->PlayButtonDeactivated());
@@ -126,6 +125,8 @@ Routine ComboManagerBase::AnnounceReady() {
     if (!CanActivateCombo()) co_return;
     PlaySfx(SoundNames::COMBOACTIVATED);
     co_await comboInterface_->PlayButtonActivation();
+    // The button takes no press until it has been explained.
+    co_await ShowTutorialOnce(TutorialKey::FirstComboActivation);
 }
 
 // Not in the first battle, and not before the player has seen what a combo is good for.

@@ -37,7 +37,4 @@ public:
     virtual void ResetComboCoolDown() = 0;
 };
 
-// The preference that the pause popup toggles: the combo's popup is shown while it is 1, its default.
-inline constexpr auto kSkipComboPreference = "SkipCombo";
-
 }  // namespace vellmoor

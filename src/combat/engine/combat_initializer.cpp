@@ -224,6 +224,7 @@ Routine CombatInitializer::StartNewRunProcedure() {
 Routine CombatInitializer::BeginCombat() {
     const Entry entry = std::exchange(entry_, Entry::LaterBattle);
     const auto tutorials = Get<ITutorialService>();
+    cardManager_->SetInteraction(false);
     GameConstants::System::Cleanup();
     Get<IAudioWrapperService>()->ClearLoadedAudios();
     ResetScale();
@@ -251,9 +252,7 @@ Routine CombatInitializer::BeginCombat() {
     co_await enemyManager_->CallBirthPassivesOnAllEnemies();
     co_await tutorials->TryOpenStartingCombatTutorial();
 
-    cardManager_->SetInteraction(false);
     co_await RefillHand();
-    cardManager_->SetInteraction(true);
     const bool knowsHowToPlay = co_await tutorials->HasSeen(TutorialKey::SwordsmanUseCards);
     if (!knowsHowToPlay && Get<IProgressionManager>()->GetSelectedCharacter() == Character::Swordsman) {
         cardManager_->MakeARandomCardOnHandToBeNoticed();
@@ -262,7 +261,6 @@ Routine CombatInitializer::BeginCombat() {
 
     cardManager_->SetInteraction(true);
     PauseGraphics::CanPause = true;
-    endTurnButton->SetState(true);
 }
 
 Routine CombatInitializer::CallStartTriggerEvents(Entry entry) {

@@ -121,7 +121,6 @@ private:
     Routine EndPlayerTurn();
     Routine PostEnemyTurnProcedure();
     Routine UnlockPlayerTurn();
-    void SetPlayerInteraction(bool isActive);
     Routine RefillHand();
 
     // The end of a battle: combat_initializer_ending.cpp.
@@ -148,6 +147,7 @@ private:
     bool playerTurn_ = true;
     int turns_ = 0;
     int lastBreathCount_ = 0;
+    int revives_ = 0;
 };
 
 }  // namespace vellmoor

@@ -117,8 +117,10 @@ Routine CombatInitializer::EndCombatProcedure(bool isWin) {
         co_await CallTriggerEvents(TriggerExecutionMoment::OnCombatWin);
         co_await cardManager_->RemoveTemporaryCards();
     } else {
+        // A revived hero may be dead again by the end of the moment. That death brings its own ending.
+        const int revivesBefore = revives_;
         co_await CallTriggerEvents(TriggerExecutionMoment::OnDeath);
-        if (!combatPlayerCharacter_->IsDead()) co_return;
+        if (revives_ != revivesBefore) co_return;
     }
     GameConstants::System::Cleanup();
     co_await NextFrame();
@@ -174,6 +176,7 @@ void CombatInitializer::ExecuteLastBreath() {
 
 Routine CombatInitializer::ReviveCharacter(double healPercentage) {
     CombatPlayerCharacter& hero = *combatPlayerCharacter_;
+    ++revives_;
     actionCounter->ResetActionPoints();
     hero.ResetCharacterTurn(playerStatus);
     ToggleGameArea(true);
@@ -224,7 +227,6 @@ Task<> CombatInitializer::NextCombat() {
 }
 
 Task<> CombatInitializer::NextCombat(Ref<EncounterConfig> config) {
-    SetButtonInteraction(true);
     ToggleGameArea(true);
     playerStatus->ResetStatus();
     combatPlayerCharacter_->ResetCharacterTurn(playerStatus);

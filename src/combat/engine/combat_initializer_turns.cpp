@@ -23,7 +23,7 @@ void CombatInitializer::OnEndTurnButtonPressed() {
     if (!playerTurn_ || !isCombatActive_ || opening_.IsRunning() || combatPlayerCharacter_->IsDead()) return;
     StartCoroutine(CoroutineFlag::Turn, EndPlayerTurn(), [this] {
         playerTurn_ = true;
-        SetPlayerInteraction(true);
+        cardManager_->SetInteraction(true);
     });
 }
 
@@ -31,7 +31,7 @@ Routine CombatInitializer::EndPlayerTurn() {
     SendAnalytics<AnalyticsEventEndTurn>();
     Get<ITouchBlockerService>()->BlockTouch();
     playerTurn_ = false;
-    SetPlayerInteraction(false);
+    cardManager_->SetInteraction(false);
     co_await CallTriggerEvents(OnEndOfPlayerTurn);
     co_await cardManager_->DiscardHand();
 
@@ -65,13 +65,8 @@ Routine CombatInitializer::PostEnemyTurnProcedure() {
 Routine CombatInitializer::UnlockPlayerTurn() {
     playerTurn_ = true;
     co_await CallTriggerEvents(OnStartOfPlayerTurn);
-    SetPlayerInteraction(true);
-    Get<ITouchBlockerService>()->UnblockTouch();
-}
-
-void CombatInitializer::SetPlayerInteraction(bool isActive) {
-    cardManager_->SetInteraction(isActive);
-    SetButtonInteraction(isActive);
+    // After a revive nothing stops this routine, though that moment may have won the battle.
+    cardManager_->SetInteraction(isCombatActive_);
 }
 
 Routine CombatInitializer::RefillHand() {

@@ -2,6 +2,7 @@
 
 #include "cards/card_tools.h"
 #include "cards/views/deck_graphics.h"
+#include "combat/engine/i_action_counter.h"
 #include "combat/engine/i_combat_initializer.h"
 #include "combat/engine/i_combat_mode_service.h"
 #include "combat/hand/card_animation_service.h"
@@ -43,6 +44,11 @@ Task<> CardManager::Setup(std::vector<CardSlotGraphics*> slots, DeckGraphics* dr
     comboManager_ = comboManager;
     CardFaceGraphics::Preload(DrawPile().Cards);
     co_await DrawPile().Shuffle();
+}
+
+// Curses can take the last action point as they are drawn.
+bool CardManager::CanInteract() const {
+    return canInteract_ && actionCounter_->ActionPoints() >= 1;
 }
 
 void CardManager::SetInteraction(bool active) {

@@ -8,7 +8,7 @@ namespace vellmoor {
 
 class CardManager : public ICardManager {
 public:
-    bool CanInteract() const override { return canInteract_; }
+    bool CanInteract() const override;
     void SetInteraction(bool active) override;
 
     Task<> Setup(std::vector<CardSlotGraphics*> slots, DeckGraphics* drawPile, DeckGraphics* discardPile,

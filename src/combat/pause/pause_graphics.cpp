@@ -13,6 +13,7 @@
 #include "platform/system/application.h"
 #include "run/run_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {
 namespace {
@@ -33,6 +34,11 @@ bool ShowsCombo() {
 
 Task<> PauseGraphics::Open() {
     if (!CanPause || Get<IScreenFlowController>()->IsPopupOpen(Screens::PausePopup)) return {};
+    // A combo or an added card blocks touch until its animation ends, which it never would with the clock stopped.
+    const auto blocker = Get<ITouchBlockerService>();
+    blocker->UnblockTouch();
+    if (blocker->IsBlocked()) return {};
+
     SendAnalytics<AnalyticsEventCombatPauseOpened>();
     return Push<PauseGraphics>(Screens::PausePopup);
 }
@@ -49,7 +55,9 @@ void PauseGraphics::TurnGameAcceleratorOff() {
 void PauseGraphics::AwakeFirstSetup() {
     Time::SetScale(0);
     gameVersionLabel->SetKey("settings_game_version", Application::Version());
-    playerIdLabel->SetKey("settings_player_id", Preferences::GetString(GameConstants::CloudSave::UserIdKey));
+    const QString playerId = Preferences::GetString(GameConstants::CloudSave::UserIdKey);
+    playerIdLabel->SetKey("settings_player_id", playerId);
+    playerIdLabel->setVisible(!playerId.isEmpty());
     Get<IAudioService>()->OnSoundGroupPropertyChange.Subscribe(this, &PauseGraphics::ShowOptions);
     ShowOptions();
 }

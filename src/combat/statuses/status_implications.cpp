@@ -79,14 +79,13 @@ struct TauntStatusImplication : StatusActiveImplications {
     bool CanChangeCombatFocus(bool) const override { return false; }
 };
 
-// Brings the damage that the balloons announce up to date with the new status.
+// Brings the damage that the balloons announce up to date with the new status. That of an enemy who has
+// acted stays shut until the round is over.
 struct UpdateEnemyTellingIfAttackORBleedStatusActivationConsequences : StatusActivationConsequences {
     void StatusOnActivationConsequences() const override {
         for (const auto& enemy : Get<IEnemyManager>()->GetEnemiesList()) {
             const ActionType action = enemy->Enemy->NextAction().Intention->ActionClass;
-            if (action != ActionType::Attack && action != ActionType::Bleed) continue;
-            enemy->UnlockTelling();
-            enemy->UpdateTelling();
+            if (action == ActionType::Attack || action == ActionType::Bleed) enemy->UpdateTelling();
         }
     }
 };

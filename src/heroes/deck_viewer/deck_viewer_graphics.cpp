@@ -3,7 +3,6 @@
 #include "analytics/i_analytics.h"
 #include "analytics/screen_events.h"
 #include "cards/card_tools.h"
-#include "combat/hand/i_card_manager.h"
 #include "content/localization/i_localization.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -165,10 +164,6 @@ void DeckViewerPopupGraphics::Setup(const CardList& cards, const QString& title,
 Routine DeckViewerPopupGraphics::ShowEmptyLabel() {
     co_await Seconds(1.5);
     emptyDeckViewerLabel->setVisible(true);
-}
-
-void DeckViewerPopupGraphics::OnDestroy() {
-    if (const auto cardManager = GameServices::GetService<ICardManager>()) cardManager->SetInteraction(true);
 }
 
 REGISTER_QML_TYPES(DeckViewerGraphics, DeckViewerPopupGraphics);

@@ -73,7 +73,6 @@ public:
 private:
     void Setup(const CardList& cards, const QString& title, const QString& description);
     Routine ShowEmptyLabel();
-    void OnDestroy() override;
 };
 
 }  // namespace vellmoor

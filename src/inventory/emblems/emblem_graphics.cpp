@@ -2,7 +2,6 @@
 
 #include "combat/engine/i_combat_initializer.h"
 #include "combat/tooltips/combat_tooltip_graphics.h"
-#include "core/async/coroutine_manager.h"
 #include "core/game_services.h"
 #include "inventory/emblems/emblem_tooltip_popup_graphics.h"
 #include "inventory/emblems/i_equipment_emblem_service.h"
@@ -98,8 +97,8 @@ void EmblemGraphics::OpenTooltipButton() {
         .Icon = emblemHolder->Source(),
         .Title = QString("%1 (%2)").arg(Get<IEquipmentEmblemService>()->GetEmblemName(myEmblem_->Type), tier_),
         .Description = tooltipDescription_};
-    if (const auto battle = GameServices::GetService<ICombatInitializer>()) {
-        StartCoroutine(battle->GetCombatTooltipGraphics()->OpenTooltip(data));
+    if (GameServices::GetService<ICombatInitializer>()) {
+        OpenCombatTooltip(data);
     } else {
         EmblemTooltipPopupGraphics::Open(data);
     }

@@ -4,7 +4,6 @@
 #include "combat/engine/i_stats_calculator_service.h"
 #include "combat/hand/i_card_manager.h"
 #include "combat/hero/combat_player_character.h"
-#include "combat/hero/in_combat_player_character_graphics.h"
 #include "combat/statuses/i_status_service.h"
 #include "combat/statuses/status_holder_graphics.h"
 #include "core/game_services.h"
@@ -70,9 +69,7 @@ struct BleedAttackBehaviour : EnemyActorBehaviour {
         co_await self->BleedAttack(attack, true, self, customAnimation.value_or(EnemyAnimationsEnum::None));
         if (hero->CurrentHP >= startingHp) co_return;
         const int turns = Get<IStatsCalculatorService>()->GetEnemyToPlayerStatusDuration(value);
-        co_await heroStatuses->ActivateStatus(
-            statuses->GetStatusActivationSettings(SpecialStatus::Bleed, StatusOwner::Player, turns, 0, false),
-            Get<InCombatPlayerCharacterGraphics>().get());
+        co_await statuses->ApplyBehaviourStatus(SpecialStatus::Bleed, StatusOwner::Player, turns, 0, false);
         // An emblem may have removed it as it arrived.
         if (const auto bleed = heroStatuses->GetActiveStatus(SpecialStatus::Bleed))
             bleed->Data().UpdateEffectValue(bleedDamage, true);

@@ -53,8 +53,7 @@ struct HealEnemiesOfATypeBehavior : EnemyGroupBehaviour {
     Routine Execute(Ref<View>, int value) const override {
         std::vector<RoutineHandle> heals;
         for (const auto& enemy : listOfEnemies.GetListedEnemiesInCombat()) {
-            // A heal would revive one whose death is being played.
-            if (!enemy->Enemy->IsDead()) heals.push_back(StartCoroutine(enemy->Heal(value, true)));
+            heals.push_back(StartCoroutine(enemy->Heal(value, true)));
         }
         for (const RoutineHandle& heal : heals) co_await UntilEnded(heal);
         co_await EndOfFrame();

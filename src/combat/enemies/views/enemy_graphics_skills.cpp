@@ -123,7 +123,8 @@ Routine EnemyGraphics::SetUpEventsAssociatedToAnimation(AnimationStance stance, 
 }
 
 Routine EnemyGraphics::Heal(int value, bool playFeedback) {
-    if (Enemy->CurrentHP >= Enemy->TotalHP) co_return;
+    // A heal would revive one whose death is being played.
+    if (Enemy->IsDead() || Enemy->CurrentHP >= Enemy->TotalHP) co_return;
     Enemy->ApplyHeal(value);
     if (playFeedback) co_await HealBehaviourFeedback();
 }
