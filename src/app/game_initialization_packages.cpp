@@ -12,13 +12,16 @@
 #include "core/audio/audio_service.h"
 #include "core/audio/audio_wrapper_service.h"
 #include "core/audio/i_audio_wrapper_service.h"
+#include "core/constants/ads_constants.h"
 #include "core/constants/game_constants.h"
 #include "core/internet_connection.h"
 #include "core/logging/logger.h"
 #include "economy/credits_wallet.h"
 #include "economy/gacha/gacha_service.h"
 #include "engagement/privacy_policy_gdpr.h"
-#include "offers/ads/i_ads_service.h"
+#include "offers/ads/ads.h"
+#include "offers/ads/ads_service.h"
+#include "offers/ads/local_ad_sdk.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
@@ -108,7 +111,12 @@ Task<> GameInitialization::InitializeHVServices() {
     RegisterService<IPiggyBankService>(StandInFor<IPiggyBankService>());
 
     BeginStep(0.305f, "HV Ads");
-    // WIRE ads: await audio, then const auto ads = Tracker::Register<Ads>(...)
+    const auto adSdk = std::make_shared<LocalAdSdk>();
+    adSdk->VerboseLogging = Preferences::GetInt(AdsConstants::MediatorVerboseModeKey()) == 1;
+    GameServices::RegisterService<IAdSdk>(adSdk);
+    // The wrapper begins by restoring the music.
+    co_await audio;
+    const auto ads = Tracker::Register<Ads>(AdsService::InitializeHVAds());
     UpdateLoadingProgress(0.31f);
 
     if (FeatureToggleCloudSave::Enabled()) {
@@ -147,8 +155,8 @@ Task<> GameInitialization::InitializeHVServices() {
     UpdateLoadingProgress(0.425f);
 
     UpdateLoadingText("HV Ads");
-    // WIRE ads: await ads, then IAdsService
-    RegisterService<IAdsService>(StandInFor<IAdsService>());
+    RegisterService<IAdsService>(std::make_shared<AdsService>(co_await ads));
+    Get<IAdsService>()->InitializeAdsConfig();
 
     BeginStep(0.435f, "IAP");
     RegisterService<IIAPService>(StandInFor<IIAPService>());

@@ -1,5 +1,4 @@
 #include "app/pending/stand_ins.h"
-#include "offers/ad_networks.h"
 #include "offers/campaign_offer_views.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_iap_service.h"
@@ -43,10 +42,6 @@ Ref<IStruggleBundleUnlockService> StandInFor() {
         Task<> ResetWorldDefeatCount(Character) override { return {}; }
     };
     return std::make_shared<Idle>();
-}
-
-Task<> RestartAdNetworks() {
-    return {};
 }
 
 Task<> PiggyBankCampaignScreenGraphics::TryShowPiggyBankButton() {
