@@ -1,9 +1,0 @@
-#include "heroes/selection/hero_select_main_graphics.h"
-
-namespace vellmoor {
-
-Task<> HeroSelectMainGraphics::Open() {
-    return {};
-}
-
-}  // namespace vellmoor
