@@ -10,7 +10,7 @@
 #include "core/tools/finding_tag_service.h"
 #include "economy/currency_tracker.h"
 #include "economy/loot/loot_acquired_service.h"
-#include "economy/rewards/i_generic_reward_service.h"
+#include "economy/rewards/generic_reward_service.h"
 #include "engagement/i_local_notification_service.h"
 #include "engagement/i_store_rating_service.h"
 #include "engagement/i_survey_service.h"
@@ -95,7 +95,7 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterService<IDLCService>(std::make_shared<DLCService>());
 
     BeginStep(0.825f, "Generic Rewards");
-    RegisterService<IGenericRewardService>(StandInFor<IGenericRewardService>());
+    RegisterService<IGenericRewardService>(std::make_shared<GenericRewardService>());
 
     BeginStep(0.84f, "Chaos Challenge");
     RegisterService<IChaosChallengeService>(StandInFor<IChaosChallengeService>());

@@ -92,6 +92,18 @@ TEST_F(Battle, AWinIsSavedAndTheNextBattleCannotBeEndedBeforeItIsDealt) {
     EXPECT_EQ(Mana(), 5);
 }
 
+TEST_F(Battle, AWinIsSavedWhileItsRewardsAreStillOnShow) {
+    Start({.deck = {kStrike}, .enemies = {Attacker(4, 6)}, .paysFirstWin = true});
+    Play(0);
+    Advance(2);
+    EXPECT_EQ(Get<IScreenFlowController>()->GetTopPopupName(), Screens::GenericRewardsPopup);
+    const ProgressionDao saved = Await(ProgressionDao::GetProgressionData(CombatModeType::Standard));
+    EXPECT_EQ(saved.CurrentBattleIndex, 1);
+    EXPECT_EQ(saved.CurrentPlayerHP, 50);
+    Tap("collectRewards");
+    RunUntil([] { return Get<IScreenFlowController>()->GetTopPopupName() == Screens::WinRewardPopup; });
+}
+
 TEST_F(Battle, AWonRunReportsWhatItHadUsedBeforeItWasCleared) {
     Start({.deck = {kStrike}, .enemies = {Attacker(4, 6)}});
     Get<IProgressionManager>()->IncrementCurrentNumberOfPacksUpgraded();

@@ -122,7 +122,10 @@ double Win(GameHarness& game, int world, Character hero, int points) {
     const auto encounter = std::make_shared<EncounterConfig>();
     encounter->AdventurePointsForGenericReward = {{service->AdventurePointsConfigs().at(0), points}};
     const double before = Balance(Credits::RareChestKey);
-    game.Await(service->UpdatePoints(world, hero, encounter));
+    const Task<> update = service->UpdatePoints(world, hero, encounter);
+    game.RunUntil([&] { return update.IsCompleted() || game.CanTap("collectRewards"); });
+    if (!update.IsCompleted()) game.Tap("collectRewards");
+    game.Await(update);
     return Balance(Credits::RareChestKey) - before;
 }
 

@@ -10,6 +10,7 @@
 #include "content/archives/bundle_resources.h"
 #include "heroes/character_config.h"
 #include "heroes/i_player_info_service.h"
+#include "hub/adventure_points/i_adventure_points_tracker_service.h"
 #include "platform/scene/placement.h"
 #include "platform/system/diagnostics.h"
 #include "run/encounter_stage_config.h"
@@ -117,6 +118,9 @@ void BattleHarness::Start(const BattleSetup& setup) {
                                                                          kArchive, "card" + QString::number(index))
                                                                    : LoadShippedCard(deck[index]));
         if (!hero->startingDeck.back()) throw Error("Cannot load the card " + deck[index]);
+    }
+    for (const auto& counter : Get<IAdventurePointsTrackerService>()->AdventurePointsConfigs()) {
+        counter->OnboardingAmount.assign(setup.paysFirstWin ? 1 : 0, 1);
     }
     if (setup.prepare) setup.prepare();
 

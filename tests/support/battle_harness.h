@@ -31,6 +31,8 @@ struct BattleSetup {
     int mana = 4;
     // Runs once the game has loaded and before the run starts, for example to put equipment on.
     std::function<void()> prepare;
+    // Whether the first win opens the rewards popup, as it does for a new hero.
+    bool paysFirstWin = false;
 };
 
 // Plays real battles of its own making in the real game, by pointer. The run has three stages, all the same fight.

@@ -75,7 +75,7 @@ Task<> AfterWinEncounterProcedures() {
     co_await Get<ICombatModeService>()->ExecuteAfterEncounterProcedures();
 }
 
-Task<> WinCycle() {
+Task<> WinCycle(Task<> adventureRewards) {
     Trace("WinCycle");
     const Ref<EncounterConfig> wonEncounter = co_await Progression()->GetCurrentOrDefaultEncounterConfig();
     const int wonBattleIndex = Progression()->GetBattleIndex();
@@ -85,6 +85,8 @@ Task<> WinCycle() {
     }
     Trace("IsAtLastEncounter");
     co_await (Progression()->IsAtLastEncounter() ? AfterWinLastEncounterProcedures() : AfterWinEncounterProcedures());
+    Progression()->UpdateCurrentModeProgressionDaoFromCache();
+    co_await UntilEnded(adventureRewards);
     Trace("PopupWinRewardGraphics.Open");
     co_await PopupWinRewardGraphics::Open(wonEncounter, wonBattleIndex);
 }
@@ -152,8 +154,12 @@ Task<> CombatInitializer::EndCombatWonLogic() {
     Progression()->UpdateCurrentPlayerHp(playerAvatar->GetPlayerHp());
     Trace("SaveResource");
     if (const auto resource = combatPlayerCharacter_->ExclusiveResource) resource->SaveResource();
-    co_await UpdateAdventurePoints();
-    co_await WinCycle();
+    // The win is saved while its rewards are on show: quitting there must not bring the paid battle back.
+    const Task<> rewards = UpdateAdventurePoints();
+    co_await Until([&] {
+        return rewards.IsCompleted() || Get<IScreenFlowController>()->IsPopupOpen(Screens::GenericRewardsPopup);
+    });
+    co_await WinCycle(rewards);
 }
 
 Task<> CombatInitializer::EndCombatLostLogic() {

@@ -18,6 +18,29 @@ std::optional<QString> GenericRewardTemplatesLibrary::TryGetCreditTemplate(Credi
     return std::nullopt;
 }
 
-REGISTER_ASSETS(GenericRewardTemplatesLibrary);
+std::optional<QString> GenericRewardTemplatesLibrary::TryGetTokenTemplate(EquipTokenGenericType token) const {
+    const auto row = std::ranges::find(tokenGenericRewards, token, &TokenRow::EquipTokenGenericType);
+    if (row != tokenGenericRewards.end()) return row->Image;
+    LogError(LoggerTags::UI, QString("Token %1 has no template to show it with, and is skipped").arg(EnumName(token)));
+    return std::nullopt;
+}
+
+QString GenericRewardTemplatesLibrary::GetGachaTemplateOrDefault(GachaBoxRarity rarity) {
+    const auto look = PopupChestAnimationsConfig::Load()->GetAnimationData(rarity);
+    return look ? QString(look->closedSprite) : "ui/art/chest_wooden_closed";
+}
+
+Ref<PopupChestAnimationsConfig> PopupChestAnimationsConfig::Load() {
+    return BundleResources::LoadAsset<PopupChestAnimationsConfig>("ui/rewards", "PopupChestAnimationsConfig");
+}
+
+std::optional<ChestAnimationData> PopupChestAnimationsConfig::GetAnimationData(GachaBoxRarity rarity) const {
+    const auto look = std::ranges::find(chestAnimationDatas, rarity, &ChestAnimationData::gachaBoxRarity);
+    if (look != chestAnimationDatas.end()) return *look;
+    LogError(LoggerTags::Chests, EnumName(rarity) + " not found in ChestAnimationsConfig asset");
+    return std::nullopt;
+}
+
+REGISTER_ASSETS(GenericRewardTemplatesLibrary, PopupChestAnimationsConfig);
 
 }  // namespace vellmoor

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
+
 #include "economy/credits.h"
+#include "economy/gacha/gacha_box_rarity.h"
 #include "platform/assets/asset.h"
 #include "platform/assets/picture_ref.h"
 
@@ -14,13 +17,42 @@ struct GenericRewardTemplatesLibrary : Asset {
         RECORD(CreditRow, Credit, Image)
     };
 
+    struct TokenRow {
+        vellmoor::EquipTokenGenericType EquipTokenGenericType{};
+        PictureRef Image;
+        RECORD(TokenRow, EquipTokenGenericType, Image)
+    };
+
     std::vector<CreditRow> creditRewards;
-    RECORD(GenericRewardTemplatesLibrary, creditRewards)
+    std::vector<TokenRow> tokenGenericRewards;
+    RECORD(GenericRewardTemplatesLibrary, creditRewards, tokenGenericRewards)
 
     static Ref<GenericRewardTemplatesLibrary> Load();
 
-    // The credit's picture. A credit without one is logged as an error.
+    // These give a picture. A reward without one is logged as an error.
     std::optional<QString> TryGetCreditTemplate(Credits credit) const;
+    std::optional<QString> TryGetTokenTemplate(EquipTokenGenericType token) const;
+    // A closed chest; a wooden one for a rarity without a look.
+    static QString GetGachaTemplateOrDefault(GachaBoxRarity rarity);
+};
+
+struct ChestAnimationData {
+    GachaBoxRarity gachaBoxRarity = GachaBoxRarity::Common;
+    QString titleKey;
+    PictureRef closedSprite;
+    PictureRef openSprite;
+    QColor mainColor = Qt::white;
+    RECORD(ChestAnimationData, gachaBoxRarity, titleKey, closedSprite, openSprite, mainColor)
+};
+
+// What each kind of chest looks like.
+struct PopupChestAnimationsConfig : Asset {
+    std::vector<ChestAnimationData> chestAnimationDatas;
+    RECORD(PopupChestAnimationsConfig, chestAnimationDatas)
+
+    static Ref<PopupChestAnimationsConfig> Load();
+    // A rarity without an entry is logged as an error.
+    std::optional<ChestAnimationData> GetAnimationData(GachaBoxRarity rarity) const;
 };
 
 }  // namespace vellmoor

@@ -1,0 +1,143 @@
+#include "economy/rewards/generic_reward_service.h"
+
+#include "content/archives/required_asset.h"
+#include "core/logging/i_logger.h"
+#include "economy/rewards/generic_reward_popup_graphics.h"
+#include "economy/rewards/popup_chest_graphics.h"
+#include "hub/lower_hud/i_lower_hud_service.h"
+#include "run/i_progression_manager.h"
+#include "ui/hud/i_global_hud.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+
+namespace vellmoor {
+namespace {
+
+using Granted = IGenericRewardService::Granted;
+using CurrencyData = RewardsAnimationCacheData::CurrencyData;
+
+// A later reward of the same credit finds the wallet as the first one left it, and takes over what that one found.
+void KeepFirstWalletState(CurrencyData& currency, const Granted& earlier) {
+    for (const RewardsAnimationCacheData& data : earlier) {
+        const auto first = std::ranges::find(data.CurrencyDatas, currency.Credit, &CurrencyData::Credit);
+        if (first == data.CurrencyDatas.end()) continue;
+        currency.WasWalletShown = first->WasWalletShown;
+        currency.WasWalletAutoUpdating = first->WasWalletAutoUpdating;
+        return;
+    }
+}
+
+// The wallet goes on showing the old amount until the popup's fly-in brings the rest.
+void HoldWallet(Credits credit) {
+    const auto hud = Get<IGlobalHud>();
+    if (!hud->HasWallet(credit)) return;
+    hud->SetWalletAutoUpdate(credit, false);
+    if (!hud->IsWalletShown(credit)) hud->TryShowWallet(credit);
+}
+
+void RecordWalletStates(Granted& granted) {
+    const auto hud = Get<IGlobalHud>();
+    for (RewardsAnimationCacheData& data : granted) {
+        for (CurrencyData& currency : data.CurrencyDatas) {
+            if (!hud->HasWallet(currency.Credit)) continue;
+            currency.WasWalletShown = hud->IsWalletShown(currency.Credit);
+            currency.WasWalletAutoUpdating = hud->IsWalletAutoUpdate(currency.Credit);
+        }
+    }
+}
+
+}  // namespace
+
+Task<Granted> GenericRewardService::GiveRewards(std::vector<RewardEnumAmount> rewardAmounts,
+                                                AnalyticsSourceType sourceType, bool showFeedback) {
+    const auto addresses = RewardIdToPathMap::RewardIdToPath();
+    std::vector<GenericRewardAmount> rewards;
+    for (const auto& [id, amount] : rewardAmounts) {
+        if (const auto found = addresses.find(id); found != addresses.end()) {
+            rewards.push_back(
+                {co_await LoadRequiredAsset<GenericReward>(found->second.Archive, found->second.Name), amount});
+        } else {
+            LogError(LoggerTags::Currency, "Error trying to find path for reward: " + EnumName(id));
+        }
+    }
+    co_return co_await GiveRewards(rewards, sourceType, showFeedback, {}, {});
+}
+
+Task<Granted> GenericRewardService::GiveRewards(std::vector<GenericRewardAmount> genericRewardAmounts,
+                                                AnalyticsSourceType sourceType, bool showFeedback,
+                                                std::function<void()> onPopupClosed, QString sourceNameOverride) {
+    const Ticket ticket = std::make_shared<Lifetime>();
+    if (showFeedback) queue_.emplace_back(*ticket);
+    // While another grant is being shown, the wallets are that grant's.
+    const bool holdsWallets = showFeedback && IsFirstInQueue(ticket);
+
+    Granted granted;
+    try {
+        for (const auto& [reward, amount] : genericRewardAmounts) {
+            RewardsAnimationCacheData before = co_await reward->GetAnimationCacheData(amount);
+            const bool isCurrency = !before.CurrencyDatas.empty();
+            for (CurrencyData& currency : before.CurrencyDatas) {
+                KeepFirstWalletState(currency, granted);
+                if (holdsWallets) HoldWallet(currency.Credit);
+            }
+            granted.push_back(before);
+            const auto after = co_await reward->GiveAndGetAnimationCacheData(amount, sourceType, sourceNameOverride);
+            if (!isCurrency) granted.back() = after;
+        }
+    } catch (...) {
+        if (holdsWallets) GenericRewardPopupGraphics::RestoreWallets(granted);
+        throw;
+    }
+
+    if (showFeedback) {
+        const auto flow = Get<IScreenFlowController>();
+        co_await Until([&] {
+            return IsFirstInQueue(ticket) && !flow->IsInTransition() && !flow->IsPopupOpen(Screens::ChestPopup) &&
+                   !flow->IsPopupOpen(Screens::GenericRewardsPopup);
+        });
+        if (!holdsWallets) RecordWalletStates(granted);
+        co_await ShowRewards(granted, onPopupClosed, ticket);
+    }
+    if (const auto lowerHud = GameServices::GetService<ILowerHudService>()) lowerHud->UpdateLowerHud(true);
+    co_return granted;
+}
+
+bool GenericRewardService::IsFirstInQueue(const Ticket& ticket) {
+    std::erase_if(queue_, [](const Owner& place) { return !place.IsAlive(); });
+    return queue_.front() == Owner(*ticket);
+}
+
+Task<> GenericRewardService::ShowRewards(Granted granted, std::function<void()> onPopupClosed, Ticket ticket) {
+    const TaskSource<> closed;
+    co_await GenericRewardPopupGraphics::Open(granted, [closed] { closed.SetResult(); });
+    co_await closed;
+    if (onPopupClosed) onPopupClosed();
+    OpenChests(granted, ticket);
+}
+
+Task<> GenericRewardService::OpenChests(Granted granted, [[maybe_unused]] Ticket ticket) {
+    for (const RewardsAnimationCacheData& data : granted) co_await PopupChestGraphics::Open(data.ChestPopupRewardDatas);
+}
+
+RewardIdEnum GenericRewardService::TryToConvertRewardId(RewardIdEnum id) {
+    if (id != RewardIdEnum::EquipTokenSelectedCharRandom) return id;
+    const Character hero = Get<IProgressionManager>()->GetSelectedCharacter();
+    if (hero == Character::Swordsman) return RewardIdEnum::EquipTokenSwordsmanRandom;
+    if (hero == Character::Witch) return RewardIdEnum::EquipTokenWitchRandom;
+    throw Error("Invalid character to get RewardIdEnum token");
+}
+
+RewardsAnimationCacheData GenericRewardService::GetAnimationData(RewardEnumAmount rewardEnumAmount) const {
+    const RewardIdEnum id = TryToConvertRewardId(rewardEnumAmount.RewardIdEnum);
+    if (const auto credits = RewardIdEnumMaps::RewardIdToCurrency(); credits.contains(id)) {
+        return {.CurrencyDatas = {{credits.at(id), rewardEnumAmount.Amount}}};
+    }
+    if (const auto tokens = RewardIdEnumMaps::RewardIdToGenericToken(); tokens.contains(id)) {
+        return {.TokenDatas = {{tokens.at(id), rewardEnumAmount.Amount}}};
+    }
+    if (const auto chests = RewardIdEnumMaps::RewardIdToGachaBoxRarity(); chests.contains(id)) {
+        return {.ChestPopupRewardDatas = {{.GachaBoxRarity = chests.at(id)}}};
+    }
+    return {};
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,139 @@
+import QtQuick
+import Vellmoor
+
+// With `badges` it also marks an item as new, upgradable or recommended.
+InventoryItemFrameController {
+    id: tile
+
+    property real size: 104
+    property bool badges: false
+    property alias startingOverlays: overlays.startingOverlays
+    readonly property real u: size / 100
+
+    width: size
+    height: size
+    emptyColor: Theme.well
+    button: itemButton
+    equipImage: picture
+    attributeIconImage: attributeIcon
+    attributeIconContainer: attribute
+    chaoticFrameObject: chaotic
+    heroicAnimation: heroic
+    overlayGraphics: overlays
+    itemModules: [level, tier, special, emblems, blocker].concat(badges ? [newBadge, upgradeBadge, recommendedBadge] : [])
+
+    Button {
+        id: itemButton
+        anchors.fill: parent
+        scale: down ? 0.95 : 1
+
+        Plate { anchors.fill: parent; radius: 16 * tile.u; tone: tile.backgroundColor }
+        Cutout { anchors { fill: parent; margins: 6 * tile.u } radius: 11 * tile.u; outline: 2; outlineColor: "#40ffffff"; topColor: "#701d1426"; bottomColor: "#301d1426" }
+        Picture { anchors.fill: parent; visible: picture.visible; source: "ui/art/glow"; opacity: 0.4 }
+        Picture {
+            id: heroic
+            anchors { fill: parent; margins: 2 * tile.u }
+            source: "ui/art/rays"
+            RotationAnimation on rotation { running: heroic.visible; from: 0; to: 360; duration: 9000; loops: Animation.Infinite }
+        }
+        Cutout { id: chaotic; anchors { fill: parent; margins: 3 * tile.u } radius: 14 * tile.u; outline: 4 * tile.u; outlineColor: "#ff5ad8" }
+        Picture { id: picture; x: 16 * tile.u; y: 13 * tile.u; width: 68 * tile.u; height: width }
+        Plate {
+            id: attribute
+            x: -4 * tile.u; y: x; width: 30 * tile.u; height: width; radius: width / 2
+            outline: 2
+            tone: Theme.plum
+
+            Picture { id: attributeIcon; anchors { fill: parent; margins: 4 * tile.u } }
+        }
+        InventoryItemFrameLevelModule {
+            id: level
+            levelLabel: levelText
+
+            Caption { id: levelText; x: 90 * tile.u - width; y: 5 * tile.u; size: Math.max(14, Math.round(13 * tile.u)) }
+        }
+        InventoryItemFrameTierModule {
+            id: tier
+            starsList: [star1, star2, star3, star4, star5]
+
+            Row {
+                x: (tile.size - width) / 2
+                y: 82 * tile.u
+                spacing: -3 * tile.u
+
+                Icon { id: star1; name: "star"; size: 22 * tile.u; visible: false }
+                Icon { id: star2; name: "star"; size: 22 * tile.u; visible: false }
+                Icon { id: star3; name: "star"; size: 22 * tile.u; visible: false }
+                Icon { id: star4; name: "star"; size: 22 * tile.u; visible: false }
+                Icon { id: star5; name: "star"; size: 22 * tile.u; visible: false }
+            }
+        }
+        InventoryItemFrameRarityModule {
+            id: special
+            visible: false
+
+            Icon { x: -3 * tile.u; y: 54 * tile.u; name: "crown"; size: 28 * tile.u }
+        }
+        InventoryItemFrameBlockerModule {
+            id: blocker
+            anchors.fill: parent
+            visible: false
+
+            Rectangle { anchors.fill: parent; radius: 16 * tile.u; color: Theme.ink; opacity: 0.65 }
+        }
+        InventoryItemFrameOverlaysGraphics {
+            id: overlays
+            anchors.fill: parent
+            overlayBackground: shade
+            emblemContainer: emblems
+            lockObject: lock
+            checkObject: check
+            alertObject: alert
+
+            Rectangle { id: shade; anchors.fill: parent; visible: false; radius: 16 * tile.u; color: Theme.ink; opacity: 0.6 }
+            InventoryItemFrameEmblemsModule {
+                id: emblems
+                anchors.fill: parent
+                visible: false
+                emblemIcons: [emblem1, emblem2, emblem3, emblem4]
+
+                Grid {
+                    anchors.centerIn: parent
+                    columns: 2
+
+                    Icon { id: emblem1; size: 38 * tile.u }
+                    Icon { id: emblem2; size: 38 * tile.u }
+                    Icon { id: emblem3; size: 38 * tile.u }
+                    Icon { id: emblem4; size: 38 * tile.u }
+                }
+            }
+            Icon { id: lock; anchors.centerIn: parent; visible: false; name: "ui/art/padlock"; size: 50 * tile.u }
+            Icon { id: check; anchors.centerIn: parent; visible: false; name: "check"; size: 56 * tile.u }
+            Icon { id: alert; x: 74 * tile.u; y: 28 * tile.u; visible: false; name: "alert"; size: 30 * tile.u }
+        }
+        InventoryItemFrameNewNotificationModule {
+            id: newBadge
+            visible: false
+
+            Badge { x: (tile.size - width) / 2 + 4; y: -16; key: "ui.new" }
+        }
+        InventoryItemFrameUpgradeNotificationModule {
+            id: upgradeBadge
+            visible: false
+
+            Plate {
+                x: 76 * tile.u; y: 56 * tile.u; width: 28 * tile.u; height: width; radius: width / 2
+                outline: 2
+                tone: Theme.green
+
+                Icon { anchors.centerIn: parent; name: "arrow_up"; size: 20 * tile.u }
+            }
+        }
+        InventoryItemFrameRecommendedNotificationModule {
+            id: recommendedBadge
+            visible: false
+
+            Badge { x: 78 * tile.u; y: 56 * tile.u; text: "!"; tone: Theme.gold }
+        }
+    }
+}

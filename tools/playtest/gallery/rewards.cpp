@@ -1,0 +1,89 @@
+#include "core/game_services.h"
+#include "economy/gacha/equipment_gacha_entry.h"
+#include "economy/rewards/generic_reward_spawner.h"
+#include "economy/rewards/i_generic_reward_service.h"
+#include "economy/rewards/popup_chest_graphics.h"
+#include "inventory/equipment_library.h"
+#include "inventory/i_inventory_service.h"
+#include "offers/ads/i_ads_service.h"
+#include "playtest/gallery.h"
+#include "run/i_progression_manager.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+
+namespace vellmoor {
+
+GALLERY_SHOT("rewards") {
+    using enum RewardIdEnum;
+    game.OpenCampaign();
+    Get<IGenericRewardService>()->GiveRewards(
+        std::vector<RewardEnumAmount>{{SC, 1250}, {HC, 20}, {RareKey, 1}, {EquipTokenRandom, 6}, {CommonKey, 2}},
+        AnalyticsSourceType::QuestMilestone, true);
+    game.Advance(1);
+}
+
+GALLERY_SHOT("rewards-chest") {
+    game.OpenCampaign();
+    const auto item = std::make_shared<EquipmentGachaEntry>();
+    item->EquipmentToBeEarned = EquipmentEnum::Dark_Knight_s_Helm;
+    game.Await(PopupChestGraphics::Open({item, GachaBoxRarity::Rare, AnalyticsSourceType::Purchase, 3}));
+    game.Advance(1);
+    GalleryShot::SavePage(game, "closed");
+    game.TapAt({270, 500});
+    game.Advance(0.5);
+    GalleryShot::SavePage(game, "opening");
+    game.Advance(1.5);
+    GalleryShot::SavePage(game, "item");
+}
+
+GALLERY_SHOT("rewards-tiles") {
+    using enum EquipmentEnum;
+    const auto sheet = game.LoadQml(R"(Rectangle { z: 900; width: 540; height: 960; color: Theme.panel
+        Grid { objectName: "tiles"; x: 26; y: 60; columns: 4; spacing: 24 }
+        RewardsChestTooltip { objectName: "tooltip"; x: 110; y: 520; visible: true } })");
+    const std::vector items{Iron_Helm, Fox_s_Armor, Cat_Witch_s_Hat, Zodiac_Sword, Rift_Claw, Paladin_s_Banner};
+    for (int i = 0; i < 12; ++i) {
+        const auto item = std::make_shared<Equipment>();
+        item->Entry = Get<IInventoryService>()->GetEquipmentLibrary()->GetEquipmentLibraryEntry(items[i % 6]);
+        item->Tier = static_cast<EquipmentTier>(i % 6);
+        item->Level = 1 + 4 * i;
+        const auto tile = Instantiate<InventoryItemFrameController>("ItemFrame", game.Find("tiles"));
+        tile->setProperty("badges", i == 1);
+        tile->Setup(i == 6 ? nullptr : item);
+        if (i == 7) tile->SetBlocked();
+        if (i > 7) tile->SetOverlayVisibility(static_cast<ItemFrameOverlay>(12 - i), true);
+    }
+    game.Await(game.Find<GenericRewardsChestTooltipGraphics>("tooltip")->Setup(
+        {{GenericRewardType::SC, 300}, {GenericRewardType::Token, 4}, {GenericRewardType::RareKey, 1}}));
+}
+
+GALLERY_SHOT("ads-placeholder") {
+    game.OpenCampaign();
+    Get<IAdsService>()->ShowRewardedVideo("gallery");
+    game.Advance(1.5);
+    GalleryShot::SavePage(game, "rewarded");
+}
+
+GALLERY_SHOT("ads-break") {
+    game.OpenCampaign();
+    game.Await(Get<IScreenFlowController>()->PushPopup(Screens::PreAdsPopup));
+}
+
+GALLERY_SHOT("hero-select") {
+    game.OpenCampaign();
+    game.Tap("heroButton");
+    for (const QString hero : {"Swordsman", "Witch", "ComingSoon"}) {
+        game.Tap("cell" + hero);
+        game.Advance(1);
+        GalleryShot::SavePage(game, hero.toLower());
+    }
+}
+
+GALLERY_SHOT("hero-select-unlocked") {
+    game.Await(Get<IProgressionManager>()->UnlockCharacter(Character::Witch));
+    game.OpenCampaign();
+    game.Tap("heroButton");
+    game.Tap("cellWitch");
+    game.Advance(1);
+}
+
+}  // namespace vellmoor
