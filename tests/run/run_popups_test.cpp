@@ -119,6 +119,32 @@ TEST_F(RunPopups, AWinPaysOnceHoweverOftenItIsCollected) {
     EXPECT_THAT(SentEvents("card_offered"), SizeIs(3));
 }
 
+TEST_F(RunPopups, OnlyAnAdWatchedToItsEndDoublesTheCoinsAndImprovesThePack) {
+    Start({.encounter = R"({"Fight": "MiniBossFight", "rewardedSoftCurrencyKFactor": 100})"});
+    const int before = Coins();
+    const int reward = Win(*this);
+    Tap("boostButton");
+    Tap("skipAd");
+    WaitFor(*this, "boostButton");
+    EXPECT_EQ(Coins(), before + reward);
+
+    Tap("boostButton");
+    RunUntil([&] { return !Find("boostButton"); }, "the ad to end");
+    EXPECT_EQ(Coins(), before + 2 * reward);
+    EXPECT_THAT(
+        SentEvents("reward_improvement_accepted"),
+        ElementsAre(
+            QString("run_id=001, combat_mode=0, battle_id=01, sc_reward=%1, card_pack_type=Uncommon").arg(reward)));
+
+    // A gift that is bought now finds nothing left to double.
+    Give(Credits::GiftOfAbundance);
+    Get<IIAPService>()->OnPurchased();
+    Tap("collectButton");
+    Tap("skipButton");
+    EXPECT_EQ(LastSent("card_pack_skipped")["card_pack_type"], "Rare");
+    EXPECT_EQ(Coins(), before + 2 * reward + (reward + 4) / 5);
+}
+
 TEST_F(RunPopups, TheGiftDoublesAtOnceAndThePurseCountsWhatGreedAdds) {
     Start({.encounter = kPaysAHundred, .prepare = [&] {
                Give(Credits::GiftOfAbundance);
@@ -170,6 +196,19 @@ TEST_F(RunPopups, TheBackKeyCannotSpoilALastBreathAndThereIsNoSecond) {
     PressEndTurn();
     WaitFor(*this, "leaveButton");
     EXPECT_THAT(SentEvents("last_breath_offered"), SizeIs(1));
+}
+
+TEST_F(RunPopups, ALastBreathOutlastsAMissingAdAndDoesNotExpireDuringOne) {
+    Die(0);
+    Get<IAdsService>()->ForceOffline = true;
+    Tap("reviveByAd");
+    Tap("GenericInfoPopup/closeButton");
+    Get<IAdsService>()->ForceOffline = false;
+    RunUntil([&] { return TextOf("countdown/number") == "1"; }, "the last second");
+    Tap("reviveByAd");
+    RunUntil(CanAct, "the hero's turn");
+    EXPECT_THAT(SentEvents("last_breath_expired"), IsEmpty());
+    EXPECT_THAT(SentEvents("last_breath_used"), SizeIs(1));
 }
 
 TEST_F(RunPopups, ARefusedLastBreathEndsTheRunOnce) {
