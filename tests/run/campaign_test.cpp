@@ -23,6 +23,52 @@ struct Idler : Policy {
     int ChoosePath(const std::vector<Ref<AdventureNodeConfig>>&) override { return 0; }
 };
 
+// Wins whatever the tuning.
+QJsonValue MightyGear(const QStringList& items) {
+    QJsonArray gear;
+    for (const QString& item : items) gear << QJsonObject{{"item", item}, {"tier", "Heroic"}, {"level", 60}};
+    return gear;
+}
+
+TEST_F(GameTest, ANewPlayerGoesFromTheFirstDefeatToPlayingTheWitch) {
+    Start();
+    Player idler(*this, std::make_unique<Idler>());
+    idler.takesLastBreath = true;
+    idler.PlayUntil([] { return Player::TopPopup() == Screens::LastBreathPopup; });
+    EXPECT_EQ(BattleHarness::HeroHp(), 0);
+    idler.PlayUntil(BattleHarness::CanAct);
+    EXPECT_EQ(BattleHarness::HeroHp(), (Get<CombatPlayerCharacter>()->TotalHP + 1) / 2);
+    idler.PlayUntilCampaignScreen();
+    ASSERT_EQ(idler.battles.size(), 1);
+    EXPECT_FALSE(idler.battles.front().won);
+
+    const auto progression = Get<IProgressionManager>();
+    const auto reachedWorld = [&](Character hero) {
+        return Await(progression->GetCharacterRunHighscore(hero)).ReachedWorld;
+    };
+    EXPECT_EQ(reachedWorld(Character::Swordsman), 1);
+    WearGear(*this, MightyGear({"Rookie_s_Knuckles", "Iron_Helm", "Rookie_s_Armor"}));
+    Player player(*this, Policy::Named("greedy", 1));
+    const QString world2 = Archives::DownloadPath("enemy/configs/world-2");
+    EXPECT_FALSE(QFile::exists(world2));
+    ASSERT_TRUE(player.PlayRun(1));
+    EXPECT_EQ(reachedWorld(Character::Swordsman), 2);
+    EXPECT_FALSE(Await(progression->IsCharacterUnlocked(Character::Witch)));
+
+    ASSERT_TRUE(player.PlayRun(2));
+    EXPECT_TRUE(QFile::exists(world2));
+
+    Tap("heroButton");
+    Tap("cellWitch");
+    player.PlayUntil([&] { return CanTap("confirmHero"); });
+    Tap("confirmHero");
+    player.PlayUntilCampaignScreen();
+    ASSERT_EQ(progression->GetSelectedCharacter(), Character::Witch);
+    WearGear(*this, MightyGear({"Cat_Witch_s_Mittens", "Treezard_s_Hat", "Cat_Witch_s_Dress"}));
+    EXPECT_TRUE(player.PlayRun(1));
+    EXPECT_EQ(reachedWorld(Character::Witch), 2);
+}
+
 class ShortCampaign : public GameTest, public testing::WithParamInterface<std::tuple<Character, const char*>> {};
 
 TEST_P(ShortCampaign, EndsWithoutAStallOrAnError) {
