@@ -244,7 +244,7 @@ std::vector<Fight> GroupFights() {
         {"ASweepSkipsThoseItsFirstKillTookAlong",
          {Foe(6, {kIdle}, {Passive("death", {hurt(20, "enemy1")})}), Foe(20, {kIdle}, {Passive("death", {Attack(4)})}),
           Foe(30)},
-         {{Play, "50 Fear5 | 24"}},
+         {{Play, "50 | 24"}},
          kSweep},
     };
 }

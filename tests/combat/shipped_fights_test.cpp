@@ -60,6 +60,7 @@ TEST_P(ShippedFights, CanBePlayedToTheEnd) {
         }
         ASSERT_TRUE(IsOver());
         ASSERT_GT(HeroHp(), 0);
+        CollectUpToTheWinReward(*this);
         ASSERT_EQ(UnexpectedErrors().join('\n').toStdString(), "");
     }
     for (const auto& enemy : BundleResources::LoadAllAssets<EnemyConfig>("enemy/configs/" + world))

@@ -77,7 +77,7 @@ void WaitForScreen(Harness& game, const QString& name) {
 // Gives the coins that the reward shows.
 int Win(Harness& game) {
     StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
-    game.RunUntil([&] { return game.Find("WinRewardPopup") != nullptr; }, "the reward");
+    CollectUpToTheWinReward(game);
     return game.Find<SoftCurrencyRewardGraphics>("WinRewardPopup/coins")->BaseReward();
 }
 
@@ -125,7 +125,7 @@ TEST_F(RunPopups, OnlyAnAdWatchedToItsEndDoublesTheCoinsAndImprovesThePack) {
     const int reward = Win(*this);
     Tap("boostButton");
     Tap("skipAd");
-    WaitFor(*this, "boostButton");
+    Advance(1);  // The next ad has to load.
     EXPECT_EQ(Coins(), before + reward);
 
     Tap("boostButton");

@@ -236,4 +236,12 @@ int BattleHarness::Mana() {
     return ManaResource::OfHero()->CurrentMana();
 }
 
+void CollectUpToTheWinReward(Harness& game) {
+    const auto isUp = [&] {
+        if (game.CanTap("collectRewards")) game.Tap("collectRewards");
+        return game.Find("WinRewardPopup") != nullptr;
+    };
+    game.RunUntil(isUp, "the win reward");
+}
+
 }  // namespace vellmoor

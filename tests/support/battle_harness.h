@@ -79,4 +79,7 @@ private:
     Lifetime listening_;
 };
 
+// After a won battle: takes what the adventure points pay, if they do, and steps until the win reward is up.
+void CollectUpToTheWinReward(Harness& game);
+
 }  // namespace vellmoor
