@@ -242,9 +242,9 @@ std::vector<Fight> GroupFights() {
          {Foe(10, {Act({becomeImp})}), Foe(20, {Act({hurt(20, "enemy1")})}, {lastWord})},
          {{End, "50 Blind5 | 15+3"}}},
         {"ASweepSkipsThoseItsFirstKillTookAlong",
-         {Foe(6, {kIdle}, {Passive("death", {hurt(20, "enemy1")})}), Foe(20, {kIdle}, {Passive("death", {Attack(4)})}),
-          Foe(30)},
-         {{Play, "50 | 24"}},
+         {Foe(6, {kIdle}, {Passive("death", {hurt(20, "enemy1")})}),
+          Foe(20, {kIdle}, {Passive("death", {Do("ApplyFearOnPlayerBehaviour", 5)})}), Foe(30)},
+         {{Play, "50 Fear5 | 24"}},
          kSweep},
     };
 }
