@@ -1,5 +1,6 @@
 #include "app/game_initialization.h"
 
+#include "app/loading_performance_tracker.h"
 #include "content/remote_config/cloud_services_initializer.h"
 #include "platform/async/frame_loop.h"
 #include "platform/system/application.h"
@@ -12,13 +13,19 @@ Task<> GameInitialization::Run() {
     FrameLoop::SetUnthrottled(true);
     const auto throttle = qScopeGuard([] { FrameLoop::SetUnthrottled(false); });
 
+    LoadingPerformanceTracker performance;
+    performance.RegisterLoadingStart();
     UpdateLoadingProgress(0);
     if (!co_await CloudServicesInitializer::CheckCloudDependencies())
         Log::Error("Initializing the cloud services failed");
+    performance.RegisterHvServicesInitializationStart();
     co_await InitializeHVServices();
     UpdateLoadingProgress(0.5f);
+    performance.RegisterGameServicesInitializationStart();
     co_await InitializeGameServices();
     UpdateLoadingProgress(1);
+    performance.RegisterLoadingEnd();
+    performance.LogLoadingPerformanceResults();
     IsInitialized = true;
 }
 

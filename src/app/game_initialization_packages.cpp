@@ -71,9 +71,9 @@ Task<> GameInitialization::InitializeHVServices() {
     co_await localization;
     co_await localProvider->Initialized();
 
-    UpdateLoadingText("Cloud Save");
     Task<> login;
     if (FeatureToggleCloudSave::Enabled()) {
+        UpdateLoadingText("Cloud Save");
         InitializeCloudSave();
         UpdateLoadingProgress(0.13f);
         login = Get<ICloudSaveService>()->AuthenticateAndCheckForConflicts(false, true, true);

@@ -13,6 +13,7 @@ class IPrivacyPolicyGDPR : public Service {
 public:
     Event<> OnConsentChanged;
 
+    // Empty when the settings name no such page.
     virtual QString PrivacyPolicyLink() const = 0;
     virtual QString TermsOfServiceLink() const = 0;
     virtual Task<ConsentStatus> GetConsent() = 0;

@@ -22,6 +22,7 @@ struct UserConsentDao {
 
 QString LinkTo(const QString& hostSetting) {
     QUrl url = Settings::Url(hostSetting);
+    if (url.isEmpty()) return {};
     if (!url.path().endsWith('/')) url.setPath(url.path() + '/');
     const QString language = QLocale::languageToString(QLocale::codeToLanguage(Device::Language()));
     url.setQuery(QUrlQuery{{"app", kPackageIdentifier}, {"locale", language}});

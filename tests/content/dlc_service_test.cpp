@@ -49,6 +49,7 @@ TEST_F(DownloadService, ThePlayerIsToldOfNoConnectionAndOfAFailureAndCanTryAgain
     OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Failure);
     expectRefusal();
     EXPECT_TRUE(Content()->HasErrorInAnyBundle());
+    EXPECT_TRUE(Await(Content()->VerifyIfCanStartWorld(1))) << "It is built in";
     ExpectError("FileStore|No data came|Could not fetch asset bundle");
 
     OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Working);

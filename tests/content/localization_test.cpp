@@ -4,6 +4,7 @@
 #include "content/localization/languages_map.h"
 #include "content/localization/text_check.h"
 #include "core/game_services.h"
+#include "platform/system/application.h"
 #include "platform/text/label.h"
 #include "storage/database_provider.h"
 #include "support/game_test.h"
@@ -42,8 +43,10 @@ TEST_F(Texts, TheFirstTableWinsAndAMissingKeyIsReportedOnce) {
     store->SetCurrentLanguage("fr");
     EXPECT_EQ(Localize("blank"), "");
     ExpectError("Key (english|nowhere) was not found in language es");
-    EXPECT_EQ(Localize("english") + Localize("english"), "OnlyOnly");
-    EXPECT_TRUE(Localize("nowhere").isNull());
+    const bool marksKeys = Application::IsDevelopmentBuild();
+    EXPECT_EQ(Localize("english"), marksKeys ? "<color=#FF0000FF>english</color>" : "Only");
+    EXPECT_EQ(Localize("nowhere").isNull(), !marksKeys);
+    Localize("english");
     EXPECT_EQ(Logged("Key english").size(), 1);
 }
 

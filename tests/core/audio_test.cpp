@@ -1,5 +1,6 @@
 #include "core/audio/audio_service.h"
 #include "core/audio/audio_wrapper_service.h"
+#include "core/audio/sound_group_names.h"
 #include "core/game_services.h"
 #include "platform/async/time.h"
 #include "platform/audio/audio_clip.h"
@@ -182,6 +183,16 @@ TEST_F(ShippedAudio, EveryNameHasItsClipsAndTheMenuMusicIsHeardAfterStartUp) {
         EXPECT_THAT(Await(library->GetAudioClipsOfAName(EnumName(sound))), testing::Not(testing::IsEmpty()));
     }
     EXPECT_EQ(EnumName(static_cast<EnemySoundEnum>(138)), "PelicanDeath");
+
+    std::size_t grouped = 0;
+    const auto expectInArchiveOf = [&](const QString& group, const auto& sounds) {
+        for (const auto sound : sounds)
+            EXPECT_EQ(library->EntryOf(EnumName(sound)).BundleName, "sounds/clips/" + group.toLower());
+        grouped += sounds.size();
+    };
+#define EXPECT_GROUP(group) expectInArchiveOf(#group, EnumValues<group##SoundEnum>());
+    ALL_SOUND_GROUPS(EXPECT_GROUP)
+    EXPECT_EQ(grouped, library->SoundCatalog.size());
 }
 
 }  // namespace

@@ -65,6 +65,13 @@ TEST_F(OutsideWorld, ACutOrStalledReplyIsNoSuccess) {
     EXPECT_TRUE(Await(Http::Send(request)).timedOut);
 }
 
+TEST_F(OutsideWorld, AnErrorTextKeepsThePasswordOfTheAddressToItself) {
+    ScriptedServer server;
+    server.replies = {Reply("500 No")};
+    const QString error = Await(Http::Send({.url = server.Address().replace("//", "//me:hunter2@")})).error;
+    EXPECT_TRUE(error.contains("127.0.0.1") && !error.contains("hunter2")) << qPrintable(error);
+}
+
 TEST_F(OutsideWorld, FilesAnswerLikeAServer) {
     const QUrl url = QUrl::fromLocalFile(Application::DataFolder() + "/note");
     EXPECT_EQ(Await(Http::Send({.url = url})).status, 404);

@@ -138,6 +138,16 @@ TEST_F(Animating, AWaitEndsHoweverItsStateDoes) {
     }
 }
 
+TEST_F(Animating, AWaitThatGetsNowhereIsReportedUnlessTheGameIsPaused) {
+    const Task<> wait = animator->PlayAndWait("out");
+    animator->Pause();
+    for (const int scale : {0, 1}) {
+        Time::SetScale(scale);
+        Step(2100);
+        EXPECT_EQ(Logged("Probably stuck in WaitForAnimationToEnd for animation 'out'").size(), scale);
+    }
+}
+
 TEST_F(Animating, TriggersPausesSkipsAndSwapsItsController) {
     animator->SetTrigger("leave");
     EXPECT_EQ(animator->CurrentState(), "idle");

@@ -1,4 +1,6 @@
+#include "content/archives/bundle_resources.h"
 #include "flow_test.h"
+#include "hub/main_menu/main_menu_graphics.h"
 #include "platform/async/time.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/scenes.h"
@@ -34,6 +36,7 @@ TEST_F(ScreenFlow, TheOldScreenAndItsPopupsAreGoneBeforeTheNewOneIsCreated) {
     EXPECT_THROW(flow->PushPopup(Screens::ExitGamePopup).Result(), Error);
     EXPECT_THROW(flow->PopTopPopup().Result(), Error);
     EXPECT_THROW(flow->ReloadScreen().Result(), Error);
+    EXPECT_THROW(MainMenuGraphics::Open().Result(), Error);
     Await(push);
 
     EXPECT_TRUE(wereGone);
@@ -70,6 +73,29 @@ TEST_F(ScreenFlow, RemovingOneCopyOfAStackedPopupKeepsTheOther) {
     Await(flow->RemovePopupAtIndex(2));
     EXPECT_EQ(Popups(), "GenericInfoPopup ConfirmationPopup");
     EXPECT_EQ(Find<Label>("infoText")->Text(), "lower");
+}
+
+TEST_F(ScreenFlow, AScenesArchiveIsLoadedForAsLongAsItIsOpen) {
+    for (const QString name : {"Map", "Scroll"}) {
+        Archives::Provide(name, {{"note.txt", "Here be dragons"}});
+        const auto config = std::make_shared<StackableScreenConfig>();
+        config->ScreenName = name;
+        config->Scenes = {{"EmptyTransition", name}};
+        config->IsPopup = config->AllowStackOverSelf = name == "Scroll";
+        flow->RegisterScreen(config);
+    }
+    const auto loaded = [] {
+        return BundleResources::IsBundleLoaded("Map") + BundleResources::IsBundleLoaded("Scroll");
+    };
+    Await(flow->PushScreen("Map"));
+    Await(flow->PushPopup("Scroll"));
+    Await(flow->PushPopup("Scroll"));
+    Await(flow->PopTopPopup());
+    EXPECT_EQ(loaded(), 2);
+    Await(flow->PopTopPopup());
+    EXPECT_EQ(loaded(), 1);
+    Await(flow->PushScreen("Second"));
+    EXPECT_EQ(loaded(), 0);
 }
 
 TEST_F(ScreenFlow, ALaterPopupCoversEarlierOnesAndWhateverWasLifted) {
@@ -205,6 +231,19 @@ TEST_F(Popup, InterruptedAtAnyFrameItLeavesNobodyWaitingAndNothingHeld) {
             ExpectIdle();
         }
     }
+}
+
+TEST_F(Popup, DisabledCloseButtonsHoldItOpenButDoNotOutlastIt) {
+    struct Busy : CloseablePopupGraphics {
+        using CloseablePopupGraphics::DisableCloseButtons;
+    };
+    Await(GenericInfoPopupGraphics::Open("Hello"));
+    Settle();
+    std::invoke(&Busy::DisableCloseButtons, Find<CloseablePopupGraphics>("GenericInfoPopup"));
+    PressBack();
+    EXPECT_FALSE(CanTap("okButton") || CanTap("outsideButton"));
+    Await(flow->PopTopPopup());
+    ExpectIdle();
 }
 
 TEST_F(Popup, ClosingTwiceUnderAnotherPopupRemovesOnlyItselfOnce) {

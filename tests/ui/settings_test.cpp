@@ -1,3 +1,4 @@
+#include "platform/services/settings.h"
 #include "cloud/i_authentication_service.h"
 #include "content/localization/i_localization.h"
 #include "core/audio/i_audio_wrapper_service.h"
@@ -52,7 +53,15 @@ TEST_F(SettingsPopup, RepairingDropsTheCloseCallback) {
     EXPECT_FALSE(ran);
 }
 
+TEST_F(SettingsPopup, ShowsNothingThatLeadsNowhere) {
+    Await(SettingsGraphics::Open());
+    EXPECT_EQ(Find("restoreButton") != nullptr, flow->HasScreen(Screens::StoreScene));
+    EXPECT_EQ(Find("supportButton") != nullptr, flow->HasScreen(Screens::RatingPopup));
+    EXPECT_FALSE(Find("termsButton") || Find("privacyButton"));
+}
+
 TEST_F(SettingsPopup, AnOfflineRestoreSaysSoAndGivesTheSettingsBack) {
+    if (!flow->HasScreen(Screens::StoreScene)) AddScreen(Screens::StoreScene, "EmptyTransition");
     OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
     SettingsGraphics::Open();
     Tap("restoreButton");
@@ -81,9 +90,12 @@ TEST_F(Consent, MustBeAnsweredOnceAndReportsOnlyChangesWhileThePageIsOpen) {
     QStringList openAtChange;
     consent->OnConsentChanged.Subscribe(life, [&] { openAtChange << Popups(); });
     ASSERT_EQ(Await(consent->GetConsent()), ConsentStatus::NotAnswered);
+    Settings::Set("hosts/privacy_policy", "privacy.example");
     Await(PopupPrivacyPolicyGDPRGraphics::Open(true, false));
     Tap("privacyButton");
-    EXPECT_EQ(Device::OpenedUrls().last().query(), "app=com.halvikgames.vellmoor&locale=English");
+    EXPECT_EQ(Device::OpenedUrls().last().toString(),
+              "https://privacy.example/?app=com.halvikgames.vellmoor&locale=English");
+    EXPECT_FALSE(Find("termsButton"));
     EXPECT_FALSE(CanTap("outsideButton"));
     EXPECT_FALSE(Find("deleteAccountButton"));
 

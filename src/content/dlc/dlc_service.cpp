@@ -56,6 +56,10 @@ Task<bool> VerifyAndDownload(BundleInfo group) {
     co_return IsDownloaded(group);
 }
 
+void RequestBundleGroupDownload(const BundleInfo& group) {
+    for (const QString& archive : group.BundleNames) Fetcher()->FetchDLC(archive);
+}
+
 Task<> TopUpReachedWorlds() {
     const RunHighscore highscore = co_await Get<IProgressionManager>()->GetGlobalRunHighscore();
     for (int world = 1; world < highscore.ReachedWorld; ++world) {
@@ -89,7 +93,11 @@ void DLCService::VerifyIfNextWorldIsDownloaded() {
 }
 
 Task<bool> DLCService::VerifyIfCanStartWorld(int desiredWorld) {
-    if (desiredWorld < 2) co_return !HasErrorInAnyBundle();
+    if (desiredWorld < 2) {
+        // It is built in, so a download that failed earlier is no reason to refuse it.
+        ClearDownloadingBundles();
+        co_return true;
+    }
     const BundleInfo* group = WorldGroup(desiredWorld);
     if (!group) throw Error(QString("There is no world %1").arg(desiredWorld));
     co_return co_await VerifyAndDownload(*group);
@@ -147,7 +155,7 @@ Task<> DLCService::DownloadAllDLCBundles() {
     QStringList groups;
     const auto start = [&](const BundleInfo& group) {
         groups << group.BundleGroupName;
-        for (const QString& archive : group.BundleNames) Fetcher()->FetchDLC(archive);
+        RequestBundleGroupDownload(group);
     };
     std::ranges::for_each(RemoteWorldBundles(), start);
     std::ranges::for_each(RemoteCharacters(), start);

@@ -2,109 +2,127 @@
 
 #include "platform/records/enum_names.h"
 
-// Every sound of the library: its constant and its name. Content may store their numbers, so add only at the end.
+// Every sound of the library, as S(constant, name) within its group. Content may store their numbers, so add only at
+// the end. IN decides which groups the table T takes.
 // clang-format off
-#define ALL_SOUNDS(SOUND, ENEMY) \
-    SOUND(ARMORHIT, ArmorHit) SOUND(BUTTON, button) SOUND(DISCARD, Discard) SOUND(ENEMYBEINGHIT, EnemyBeingHit) \
-    SOUND(ENEMYSPECIAL, EnemySpecial) SOUND(HEROBEINGHIT, HeroBeingHit) SOUND(RESHUFFLE, Reshuffle) \
-    SOUND(TOUCHINGCARD, TouchingCard) SOUND(JINGLELOSE, JingleLose) SOUND(UIBGM, UIBGM) \
-    SOUND(VICTORYFANFARE, VictoryFanfare) SOUND(CONGRATSI, CongratsI) SOUND(EQUIPITEM, EquipItem) SOUND(BUFF, Buff) \
-    SOUND(COIN, Coin) SOUND(DEBUFF, Debuff) SOUND(MERGE, Merge) SOUND(PACKUPGRADE, PackUpgrade) \
-    SOUND(BGMWORLD1SONG1, BGMWorld1Song1) SOUND(RUNVICTORY, RunVictory) SOUND(SOUNDPLACEHOLDERUI, SoundPlaceHolderUI) \
-    SOUND(STARTADVENTURE, StartAdventure) SOUND(UPGRADESOUND, UpgradeSound) SOUND(CONGRATSII, CongratsII) \
-    SOUND(CONGRATSIII, CongratsIII) SOUND(ANVILHIT1, AnvilHit1) SOUND(ANVILHIT2, AnvilHit2) \
-    SOUND(ANVILHIT3, AnvilHit3) SOUND(MONSTERBLEED, MonsterBleed) SOUND(MONSTERPOWERUP, MonsterPowerUP) \
-    SOUND(MONSTERRUST, MonsterRust) SOUND(MONSTERSUMMONOTHER, MonsterSummonOther) SOUND(MONSTERTHORN, MonsterThorn) \
-    SOUND(MONSTERFLEE, MonsterFlee) SOUND(BGMWORLD1SONG2, BGMWorld1Song2) SOUND(BGMWORLD2SONG1, BGMWorld2Song1) \
-    SOUND(BGMWORLD2SONG2, BGMWorld2Song2) SOUND(BGMWORLD5SONG1, BGMWorld5Song1) SOUND(BGMWORLD5SONG2, BGMWorld5Song2) \
-    SOUND(BGMBOSS, BGMBoss) ENEMY(GOLEMDEATH, GolemDeath) ENEMY(BOARATTACK, BoarAttack) ENEMY(BOARDEATH, BoarDeath) \
-    ENEMY(GIGABOARATTACK, GigaBoarAttack) ENEMY(GIGABOARDEATH, GigaBoarDeath) ENEMY(GOBLIM2ATTACK, Goblim2Attack) \
-    ENEMY(GOBLIN1ATTACK, Goblin1Attack) ENEMY(GOBLINDEATH, GoblinDeath) ENEMY(GOLEMATTACK, GolemAttack) \
-    ENEMY(MINOTAURATTACK, MinotaurAttack) ENEMY(MINOTAURDEATH, MinotaurDeath) ENEMY(MUSHROOM1ATTACK, Mushroom1Attack) \
-    ENEMY(MUSHROOM3ATTACK, Mushroom3Attack) ENEMY(MUSHROOMDEATH, MushroomDeath) ENEMY(RATATTACK, RatAttack) \
-    ENEMY(RATDEATH, RatDeath) ENEMY(SLIMEATTACK, SlimeAttack) ENEMY(SLIMEDEATH, SlimeDeath) \
-    ENEMY(BOOKATTACK, BookAttack) ENEMY(BOOKDEATH, BookDeath) \
-    ENEMY(CORRUPTEDKNIGHTFORM1ATTACK, CorruptedKnightForm1Attack) \
-    ENEMY(CORRUPTEDKNIGHTFORM1DEATH, CorruptedKnightForm1Death) \
-    ENEMY(CORRUPTEDKNIGHTFORM2ATTACK, CorruptedKnightForm2Attack) \
-    ENEMY(CORRUPTEDKNIGHTFORM2DEATH, CorruptedKnightForm2Death) ENEMY(BUSHMONSTERATTACK, BushMonsterAttack) \
-    ENEMY(BUSHMONSTARDEATH, BushMonstarDeath) ENEMY(CARNIVOROUSPLANTATTACK, CarnivorousPlantAttack) \
-    ENEMY(CARNIVOROUSPLANTDEATH, CarnivorousPlantDeath) ENEMY(CHESTMONSTERATTACK, ChestMonsterAttack) \
-    ENEMY(CHESTMONSTERDEATH, ChestMonsterDeath) ENEMY(CORRUPTEDSOLDIERATTACK, CorruptedSoldierAttack) \
-    ENEMY(CORRUPTEDSOLDIERDEATH, CorruptedSoldierDeath) ENEMY(VINEMONSTERDEATH, VineMonsterDeath) \
-    ENEMY(COWARDSOLDIERATTACK, CowardSoldierAttack) ENEMY(COWARDSOLDIERDEATH, CowardSoldierDeath) \
-    ENEMY(CULTISTATTACK, CultistAttack) ENEMY(CULTISTDEATH, CultistDeath) ENEMY(GARGOYLEATTACK, GargoyleAttack) \
-    ENEMY(GARGOYLEDEATH, GargoyleDeath) ENEMY(GIANTBEEATTACK, GiantBeeAttack) ENEMY(GIANTBEEDEATH, GiantBeeDeath) \
-    ENEMY(QUEENBEEATTACK, QueenBeeAttack) ENEMY(QUEENBEEDEATH, QueenBeeDeath) \
-    ENEMY(VINEMONSTERATTACK, VineMonsterAttack) SOUND(MONSTERTAUNT, MonsterTaunt) SOUND(STORINGITEM, StoringItem) \
-    SOUND(COMBOINCREASE, ComboIncrease) SOUND(COMBOCOMPLETE, ComboComplete) SOUND(MISSATTACK, MissAttack) \
-    SOUND(CICLETRANSITION, CicleTransition) SOUND(COMBOACTIVATED, ComboActivated) SOUND(COMBOUSED, ComboUsed) \
-    SOUND(COMBOHEROREACT, ComboHeroReact) SOUND(COMBOPOPUPOPEN, ComboPopupOpen) \
-    SOUND(CARDPACKOPENING, CardPackOpening) SOUND(WORLDPLAYSOUND1, WorldPlaySound1) \
-    SOUND(WORLDPLAYSOUND2, WorldPlaySound2) SOUND(WORLDPLAYSOUND3, WorldPlaySound3) \
-    SOUND(MONSTERSKILLARMORED, MonsterSkillArmored) SOUND(MONSTERSKILLWEAK, MonsterSkillWeak) \
-    SOUND(MONSTERSKILLPOISON, MonsterSkillPoison) ENEMY(MANTICOREDEATH, ManticoreDeath) \
-    ENEMY(DRAGONDEATH, DragonDeath) SOUND(BGMWORLD3SONG1, BGMWorld3Song1) SOUND(BGMWORLD3SONG2, BGMWorld3Song2) \
-    ENEMY(AQUATICCULTISTDEATH, AquaticCultistDeath) ENEMY(AQUATICCULTISTATTACK, AquaticCultistAttack) \
-    ENEMY(BOTTLEGENIEDEATH, BottleGenieDeath) ENEMY(BOTTLEGENIEATTACK, BottleGenieAttack) \
-    ENEMY(CORRUPTEDAMAZONDEATH, CorruptedAmazonDeath) ENEMY(CORRUPTEDAMAZONATTACK, CorruptedAmazonAttack) \
-    ENEMY(CORRUPTEDLIZARDDEATH, CorruptedLizardDeath) ENEMY(CORRUPTEDLIZARDATTACK, CorruptedLizardAttack) \
-    ENEMY(CORRUPTEDWATERBEETLEDEATH, CorruptedWaterBeetleDeath) \
-    ENEMY(CORRUPTEDWATERBEETLEATTACK, CorruptedWaterBeetleAttack) ENEMY(CRYSTALDRAGONATTACK, CrystalDragonAttack) \
-    ENEMY(CUTESNAKEDEATH, CuteSnakeDeath) ENEMY(CUTESNAKEATTACK, CuteSnakeAttack) ENEMY(LIZARDDEATH, LizardDeath) \
-    ENEMY(LIZARDATTACK, LizardAttack) ENEMY(MANTICOREATTACK, ManticoreAttack) \
-    ENEMY(NORMALAMAZONDEATH, NormalAmazonDeath) ENEMY(NORMALAMAZONATTACK, NormalAmazonAttack) \
-    ENEMY(PYRAMIDDEATH, PyramidDeath) ENEMY(PIRAMITATTACK, PiramitAttack) ENEMY(SCARABCLOUDDEATH, ScarabCloudDeath) \
-    ENEMY(SCARABCLOUDATTACK, ScarabCloudAttack) SOUND(WORLDPLAYSOUND4, WorldPlaySound4) \
-    SOUND(BGMWORLD4SONG1, BGMWorld4Song1) SOUND(BGMWORLD4SONG2, BGMWorld4Song2) \
-    ENEMY(DARKKIGHTATTACK, DarkKightAttack) ENEMY(DARKKIGHTDEATH, DarkKightDeath) \
-    ENEMY(DARKKIGHTSPECIAL, DarkKightSpecial) ENEMY(GNOLLATTACK, GnollAttack) ENEMY(GNOLLDEATH, GnollDeath) \
-    ENEMY(GNOLLSPECIAL, GnollSpecial) ENEMY(PILEOFBONESDEATH, PileOfBonesDeath) \
-    ENEMY(PILEOFBONETRANSFORM, PileOfBoneTransform) ENEMY(PLAGUEDOCTORATTACK, PlagueDoctorAttack) \
-    ENEMY(PLAGUEDOCTORDEATH, PlagueDoctorDeath) ENEMY(PUPPYCERBERUSATTACK, PuppyCerberusAttack) \
-    ENEMY(PUPPYCERBERUSDEATH, PuppyCerberusDeath) ENEMY(SKELETONAATTACK, SkeletonAAttack) \
-    ENEMY(SKELETONADEATH, SkeletonADeath) ENEMY(SKELETONBATTACK, SkeletonBAttack) \
-    ENEMY(SKELETONBDEATH, SkeletonBDeath) ENEMY(SKELETONABOMINATIONATTACK, SkeletonAbominationAttack) \
-    ENEMY(SKELETONABOMINATIONDEATH, SkeletonAbominationDeath) ENEMY(SPIDERATTACK, SpiderAttack) \
-    ENEMY(SPIDERDEATH, SpiderDeath) ENEMY(SPIDERQUEENATTACK, SpiderQueenAttack) \
-    ENEMY(SPIDERQUEENDEATH, SpiderQueenDeath) ENEMY(UNDEADAATTACK, UndeadAAttack) ENEMY(UNDEADADEATH, UndeadADeath) \
-    ENEMY(UNDEADBATTACK, UndeadBAttack) ENEMY(UNDEADBDEATH, UndeadBDeath) ENEMY(UNDEADGNOLLATTACK, UndeadGnollAttack) \
-    ENEMY(UNDEADGNOLLDEATH, UndeadGnollDeath) SOUND(WORLDPLAYSOUND5, WorldPlaySound5) \
-    ENEMY(PLACEHOLDERATTACKWORLD5, PlaceHolderAttackWorld5) ENEMY(PLACEHOLDERDEATHWORLD5, PlaceHolderDeathWorld5) \
-    ENEMY(PLACEHOLDERSPECIALWORLD5, PlaceHolderSpecialWorld5) SOUND(PLACEHOLDERBGMWORLD5, PlaceHolderBGMWorld5) \
-    ENEMY(ANGLERFISHATTACK, AnglerfishAttack) ENEMY(ANGLERFISHSPECIAL, AnglerfishSpecial) \
-    ENEMY(ANGRYFISHATTACK, AngryfishAttack) ENEMY(ANGRYFISHDEATH, AngryfishDeath) \
-    ENEMY(ANGRYFISHSPECIAL, AngryfishSpecial) ENEMY(BIGHERMITATTACK, BighermitAttack) \
-    ENEMY(BIGHERMITDEATH, BighermitDeath) ENEMY(BIGHERMITSPECIAL, BighermitSpecial) \
-    ENEMY(BOSSLV1ATTACK, Bosslv1Attack) ENEMY(BOSSLV1DEATH, Bosslv1Death) ENEMY(BOSSLV2ATTACK, Bosslv2Attack) \
-    ENEMY(BOSSLV2DEATH, Bosslv2Death) ENEMY(BOSSLV2SPECIAL, Bosslv2Special) \
-    ENEMY(BOSSTENTACLEATTACK_1, BosstentacleAttack_1) ENEMY(BOSSTENTACLEATTACK_2, BosstentacleAttack_2) \
-    ENEMY(BOSSTENTACLEDEATH_1, BosstentacleDeath_1) ENEMY(BOSSTENTACLEDEATH_2, BosstentacleDeath_2) \
-    ENEMY(CATFISHATTACK, CatfishAttack) ENEMY(CATFISHDEATH, CatfishDeath) ENEMY(CATFISH_SPECIAL, catfish_special) \
-    ENEMY(EELATTACK, EelAttack) ENEMY(EELDEATH, EelDeath) ENEMY(EELSPECIAL, EelSpecial) \
-    ENEMY(GOBLINAATTACK, GoblinaAttack) ENEMY(GOBLINADEATH, GoblinaDeath) ENEMY(GOBLINASPECIAL, GoblinaSpecial) \
-    ENEMY(GOBLINBATTACK, GoblinbAttack) ENEMY(GOBLINBDEATH, GoblinbDeath) ENEMY(GOBLINBSPECIAL, GoblinbSpecial) \
-    ENEMY(HAMMERSHARKATTACK, HammersharkAttack) ENEMY(HAMMERSHARKDEATH, HammersharkDeath) \
-    ENEMY(HAMMERSHARKSPECIAL, HammersharkSpecial) ENEMY(HERMITATTACK, HermitAttack) ENEMY(HERMITDEATH, HermitDeath) \
-    ENEMY(HERMITSPECIAL, HermitSpecial) ENEMY(JELLYFISHATTACK, JellyfishAttack) ENEMY(JELLYFISHDEATH, JellyfishDeath) \
-    ENEMY(JELLYFISHSPECIAL, JellyfishSpecial) ENEMY(PELICANATTACK, PelicanAttack) ENEMY(PELICANDEATH, PelicanDeath) \
-    SOUND(RECYCLE, Recycle) SOUND(CRYSTAL, Crystal) SOUND(CARDSPICKED3, CardsPicked3) SOUND(CARDREFRESH, CardRefresh) \
-    SOUND(TRAININGEVENTOPENING, TrainingEventOpening) SOUND(CHESTOPENING, ChestOpening)
+#define ALL_SOUNDS(IN, T, S) \
+    IN(T, CombatSounds, S(ARMORHIT, ArmorHit)) IN(T, UISounds, S(BUTTON, button)) \
+    IN(T, CombatSounds, S(DISCARD, Discard)) IN(T, EnemyBasicSounds, S(ENEMYBEINGHIT, EnemyBeingHit) \
+    S(ENEMYSPECIAL, EnemySpecial)) IN(T, CombatSounds, S(HEROBEINGHIT, HeroBeingHit) S(RESHUFFLE, Reshuffle) \
+    S(TOUCHINGCARD, TouchingCard) S(JINGLELOSE, JingleLose)) IN(T, UIBGM, S(UIBGM, UIBGM)) \
+    IN(T, CombatSounds, S(VICTORYFANFARE, VictoryFanfare)) IN(T, CongratsI, S(CONGRATSI, CongratsI)) \
+    IN(T, InventorySounds, S(EQUIPITEM, EquipItem)) IN(T, CombatSounds, S(BUFF, Buff)) IN(T, SCSounds, S(COIN, Coin)) \
+    IN(T, CombatSounds, S(DEBUFF, Debuff)) IN(T, InventorySounds, S(MERGE, Merge)) \
+    IN(T, CombatSounds, S(PACKUPGRADE, PackUpgrade)) IN(T, BGMWorld1, S(BGMWORLD1SONG1, BGMWorld1Song1)) \
+    IN(T, CombatSounds, S(RUNVICTORY, RunVictory)) IN(T, PlaceHolderSounds, S(SOUNDPLACEHOLDERUI, SoundPlaceHolderUI)) \
+    IN(T, CampaingScreenSounds, S(STARTADVENTURE, StartAdventure)) IN(T, UpgradeSound, S(UPGRADESOUND, UpgradeSound)) \
+    IN(T, CongratsII, S(CONGRATSII, CongratsII)) IN(T, CongratsIII, S(CONGRATSIII, CongratsIII)) \
+    IN(T, InventorySounds, S(ANVILHIT1, AnvilHit1) S(ANVILHIT2, AnvilHit2) S(ANVILHIT3, AnvilHit3)) \
+    IN(T, EnemyBasicSounds, S(MONSTERBLEED, MonsterBleed) S(MONSTERPOWERUP, MonsterPowerUP) \
+    S(MONSTERRUST, MonsterRust) S(MONSTERSUMMONOTHER, MonsterSummonOther) S(MONSTERTHORN, MonsterThorn) \
+    S(MONSTERFLEE, MonsterFlee)) IN(T, BGMWorld1, S(BGMWORLD1SONG2, BGMWorld1Song2)) \
+    IN(T, BGMWorld2, S(BGMWORLD2SONG1, BGMWorld2Song1) S(BGMWORLD2SONG2, BGMWorld2Song2)) \
+    IN(T, BGMWorld5, S(BGMWORLD5SONG1, BGMWorld5Song1) S(BGMWORLD5SONG2, BGMWorld5Song2)) \
+    IN(T, BGMBoss, S(BGMBOSS, BGMBoss)) IN(T, EnemyWorld1, S(GOLEMDEATH, GolemDeath) S(BOARATTACK, BoarAttack) \
+    S(BOARDEATH, BoarDeath) S(GIGABOARATTACK, GigaBoarAttack) S(GIGABOARDEATH, GigaBoarDeath) \
+    S(GOBLIM2ATTACK, Goblim2Attack) S(GOBLIN1ATTACK, Goblin1Attack) S(GOBLINDEATH, GoblinDeath) \
+    S(GOLEMATTACK, GolemAttack) S(MINOTAURATTACK, MinotaurAttack) S(MINOTAURDEATH, MinotaurDeath) \
+    S(MUSHROOM1ATTACK, Mushroom1Attack) S(MUSHROOM3ATTACK, Mushroom3Attack) S(MUSHROOMDEATH, MushroomDeath) \
+    S(RATATTACK, RatAttack) S(RATDEATH, RatDeath) S(SLIMEATTACK, SlimeAttack) S(SLIMEDEATH, SlimeDeath)) \
+    IN(T, EnemyWorld2, S(BOOKATTACK, BookAttack) S(BOOKDEATH, BookDeath) \
+    S(CORRUPTEDKNIGHTFORM1ATTACK, CorruptedKnightForm1Attack) S(CORRUPTEDKNIGHTFORM1DEATH, CorruptedKnightForm1Death) \
+    S(CORRUPTEDKNIGHTFORM2ATTACK, CorruptedKnightForm2Attack) S(CORRUPTEDKNIGHTFORM2DEATH, CorruptedKnightForm2Death) \
+    S(BUSHMONSTERATTACK, BushMonsterAttack) S(BUSHMONSTARDEATH, BushMonstarDeath) \
+    S(CARNIVOROUSPLANTATTACK, CarnivorousPlantAttack) S(CARNIVOROUSPLANTDEATH, CarnivorousPlantDeath) \
+    S(CHESTMONSTERATTACK, ChestMonsterAttack) S(CHESTMONSTERDEATH, ChestMonsterDeath) \
+    S(CORRUPTEDSOLDIERATTACK, CorruptedSoldierAttack) S(CORRUPTEDSOLDIERDEATH, CorruptedSoldierDeath) \
+    S(VINEMONSTERDEATH, VineMonsterDeath) S(COWARDSOLDIERATTACK, CowardSoldierAttack) \
+    S(COWARDSOLDIERDEATH, CowardSoldierDeath) S(CULTISTATTACK, CultistAttack) S(CULTISTDEATH, CultistDeath) \
+    S(GARGOYLEATTACK, GargoyleAttack) S(GARGOYLEDEATH, GargoyleDeath) S(GIANTBEEATTACK, GiantBeeAttack) \
+    S(GIANTBEEDEATH, GiantBeeDeath) S(QUEENBEEATTACK, QueenBeeAttack) S(QUEENBEEDEATH, QueenBeeDeath) \
+    S(VINEMONSTERATTACK, VineMonsterAttack)) IN(T, EnemyBasicSounds, S(MONSTERTAUNT, MonsterTaunt)) \
+    IN(T, InventorySounds, S(STORINGITEM, StoringItem)) IN(T, CombatSounds, S(COMBOINCREASE, ComboIncrease) \
+    S(COMBOCOMPLETE, ComboComplete) S(MISSATTACK, MissAttack) S(CICLETRANSITION, CicleTransition) \
+    S(COMBOACTIVATED, ComboActivated) S(COMBOUSED, ComboUsed) S(COMBOHEROREACT, ComboHeroReact) \
+    S(COMBOPOPUPOPEN, ComboPopupOpen) S(CARDPACKOPENING, CardPackOpening)) \
+    IN(T, CampaingScreenSounds, S(WORLDPLAYSOUND1, WorldPlaySound1) S(WORLDPLAYSOUND2, WorldPlaySound2) \
+    S(WORLDPLAYSOUND3, WorldPlaySound3)) IN(T, EnemyBasicSounds, S(MONSTERSKILLARMORED, MonsterSkillArmored) \
+    S(MONSTERSKILLWEAK, MonsterSkillWeak) S(MONSTERSKILLPOISON, MonsterSkillPoison)) \
+    IN(T, EnemyWorld3, S(MANTICOREDEATH, ManticoreDeath) S(DRAGONDEATH, DragonDeath)) \
+    IN(T, BGMWorld3, S(BGMWORLD3SONG1, BGMWorld3Song1) S(BGMWORLD3SONG2, BGMWorld3Song2)) \
+    IN(T, EnemyWorld3, S(AQUATICCULTISTDEATH, AquaticCultistDeath) S(AQUATICCULTISTATTACK, AquaticCultistAttack) \
+    S(BOTTLEGENIEDEATH, BottleGenieDeath) S(BOTTLEGENIEATTACK, BottleGenieAttack) \
+    S(CORRUPTEDAMAZONDEATH, CorruptedAmazonDeath) S(CORRUPTEDAMAZONATTACK, CorruptedAmazonAttack) \
+    S(CORRUPTEDLIZARDDEATH, CorruptedLizardDeath) S(CORRUPTEDLIZARDATTACK, CorruptedLizardAttack) \
+    S(CORRUPTEDWATERBEETLEDEATH, CorruptedWaterBeetleDeath) S(CORRUPTEDWATERBEETLEATTACK, CorruptedWaterBeetleAttack) \
+    S(CRYSTALDRAGONATTACK, CrystalDragonAttack) S(CUTESNAKEDEATH, CuteSnakeDeath) S(CUTESNAKEATTACK, CuteSnakeAttack) \
+    S(LIZARDDEATH, LizardDeath) S(LIZARDATTACK, LizardAttack) S(MANTICOREATTACK, ManticoreAttack) \
+    S(NORMALAMAZONDEATH, NormalAmazonDeath) S(NORMALAMAZONATTACK, NormalAmazonAttack) S(PYRAMIDDEATH, PyramidDeath) \
+    S(PIRAMITATTACK, PiramitAttack) S(SCARABCLOUDDEATH, ScarabCloudDeath) S(SCARABCLOUDATTACK, ScarabCloudAttack)) \
+    IN(T, CampaingScreenSounds, S(WORLDPLAYSOUND4, WorldPlaySound4)) \
+    IN(T, BGMWorld4, S(BGMWORLD4SONG1, BGMWorld4Song1) S(BGMWORLD4SONG2, BGMWorld4Song2)) \
+    IN(T, EnemyWorld4, S(DARKKIGHTATTACK, DarkKightAttack) S(DARKKIGHTDEATH, DarkKightDeath) \
+    S(DARKKIGHTSPECIAL, DarkKightSpecial) S(GNOLLATTACK, GnollAttack) S(GNOLLDEATH, GnollDeath) \
+    S(GNOLLSPECIAL, GnollSpecial) S(PILEOFBONESDEATH, PileOfBonesDeath) S(PILEOFBONETRANSFORM, PileOfBoneTransform) \
+    S(PLAGUEDOCTORATTACK, PlagueDoctorAttack) S(PLAGUEDOCTORDEATH, PlagueDoctorDeath) \
+    S(PUPPYCERBERUSATTACK, PuppyCerberusAttack) S(PUPPYCERBERUSDEATH, PuppyCerberusDeath) \
+    S(SKELETONAATTACK, SkeletonAAttack) S(SKELETONADEATH, SkeletonADeath) S(SKELETONBATTACK, SkeletonBAttack) \
+    S(SKELETONBDEATH, SkeletonBDeath) S(SKELETONABOMINATIONATTACK, SkeletonAbominationAttack) \
+    S(SKELETONABOMINATIONDEATH, SkeletonAbominationDeath) S(SPIDERATTACK, SpiderAttack) S(SPIDERDEATH, SpiderDeath) \
+    S(SPIDERQUEENATTACK, SpiderQueenAttack) S(SPIDERQUEENDEATH, SpiderQueenDeath) S(UNDEADAATTACK, UndeadAAttack) \
+    S(UNDEADADEATH, UndeadADeath) S(UNDEADBATTACK, UndeadBAttack) S(UNDEADBDEATH, UndeadBDeath) \
+    S(UNDEADGNOLLATTACK, UndeadGnollAttack) S(UNDEADGNOLLDEATH, UndeadGnollDeath)) \
+    IN(T, CampaingScreenSounds, S(WORLDPLAYSOUND5, WorldPlaySound5)) \
+    IN(T, EnemyWorld5, S(PLACEHOLDERATTACKWORLD5, PlaceHolderAttackWorld5) \
+    S(PLACEHOLDERDEATHWORLD5, PlaceHolderDeathWorld5) S(PLACEHOLDERSPECIALWORLD5, PlaceHolderSpecialWorld5)) \
+    IN(T, BGMWorld5, S(PLACEHOLDERBGMWORLD5, PlaceHolderBGMWorld5)) \
+    IN(T, EnemyWorld5, S(ANGLERFISHATTACK, AnglerfishAttack) S(ANGLERFISHSPECIAL, AnglerfishSpecial) \
+    S(ANGRYFISHATTACK, AngryfishAttack) S(ANGRYFISHDEATH, AngryfishDeath) S(ANGRYFISHSPECIAL, AngryfishSpecial) \
+    S(BIGHERMITATTACK, BighermitAttack) S(BIGHERMITDEATH, BighermitDeath) S(BIGHERMITSPECIAL, BighermitSpecial) \
+    S(BOSSLV1ATTACK, Bosslv1Attack) S(BOSSLV1DEATH, Bosslv1Death) S(BOSSLV2ATTACK, Bosslv2Attack) \
+    S(BOSSLV2DEATH, Bosslv2Death) S(BOSSLV2SPECIAL, Bosslv2Special) S(BOSSTENTACLEATTACK_1, BosstentacleAttack_1) \
+    S(BOSSTENTACLEATTACK_2, BosstentacleAttack_2) S(BOSSTENTACLEDEATH_1, BosstentacleDeath_1) \
+    S(BOSSTENTACLEDEATH_2, BosstentacleDeath_2) S(CATFISHATTACK, CatfishAttack) S(CATFISHDEATH, CatfishDeath) \
+    S(CATFISH_SPECIAL, catfish_special) S(EELATTACK, EelAttack) S(EELDEATH, EelDeath) S(EELSPECIAL, EelSpecial) \
+    S(GOBLINAATTACK, GoblinaAttack) S(GOBLINADEATH, GoblinaDeath) S(GOBLINASPECIAL, GoblinaSpecial) \
+    S(GOBLINBATTACK, GoblinbAttack) S(GOBLINBDEATH, GoblinbDeath) S(GOBLINBSPECIAL, GoblinbSpecial) \
+    S(HAMMERSHARKATTACK, HammersharkAttack) S(HAMMERSHARKDEATH, HammersharkDeath) \
+    S(HAMMERSHARKSPECIAL, HammersharkSpecial) S(HERMITATTACK, HermitAttack) S(HERMITDEATH, HermitDeath) \
+    S(HERMITSPECIAL, HermitSpecial) S(JELLYFISHATTACK, JellyfishAttack) S(JELLYFISHDEATH, JellyfishDeath) \
+    S(JELLYFISHSPECIAL, JellyfishSpecial) S(PELICANATTACK, PelicanAttack) S(PELICANDEATH, PelicanDeath)) \
+    IN(T, InventorySounds, S(RECYCLE, Recycle)) IN(T, HCSounds, S(CRYSTAL, Crystal)) \
+    IN(T, CombatSounds, S(CARDSPICKED3, CardsPicked3) S(CARDREFRESH, CardRefresh) \
+    S(TRAININGEVENTOPENING, TrainingEventOpening)) IN(T, UISounds, S(CHESTOPENING, ChestOpening))
 // clang-format on
 
 #define SOUND_CONSTANT(constant, name) inline constexpr auto constant = #name;
 #define SOUND_ENUMERATOR(constant, name) name,
-#define SOUND_SKIPPED(constant, name)
 #define SOUND_ENUM(Type, ...) NAMED_ENUM(Type, __VA_ARGS__)
+
+// Defines <T>SoundNames and <T>SoundEnum. EnumName gives the name of the sound.
+#define SOUND_TABLES(IN, T)                                                             \
+    namespace T##SoundNames{ALL_SOUNDS(IN, T, SOUND_CONSTANT)} SOUND_ENUM(T##SoundEnum, \
+                                                                          ALL_SOUNDS(IN, T, SOUND_ENUMERATOR));
+
+#define IN_EVERY_GROUP(T, group, ...) __VA_ARGS__
+
+// Takes a group for which SOUNDS_<T>_<group> is defined as SOUNDS_TAKEN, whose comma puts SOUNDS_KEEP in second place.
+#define IN_ITS_GROUPS(T, group, ...) SOUNDS_CHOOSE(SOUNDS_##T##_##group, SOUNDS_DROP)(__VA_ARGS__)
+#define SOUNDS_TAKEN , SOUNDS_KEEP
+#define SOUNDS_CHOOSE(...) SOUNDS_SECOND(__VA_ARGS__, )
+#define SOUNDS_SECOND(first, second, ...) second
+#define SOUNDS_KEEP(...) __VA_ARGS__
+#define SOUNDS_DROP(...)
+
+#define SOUNDS_Enemy_EnemyWorld1 SOUNDS_TAKEN
+#define SOUNDS_Enemy_EnemyWorld2 SOUNDS_TAKEN
+#define SOUNDS_Enemy_EnemyWorld3 SOUNDS_TAKEN
+#define SOUNDS_Enemy_EnemyWorld4 SOUNDS_TAKEN
+#define SOUNDS_Enemy_EnemyWorld5 SOUNDS_TAKEN
 
 namespace vellmoor {
 
-namespace SoundNames {
-ALL_SOUNDS(SOUND_CONSTANT, SOUND_CONSTANT)
-}
-
-// EnumName gives the name of the sound.
-SOUND_ENUM(SoundEnum, ALL_SOUNDS(SOUND_ENUMERATOR, SOUND_ENUMERATOR));
-SOUND_ENUM(EnemySoundEnum, ALL_SOUNDS(SOUND_SKIPPED, SOUND_ENUMERATOR));
+SOUND_TABLES(IN_EVERY_GROUP, )
+SOUND_TABLES(IN_ITS_GROUPS, Enemy)
 
 }  // namespace vellmoor

@@ -2,8 +2,14 @@
 
 #include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
+#include "platform/system/log.h"
 
 namespace vellmoor {
+namespace {
+
+constexpr int kWaitForAnimationToEndWarningThreshold = 2000;
+
+}  // namespace
 
 void AnimatedView::componentComplete() {
     View::componentComplete();
@@ -18,8 +24,15 @@ bool StatePlayer::HasFinished() const {
 
 // Waiters resume from the frame loop, never inside the call that replaced their state.
 Task<> StatePlayer::WaitForEnd() {
-    co_await Until([self = QPointer(this), play = playCount_] {
-        return !self || self->playCount_ != play || self->HasFinished() || !self->isVisible() || self->IsDestroyed();
+    co_await Until([self = QPointer(this), play = playCount_, frames = 0]() mutable {
+        if (!self || self->playCount_ != play || self->HasFinished() || !self->isVisible() || self->IsDestroyed())
+            return true;
+        // Standing still in the pause is not being stuck.
+        if (Time::Scale() > 0 && ++frames > kWaitForAnimationToEndWarningThreshold) {
+            Log::Warning("[Animations]Probably stuck in WaitForAnimationToEnd for animation '" + self->state_ + "'");
+            frames = 0;
+        }
+        return false;
     });
 }
 

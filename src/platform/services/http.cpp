@@ -52,7 +52,10 @@ HttpResponse ReadResponse(QNetworkReply& reply) {
     }
     // A reply that began well and was cut is no reply.
     if (error != QNetworkReply::NoError && response.status < 400) response.status = 0;
-    if (!response.IsSuccess()) response.error = reply.errorString();
+    // Qt's text may quote the address, and callers log it.
+    const QString address = reply.url().toString();
+    if (!response.IsSuccess())
+        response.error = reply.errorString().replace(address, reply.url().toString(QUrl::RemoveUserInfo));
     if (response.status != 0 && reply.isReadable()) response.body = reply.readAll();
     for (const auto& [name, value] : reply.rawHeaderPairs()) response.headers[name.toLower()] = value;
     return response;

@@ -22,6 +22,17 @@ Task<> UnloadAll(std::vector<Ref<QQuickItem>> roots) {
     for (const Task<>& unload : unloads) co_await unload;
 }
 
+// Downloads what is not on the device. Without an archive to load, this does not yield.
+Task<> LoadArchivesOf(ScreenConfigRef config) {
+    for (const BundledSceneWeakReference& scene : config->Scenes) {
+        if (!scene.BundleName.isEmpty()) co_await BundleResources::LoadAllAssetsAsync<FileAsset>(scene.BundleName);
+    }
+}
+
+void UnloadArchivesOf(const ScreenConfigRef& config) {
+    for (const BundledSceneWeakReference& scene : config->Scenes) BundleResources::UnloadBundle(scene.BundleName);
+}
+
 }  // namespace
 
 Ref<SceneStackManager> SceneStackManager::Create() {
@@ -112,6 +123,7 @@ Task<> SceneStackManager::PushPopup(QString screenName, SceneSetup setup) {
 Task<> SceneStackManager::PushPopupFlow(ScreenConfigRef config, SceneSetup setup) {
     if (!config->AllowStackOverSelf && PopupNames().contains(config->ScreenName)) co_return;
     const auto popup = popupStack_.emplace_back(std::make_shared<OpenPopup>(config));
+    co_await LoadArchivesOf(config);
     co_await NextFrame();
     if (!std::ranges::count(popupStack_, popup)) co_return;
 
@@ -142,6 +154,7 @@ Task<> SceneStackManager::RemovePopupAtIndex(int index) {
     const Ref<OpenPopup> popup = popupStack_[index];
     popupStack_.erase(popupStack_.begin() + index);
     co_await UnloadAll(popup->roots);
+    if (!PopupNames().contains(popup->config->ScreenName)) UnloadArchivesOf(popup->config);
 }
 
 Task<> SceneStackManager::ReloadScreen() {
@@ -163,12 +176,9 @@ Task<> SceneStackManager::ReplaceScenes(std::vector<ScreenConfigRef> leaving, Sc
     std::vector<Ref<QQuickItem>> oldScenes = Scenes::Roots();
     std::erase(oldScenes, loadingScene);
     co_await UnloadAll(std::move(oldScenes));
-    for (const ScreenConfigRef& screen : leaving) {
-        for (const BundledSceneWeakReference& scene : screen->Scenes) {
-            if (!scene.BundleName.isEmpty()) BundleResources::UnloadBundle(scene.BundleName);
-        }
-    }
+    std::ranges::for_each(leaving, UnloadArchivesOf);
 
+    co_await LoadArchivesOf(config);
     for (const BundledSceneWeakReference& scene : config->Scenes) Scenes::LoadNow(scene.SceneName);
     if (config->Scenes.empty()) {
         Log::Error("Screen: " + config->ScreenName + ", dont have any scene configured");

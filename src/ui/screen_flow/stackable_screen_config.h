@@ -9,7 +9,7 @@ namespace vellmoor {
 struct BundledSceneWeakReference {
     // The name of the scene's QML file.
     QString SceneName;
-    // An archive that is unloaded when the screen is replaced; as a rule there is none.
+    // An archive of art that is loaded for as long as the scene is open; as a rule there is none.
     QString BundleName;
     RECORD(BundledSceneWeakReference, SceneName, BundleName)
 };

@@ -6,8 +6,6 @@ PopupPrivacyPolicyGDPRGraphics {
     backgroundButton: frame.outsideButton
     refuseButton: refuseButton
     acceptButton: acceptButton
-    privacyPolicyButton: privacyButton
-    termsOfServiceButton: termsButton
     unlinkAccount: deleteAccountButton
     backgroundImage: background
 
@@ -21,10 +19,7 @@ PopupPrivacyPolicyGDPRGraphics {
 
         Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "privacy"; size: 72 }
         Body { width: parent.width; key: "gdpr_description" }
-        Row {
-            LinkButton { id: termsButton; width: frame.rowWidth / 2; key: "gdpr_terms_of_service" }
-            LinkButton { id: privacyButton; width: frame.rowWidth / 2; key: "gdpr_privacy_policy" }
-        }
+        LegalLinks {}
         Row {
             spacing: 16
 

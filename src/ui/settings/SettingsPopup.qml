@@ -10,8 +10,6 @@ SettingsGraphics {
     restorePurchasesButton: restoreButton
     downloadDLCButton: repairButton
     emailUsButton: supportButton
-    termsButton: termsButton
-    privacyButton: privacyButton
     loginButton: loginButton
     loadingScreen: busy
     playerIdDisplay: playerId
@@ -64,10 +62,7 @@ SettingsGraphics {
             Action { id: restoreButton; icon: "refresh"; key: "settings_restore" }
             Action { id: repairButton; icon: "anvil"; key: "settings_repair" }
         }
-        Row {
-            LinkButton { id: termsButton; width: frame.rowWidth / 2; key: "gdpr_terms_of_service" }
-            LinkButton { id: privacyButton; width: frame.rowWidth / 2; key: "gdpr_privacy_policy" }
-        }
+        LegalLinks {}
         PlayerIdDisplay { id: playerId; width: parent.width }
     }
     BusyCover { id: busy; visible: false; label.key: "settings_restoring" }

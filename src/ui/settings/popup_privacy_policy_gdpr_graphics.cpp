@@ -4,7 +4,6 @@
 #include "engagement/i_privacy_policy_gdpr.h"
 #include "hub/main_menu/main_menu_graphics.h"
 #include "offers/ad_networks.h"
-#include "platform/services/device.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -20,18 +19,8 @@ Task<> PopupPrivacyPolicyGDPRGraphics::Open(bool openAsPopup, bool showDeleteAcc
     });
 }
 
-void PopupPrivacyPolicyGDPRGraphics::OpenPrivacyPolicy() {
-    Device::OpenUrl(QUrl(Get<IPrivacyPolicyGDPR>()->PrivacyPolicyLink()));
-}
-
-void PopupPrivacyPolicyGDPRGraphics::OpenTermsOfService() {
-    Device::OpenUrl(QUrl(Get<IPrivacyPolicyGDPR>()->TermsOfServiceLink()));
-}
-
 void PopupPrivacyPolicyGDPRGraphics::PostOpenAnimationSetup() {
     Get<IPrivacyPolicyGDPR>()->OnConsentChanged.Subscribe(this, RestartAdNetworks);
-    termsOfServiceButton->OnClick.Subscribe(this, OpenTermsOfService);
-    privacyPolicyButton->OnClick.Subscribe(this, OpenPrivacyPolicy);
     unlinkAccount->OnClick.Subscribe(this, &PopupPrivacyPolicyGDPRGraphics::DeleteAccount);
     acceptButton->OnClick.Subscribe(this, [this] { Answer(true); });
     refuseButton->OnClick.Subscribe(this, [this] { Answer(false); });

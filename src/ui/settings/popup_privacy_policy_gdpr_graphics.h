@@ -10,14 +10,10 @@ class PopupPrivacyPolicyGDPRGraphics : public PopupGraphics {
 
 public:
     static Task<> Open(bool openAsPopup, bool showDeleteAccountOption);
-    static void OpenPrivacyPolicy();
-    static void OpenTermsOfService();
 
     VIEW_REF(Button, backgroundButton)
     VIEW_REF(Button, refuseButton)
     VIEW_REF(Button, acceptButton)
-    VIEW_REF(Button, privacyPolicyButton)
-    VIEW_REF(Button, termsOfServiceButton)
     VIEW_REF(Button, unlinkAccount)
     VIEW_REF(QQuickItem, backgroundImage)
 

@@ -59,6 +59,9 @@ void SettingsGraphics::AwakeFirstSetup() {
     Get<IAudioService>()->OnSoundGroupPropertyChange.Subscribe(this, &SettingsGraphics::ShowSoundSwitches);
     ShowSoundSwitches();
     loginButton->Setup();
+    // Without a store there is nothing to restore, and the support mail is part of the rating flow.
+    restorePurchasesButton->setVisible(Get<IScreenFlowController>()->HasScreen(Screens::StoreScene));
+    emailUsButton->setVisible(Get<IScreenFlowController>()->HasScreen(Screens::RatingPopup));
 }
 
 void SettingsGraphics::CloseablePopupAfterOpeningSetup() {
@@ -66,8 +69,6 @@ void SettingsGraphics::CloseablePopupAfterOpeningSetup() {
     sfxToggle->OnClick.Subscribe(this, [] { Get<IAudioWrapperService>()->ToggleSfx(); });
     languageButton->OnClick.Subscribe(this, SwitchToNextLanguage);
     gdprButton->OnClick.Subscribe(this, OpenConsentPage);
-    termsButton->OnClick.Subscribe(this, PopupPrivacyPolicyGDPRGraphics::OpenTermsOfService);
-    privacyButton->OnClick.Subscribe(this, PopupPrivacyPolicyGDPRGraphics::OpenPrivacyPolicy);
     restorePurchasesButton->OnClick.Subscribe(this, &SettingsGraphics::RestorePurchases);
     downloadDLCButton->OnClick.Subscribe(this, &SettingsGraphics::RepairContent);
     emailUsButton->OnClick.Subscribe(this, [] { Get<IStoreRatingService>()->OpenSupportEmailTemplate("settings"); });

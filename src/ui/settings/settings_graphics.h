@@ -25,8 +25,6 @@ public:
     VIEW_REF(Button, restorePurchasesButton)
     VIEW_REF(Button, downloadDLCButton)
     VIEW_REF(Button, emailUsButton)
-    VIEW_REF(Button, termsButton)
-    VIEW_REF(Button, privacyButton)
     VIEW_REF(LoginButtonGraphics, loginButton)
     VIEW_REF(QQuickItem, loadingScreen)
     VIEW_REF(PlayerIdDisplayGraphics, playerIdDisplay)

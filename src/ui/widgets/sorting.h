@@ -4,20 +4,6 @@
 
 namespace vellmoor {
 
-// The sorting orders of the game's layers.
-enum class Sorting {
-    LowerHud = 0,
-    Enemies = 100,
-    MiddleHud = 200,
-    Cards = 300,
-    HigherHud = 400,
-    Popup = 500,
-    SubPopup = 600,
-    Confirmation = 700,
-    Overlay = 800,
-    WebViewer = 900,
-};
-
 // Draws its children at the sorting order `sortingLayer` plus its own `z`.
 class SortingLayer : public View {
     Q_OBJECT
