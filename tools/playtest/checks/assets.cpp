@@ -2,6 +2,7 @@
 
 #include <QSvgRenderer>
 
+#include "core/audio/sound_library.h"
 #include "platform/assets/picture.h"
 #include "platform/system/error.h"
 #include "playtest/content_check.h"
@@ -44,6 +45,14 @@ CONTENT_CHECK("pictures in QML") {
 }
 
 CONTENT_CHECK("sounds") {
+    for (const auto& [address, library] : content.All<SoundLibrary>()) {
+        for (const SoundEntry& sound : library->SoundCatalog) {
+            content.Require(!sound.SoundClipsNames.isEmpty(), sound.Name, "has no clip");
+            for (const QString& clip : sound.SoundClipsNames) {
+                content.Require(Archives::Exists(sound.BundleName + '/' + clip), sound.Name, "lacks its clip " + clip);
+            }
+        }
+    }
     for (const auto& [address, file] : content.Files(".ogg")) {
         const double peak = PeakOf(file->Bytes);
         content.Require(peak > 0.01, address, "is silent");

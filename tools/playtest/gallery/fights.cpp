@@ -6,7 +6,7 @@ using namespace vellmoor;
 
 // The shipped fights most likely to crowd the screen: those of three enemies, and those of mini-bosses and bosses.
 GALLERY_SHOT_BEFORE_BOOT("fights") {
-    game.Start({});
+    game.Start({.deck = {"slash", "guarded_strike", "brace"}, .deckSize = 3});
     for (int world = 1; world <= 5; ++world) {
         const QString archive = QString("encounter/config/world-%1").arg(world);
         for (const auto& fight : BundleResources::LoadAllAssets<EncounterConfig>(archive)) {

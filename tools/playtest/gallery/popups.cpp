@@ -15,33 +15,40 @@
 using namespace vellmoor;
 
 GALLERY_SHOT("popup-exit") {
+    game.OpenCampaign();
     PopupExitGameGraphics::Open();
 }
 
 GALLERY_SHOT("popup-info") {
+    game.OpenCampaign();
     GenericInfoPopupGraphics::OpenUsingLocationKey("download_error_popup");
 }
 
 GALLERY_SHOT("popup-confirmation") {
+    game.OpenCampaign();
     ConfirmationPopupGraphics::Open(Localize("cloudsave_delete_account_warning"), {});
 }
 
 GALLERY_SHOT("popup-question") {
+    game.OpenCampaign();
     GenericYesNoDialogPopupGraphics::Open("cloudsave_delete_account_title", "cloudsave_delete_account_description",
                                           "cloudsave_delete_account_warning", "popup_button_yes", "popup_button_no");
 }
 
 GALLERY_SHOT("popup-loading") {
+    game.OpenCampaign();
     LoadingOverlayGraphics::Open(Localize("settings_restoring"));
 }
 
 GALLERY_SHOT("popup-downloading") {
+    game.OpenCampaign();
     Get<IDLCService>()->DeleteAllDownloadedDLCBundles();
     DownloadingPopupGraphics::Open(QString("World5"));
     game.Advance(5);
 }
 
 GALLERY_SHOT("popup-settings") {
+    game.OpenCampaign();
     SettingsGraphics::Open();
 }
 
@@ -50,6 +57,7 @@ GALLERY_SHOT("popup-consent") {
 }
 
 GALLERY_SHOT("popup-consent-from-settings") {
+    game.OpenCampaign();
     game.Await(SettingsGraphics::Open());
     PopupPrivacyPolicyGDPRGraphics::Open(true, true);
 }
@@ -61,6 +69,7 @@ GALLERY_SHOT("popup-welcome") {
 
 // Every page once, although several tutorials share it.
 GALLERY_SHOT("tutorial") {
+    game.OpenCampaign();
     std::set<QString> saved;
     for (const auto& tutorial : BundleResources::LoadAllAssets<TutorialSequence>("tutorial-config/sequences")) {
         game.Await(TutorialGraphics::Open(tutorial, {}, true));

@@ -1,26 +1,18 @@
 import QtQuick
 import Vellmoor
 
-// Three action points, `remaining` of them unspent.
-Row {
-    id: actions
+// The gem that counts the action points.
+Cutout {
+    id: gem
 
     property int remaining: 3
+    readonly property color tone: remaining > 0 ? Theme.gold : Theme.panel
 
-    spacing: 8
+    width: 84
+    height: 84
+    points: [42, 2, 82, 42, 42, 82, 2, 42]
+    topColor: Theme.light(tone)
+    bottomColor: Theme.dark(tone)
 
-    Repeater {
-        model: 3
-
-        Cutout {
-            required property int index
-            readonly property color tone: index < actions.remaining ? Theme.gold : Theme.panel
-
-            width: 40
-            height: 54
-            points: [20, 0, 40, 27, 20, 54, 0, 27]
-            topColor: Theme.light(tone)
-            bottomColor: Theme.dark(tone)
-        }
-    }
+    Title { anchors.fill: parent; size: 38; wrap: false; text: gem.remaining }
 }

@@ -1,29 +1,24 @@
 import QtQuick
 import Vellmoor
 
-// A card as the tutorials draw it: a colour, its symbol and a picture.
-Plate {
+// A small card in the real frame, with bars in place of its text.
+Item {
     id: card
 
     // "red", "blue" or "green".
     property string kind: "red"
-    property string icon: ({ red: "swords", blue: "armor", green: "potion" })[kind]
+    property string icon: ({ red: "cards/images/swordsman/slash", blue: "cards/images/swordsman/brace", green: "potion" })[kind]
+
+    component Piece: Picture { oversampling: 1.5 }
 
     width: 78
-    height: 106
-    radius: 10
-    tone: Theme[kind]
+    height: 109
 
-    Icon { x: 14; y: 14; size: 50; name: card.icon }
-    Plate {
-        x: 7
-        y: 70
-        width: 64
-        height: 29
-        radius: 6
-        outline: 2
-        tone: Theme.parchment
-
-        Icon { anchors.centerIn: parent; size: 22; name: "card_" + card.kind }
-    }
+    Piece { width: 78; height: 112; source: "card-config/frame_" + card.kind }
+    Icon { x: 19; y: 7; size: 40; name: card.icon }
+    Piece { x: -3; y: 46; width: 84; height: 18; source: "card-config/ribbon_" + card.kind }
+    Piece { x: -3; y: -3; width: 22; height: 22; source: "card-config/medal_" + card.kind }
+    Icon { x: 1; y: 1; size: 14; name: "card_" + card.kind }
+    Rectangle { x: 18; y: 73; width: 42; height: 4; radius: 2; color: Theme.parchmentText; opacity: 0.45 }
+    Rectangle { x: 25; y: 83; width: 28; height: 4; radius: 2; color: Theme.parchmentText; opacity: 0.45 }
 }

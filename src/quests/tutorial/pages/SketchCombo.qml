@@ -1,7 +1,7 @@
 import QtQuick
 import Vellmoor
 
-// A combo's sequence of colours, by default the swordsman's, the first `filled` of them played.
+// A combo's sequence of colours, the first `filled` of them played.
 Row {
     id: combo
 
@@ -9,7 +9,7 @@ Row {
     property int filled: colours.length
 
     anchors.horizontalCenter: parent.horizontalCenter
-    spacing: 34
+    spacing: 30
 
     Repeater {
         model: combo.colours
@@ -17,15 +17,14 @@ Row {
         Plate {
             required property int index
             required property string modelData
+            readonly property bool isPlayed: index < combo.filled
 
             width: 66
             height: 66
             radius: 33
-            tone: Theme[modelData]
-            opacity: index < combo.filled ? 1 : 0.45
+            tone: isPlayed ? Theme.gold : Theme[modelData]
 
-            Plate { anchors { fill: parent; margins: 10 } radius: 23; outline: 2; tone: Theme.parchment }
-            Icon { anchors.centerIn: parent; size: 34; name: "card_" + parent.modelData }
+            Icon { anchors.centerIn: parent; size: 42; name: parent.isPlayed ? "check" : "card_" + parent.modelData }
         }
     }
 }

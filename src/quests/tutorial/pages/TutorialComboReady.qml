@@ -14,7 +14,7 @@ Item {
         radius: 55
         tone: Theme.red
 
-        Icon { anchors.centerIn: parent; size: 76; name: "star" }
+        Icon { anchors.centerIn: parent; size: 76; name: "character/content/swordsman_special" }
     }
     SketchHand { x: 252; y: 222 }
 }

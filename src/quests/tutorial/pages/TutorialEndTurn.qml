@@ -4,7 +4,7 @@ import Vellmoor
 Item {
     anchors.fill: parent
 
-    SketchActions { x: 144; y: 44; remaining: 0 }
+    SketchActions { x: 170; y: 24; remaining: 0 }
     SketchArrow { x: 190; y: 118; rotation: 90 }
     Plate {
         x: 102

@@ -11,7 +11,7 @@ Item {
         scale: 1.35
         icon: "fire"
 
-        Icon { x: -14; y: -14; name: "mana"; Caption { anchors.centerIn: parent; text: "2"; size: 20 } }
+        Picture { x: 56; y: -8; width: 30; height: 34; source: "card-config/mana_holder"; oversampling: 1.5; Caption { anchors.centerIn: parent; text: "2"; size: 20 } }
     }
     Pill {
         x: 226

@@ -10,8 +10,8 @@ Item {
         y: 240
         spacing: 22
 
-        IconAmount { icon: "poison"; text: "3"; size: 48 }
-        IconAmount { icon: "fire"; text: "2"; size: 48 }
-        IconAmount { icon: "upgrade"; text: "1"; size: 48 }
+        IconAmount { icon: "status/icons/poison"; text: "3"; size: 48 }
+        IconAmount { icon: "status/icons/burning"; text: "2"; size: 48 }
+        IconAmount { icon: "status/icons/powerup"; text: "1"; size: 48 }
     }
 }
