@@ -49,6 +49,7 @@ GALLERY_SHOT("cards") {
 }
 
 GALLERY_SHOT("card-info") {
+    game.OpenCampaign();
     const auto keywordLength = [](const Ref<Card>& card) { return card->Config->KeywordsText().size(); };
     const Ref<Card> wordiest = std::ranges::max(AllCards(game), {}, keywordLength);
     game.Await(PopupCardInfoGraphics::Open(wordiest->Config, [] {}));
@@ -84,7 +85,7 @@ GALLERY_SHOT("deck-viewer-choice") {
     game.Tap(game.FindAll<CardDeckViewerGraphics>().front()->actionButton);
 }
 
-GALLERY_SHOT("pause") {
-    PauseGraphics::CanPause = true;
+GALLERY_SHOT_BEFORE_BOOT("pause") {
+    game.Start({.deck = {"slash", "guarded_strike", "brace"}, .deckSize = 3});
     game.Await(PauseGraphics::Open());
 }
