@@ -50,7 +50,8 @@ Task<> EnergyService::SyncRefill() {
 void EnergyService::RefillBasedOnTimespan(qint64 elapsed) {
     const qint64 interval = std::max(config_.RefillIntervalInSeconds, 1);
     const qint64 earned = elapsed / interval * config_.RefillAmountByInterval;
-    const auto room = static_cast<qint64>(config_.MaxEnergy - Balance(Credits::Energy));
+    // A bought refill may have lifted the balance past the cap, which leaves no room rather than a debt.
+    const auto room = std::max<qint64>(static_cast<qint64>(config_.MaxEnergy - Balance(Credits::Energy)), 0);
     SetRefillTime(elapsed % interval);
     Get<ICurrencyTracker>()->AddEnergy(static_cast<int>(std::min(earned, room)), AnalyticsSourceType::EnergyRefill);
 }
