@@ -42,6 +42,9 @@ using Energy = GameTest;
 TEST_F(Energy, RefillsByWholeIntervalsUpToTheCap) {
     const auto energy = BootFull(*this);
     Pass(5000);
+    const qint64 idle = Await(energy->GetRefillRemainingTime());
+    energy->SubtractEnergy(11, kSink);
+    EXPECT_EQ(Await(energy->GetRefillRemainingTime()), idle) << "a refused spend starts no interval";
     energy->SubtractEnergy(9, kSink);
 
     struct Moment {

@@ -192,10 +192,14 @@ TEST_F(Inventory, ListsPutFavouredEntriesFirstAndBreakTiesByTier) {
 
 using InventoryRestart = RestartTest;
 
-TEST_F(InventoryRestart, WornItemsSurviveAndAVanishedItemIsOnlyReported) {
+TEST_F(InventoryRestart, WornMergedAndRecycledItemsSurviveAndAVanishedItemIsOnlyReported) {
     Launch([](GameHarness& game) {
         game.Boot();
         game.Await(Items()->WearEquipment(Earn(Rookie_s_Armor, 6, EquipmentTier::Good)));
+        const auto helm = Earn(Rookie_s_Headband, 4);
+        game.Await(Items()->WearEquipment(helm));
+        game.Await(Items()->MergeEquipments(helm, {Earn(Rookie_s_Headband, 2), Earn(Rookie_s_Headband)}));
+        Items()->RecycleEquipment(Earn(Iron_Helm, 5));
         GameDatabase()->InsertData(EquipmentDao{.GUID = 5, .Id = EquipmentEnum{9999}});
         InventoryDao::SetSlot(Character::Swordsman, AttributeType::Attack, 5);
     });
@@ -205,10 +209,19 @@ TEST_F(InventoryRestart, WornItemsSurviveAndAVanishedItemIsOnlyReported) {
         const EquippedEquipments worn = game.Await(Items()->GetEquippedEquipments());
         EXPECT_EQ(worn.Attack, nullptr);
         ASSERT_NE(worn.Health, nullptr);
-        EXPECT_EQ(worn.Health->Level, 6);
-        EXPECT_EQ(worn.Health->Tier, EquipmentTier::Good);
+        EXPECT_EQ(std::pair(worn.Health->Level, worn.Health->Tier), std::pair(6, EquipmentTier::Good));
+        ASSERT_NE(worn.Defense, nullptr);
+        EXPECT_EQ(std::pair(worn.Defense->Level, worn.Defense->Tier), std::pair(4, EquipmentTier::Normal));
+        std::vector<std::pair<EquipmentEnum, int>> owned;
+        for (const auto& item : game.Await(Items()->LoadAndGetEquipments(Character::None)))
+            owned.emplace_back(item->Entry->Id, item->Level);
+        EXPECT_THAT(owned,
+                    UnorderedElementsAre(Pair(Rookie_s_Armor, 6), Pair(Rookie_s_Headband, 4), Pair(Iron_Helm, 1)));
+
+        const auto library = Items()->GetEquipmentLibrary();
+        EXPECT_THROW(Items()->EarnEquipment(library->GetEquipmentLibraryEntry(EquipmentEnum{9999}), {}), Error);
         Earn(Rookie_s_Headband);
-        EXPECT_EQ(game.Await(EquipmentDao::GetEquipmentData()).size(), 3u) << "the same seed must not repeat a GUID";
+        EXPECT_EQ(game.Await(EquipmentDao::GetEquipmentData()).size(), 5u) << "the same seed must not repeat a GUID";
     });
 }
 

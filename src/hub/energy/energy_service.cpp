@@ -78,7 +78,9 @@ Task<qint64> EnergyService::GetRefillRemainingTime() {
 void EnergyService::SubtractEnergy(int amount, AnalyticsCurrencySink sinkPlacement) {
     // A fresh interval starts before the balance drops: a listener of the wallet may sync at once, and would otherwise
     // be paid for all the time that the wallet stood full.
-    const bool leavesTheCap = !IsWaitingForRefill() && Balance(Credits::Energy) - amount < config_.MaxEnergy;
+    // A spend that the wallet refuses changes nothing, the interval included.
+    const double balance = Balance(Credits::Energy);
+    const bool leavesTheCap = !IsWaitingForRefill() && amount <= balance && balance - amount < config_.MaxEnergy;
     if (leavesTheCap) SetRefillTime(0);
     Get<ICurrencyTracker>()->SubtractEnergy(amount, sinkPlacement);
 }
