@@ -1,6 +1,7 @@
 #include "quests/quest_service_wrapper.h"
 
 #include "content/remote_config/remote_config_getter.h"
+#include "core/logging/i_logger.h"
 #include "core/time/epoch.h"
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
@@ -68,6 +69,17 @@ Task<Ref<QuestServiceWrapper>> QuestServiceWrapper::Create(AllAvailableQuests qu
     const auto rows = co_await GameDatabase()->GetTable<QuestObjectiveDao>();
     service->LoadSet(QuestType::Daily, quests.DailyAvailableQuests, rows);
     service->LoadSet(QuestType::Weekly, quests.WeeklyAvailableQuests, rows);
+    // Such a row stays until its set resets, so that a quest that comes back keeps what was done.
+    for (const QuestObjectiveDao& row : rows) {
+        const auto offers = [&](const auto& entry) {
+            return std::ranges::any_of(entry.second.available,
+                                       [&](const auto& quest) { return quest->Id == row.QuestId; });
+        };
+        if (std::ranges::none_of(service->sets_, offers)) {
+            LogWarning(LoggerTags::Quest,
+                       "The save holds progress of a quest that is no longer offered: " + row.QuestId);
+        }
+    }
 
     // A new save has no start times, which makes both sets overdue.
     const auto startTimes = co_await GameDatabase()->GetTable<QuestServiceWrapperDao>();

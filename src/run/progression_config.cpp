@@ -50,8 +50,14 @@ Task<> ProgressionConfig::CacheProgression(CombatModeType mode) {
     const auto& remote = RemoteConfigGetter::GetOrDefault<MainCampaignProgressionRemoteConfig>();
     std::vector<Ref<WorldProgressionConfig>> layouts;
     for (int index = 0; index < std::ssize(worlds); ++index) {
-        const QString remoteId = mode == CombatModeType::Standard ? remote.GetProgressionIdForWorldIndex(index) : "";
-        layouts.push_back(co_await library->GetProgression(remoteId.isEmpty() ? worlds[index].Id : remoteId));
+        QString id = mode == CombatModeType::Standard ? remote.GetProgressionIdForWorldIndex(index) : "";
+        // A remote value is outside input: one that names no layout must not keep the game from starting.
+        if (!id.isEmpty() && std::ranges::find(library->library, id, &ProgressionEntry::Id) == library->library.end()) {
+            LogError(LoggerTags::Progression,
+                     QString("The remote layout \"%1\" of world %2 is not in the library").arg(id).arg(index + 1));
+            id.clear();
+        }
+        layouts.push_back(co_await library->GetProgression(id.isEmpty() ? worlds[index].Id : id));
     }
     layouts_ = std::move(layouts);
 }

@@ -102,6 +102,13 @@ TEST_F(QuestRestart, SavedProgressIsMeasuredAgainstAChangedTarget) {
         BootQuests(game, 8)->RaiseEvent(Objective::DefeatBoss);
         EXPECT_EQ(State(Daily), "8 Claimed, 1 Completed");
     });
+    Launch([](GameHarness& game) {
+        const AllAvailableQuests onlyTheVisit = {{{Config("visit", Objective::DailyLogin, 1, "DailyFame")}}, {}};
+        SetRemoteValue("AllAvailableQuests", JsonText(ToJson(onlyTheVisit)));
+        game.Boot();
+        EXPECT_EQ(State(Daily), "1 Completed");
+        EXPECT_EQ(game.Logged("no longer offered: bosses").size(), 1);
+    });
 }
 
 using Quests = GameTest;

@@ -279,8 +279,11 @@ TEST_F(RunState, WinRatesLookBackAfterADefeatAndThinStagesAreSkipped) {
 
 TEST_F(RunState, TheRemoteLayoutReplacesOnlyTheCampaignsWorld) {
     SetRemoteValue("MainCampaignProgression", R"({"MainCampaignProgressionRemoteData": [
-        {"World": 1, "ProgressionId": "short"}, {"World": 3, "ProgressionId": ""}, {"World": 9, "ProgressionId": "x"}]})");
+        {"World": 1, "ProgressionId": "short"}, {"World": 2, "ProgressionId": "retired"},
+        {"World": 3, "ProgressionId": ""}, {"World": 9, "ProgressionId": "x"}]})");
+    ExpectError(R"(remote layout "retired" of world 2 is not in the library)");
     BootWithWorlds(*this);
+    EXPECT_EQ(Progression()->GetProgressionConfig(kStandard)->GetWorldId(1), "short");
     const auto campaign = Progression()->GetProgressionConfig(kStandard);
     EXPECT_EQ(campaign->GetWorldId(0), "short");
     EXPECT_EQ(campaign->GetSerializedWorldId(0), "long");
