@@ -23,11 +23,16 @@ void AssureOneOf(Credits credit, std::initializer_list<Credits> accepted) {
     if (std::ranges::find(accepted, credit) == accepted.end()) throw Error("Unmatched credit " + EnumName(credit));
 }
 
+// Gives whether the change was made.
 template <class AnalyticsData>
-void TransactCurrency(Credits credit, double amount, const AnalyticsData& data) {
-    if (amount == 0) return LogInfo(LoggerTags::Currency, "Amount is zero. Halting transaction");
+bool TransactCurrency(Credits credit, double amount, const AnalyticsData& data) {
+    if (amount == 0) {
+        LogInfo(LoggerTags::Currency, "Amount is zero. Halting transaction");
+        return false;
+    }
     if (amount < 0 && Get<ICredits>()->GetCreditValue(credit) < -amount) {
-        return LogWarning(LoggerTags::Currency, "Refused to spend more " + EnumName(credit) + " than the player owns");
+        LogWarning(LoggerTags::Currency, "Refused to spend more " + EnumName(credit) + " than the player owns");
+        return false;
     }
 
     const QString text = data.ToString();
@@ -37,6 +42,7 @@ void TransactCurrency(Credits credit, double amount, const AnalyticsData& data) 
     } else if constexpr (std::is_same_v<AnalyticsData, AddCurrencyAnalyticsData>) {
         CurrencyEvents::SendAcquired(credit, amount, data);
     }
+    return true;
 }
 
 QString CounterKey(Credits token) {
@@ -109,8 +115,9 @@ Credits CurrencyTracker::AddRandomEquipTokenForACharacter(Character owner, int a
 
 void CurrencyTracker::AddEquipToken(Character owner, AttributeType type, int amount, const Gain& data, bool isRefund) {
     const Credits token = GetEquipTokenCredit(owner, type);
-    TransactCurrency(token, amount, data);
-    if (!isRefund) Get<IPersistentData>()->SetValue(CounterKey(token), TokensReceived(token) + amount);
+    if (TransactCurrency(token, amount, data) && !isRefund) {
+        Get<IPersistentData>()->SetValue(CounterKey(token), TokensReceived(token) + amount);
+    }
 }
 
 void CurrencyTracker::SubtractEquipToken(Character owner, AttributeType type, int amount, const Spend& data) {

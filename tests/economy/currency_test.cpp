@@ -94,7 +94,9 @@ TEST_F(Currencies, ARefusedTransactionChangesNothing) {
     EXPECT_THROW(tracker->AddSoftCurrency(5, Source::GenericReward), Error);
     EXPECT_THROW(tracker->AddEquipToken(Character::None, AttributeType::Attack, 1, Source::Iap), Error);
     tracker->AddSoftCurrency(0, Source::Iap);
+    tracker->AddEquipToken(Character::Witch, AttributeType::Health, -5, Source::Iap);
     EXPECT_THAT(changed, testing::IsEmpty());
+    EXPECT_EQ(Get<IPersistentData>()->GetValue<int>("cumulative_WitchEquipTokenHP"), 0);
 
     Get<ICredits>()->AddCredits(Credits::NoAds, 1, "test");
     EXPECT_THAT(changed, ElementsAre("NoAds"));
