@@ -1,5 +1,6 @@
 #include "content/remote_config/remote_config_getter.h"
 #include "economy/i_credits.h"
+#include "inventory/equipment_events.h"
 #include "inventory/equipment_library.h"
 #include "inventory/equipment_remote_config.h"
 #include "inventory/i_inventory_service.h"
@@ -188,6 +189,26 @@ TEST_F(Inventory, ListsPutFavouredEntriesFirstAndBreakTiesByTier) {
     EXPECT_THAT(sorted(EquipmentSorting::Set), ElementsAre(Rookie_s_Armor, Rift_Claw, Zodiac_Sword, Cat_Witch_s_Hat));
     EXPECT_THAT(sorted(EquipmentSorting::Recommended),
                 ElementsAre(Zodiac_Sword, Rift_Claw, Rookie_s_Armor, Cat_Witch_s_Hat));
+}
+
+TEST_F(Inventory, EquipmentEventsReportTheirItemsInFixedWidthTexts) {
+    Get<ICredits>()->SetCredits(Credits::SwordsmanEquipTokenAtk, 5, "test");
+    Get<ICredits>()->SetCredits(Credits::SwordsmanEquipTokenDef, 1234, "test");
+    SendAnalytics<AnalyticsEventEquipmentUpgraded>(*Earn(Rift_Claw, 3), 40, 0);
+    SendAnalytics<AnalyticsEventEquipmentMerged>(*Earn(Rookie_s_Armor, 1, EquipmentTier::Good), 1, 12);
+    SendAnalytics<AnalyticsEventFirstEquippedRun>();
+    Await(Items()->WearEquipment(Earn(Rookie_s_Armor)));
+    for (int run = 0; run < 2; ++run) SendAnalytics<AnalyticsEventFirstEquippedRun>();
+    Advance(1);
+
+    EXPECT_THAT(
+        SentEvents("equipment_upgraded"),
+        ElementsAre("run_id=000, equip_id=00505, equip_level=03, equip_tier=0, sc_cost=40, equip_tokens_cost=0, "
+                    "equip_tokens_type=None, equip_tokens_atk=005, equip_tokens_def=1234, equip_tokens_hp=000"));
+    EXPECT_THAT(SentEvents("equipment_merged"),
+                ElementsAre("run_id=000, equip_id=00002, equip_tier=3, main_equip_level=01, "
+                            "secondary_equip_level=01, tertiary_equip_level=12"));
+    EXPECT_EQ(SentEvents("first_equipped_run").size(), 1) << "only once something is worn, and then once";
 }
 
 using InventoryRestart = RestartTest;
