@@ -3,17 +3,40 @@
 namespace vellmoor::InventorySorting {
 namespace {
 
-auto TieKeys(const Equipment& item) {
-    return std::tuple(item.Tier, item.Entry->Has(EquipmentFlags::Special), item.GetPower(), item.Level,
+// What the orderings read of an item. Power and name take some work, so each is worked out once, when first needed.
+class SortKeys {
+public:
+    explicit SortKeys(const Equipment& item) : item(&item) {}
+
+    int Power() const {
+        if (!power_) power_ = item->GetPower();
+        return *power_;
+    }
+    const QString& Name() const {
+        if (!name_) name_ = item->Entry->Name();
+        return *name_;
+    }
+
+    const Equipment* item;
+
+private:
+    mutable std::optional<int> power_;
+    mutable std::optional<QString> name_;
+};
+
+auto TieKeys(const SortKeys& keys) {
+    const Equipment& item = *keys.item;
+    return std::tuple(item.Tier, item.Entry->Has(EquipmentFlags::Special), keys.Power(), item.Level,
                       item.Entry->Set->Type, item.GotDate.toMSecsSinceEpoch());
 }
 
-qint64 FirstKey(EquipmentSorting criterion, const Equipment& item) {
+qint64 FirstKey(EquipmentSorting criterion, const SortKeys& keys) {
+    const Equipment& item = *keys.item;
     switch (criterion) {
         case EquipmentSorting::Recent:
             return item.GotDate.toMSecsSinceEpoch();
         case EquipmentSorting::Power:
-            return item.GetPower();
+            return keys.Power();
         case EquipmentSorting::Level:
             return item.Level;
         case EquipmentSorting::Set:
@@ -23,15 +46,23 @@ qint64 FirstKey(EquipmentSorting criterion, const Equipment& item) {
     }
 }
 
-std::strong_ordering Ascending(EquipmentSorting criterion, const Equipment& first, const Equipment& second) {
+std::strong_ordering Ascending(EquipmentSorting criterion, const SortKeys& first, const SortKeys& second) {
     const auto order = FirstKey(criterion, first) <=> FirstKey(criterion, second);
     return order != 0 ? order : TieKeys(first) <=> TieKeys(second);
 }
 
-std::strong_ordering Recommended(const Equipment& first, const Equipment& second) {
+std::strong_ordering Recommended(const SortKeys& firstKeys, const SortKeys& secondKeys) {
+    const Equipment& first = *firstKeys.item;
+    const Equipment& second = *secondKeys.item;
     const auto order = std::tuple(second.Tier, second.Level, first.Entry->AttributeType) <=>
                        std::tuple(first.Tier, first.Level, second.Entry->AttributeType);
-    return order != 0 ? order : first.Entry->Name().compare(second.Entry->Name()) <=> 0;
+    return order != 0 ? order : firstKeys.Name().compare(secondKeys.Name()) <=> 0;
+}
+
+std::strong_ordering Compare(EquipmentSorting criterion, const SortKeys& first, const SortKeys& second) {
+    if (criterion == EquipmentSorting::Recommended) return Recommended(first, second);
+    return criterion == EquipmentSorting::Set ? Ascending(criterion, first, second)
+                                              : Ascending(criterion, second, first);
 }
 
 }  // namespace
@@ -41,9 +72,13 @@ void SegregateByPriority(List& list, const Predicate& isFavoured) {
 }
 
 void SortByPrioritizing(EquipmentSorting criterion, List& list, const Predicate& isFavoured) {
-    std::ranges::stable_sort(list, [criterion](const auto& first, const auto& second) {
-        return Compare(criterion, *first.Equipment, *second.Equipment) < 0;
+    std::vector<std::pair<SortKeys, InventoryEquipmentCache>> keyed;
+    keyed.reserve(list.size());
+    for (const InventoryEquipmentCache& entry : list) keyed.emplace_back(SortKeys(*entry.Equipment), entry);
+    std::ranges::stable_sort(keyed, [criterion](const auto& first, const auto& second) {
+        return Compare(criterion, first.first, second.first) < 0;
     });
+    std::ranges::transform(keyed, list.begin(), [](const auto& entry) { return entry.second; });
     SegregateByPriority(list, isFavoured);
 }
 
@@ -61,9 +96,7 @@ void SortByPrioritizingMergeableWith(EquipmentSorting criterion, List& list, con
 }
 
 std::strong_ordering Compare(EquipmentSorting criterion, const Equipment& first, const Equipment& second) {
-    if (criterion == EquipmentSorting::Recommended) return Recommended(first, second);
-    return criterion == EquipmentSorting::Set ? Ascending(criterion, first, second)
-                                              : Ascending(criterion, second, first);
+    return Compare(criterion, SortKeys(first), SortKeys(second));
 }
 
 bool IsEquivalent(const Equipment& thisEquip, const Ref<const Equipment>& otherEquip) {
