@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 
+#include "app/game.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "inventory/equipment_library.h"
@@ -92,9 +93,11 @@ void FillInventory(GameHarness& game, int count, quint32 seed) {
 
 // What the screens ask of the inventory, in the order in which a visit to them asks it.
 QJsonObject AnswerQueries(GameHarness& game, bool isDiskOffTheFrame) {
-    game.Boot();
     // The game itself waits for the disk on a thread of its own; the harness by default waits in the frame.
     SqlConnection::WaitsForDisk = isDiskOffTheFrame;
+    // The whole start is timed too, for comparison; most of its work is not the inventory's, so it is not judged.
+    FrameMeter boot(game);
+    boot.Measure("boot", [] { return LoadGame(); });
     FrameMeter meter(game);
 
     meter.Measure("load", [] { return InventoryService::Create(); });
@@ -140,11 +143,9 @@ QJsonObject AnswerQueries(GameHarness& game, bool isDiskOffTheFrame) {
         meter.Measure("list_after_merge", [] { return Items()->LoadAndGetEquipments(Character::None); });
 
     SqlConnection::WaitsForDisk = false;
-    return {{"worst_frame_ms", Rounded(meter.WorstFrame())},
-            {"items_before_merge", static_cast<int>(all.size())},
-            {"merges", merged.MergeCount},
-            {"items_after_merge", static_cast<int>(left.size())},
-            {"steps", meter.Steps()}};
+    return {{"worst_frame_ms", Rounded(meter.WorstFrame())},      {"boot", boot.Steps().first()},
+            {"items_before_merge", static_cast<int>(all.size())}, {"merges", merged.MergeCount},
+            {"items_after_merge", static_cast<int>(left.size())}, {"steps", meter.Steps()}};
 }
 
 // Runs the body on a harness in a new process, and gives what it reports.
@@ -193,7 +194,7 @@ void RunInventoryBench(Invocation& invocation) {
 const Subcommand inventoryBench(
     "inventory-bench",
     "fills a save with items, then times every frame of loading and querying the inventory in a new process, with "
-    "the disk waited for in the frame and on a thread of its own; fails if a frame takes over 16 ms",
+    "the disk waited for in the frame and on a thread of its own; fails if one of those frames takes over 16 ms",
     {{"items", "how many (default 2000)", "N", "2000"}}, RunInventoryBench);
 
 }  // namespace
