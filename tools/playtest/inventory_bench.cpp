@@ -3,7 +3,6 @@
 
 #include "app/game.h"
 #include "core/game_services.h"
-#include "economy/i_credits.h"
 #include "inventory/equipment_library.h"
 #include "inventory/inventory_service.h"
 #include "inventory/inventory_sorting.h"
@@ -11,7 +10,6 @@
 #include "platform/system/files.h"
 #include "platform/system/random.h"
 #include "playtest/subcommand.h"
-#include "run/i_progression_manager.h"
 
 namespace vellmoor {
 namespace {
@@ -113,7 +111,6 @@ QJsonObject AnswerQueries(GameHarness& game, bool isDiskOffTheFrame) {
         });
     }
 
-    Get<ICredits>()->SetCredits(Credits::SoftCurrency, 1e9, "bench");
     const auto upgradable = std::ranges::find_if(all, [&](const Ref<Equipment>& item) {
         return item->Entry->Owner == Character::Swordsman && Items()->GetUpgradePrice(*item).AvailableLevels > 0;
     });
