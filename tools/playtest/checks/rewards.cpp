@@ -28,6 +28,12 @@ CONTENT_CHECK("wallet and rewards") {
             content.Require(counter->GetWorldPointsInfo(world).has_value(), address,
                             QString("WorldPointsInfos lacks world %1").arg(world));
         }
+        // A target of 0 would be reached again and again without end.
+        for (const WorldPointsInfo& info : counter->WorldPointsInfos) {
+            const QString where = QString("%1, world %2").arg(address).arg(info.WorldId);
+            content.Require(info.TargetPointsToEarnReward > 0, where, "TargetPointsToEarnReward is not positive");
+            content.Require(info.RewardAmountMin <= info.RewardAmountMax, where, "RewardAmountMin is above the max");
+        }
     }
 }
 
