@@ -2,17 +2,12 @@
 
 #include "app/loading_performance_tracker.h"
 #include "content/remote_config/cloud_services_initializer.h"
-#include "platform/async/frame_loop.h"
 #include "platform/system/application.h"
 #include "platform/system/log.h"
 
 namespace vellmoor {
 
 Task<> GameInitialization::Run() {
-    // Databases answer one request a frame, so loading takes as long as its frames do.
-    FrameLoop::SetUnthrottled(true);
-    const auto throttle = qScopeGuard([] { FrameLoop::SetUnthrottled(false); });
-
     LoadingPerformanceTracker performance;
     performance.RegisterLoadingStart();
     UpdateLoadingProgress(0);

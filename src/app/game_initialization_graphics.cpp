@@ -5,6 +5,7 @@
 #include "core/constants/analytics_constants.h"
 #include "engagement/i_privacy_policy_gdpr.h"
 #include "hub/main_menu/main_menu_graphics.h"
+#include "platform/async/frame_loop.h"
 #include "storage/system_dao.h"
 #include "ui/settings/popup_privacy_policy_gdpr_graphics.h"
 
@@ -19,6 +20,10 @@ constexpr auto kFailedToInitializeError =
 }  // namespace
 
 Task<> GameInitializationGraphics::InitializeGame() {
+    // Databases answer one request a frame, and the first screen too reads what start-up has queued before it, so
+    // loading takes as long as its frames do.
+    FrameLoop::SetUnthrottled(true);
+    const auto throttle = qScopeGuard([] { FrameLoop::SetUnthrottled(false); });
     try {
         co_await LoadServices();
         co_await OpenFirstScreen();

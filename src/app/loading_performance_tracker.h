@@ -9,7 +9,10 @@ namespace vellmoor {
 // Notes when each stretch of start-up begins. Durations are in milliseconds.
 class LoadingPerformanceTracker {
 public:
-    void RegisterLoadingStart() { loadingStartingMoment_ = Now(); }
+    void RegisterLoadingStart() {
+        loadingStartingMoment_ = Now();
+        startingFrame_ = Time::Frame();
+    }
     void RegisterHvServicesInitializationStart() { hvServicesStartingMoment_ = Now(); }
     void RegisterGameServicesInitializationStart() { gameServicesStartingMoment_ = Now(); }
     void RegisterLoadingEnd() { loadingFinishingMoment_ = Now(); }
@@ -22,8 +25,9 @@ public:
     }
 
     void LogLoadingPerformanceResults() const {
-        Log::Info(Format("Loaded in {0:0} ms: preparations {1:0}, packages {2:0}, game {3:0}", totalLoadingDuration(),
-                         preServicesPrepsDuration(), hvServicesLoadingDuration(), gameServicesLoadingDuration()));
+        Log::Info(Format("Loaded in {0:0} ms over {4} frames: preparations {1:0}, packages {2:0}, game {3:0}",
+                         totalLoadingDuration(), preServicesPrepsDuration(), hvServicesLoadingDuration(),
+                         gameServicesLoadingDuration(), Time::Frame() - startingFrame_));
     }
 
 private:
@@ -33,6 +37,7 @@ private:
     float hvServicesStartingMoment_ = 0;
     float gameServicesStartingMoment_ = 0;
     float loadingFinishingMoment_ = 0;
+    std::int64_t startingFrame_ = 0;
 };
 
 }  // namespace vellmoor

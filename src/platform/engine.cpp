@@ -21,6 +21,9 @@
 namespace vellmoor {
 namespace {
 
+// Seconds. The loading screen is still drawn 20 times a second.
+constexpr double kUnthrottledDrawInterval = 0.05;
+
 std::unique_ptr<QLockFile> LockDataFolder() {
     const QString folder = Application::DataFolder();
     auto lock = std::make_unique<QLockFile>(folder + "/vellmoor.lock");
@@ -111,7 +114,12 @@ int Engine::Run() {
     const auto now = [&] { return static_cast<double>(clock.nsecsElapsed()) / 1e9; };
     QObject::connect(&timer, &QTimer::timeout, [&] {
         const double started = now();
-        FrameLoop::Step(started - std::exchange(lastFrame, started));
+        // Drawing a frame costs far more than stepping one while loading, so unthrottled the loop runs as many frames
+        // as fit between two drawings.
+        for (double frameStart = started; frameStart - started < kUnthrottledDrawInterval; frameStart = now()) {
+            FrameLoop::Step(frameStart - std::exchange(lastFrame, frameStart));
+            if (!FrameLoop::IsUnthrottled() || Application::IsQuitRequested()) break;
+        }
 
         const double period = 1 / std::clamp(Stage::Window().screen()->refreshRate(), 60.0, 144.0);
         nextFrame = FrameLoop::IsUnthrottled() ? now() : std::max(nextFrame + period, now());

@@ -1,6 +1,8 @@
 #include "storage/database_with_metadata.h"
 
+#include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
+#include "platform/system/application.h"
 #include "platform/system/random.h"
 
 namespace vellmoor {
@@ -24,6 +26,10 @@ QString FileMetadata::RandomId() {
         .toString(QUuid::WithoutBraces);
 }
 
+DatabaseWithMetadata::DatabaseWithMetadata(Ref<IDatabase> database) : database_(std::move(database)) {
+    Application::OnQuit.Subscribe(this, &DatabaseWithMetadata::StoreDueMetadata);
+}
+
 Task<> DatabaseWithMetadata::Initialize() {
     const std::vector<FileMetadataDAO> rows = co_await database_->GetTable<FileMetadataDAO>();
     metadata_ = rows.empty() ? FileMetadata::CreateFresh()
@@ -32,7 +38,13 @@ Task<> DatabaseWithMetadata::Initialize() {
 
 Task<> DatabaseWithMetadata::UpdateMetadata(const FileMetadata& metadata) {
     metadata_ = metadata;
+    isStoreDue_ = false;
     return database_->InsertData(FileMetadataDAO{0, metadata.Id, metadata.TimeStamp, metadata.CreationDate});
+}
+
+Task<QByteArray> DatabaseWithMetadata::GetBytes() {
+    StoreDueMetadata();
+    return database_->GetBytes();
 }
 
 Task<> DatabaseWithMetadata::RewriteDatabase(QByteArray bytes) {
@@ -44,13 +56,24 @@ Task<> DatabaseWithMetadata::Write(DatabaseWrite write) {
 }
 
 Task<SqlResult> DatabaseWithMetadata::Read(const TableSchema& table, SqlQuery query) {
+    if (&table == &SchemaOf<FileMetadataDAO>()) StoreDueMetadata();
     return database_->Read(table, std::move(query));
 }
 
+// Each write of a burst at start-up would otherwise cost a second transaction, and as much time on the disk again.
 Task<> DatabaseWithMetadata::RenewAfter(Task<> write) {
     co_await write;
-    co_await UpdateMetadata(FileMetadata::Update(metadata_));
+    metadata_ = FileMetadata::Update(metadata_);
+    if (!std::exchange(isStoreDue_, true)) {
+        FrameLoop::Post(Phase::EndOfFrame, [database = std::weak_ptr(RefTo(this))] {
+            if (const auto alive = database.lock()) alive->StoreDueMetadata();
+        });
+    }
     OnDatabaseUpdated();
+}
+
+void DatabaseWithMetadata::StoreDueMetadata() {
+    if (isStoreDue_) UpdateMetadata(metadata_);
 }
 
 Task<Ref<DatabaseWithMetadataProvider>> DatabaseWithMetadataProvider::Create(Ref<IDatabaseProvider> provider,

@@ -32,17 +32,18 @@ struct FileMetadataDAO {
     PRIMARY_KEY(Id)
 };
 
-// A database whose every write renews the metadata that is kept inside its file.
+// A database whose every write renews the metadata that is kept inside its file. The row that holds it is stored once
+// for all the writes of a frame, at its end, and before anything reads the file.
 class DatabaseWithMetadata : public IDatabase {
 public:
-    explicit DatabaseWithMetadata(Ref<IDatabase> database) : database_(std::move(database)) {}
+    explicit DatabaseWithMetadata(Ref<IDatabase> database);
 
     Task<> Initialize();
     const FileMetadata& Metadata() const { return metadata_; }
     // Stores exactly these values; that does not count as a write.
     Task<> UpdateMetadata(const FileMetadata& metadata);
 
-    Task<QByteArray> GetBytes() override { return database_->GetBytes(); }
+    Task<QByteArray> GetBytes() override;
     // Renews the metadata from before the rewrite, whatever the new bytes hold.
     Task<> RewriteDatabase(QByteArray bytes) override;
     void Dispose() override { database_->Dispose(); }
@@ -53,9 +54,11 @@ public:
 
 private:
     Task<> RenewAfter(Task<> write);
+    void StoreDueMetadata();
 
     Ref<IDatabase> database_;
     FileMetadata metadata_;
+    bool isStoreDue_ = false;
 };
 
 class DatabaseWithMetadataProvider : public IDatabaseProvider {

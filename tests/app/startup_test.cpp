@@ -1,5 +1,8 @@
+#include <csignal>
+
 #include "app/game.h"
 #include "app/game_initialization.h"
+#include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
 #include "storage/i_database_service.h"
 #include "storage/system_dao.h"
@@ -57,6 +60,13 @@ TEST_F(Startup, AFailureKeepsTheLoadingScreenAndTheDamagedSave) {
     EXPECT_EQ(save.size(), 4096);
 }
 
+// The game itself, as a player starts it.
+void StartGameProgram(QProcess& game, const QString& dataFolder) {
+    game.setEnvironment({"QT_QPA_PLATFORM=offscreen"});
+    game.start(QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir().filePath("vellmoor"),
+               {"--data-dir", dataFolder});
+}
+
 TEST_F(Launches, RefuseAFolderThatIsInUseOrCannotBeWritten) {
     QLockFile otherCopy(folder.filePath("vellmoor.lock"));
     ASSERT_TRUE(otherCopy.tryLock());
@@ -64,14 +74,41 @@ TEST_F(Launches, RefuseAFolderThatIsInUseOrCannotBeWritten) {
                                                      {"/proc/vellmoor", "cannot write"}};
     for (const auto& [dataFolder, message] : cases) {
         QProcess game;
-        game.setEnvironment({"QT_QPA_PLATFORM=offscreen"});
-        game.start(QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir().filePath("vellmoor"),
-                   {"--data-dir", dataFolder});
+        StartGameProgram(game, dataFolder);
         ASSERT_TRUE(game.waitForFinished());
         EXPECT_EQ(game.exitCode(), 1);
         EXPECT_THAT(game.readAllStandardError().toStdString(), HasSubstr(message));
     }
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("vellmoor.lock"));
+}
+
+// Whichever way the player quits, the game ends as it does when its window is closed: what it has queued is written
+// and the data folder is free again.
+TEST_F(Launches, EndTheNormalWayOnATerminalsSignals) {
+    const QString log = folder.filePath("vellmoor.log");
+    for (int sessions = 0; const int signal : {SIGTERM, SIGINT}) {
+        QProcess game;
+        StartGameProgram(game, folder.path());
+        const qsizetype logged = QFileInfo(log).size();
+        const auto isOnFirstScreen = [&] {
+            QFile file(log);
+            return file.open(QIODevice::ReadOnly) && file.readAll().mid(logged).contains("screen_current");
+        };
+        for (const QDeadlineTimer deadline(60'000); !isOnFirstScreen();) {
+            ASSERT_FALSE(deadline.hasExpired() || game.state() == QProcess::NotRunning)
+                << game.readAllStandardError().toStdString();
+            QThread::msleep(20);
+        }
+        ::kill(static_cast<pid_t>(game.processId()), signal);
+        ASSERT_TRUE(game.waitForFinished());
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 0);
+        EXPECT_FALSE(QFile::exists(folder.filePath("vellmoor.lock")));
+
+        SqlConnection save(folder.filePath("CloudData.db"));
+        EXPECT_EQ(save.Execute("SELECT Sessions FROM SystemDao").rows.at(0).at(0).As<int>(), ++sessions);
+        EXPECT_EQ(QFileInfo(folder.filePath("CloudData.db-journal")).size(), 0) << "A transaction was left open";
+    }
 }
 
 }  // namespace

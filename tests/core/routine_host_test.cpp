@@ -34,7 +34,7 @@ Routine Follow(RoutineHandle other) {
     co_await other;
 }
 
-Task<> HandleAfter(int seconds, QString name, bool fails = false) {
+Task<> HandleAfter(double seconds, QString name, bool fails = false) {
     trace << name;
     co_await Seconds(seconds);
     if (fails) throw Error(name + " failed");
@@ -120,6 +120,13 @@ TEST_F(RoutineHost, LimitedWaitsCountTheirChecksInGameTime) {
     Time::SetScale(1);
     EXPECT_THROW(Await(limited), TimeoutError);
     EXPECT_EQ(checks, 3);
+
+    // A wait for a task is over in the frame in which the task is, or when its waits would have run out.
+    for (const auto& [taskSeconds, waited] : {std::pair(0.05, 0.05), std::pair(2.0, 1.0)}) {
+        const double started = Time::Now();
+        Await(TaskTools::WaitOrTimeOut(HandleAfter(taskSeconds, "slow task"), 10, 100));
+        EXPECT_NEAR(Time::Now() - started, waited, 0.02) << taskSeconds;
+    }
 }
 
 TEST_F(RoutineHost, AnAsyncEventCallsEveryHandlerBeforeWaitingAndOutlastsAStoppedOne) {

@@ -1,4 +1,5 @@
 #include "platform/async/time.h"
+#include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
 #include "storage/database_service.h"
 #include "storage/database_with_metadata.h"
@@ -88,14 +89,21 @@ TEST_F(SaveRestart, EveryWriteAndNoReadRenewsTheMetadata) {
         Tracked().OnDatabaseUpdated.Subscribe(data, [&] { ++updates; });
 
         harness.Advance(5);
+        data->SetValue("heard", true);
         data->SetValue("seen", true);
         const FileMetadata first = Tracked().Metadata();
         EXPECT_EQ(first.Id.size(), 36);
         const QByteArray bytes = harness.Await(GameDatabase()->GetBytes());
+        EXPECT_TRUE(bytes.contains(first.Id.toUtf8())) << "The file that leaves has the metadata of its last write";
         EXPECT_EQ(Tracked().Metadata(), first);
         harness.Await(GameDatabase()->RewriteDatabase(bytes));
-        EXPECT_NE(Tracked().Metadata().Id, first.Id);
-        EXPECT_EQ(updates, 2);
+        const QString last = Tracked().Metadata().Id;
+        EXPECT_NE(last, first.Id);
+        EXPECT_EQ(updates, 3);
+
+        harness.Shutdown();
+        SqlConnection file(Application::DataFolder() + "/CloudData.db");
+        EXPECT_EQ(file.Execute("SELECT Guid FROM FileMetadataDAO").rows.at(0).at(0).As<QString>(), last);
     });
     options.now = options.now.addDays(1);
     Launch([&](Harness& harness) {

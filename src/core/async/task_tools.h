@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/task.h"
+#include "platform/async/time.h"
 
 namespace vellmoor {
 
@@ -25,10 +26,11 @@ Task<std::vector<T>> WaitBatch(std::vector<Task<T>> tasks) {
 // Fails with a TimeoutError once the predicate has answered false `maxChecks` times. The waits are game time.
 Task<> WaitUntilOrTimeOut(std::function<bool()> predicate, int maxChecks = 50, int millisecondsBetweenEachCheck = 100);
 
-// Ends when the task has, or after `checks` waits of game time. It never fails.
+// Ends in the frame in which the task does, or once `checks` waits of game time have passed. It never fails.
 template <class T>
 Task<> WaitOrTimeOut(Task<T> task, int checks = 50, int checkDelay = 100) {
-    for (int waits = 0; waits < checks && !task.IsCompleted(); ++waits) co_await Seconds(checkDelay / 1000.0);
+    const double deadline = Time::Now() + checks * (checkDelay / 1000.0);
+    co_await Until([task, deadline] { return task.IsCompleted() || Time::Now() >= deadline; });
 }
 
 // A fresh probe.
