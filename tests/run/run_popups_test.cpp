@@ -441,6 +441,21 @@ TEST_F(Quitting, AResumedBattleIsNoNewTryButTheOneAfterAPathChoiceIs) {
     });
 }
 
+// A first win pays at once, before the win reward.
+TEST_F(Quitting, AWinWhosePayIsOnShowIsNotFoughtAgain) {
+    Launch([&](GameHarness& game) {
+        StartCampaignRun(game);
+        StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
+        WaitFor(game, "GenericRewardsPopup/collectRewards");
+        Note("coins", Coins());
+    });
+    Launch([&](GameHarness& game) {
+        ContinueToThePathChoice(game);
+        EXPECT_EQ(Coins(), Noted("coins"));
+        EXPECT_EQ(Progression()->GetRunProgression(CombatModeType::Standard).TotalWonBattles, 1);
+    });
+}
+
 TEST_F(Quitting, ARunWhoseWorldIsMissingCanStillBeGivenUp) {
     Launch([](GameHarness& game) {
         GameHarness::InstallDownloads();
