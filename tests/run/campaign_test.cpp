@@ -23,13 +23,6 @@ struct Idler : Policy {
     int ChoosePath(const std::vector<Ref<AdventureNodeConfig>>&) override { return 0; }
 };
 
-// Wins whatever the tuning.
-QJsonValue MightyGear(const QStringList& items) {
-    QJsonArray gear;
-    for (const QString& item : items) gear << QJsonObject{{"item", item}, {"tier", "Heroic"}, {"level", 60}};
-    return gear;
-}
-
 TEST_F(GameTest, ANewPlayerGoesFromTheFirstDefeatToPlayingTheWitch) {
     Start();
     Player idler(*this, std::make_unique<Idler>());
@@ -47,7 +40,6 @@ TEST_F(GameTest, ANewPlayerGoesFromTheFirstDefeatToPlayingTheWitch) {
         return Await(progression->GetCharacterRunHighscore(hero)).ReachedWorld;
     };
     EXPECT_EQ(reachedWorld(Character::Swordsman), 1);
-    WearGear(*this, MightyGear({"Rookie_s_Knuckles", "Iron_Helm", "Rookie_s_Armor"}));
     Player player(*this, Policy::Named("greedy", 1));
     const QString world2 = Archives::DownloadPath("enemy/configs/world-2");
     EXPECT_FALSE(QFile::exists(world2));
@@ -55,8 +47,10 @@ TEST_F(GameTest, ANewPlayerGoesFromTheFirstDefeatToPlayingTheWitch) {
     EXPECT_EQ(reachedWorld(Character::Swordsman), 2);
     EXPECT_FALSE(Await(progression->IsCharacterUnlocked(Character::Witch)));
 
-    ASSERT_TRUE(player.PlayRun(2));
+    // Gear needs screens that are still to come, so a newcomer may take a few tries at the second world.
+    for (int tries = 1; !player.PlayRun(2); ++tries) ASSERT_LT(tries, 20);
     EXPECT_TRUE(QFile::exists(world2));
+    EXPECT_TRUE(Await(progression->IsCharacterUnlocked(Character::Witch)));
 
     Tap("heroButton");
     Tap("cellWitch");
@@ -64,7 +58,6 @@ TEST_F(GameTest, ANewPlayerGoesFromTheFirstDefeatToPlayingTheWitch) {
     Tap("confirmHero");
     player.PlayUntilCampaignScreen();
     ASSERT_EQ(progression->GetSelectedCharacter(), Character::Witch);
-    WearGear(*this, MightyGear({"Cat_Witch_s_Mittens", "Treezard_s_Hat", "Cat_Witch_s_Dress"}));
     EXPECT_TRUE(player.PlayRun(1));
     EXPECT_EQ(reachedWorld(Character::Witch), 2);
 }

@@ -441,6 +441,36 @@ TEST_F(Quitting, AResumedBattleIsNoNewTryButTheOneAfterAPathChoiceIs) {
     });
 }
 
+// A first win pays at once, before the win reward. Whether it is the world's last battle.
+class QuittingAPaidWin : public Quitting, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuittingAPaidWin, WhileThePayIsOnShowDoesNotBringTheBattleBack) {
+    const bool isBoss = GetParam();
+    Launch([&](GameHarness& game) {
+        StartCampaignRun(game);
+        if (isBoss) {
+            Progression()->SetCurrentStage(Progression()->GetTotalStagesCount() - 1);
+            game.Await(Progression()->SetCurrentEncounterVariationIndex(0));
+        }
+        StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
+        WaitFor(game, "GenericRewardsPopup/collectRewards");
+        Note("coins", Coins());
+    });
+    Launch([&](GameHarness& game) {
+        if (isBoss) {
+            game.OpenMainMenu();
+            EXPECT_FALSE(Progression()->HasStandardRunActive());
+            EXPECT_EQ(game.Await(Progression()->GetCharacterRunHighscore(Character::Swordsman)).ReachedWorld, 2);
+        } else {
+            ContinueToThePathChoice(game);
+            EXPECT_EQ(Progression()->GetRunProgression(CombatModeType::Standard).TotalWonBattles, 1);
+        }
+        EXPECT_EQ(Coins(), Noted("coins"));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuittingAPaidWin, testing::Bool());
+
 TEST_F(Quitting, ARunWhoseWorldIsMissingCanStillBeGivenUp) {
     Launch([](GameHarness& game) {
         GameHarness::InstallDownloads();

@@ -36,9 +36,8 @@ void Trace(const QString& step) {
     LogInfo("Win End Cycle", step);
 }
 
-Task<> UpdateAdventurePoints() {
-    const int world = Progression()->GetRunProgression(CombatModeType::Standard).CurrentRunWorld;
-    const Ref<EncounterConfig> encounter = co_await Progression()->GetCurrentEncounterConfig();
+// Takes the won battle's world and encounter, since the run may have moved on by then.
+Task<> UpdateAdventurePoints(int world, Ref<EncounterConfig> encounter) {
     co_await Get<IAdventurePointsTrackerService>()->UpdatePoints(world, Progression()->GetSelectedCharacter(),
                                                                  encounter);
 
@@ -75,7 +74,15 @@ Task<> AfterWinEncounterProcedures() {
     co_await Get<ICombatModeService>()->ExecuteAfterEncounterProcedures();
 }
 
-Task<> WinCycle(Task<> adventureRewards) {
+// Moves the run on past the won battle, and saves it.
+Task<> SettleWin(bool isLastEncounter) {
+    co_await (isLastEncounter ? AfterWinLastEncounterProcedures() : AfterWinEncounterProcedures());
+    co_await UntilEnded(Progression()->UpdateCurrentModeProgressionDaoFromCache());
+}
+
+// The win is saved before the battle pays, or quitting meanwhile would bring the paid battle back. The last battle is
+// paid by the hero's best world before its procedures raise it, so it is settled only once its pay is on show.
+Task<> WinCycle(int world, Ref<EncounterConfig> encounter) {
     Trace("WinCycle");
     const Ref<EncounterConfig> wonEncounter = co_await Progression()->GetCurrentOrDefaultEncounterConfig();
     const int wonBattleIndex = Progression()->GetBattleIndex();
@@ -84,9 +91,18 @@ Task<> WinCycle(Task<> adventureRewards) {
         co_await SendAnalytics<AnalyticsEventWorldRecord>();
     }
     Trace("IsAtLastEncounter");
-    co_await (Progression()->IsAtLastEncounter() ? AfterWinLastEncounterProcedures() : AfterWinEncounterProcedures());
-    Progression()->UpdateCurrentModeProgressionDaoFromCache();
-    co_await UntilEnded(adventureRewards);
+    const bool isLastEncounter = Progression()->IsAtLastEncounter();
+    if (isLastEncounter) {
+        const Task<> rewards = UpdateAdventurePoints(world, encounter);
+        co_await Until([&] {
+            return rewards.IsCompleted() || Get<IScreenFlowController>()->IsPopupOpen(Screens::GenericRewardsPopup);
+        });
+        co_await SettleWin(true);
+        co_await UntilEnded(rewards);
+    } else {
+        co_await SettleWin(false);
+        co_await UpdateAdventurePoints(world, encounter);
+    }
     Trace("PopupWinRewardGraphics.Open");
     co_await PopupWinRewardGraphics::Open(wonEncounter, wonBattleIndex);
 }
@@ -154,12 +170,8 @@ Task<> CombatInitializer::EndCombatWonLogic() {
     Progression()->UpdateCurrentPlayerHp(playerAvatar->GetPlayerHp());
     Trace("SaveResource");
     if (const auto resource = combatPlayerCharacter_->ExclusiveResource) resource->SaveResource();
-    // The win is saved while its rewards are on show: quitting there must not bring the paid battle back.
-    const Task<> rewards = UpdateAdventurePoints();
-    co_await Until([&] {
-        return rewards.IsCompleted() || Get<IScreenFlowController>()->IsPopupOpen(Screens::GenericRewardsPopup);
-    });
-    co_await WinCycle(rewards);
+    const int world = Progression()->GetRunProgression(CombatModeType::Standard).CurrentRunWorld;
+    co_await WinCycle(world, co_await Progression()->GetCurrentEncounterConfig());
 }
 
 Task<> CombatInitializer::EndCombatLostLogic() {
