@@ -10,6 +10,7 @@
 #include "platform/services/preferences.h"
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
+#include "platform/system/files.h"
 #include "support/engine_test.h"
 
 namespace vellmoor {
@@ -113,7 +114,7 @@ TEST_F(OutsideWorld, OnlyWebAndMailLinksAreOpened) {
     EXPECT_EQ(Device::OpenedUrls(), QList{QUrl("https://vellmoor.example")});
 }
 
-TEST_F(DataFolder, PreferencesSurviveAQuitAndACrashAndADamagedFileGivesDefaults) {
+TEST_F(DataFolder, PreferencesSurviveAQuitAndACrashAndADamagedFileIsKeptAside) {
     Launch([](Harness&) { Preferences::SetFloat("speed", 1.3f); });
     Launch([](Harness& game) {
         Preferences::SetString("name", "Maelis");
@@ -126,7 +127,12 @@ TEST_F(DataFolder, PreferencesSurviveAQuitAndACrashAndADamagedFileGivesDefaults)
         EXPECT_EQ(Preferences::GetInt("name", 7), 7);
     });
     WriteTo(folder.filePath("preferences.json"), R"({"speed": 1.)");
-    Launch([](Harness&) { EXPECT_EQ(Preferences::GetFloat("speed", 2), 2); });
+    Launch([](Harness&) {
+        EXPECT_EQ(Preferences::GetFloat("speed", 2), 2);
+        Preferences::SetInt("speed", 3);
+    });
+    EXPECT_EQ(ReadWholeFile(folder.filePath("preferences.damaged.json")), R"({"speed": 1.)");
+    Launch([](Harness&) { EXPECT_EQ(Preferences::GetInt("speed"), 3); });
 }
 
 TEST_F(DataFolder, ItsSettingsLieOverTheShippedOnes) {
