@@ -78,6 +78,9 @@ TEST_F(OutsideWorld, FilesAnswerLikeAServer) {
     EXPECT_EQ(Await(Http::Send({.url = url})).status, 404);
     EXPECT_EQ(Await(Http::Send({.url = url, .method = "PUT", .body = "text"})).status, 200);
     EXPECT_EQ(Await(Http::Send({.url = url})).body, "text");
+    const HttpResponse refused = Await(Http::Send({.url = QUrl::fromLocalFile("/proc/note"), .method = "PUT"}));
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_THAT(refused.error.toStdString(), testing::HasSubstr("/proc/note"));
 }
 
 TEST_F(OutsideWorld, TheGameIsOnlineByDefaultAndFollowsTheSwitchAndTheProbe) {
