@@ -10,6 +10,7 @@
 #include "platform/services/preferences.h"
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
+#include "platform/system/files.h"
 #include "support/engine_test.h"
 
 namespace vellmoor {
@@ -77,6 +78,9 @@ TEST_F(OutsideWorld, FilesAnswerLikeAServer) {
     EXPECT_EQ(Await(Http::Send({.url = url})).status, 404);
     EXPECT_EQ(Await(Http::Send({.url = url, .method = "PUT", .body = "text"})).status, 200);
     EXPECT_EQ(Await(Http::Send({.url = url})).body, "text");
+    const HttpResponse refused = Await(Http::Send({.url = QUrl::fromLocalFile("/proc/note"), .method = "PUT"}));
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_THAT(refused.error.toStdString(), testing::HasSubstr("/proc/note"));
 }
 
 TEST_F(OutsideWorld, TheGameIsOnlineByDefaultAndFollowsTheSwitchAndTheProbe) {
@@ -113,7 +117,7 @@ TEST_F(OutsideWorld, OnlyWebAndMailLinksAreOpened) {
     EXPECT_EQ(Device::OpenedUrls(), QList{QUrl("https://vellmoor.example")});
 }
 
-TEST_F(DataFolder, PreferencesSurviveAQuitAndACrashAndADamagedFileGivesDefaults) {
+TEST_F(DataFolder, PreferencesSurviveAQuitAndACrashAndADamagedFileIsKeptAside) {
     Launch([](Harness&) { Preferences::SetFloat("speed", 1.3f); });
     Launch([](Harness& game) {
         Preferences::SetString("name", "Maelis");
@@ -126,7 +130,12 @@ TEST_F(DataFolder, PreferencesSurviveAQuitAndACrashAndADamagedFileGivesDefaults)
         EXPECT_EQ(Preferences::GetInt("name", 7), 7);
     });
     WriteTo(folder.filePath("preferences.json"), R"({"speed": 1.)");
-    Launch([](Harness&) { EXPECT_EQ(Preferences::GetFloat("speed", 2), 2); });
+    Launch([](Harness&) {
+        EXPECT_EQ(Preferences::GetFloat("speed", 2), 2);
+        Preferences::SetInt("speed", 3);
+    });
+    EXPECT_EQ(ReadWholeFile(folder.filePath("preferences.damaged.json")), R"({"speed": 1.)");
+    Launch([](Harness&) { EXPECT_EQ(Preferences::GetInt("speed"), 3); });
 }
 
 TEST_F(DataFolder, ItsSettingsLieOverTheShippedOnes) {

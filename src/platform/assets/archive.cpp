@@ -110,10 +110,13 @@ Ref<Asset> Archive::Parse(const QString& assetName, const Entry& entry) {
     const JsonReader json(ParseJson(entry.bytes, address), source);
     const Ref<Asset> asset = AssetTypes::Create(json, assetName);
 
-    // When this one fails, those parsed on its behalf go too: they may refer back to it.
+    // When this one fails, those parsed on its behalf go too: they may refer back to it. They are emptied, or else
+    // those that refer to each other in a circle would never be freed.
     static QStringList parseOrder;
     auto forget = qScopeGuard([first = parseOrder.size()] {
-        while (parseOrder.size() > first) ParsedAssets().remove(parseOrder.takeLast());
+        while (parseOrder.size() > first) {
+            if (const Ref<Asset> dropped = ParsedAssets().take(parseOrder.takeLast())) AssetTypes::Clear(*dropped);
+        }
     });
     parseOrder << key;
     ParsedAssets()[key] = asset;

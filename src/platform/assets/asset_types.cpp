@@ -29,6 +29,12 @@ void AssetTypes::Fill(Asset& asset, const JsonReader& json) {
     Types()[asset.TypeName()].fill(asset, json);
 }
 
+void AssetTypes::Clear(Asset& asset) {
+    const QString typeName = asset.TypeName();
+    Types()[typeName].clear(asset);
+    asset.typeName_ = typeName;
+}
+
 QJsonObject AssetTypes::PlainFields(const Asset& asset) {
     return Types().contains(asset.TypeName()) ? Types()[asset.TypeName()].plainFields(asset) : QJsonObject();
 }

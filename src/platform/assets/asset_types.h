@@ -19,6 +19,8 @@ public:
     // An empty asset of the class that the object names in "type".
     static Ref<Asset> Create(const JsonReader& json, const QString& assetName = {});
     static void Fill(Asset& asset, const JsonReader& json);
+    // Gives the asset its defaults again, and so lets go of whatever it refers to.
+    static void Clear(Asset& asset);
     // Its numbers, flags and enumerators by field name, for whoever inspects an asset without knowing its class.
     static QJsonObject PlainFields(const Asset& asset);
     static QStringList Names();
@@ -27,7 +29,8 @@ public:
 
     template <class... Types>
     static bool Add(const char* names) {
-        Add(names, {{[] { return Ref<Asset>(std::make_shared<Types>()); }, &FillAs<Types>, &PlainFieldsAs<Types>}...});
+        Add(names, {{[] { return Ref<Asset>(std::make_shared<Types>()); }, &FillAs<Types>, &ClearAs<Types>,
+                     &PlainFieldsAs<Types>}...});
         return true;
     }
 
@@ -35,6 +38,7 @@ private:
     struct Type {
         Ref<Asset> (*create)();
         void (*fill)(Asset&, const JsonReader&);
+        void (*clear)(Asset&);
         QJsonObject (*plainFields)(const Asset&);
         bool isUsed = false;
     };
@@ -48,6 +52,11 @@ private:
         } else {
             json.RejectFieldsOtherThan({"type"});
         }
+    }
+
+    template <class T>
+    static void ClearAs(Asset& asset) {
+        static_cast<T&>(asset) = T();
     }
 
     template <class T>

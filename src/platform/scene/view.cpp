@@ -24,6 +24,9 @@ std::vector<QPointer<QQuickItem>> doomed;
 std::vector<QQuickItem*> unreferenced;
 // Destroyed items wait here, since bindings to `parent` would complain about having none.
 QQuickItem* limbo = nullptr;
+// Once the QML engine has gone, no item can be deleted safely. Those that are let go then, and the limbo with what a
+// service still refers to, are kept here to the end of the process.
+auto* const leftToTheEnd = new std::vector<QQuickItem*>;
 
 void Collect(QQuickItem* item, std::vector<QPointer<QQuickItem>>& items) {
     items.emplace_back(item);
@@ -32,7 +35,7 @@ void Collect(QQuickItem* item, std::vector<QPointer<QQuickItem>>& items) {
 
 // The last Ref may go in the middle of one of the item's own functions, so deleting waits for the end of the frame.
 void Release(QQuickItem* item) {
-    if (limbo) unreferenced.push_back(item);
+    (limbo ? unreferenced : *leftToTheEnd).push_back(item);
 }
 
 void DeleteUnreferenced() {
@@ -212,8 +215,7 @@ void ViewTree::Shutdown() {
     FrameLoop::Clear();
     RunDestruction();
     templates.clear();
-    // Items that a service still refers to are left to the end of the process.
-    limbo = nullptr;
+    leftToTheEnd->push_back(std::exchange(limbo, nullptr));
 }
 
 void Destroy(QQuickItem* item) {

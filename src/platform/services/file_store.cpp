@@ -6,7 +6,6 @@
 #include "platform/services/outside_services.h"
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
-#include "platform/system/files.h"
 
 namespace vellmoor::FileStore {
 namespace {
@@ -66,7 +65,6 @@ Task<> MakeFolders(QString path) {
 
 Task<> Write(QString path, QByteArray bytes, Progress onProgress = {}) {
     const QUrl url = WriteUrl(path);
-    if (url.isLocalFile()) co_return WriteWholeFile(url.toLocalFile(), bytes);
     co_await Send(path, {.url = url, .method = "PUT", .body = bytes, .onUploadProgress = onProgress});
 }
 

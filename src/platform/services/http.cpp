@@ -6,6 +6,7 @@
 #include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
 #include "platform/services/outside_services.h"
+#include "platform/system/files.h"
 
 namespace vellmoor {
 namespace {
@@ -61,9 +62,22 @@ HttpResponse ReadResponse(QNetworkReply& reply) {
     return response;
 }
 
+// Written here rather than by Qt, whose file upload keeps some 17 kB of every request to the end of the process and
+// leaves a half-written file when it fails.
+Task<HttpResponse> PutLocalFile(HttpRequest request) {
+    co_await NextFrame();
+    try {
+        WriteWholeFile(request.url.toLocalFile(), request.body);
+        co_return HttpResponse{.status = 200};
+    } catch (const Error& error) {
+        co_return HttpResponse{.error = error.what()};
+    }
+}
+
 }  // namespace
 
 Task<HttpResponse> Http::Send(HttpRequest request) {
+    if (request.url.isLocalFile() && request.method == "PUT") co_return co_await PutLocalFile(request);
     TransferMeter upload;
     TransferMeter download;
     std::optional<PendingIo> inFlight(std::in_place);

@@ -18,8 +18,16 @@ QJsonObject ReadPreferences() {
     if (!file.exists()) return {};
     const QJsonDocument document =
         file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
-    if (!document.isObject()) Log::Warning(file.fileName() + " cannot be read; using the default preferences");
-    return document.object();
+    if (document.isObject()) return document.object();
+
+    // The next save would overwrite it, and with it the identifiers that it may still hold.
+    const QString keptAside = Application::DataFolder() + "/preferences.damaged.json";
+    QFile::remove(keptAside);
+    file.close();
+    const bool isKept = file.rename(keptAside);
+    Log::Warning(file.fileName() + " cannot be read; using the default preferences" +
+                 (isKept ? ", and keeping it as " + keptAside : QString()));
+    return {};
 }
 
 QJsonObject& Values() {

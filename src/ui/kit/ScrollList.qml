@@ -12,8 +12,14 @@ ScrollArea {
 
     Flow {
         id: entries
-        width: list.horizontal ? undefined : parent.width
         flow: list.horizontal ? Flow.LeftToRight : Flow.TopToBottom
         spacing: 8
+
+        // A row is as wide as its entries. A binding that answers undefined would say the same, but Qt then keeps
+        // some of it to the end of the process.
+        Binding on width {
+            when: !list.horizontal
+            value: entries.parent.width
+        }
     }
 }
