@@ -28,7 +28,8 @@ Task<bool> OneTimeAnalyticsEvent::ShouldSendEvent() {
 
 // The flag is stored only after the parameters were gathered, so a second try in the meantime has to be held off.
 Task<> OneTimeAnalyticsEvent::Send() {
-    static auto& underWay = *new QSet<QString>;  // Never destroyed: a send that is cut short by the exit still leaves it.
+    // Never destroyed: a send that is cut short by the exit still leaves it.
+    static auto& underWay = *new QSet<QString>;
     if (!co_await ShouldSendEvent()) co_return;
     const QString key = PersistentDataKey();
     if (underWay.contains(key)) co_return;

@@ -76,6 +76,12 @@ void Campaign::PlayRun() {
     ++runs_;
 }
 
+void Campaign::StartRun() {
+    PrepareSave();
+    game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
+    player_.StartRun(setup_.world);
+}
+
 QJsonObject Campaign::Report() const {
     struct Sums {
         int fought = 0;
