@@ -192,6 +192,21 @@ TEST_F(Battle, GivingUpDuringTheEnemiesTurnSettlesTheRunOnce) {
     EXPECT_EQ(LastSent("run_ended")["run_result"].toInt(), 2);
 }
 
+// By the back key and the pause's own button, while the blow that would end the battle is on its way.
+TEST_F(Battle, GivingUpFromThePauseInTheEnemiesTurnSettlesTheRunOnce) {
+    Start({.enemies = {Attacker(60)}});
+    PressEndTurn();
+    Advance(1.2);
+    Back();
+    RunUntil([this] { return CanTap("giveUp"); }, "the pause");
+    Tap("giveUp");
+    Advance(10);
+    EXPECT_EQ(SentEvents("battle_ended").size(), 1);
+    ASSERT_EQ(SentEvents("run_ended").size(), 1);
+    EXPECT_EQ(LastSent("run_ended")["run_result"].toInt(), 2);
+    EXPECT_TRUE(Get<IScreenFlowController>()->IsPopupOpen(Screens::EndRunRewardsPopup));
+}
+
 TEST_F(Battle, ARunContinuedAtItsFirstPathChoiceDoesNotStartAgain) {
     Start({.hero = Character::Witch, .deck = {"kindle"}, .enemies = {Attacker(0, 1)}, .mana = 4});
     ManaResource::OfHero()->IncreaseMaxMana(3);

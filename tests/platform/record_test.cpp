@@ -25,7 +25,11 @@ struct Sequence : Step {
     DERIVED_RECORD(Sequence, Step, Steps, Counts)
 };
 
-REGISTER_ASSETS(Rest, Sequence);
+// Neither name says what it is.
+struct Halt : Step {};
+struct Landmark : Asset {};
+
+REGISTER_ASSETS(Rest, Sequence, Halt, Landmark);
 
 struct NoteDao {
     int Id = 0;
@@ -66,6 +70,13 @@ TEST(Records, AssetsArePolymorphicAndReferToEachOther) {
     EXPECT_EQ(sequence.Counts.at(Mood::Angry), 3);
     EXPECT_EQ(sequence.Steps.at(0)->Weight, 4);
     EXPECT_EQ(sequence.Steps.at(1), shared);
+}
+
+TEST(Records, UnusedClassesAreFoundByTheirBaseAndLeaveTheListOnceMade) {
+    EXPECT_THAT(AssetTypes::UnusedNamesOf<Step>(), ElementsAre("Halt", "Rest", "Sequence"));
+    FromJsonText<Ref<Step>>(R"({"type": "Halt"})", {"walk.json", true});
+    EXPECT_THAT(AssetTypes::UnusedNamesOf<Step>(), ElementsAre("Rest", "Sequence"));
+    EXPECT_TRUE(AssetTypes::UnusedNames().contains("Landmark"));
 }
 
 TEST(Records, AuthoringMistakesNameTheFileAndTheField) {

@@ -8,8 +8,9 @@
 
 namespace vellmoor {
 
-void Monkey::Play(double seconds) {
-    for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && !stall; ++actions) {
+void Monkey::Play(double seconds, const std::function<bool()>& isDone) {
+    for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && !stall && !(isDone && isDone());
+         ++actions) {
         Act();
         Pause();
         if (const QJsonValue screen = Diagnostics::Read("screen"); screen.isString()) {

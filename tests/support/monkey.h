@@ -13,8 +13,8 @@ public:
     // Its dice are its own, so that it does not disturb the game's.
     Monkey(Harness& game, quint32 seed) : game_(game), watch_(game), dice_(seed) {}
 
-    // Ends early at a stall.
-    void Play(double seconds);
+    // Ends early at a stall, or once the condition holds.
+    void Play(double seconds, const std::function<bool()>& isDone = {});
 
     int actions = 0;
     std::optional<QString> stall;

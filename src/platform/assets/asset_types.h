@@ -26,6 +26,13 @@ public:
     static QStringList Names();
     // The classes of which no asset has been made so far.
     static QStringList UnusedNames();
+    // Those of them that derive from Base, whatever they are called.
+    template <class Base>
+    static QStringList UnusedNamesOf() {
+        QStringList names = UnusedNames();
+        names.removeIf([](const QString& name) { return !std::dynamic_pointer_cast<Base>(Types()[name].create()); });
+        return names;
+    }
 
     template <class... Types>
     static bool Add(const char* names) {

@@ -8,6 +8,7 @@
 #include "inventory/i_inventory_service.h"
 #include "platform/records/json.h"
 #include "run/i_progression_manager.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
 namespace {
@@ -74,6 +75,14 @@ void Campaign::PlayRun() {
     game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
     wins_ += player_.PlayRun(setup_.world);
     ++runs_;
+}
+
+void Campaign::StartRun() {
+    // It may be called as the last screen is being left.
+    game_.RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "the end of a change of screen");
+    PrepareSave();
+    game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
+    player_.StartRun(setup_.world);
 }
 
 QJsonObject Campaign::Report() const {

@@ -29,6 +29,8 @@ public:
     void PrepareSave();
     // Prepares the save first. Throws a Stall.
     void PlayRun();
+    // Prepares the save and plays until the run's first battle is on the screen. Throws a Stall.
+    void StartRun();
 
     // `runs`, `wins`, `battles`, and by encounter: `lost_at`, and in `encounters` the mean turns and hit points lost.
     QJsonObject Report() const;

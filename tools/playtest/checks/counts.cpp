@@ -1,7 +1,11 @@
 #include <cstdio>
 
 #include "cards/card_config.h"
+#include "combat/combos/combo_config.h"
 #include "combat/enemies/enemy_config.h"
+#include "combat/engine/behaviour_config.h"
+#include "combat/statuses/status_library.h"
+#include "inventory/emblems/emblem_behaviour.h"
 #include "inventory/equipment.h"
 #include "platform/assets/asset_types.h"
 #include "playtest/content_check.h"
@@ -20,7 +24,11 @@ CONTENT_CHECK("counts") {
     for (const auto& [address, mode] : content.All<ProgressionConfig>()) worlds = std::max(worlds, mode->worlds.size());
     content.counts["worlds"] = static_cast<int>(worlds);
 
-    const QStringList unused = AssetTypes::UnusedNames().filter("Behaviour");
+    // Some are spelt "Behavior", and some have no such word in their names at all.
+    const QStringList unused =
+        AssetTypes::UnusedNamesOf<BehaviourConfig>() + AssetTypes::UnusedNamesOf<StatusBehaviour>() +
+        AssetTypes::UnusedNamesOf<StatusActiveImplications>() + AssetTypes::UnusedNamesOf<ComboBehaviour>() +
+        AssetTypes::UnusedNamesOf<EmblemBehaviour>();
     if (!unused.isEmpty()) std::printf("No content uses: %s\n", qUtf8Printable(unused.join(", ")));
     content.counts["unused_behaviours"] = unused.size();
 }

@@ -21,15 +21,19 @@ void Give(BattleHarness& game, int enemy, SpecialStatus status, int charges) {
     game.Await(Get<IEnemyManager>()->ActivateStatusOnEnemy(status, charges, 0, game.EnemyAt(enemy).get()));
 }
 
+// A hand of shipped cards, so that the battle looks as a player sees it.
+const QStringList kStartingHand{"slash", "brace", "guarded_strike"};
+
 void StartThree(BattleHarness& game) {
-    game.Start({.enemies = {Foe("cudgel_nob", "Medium", 32, "attack", 9), Foe("grumpcap", "Small", 18, "defend", 5),
+    game.Start({.deck = kStartingHand,
+                .enemies = {Foe("cudgel_nob", "Medium", 32, "attack", 9), Foe("grumpcap", "Small", 18, "defend", 5),
                             Foe("dewlop", "Small", 14, "attack_x2", 2)}});
 }
 
 }  // namespace
 
 GALLERY_SHOT_BEFORE_BOOT("enemies-one") {
-    game.Start({.enemies = {Foe("dewlop", "Small", 14, "attack", 4)}});
+    game.Start({.deck = kStartingHand, .enemies = {Foe("dewlop", "Small", 14, "attack", 4)}});
 }
 
 GALLERY_SHOT_BEFORE_BOOT("enemies-three") {
