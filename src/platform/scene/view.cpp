@@ -212,7 +212,8 @@ void ViewTree::Shutdown() {
     FrameLoop::Clear();
     RunDestruction();
     templates.clear();
-    // Items that a service still refers to are left to the end of the process.
+    // Items that a service still refers to are left to the end of the process, and so is the limbo that holds them.
+    if (limbo->childItems().isEmpty()) delete limbo;
     limbo = nullptr;
 }
 
