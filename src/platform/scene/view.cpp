@@ -24,6 +24,8 @@ std::vector<QPointer<QQuickItem>> doomed;
 std::vector<QQuickItem*> unreferenced;
 // Destroyed items wait here, since bindings to `parent` would complain about having none.
 QQuickItem* limbo = nullptr;
+// What is still referred to at shutdown, such as a test's own items, is kept to the end of the process.
+QQuickItem* retired = nullptr;
 
 void Collect(QQuickItem* item, std::vector<QPointer<QQuickItem>>& items) {
     items.emplace_back(item);
@@ -212,8 +214,11 @@ void ViewTree::Shutdown() {
     FrameLoop::Clear();
     RunDestruction();
     templates.clear();
-    // Items that a service still refers to are left to the end of the process, and so is the limbo that holds them.
-    if (limbo->childItems().isEmpty()) delete limbo;
+    if (limbo->childItems().isEmpty()) {
+        delete limbo;
+    } else {
+        retired = limbo;
+    }
     limbo = nullptr;
 }
 
