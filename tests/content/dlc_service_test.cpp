@@ -50,6 +50,7 @@ TEST_F(DownloadService, ThePlayerIsToldOfNoConnectionAndOfAFailureAndCanTryAgain
     expectRefusal();
     EXPECT_TRUE(Content()->HasErrorInAnyBundle());
     EXPECT_TRUE(Await(Content()->VerifyIfCanStartWorld(1))) << "It is built in";
+    EXPECT_FALSE(Content()->HasErrorInAnyBundle()) << "The failure no longer stands in the way of a later check";
     ExpectError("FileStore|No data came|Could not fetch asset bundle");
 
     OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Working);

@@ -2,7 +2,7 @@
 #include "content/dlc/i_dlc_service.h"
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
-#include "hub/early_access_popup_graphics.h"
+#include "hub/main_menu/main_menu_graphics.h"
 #include "playtest/gallery.h"
 #include "quests/tutorial/tutorial_graphics.h"
 #include "quests/tutorial/tutorial_sequence.h"
@@ -62,8 +62,10 @@ GALLERY_SHOT("popup-consent-from-settings") {
     PopupPrivacyPolicyGDPRGraphics::Open(true, true);
 }
 
+// Over the title screen, where a new player meets it, with the whole text shown.
 GALLERY_SHOT("popup-welcome") {
-    EarlyAccessPopupGraphics::OpenAndWaitClosure();
+    MainMenuGraphics::Open();
+    game.RunUntil([&] { return game.CanTap("advanceButton"); }, "the welcome");
     game.Tap("advanceButton");
 }
 
