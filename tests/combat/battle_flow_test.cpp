@@ -10,6 +10,7 @@
 #include "combat/hero/combat_character.h"
 #include "combat/hero/combat_player_character.h"
 #include "core/async/coroutine_manager.h"
+#include "hub/adventure_points/i_adventure_points_tracker_service.h"
 #include "platform/assets/asset_types.h"
 #include "platform/async/time.h"
 #include "platform/services/preferences.h"
@@ -102,6 +103,25 @@ TEST_F(Battle, AWinIsSavedWhileItsRewardsAreStillOnShow) {
     EXPECT_EQ(saved.CurrentPlayerHP, 50);
     Tap("collectRewards");
     RunUntil([] { return Get<IScreenFlowController>()->GetTopPopupName() == Screens::WinRewardPopup; });
+}
+
+// Its points reach a key by the first world's target and not by the second's, which its win unlocks.
+TEST_F(Battle, TheLastBattleOfAWorldPaysByTheBestWorldBeforeItsWin) {
+    const auto keys = [] { return Get<IAdventurePointsTrackerService>()->GetPoints("swordsman_keys"); };
+    Start({.deck = {kStrike},
+           .enemies = {Attacker(4, 6)},
+           .encounter = R"({"AdventurePointsForGenericReward": [
+               {"AdventurePointsConfig": "@adventure-points/SwordsmanKeys", "Amount": 60}]})",
+           .prepare = [] {
+               for (const auto& counter : Get<IAdventurePointsTrackerService>()->AdventurePointsConfigs())
+                   counter->WorldPointsInfos = {{1, 60, 1, 1}, {2, 100, 1, 1}};
+           }});
+    const auto progression = Get<IProgressionManager>();
+    progression->SetCurrentStage(progression->GetTotalStagesCount() - 1);
+    Play(0);
+    RunUntil([this] { return CanTap("collectRewards") || CanTap("collectButton"); });
+    EXPECT_EQ(keys(), 0);
+    EXPECT_EQ(Await(progression->GetCharacterRunHighscore(Character::Swordsman)).ReachedWorld, 2);
 }
 
 TEST_F(Battle, AWonRunReportsWhatItHadUsedBeforeItWasCleared) {

@@ -6,7 +6,6 @@
 #include "platform/assets/archive.h"
 #include "platform/async/time.h"
 #include "run/encounter_config.h"
-#include "run/i_progression_manager.h"
 #include "support/game_test.h"
 #include "support/remote_values.h"
 
@@ -120,12 +119,12 @@ void BootCounters(GameHarness& game) {
 }
 
 // Gives the keys that the battle paid.
-double Win(GameHarness& game, int world, Character hero, int points) {
+double Win(GameHarness& game, int world, Character hero, int points, int bestWorld = 1) {
     const auto service = Get<IAdventurePointsTrackerService>();
     const auto encounter = std::make_shared<EncounterConfig>();
     encounter->AdventurePointsForGenericReward = {{service->AdventurePointsConfigs().at(0), points}};
     const double before = Balance(Credits::RareChestKey);
-    const Task<> update = service->UpdatePoints(world, hero, encounter);
+    const Task<> update = service->UpdatePoints(world, bestWorld, hero, encounter);
     game.RunUntil([&] { return update.IsCompleted() || game.CanTap("collectRewards"); });
     if (!update.IsCompleted()) game.Tap("collectRewards");
     game.Await(update);
@@ -146,8 +145,7 @@ TEST_F(AdventurePointsRestart, WonBattlesPayOnboardingAndEveryTargetReached) {
         EXPECT_EQ(Win(game, 3, Character::Swordsman, 500), 0);
         EXPECT_EQ(Get<IAdventurePointsTrackerService>()->GetPoints("keys"), 10);
 
-        game.Await(Get<IProgressionManager>()->UpdateRunHighscore(Character::Swordsman, {.ReachedWorld = 2}));
-        EXPECT_EQ(Win(game, 1, Character::Swordsman, 40), 5);
+        EXPECT_EQ(Win(game, 1, Character::Swordsman, 40, 2), 5);
         EXPECT_EQ(game.Await(Get<ILootAcquiredService>()->GetLoot(Credits::RareChestKey)).Amount, 127);
     });
 }

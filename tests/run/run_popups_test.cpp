@@ -10,6 +10,7 @@
 #include "core/async/coroutine_manager.h"
 #include "economy/i_credits.h"
 #include "economy/loot/i_loot_acquired_service.h"
+#include "hub/adventure_points/i_adventure_points_tracker_service.h"
 #include "idle/patrol_events.h"
 #include "offers/ads/i_ads_service.h"
 #include "offers/i_iap_service.h"
@@ -441,20 +442,28 @@ TEST_F(Quitting, AResumedBattleIsNoNewTryButTheOneAfterAPathChoiceIs) {
     });
 }
 
-// A first win pays at once, before the win reward. Whether it is the world's last battle.
-class QuittingAPaidWin : public Quitting, public testing::WithParamInterface<bool> {};
+// A first win pays at once, before the win reward. Whether it is the world's last battle, and whether the game is quit
+// in the frame the win's points are counted or once their pay is on show.
+class QuittingAPaidWin : public Quitting, public testing::WithParamInterface<std::tuple<bool, bool>> {};
 
-TEST_P(QuittingAPaidWin, WhileThePayIsOnShowDoesNotBringTheBattleBack) {
-    const bool isBoss = GetParam();
+TEST_P(QuittingAPaidWin, NeitherBringsTheBattleBackNorCountsItsPointsTwice) {
+    const auto [isBoss, isPayOnShow] = GetParam();
+    const auto points = [] { return Get<IAdventurePointsTrackerService>()->GetPoints("swordsman_keys"); };
     Launch([&](GameHarness& game) {
         StartCampaignRun(game);
         if (isBoss) {
             Progression()->SetCurrentStage(Progression()->GetTotalStagesCount() - 1);
             game.Await(Progression()->SetCurrentEncounterVariationIndex(0));
         }
+        const int before = points();
         StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
-        WaitFor(game, "GenericRewardsPopup/collectRewards");
+        if (isPayOnShow) {
+            WaitFor(game, "GenericRewardsPopup/collectRewards");
+        } else {
+            game.RunUntil([&] { return points() != before; }, "the won battle's points");
+        }
         Note("coins", Coins());
+        Note("points", points());
     });
     Launch([&](GameHarness& game) {
         if (isBoss) {
@@ -466,10 +475,11 @@ TEST_P(QuittingAPaidWin, WhileThePayIsOnShowDoesNotBringTheBattleBack) {
             EXPECT_EQ(Progression()->GetRunProgression(CombatModeType::Standard).TotalWonBattles, 1);
         }
         EXPECT_EQ(Coins(), Noted("coins"));
+        EXPECT_EQ(points(), Noted("points"));
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, QuittingAPaidWin, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(, QuittingAPaidWin, testing::Combine(testing::Bool(), testing::Bool()));
 
 TEST_F(Quitting, ARunWhoseWorldIsMissingCanStillBeGivenUp) {
     Launch([](GameHarness& game) {

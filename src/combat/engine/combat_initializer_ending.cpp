@@ -36,14 +36,30 @@ void Trace(const QString& step) {
     LogInfo("Win End Cycle", step);
 }
 
-// Takes the won battle's world and encounter, since the run may have moved on by then.
-Task<> UpdateAdventurePoints(int world, Ref<EncounterConfig> encounter) {
-    co_await Get<IAdventurePointsTrackerService>()->UpdatePoints(world, Progression()->GetSelectedCharacter(),
-                                                                 encounter);
+// What a won battle pays follows the run and the best worlds as they were when it was won: settling the win moves the
+// run on, and the last battle of a world raises the hero's best world.
+struct BattlePay {
+    int world = 0;
+    Ref<EncounterConfig> encounter;
+    int bestWorld = 0;
+    int swordsmanBestWorld = 0;
+};
 
-    const RunHighscore best = co_await Progression()->GetCharacterRunHighscore(Character::Swordsman);
+Task<BattlePay> ReadBattlePay() {
+    const auto progression = Progression();
+    BattlePay pay{.world = progression->GetRunProgression(CombatModeType::Standard).CurrentRunWorld};
+    pay.encounter = co_await progression->GetCurrentEncounterConfig();
+    pay.bestWorld = (co_await progression->GetCharacterRunHighscore(progression->GetSelectedCharacter())).ReachedWorld;
+    pay.swordsmanBestWorld = (co_await progression->GetCharacterRunHighscore(Character::Swordsman)).ReachedWorld;
+    co_return pay;
+}
+
+Task<> UpdateAdventurePoints(BattlePay pay) {
+    co_await Get<IAdventurePointsTrackerService>()->UpdatePoints(pay.world, pay.bestWorld,
+                                                                 Progression()->GetSelectedCharacter(), pay.encounter);
+
     const auto piggyBank = Get<IPiggyBankService>();
-    if (piggyBank->IsPiggyBankUnlocked(best.ReachedWorld))
+    if (piggyBank->IsPiggyBankUnlocked(pay.swordsmanBestWorld))
         co_await piggyBank->AddPiggyPointsBasedOnCurrentlyActiveBankLevel();
 }
 
@@ -80,9 +96,8 @@ Task<> SettleWin(bool isLastEncounter) {
     co_await UntilEnded(Progression()->UpdateCurrentModeProgressionDaoFromCache());
 }
 
-// The win is saved before the battle pays, or quitting meanwhile would bring the paid battle back. The last battle is
-// paid by the hero's best world before its procedures raise it, so it is settled only once its pay is on show.
-Task<> WinCycle(int world, Ref<EncounterConfig> encounter) {
+// The win is saved before the battle pays, or quitting meanwhile would bring the paid battle back.
+Task<> WinCycle(BattlePay pay) {
     Trace("WinCycle");
     const Ref<EncounterConfig> wonEncounter = co_await Progression()->GetCurrentOrDefaultEncounterConfig();
     const int wonBattleIndex = Progression()->GetBattleIndex();
@@ -91,18 +106,8 @@ Task<> WinCycle(int world, Ref<EncounterConfig> encounter) {
         co_await SendAnalytics<AnalyticsEventWorldRecord>();
     }
     Trace("IsAtLastEncounter");
-    const bool isLastEncounter = Progression()->IsAtLastEncounter();
-    if (isLastEncounter) {
-        const Task<> rewards = UpdateAdventurePoints(world, encounter);
-        co_await Until([&] {
-            return rewards.IsCompleted() || Get<IScreenFlowController>()->IsPopupOpen(Screens::GenericRewardsPopup);
-        });
-        co_await SettleWin(true);
-        co_await UntilEnded(rewards);
-    } else {
-        co_await SettleWin(false);
-        co_await UpdateAdventurePoints(world, encounter);
-    }
+    co_await SettleWin(Progression()->IsAtLastEncounter());
+    co_await UpdateAdventurePoints(std::move(pay));
     Trace("PopupWinRewardGraphics.Open");
     co_await PopupWinRewardGraphics::Open(wonEncounter, wonBattleIndex);
 }
@@ -170,8 +175,7 @@ Task<> CombatInitializer::EndCombatWonLogic() {
     Progression()->UpdateCurrentPlayerHp(playerAvatar->GetPlayerHp());
     Trace("SaveResource");
     if (const auto resource = combatPlayerCharacter_->ExclusiveResource) resource->SaveResource();
-    const int world = Progression()->GetRunProgression(CombatModeType::Standard).CurrentRunWorld;
-    co_await WinCycle(world, co_await Progression()->GetCurrentEncounterConfig());
+    co_await WinCycle(co_await ReadBattlePay());
 }
 
 Task<> CombatInitializer::EndCombatLostLogic() {

@@ -5,7 +5,6 @@
 #include "economy/rewards/i_generic_reward_service.h"
 #include "platform/system/random.h"
 #include "run/encounter_config.h"
-#include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 
 namespace vellmoor {
@@ -56,12 +55,8 @@ int AdventurePointsTrackerService::GetPoints(const QString& id) const {
     return points == points_.end() ? 0 : points->second;
 }
 
-Task<> AdventurePointsTrackerService::UpdatePoints(int world, Character character,
+Task<> AdventurePointsTrackerService::UpdatePoints(int world, int bestWorld, Character character,
                                                    Ref<const EncounterConfig> encounterConfig) {
-    const auto progression = Get<IProgressionManager>();
-    const int bestWorld =
-        (co_await progression->GetCharacterRunHighscore(progression->GetSelectedCharacter())).ReachedWorld;
-
     std::vector<GenericRewardAmount> rewards;
     for (const auto& config : configs_) {
         if (config->Character != character) continue;

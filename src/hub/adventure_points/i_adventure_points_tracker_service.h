@@ -12,8 +12,10 @@ public:
     virtual const std::vector<Ref<AdventurePointsConfig>>& AdventurePointsConfigs() const = 0;
     // Points gathered and not yet paid out.
     virtual int GetPoints(const QString& id) const = 0;
-    // Counts a won battle, and ends when whatever it paid has been shown.
-    virtual Task<> UpdatePoints(int world, Character character, Ref<const EncounterConfig> encounterConfig) = 0;
+    // Counts a won battle, paid by the hero's best world as it was before the win, and ends when whatever it paid has
+    // been shown.
+    virtual Task<> UpdatePoints(int world, int bestWorld, Character character,
+                                Ref<const EncounterConfig> encounterConfig) = 0;
 };
 
 }  // namespace vellmoor
