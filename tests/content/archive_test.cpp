@@ -216,6 +216,21 @@ TEST_F(Packer, NamesTheFileThatIsWrong) {
     EXPECT_EQ(Pack(), "");
 }
 
+TEST_F(Packer, TriesAFailedIconDownloadOnceAndSaysSoOnce) {
+    QFile::remove(tree.filePath("cache/game-icons-1.2.4.json"));
+    const QString npm = tree.filePath("bin/npm");
+    WriteWholeFile(npm, "#!/bin/sh\necho tried >>\"$0.log\"\necho 'no network' >&2\nexit 1\n");
+    QFile::setPermissions(npm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", tree.filePath("bin").toUtf8() + ':' + qgetenv("PATH"));
+    for (const char* path : {"a/x.icons.json", "b/y.icons.json", "c/z.icons.json"})
+        Write(path, R"({"saw": "axe red"})");
+
+    const std::string complaint = Pack();
+    EXPECT_THAT(complaint, HasSubstr("no network"));
+    EXPECT_EQ(complaint.find("no network"), complaint.rfind("no network")) << complaint;
+    EXPECT_EQ(ReadWholeFile(npm + ".log"), "tried\n");
+}
+
 TEST_F(Packer, ItsArchivesAreRefusedWhenCutOrDamaged) {
     Write("a/Inn.json", kLastWaypoint);
     ASSERT_EQ(Pack(), "");

@@ -60,7 +60,16 @@ void Icons::Fetch() const {
 QJsonObject Icons::IconSet() {
     const QMutexLocker lock(&mutex_);
     if (iconSet_.isEmpty()) {
-        if (!QFile::exists(iconSetFile_)) Fetch();
+        // A failed download is not tried again for each archive that draws icons: it is slow to fail.
+        if (!fetchFailure_.isEmpty()) throw Error(fetchFailure_);
+        if (!QFile::exists(iconSetFile_)) {
+            try {
+                Fetch();
+            } catch (const std::exception& error) {
+                fetchFailure_ = error.what();
+                throw;
+            }
+        }
         iconSet_ = QJsonDocument::fromJson(ReadWholeFile(iconSetFile_))["icons"].toObject();
     }
     return iconSet_;

@@ -20,6 +20,7 @@ private:
     QString iconSetFile_;
     QMutex mutex_;
     QJsonObject iconSet_;
+    QString fetchFailure_;
 };
 
 }  // namespace vellmoor::packer

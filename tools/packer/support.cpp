@@ -80,6 +80,7 @@ void RunInParallel(const std::vector<std::function<void()>>& jobs) {
     }
     pool.waitForDone();
     failures.sort();
+    failures.removeDuplicates();
     if (!failures.isEmpty()) throw Error(failures.join('\n'));
 }
 
