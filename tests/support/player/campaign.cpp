@@ -85,6 +85,15 @@ void Campaign::StartRun() {
     player_.StartRun(setup_.world);
 }
 
+bool Campaign::ResumeRun() {
+    game_.OpenMainMenu();
+    if (!game_.Find("ContinuePopup")) return false;
+    player_.PlayUntilCampaignScreen();
+    wins_ += !player_.battles.empty() && player_.battles.back().won;
+    ++runs_;
+    return true;
+}
+
 QJsonObject Campaign::Report() const {
     struct Sums {
         int fought = 0;
