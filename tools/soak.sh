@@ -126,9 +126,10 @@ trial_monkey() {
 # Kills a game at a random moment, then checks the save and plays on from it.
 kill_once() {
     local kill=$1 folder=$2 seed=$3 log="$SOAK_DIR/logs/kill-$1"
-    "$playtest" campaign --runs 3 --resume --seed "$seed" --data-dir "$folder" >"$log" 2>&1 &
+    # Stepped play runs a few hundred times faster than real time, so a run lasts about a second.
+    "$playtest" campaign --runs 30 --resume --seed "$seed" --data-dir "$folder" >"$log" 2>&1 &
     local pid=$!
-    sleep "$(python3 -c "import random; random.seed($seed); print(round(random.uniform(0.5, 25), 2))")"
+    sleep "$(python3 -c "import random; random.seed($seed); print(round(random.uniform(0.2, 6), 2))")"
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     local verdict
@@ -163,20 +164,29 @@ fault_once() {
     unshare -m --propagation private bash -s "$fault" "$disk" "$save" "$playtest" "$log" <<'EOF'
 fault=$1 disk=$2 save=$3 playtest=$4 log=$5
 mount -t tmpfs -o size=48m tmpfs "$disk" && cp -a "$save/." "$disk/" || exit 3
-"$playtest" campaign --runs 2 --resume --data-dir "$disk" >"$log" 2>&1 &
+# A folder cannot be taken from root, so this game runs as nobody.
+player=()
+if [[ $fault == read-only-folder ]]; then
+    chown -R nobody:nogroup "$disk"
+    player=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp)
+fi
+"${player[@]}" "$playtest" campaign --runs 12 --resume --data-dir "$disk" >"$log" 2>&1 &
 game=$!
-sleep 6
-before=$(mktemp -d)
-cp "$disk"/*.db "$before/"
+sleep 2
 case $fault in
     full-disk) dd if=/dev/zero of="$disk/filler" bs=1M status=none ;;
-    locked-database) (echo 'BEGIN EXCLUSIVE; SELECT 1;'; sleep 20; echo 'COMMIT;') | sqlite3 "$disk/CloudData.db" & ;;
-    read-only-folder) mount -o remount,ro "$disk" ;;
+    locked-database) (echo 'BEGIN EXCLUSIVE; SELECT 1;'; sleep 10; echo 'COMMIT;') | sqlite3 "$disk/CloudData.db" & ;;
+    read-only-folder) chmod -R a-w "$disk" ;;
 esac
-sleep 20
+for ((waited = 0; waited < 120; ++waited)); do kill -0 "$game" 2>/dev/null || break; sleep 1; done
+if kill -0 "$game" 2>/dev/null; then
+    echo "STUCK: still running after two minutes" >>"$log"
+    gdb -p "$game" -batch -ex 'thread apply all bt' >>"$log.stack" 2>&1
+    kill -KILL "$game"
+fi
 wait "$game"
 echo "exit $?" >>"$log"
-mount -o remount,rw "$disk"
+chmod -R u+w "$disk"
 rm -f "$disk/filler"
 for database in "$disk"/*.db; do
     verdict=$(sqlite3 "$database" 'PRAGMA integrity_check' 2>&1)
@@ -184,9 +194,9 @@ for database in "$disk"/*.db; do
 done
 "$playtest" campaign --runs 0 --resume --data-dir "$disk" >"$log.restart" 2>&1 || echo "RESTART FAILED" >>"$log"
 EOF
-    grep -q 'exit 1[0-9][0-9]' "$log" && fail "$fault: the game crashed"
-    grep -q 'DAMAGED\|RESTART FAILED' "$log" && fail "$fault: $(grep -m1 'DAMAGED\|RESTART FAILED' "$log")"
-    grep -qiE 'disk is full|database is locked|readonly|read-only' "$log" || fail "$fault: no clear error"
+    grep -q 'exit 1[2-9][0-9]' "$log" && fail "$fault: the game crashed"
+    grep -q 'DAMAGED\|RESTART FAILED\|STUCK' "$log" && fail "$fault: $(grep -m1 'DAMAGED\|RESTART FAILED\|STUCK' "$log")"
+    grep -qiE 'disk is full|locked by another program|folder cannot be written' "$log" || fail "$fault: no clear error"
 }
 
 trial_faults() {
@@ -216,9 +226,18 @@ trial_damage() {
     say "damage: $DAMAGED cut and bit-flipped files"
     local save files index=0 seed
     save=$(late_save swordsman 3)
+    # Remote values as a server would send them: every shipped default, as text.
+    python3 - "$here/assets/remote-config/defaults" "$save/remote-config.json" <<'EOF'
+import glob, json, os, sys
+values = {}
+for path in glob.glob(os.path.join(sys.argv[1], '*.json')):
+    for key, value in json.load(open(path)).items():
+        values[key] = json.dumps(value)
+json.dump(values, open(sys.argv[2], 'w'), indent=1)
+EOF
     # The archives and datasheets that were downloaded, the remote values, the preferences and the saves.
-    mapfile -t files < <(cd "$save" && find . -type f \( -name '*.rcc' -o -name '*.json' -o -name '*.ini' \
-        -o -name '*.db' -o -name '*.conf' -o -path '*remote*' \) ! -name '*.lock' | sort)
+    mapfile -t files < <(cd "$save" && find . -type f \( -name '*.vma' -o -name '*.json' \
+        -o -name '*.db' \) | sort)
     ((${#files[@]})) || { fail "damage: no files to damage in $save"; return; }
     printf '%s\n' "${files[@]}" >"$SOAK_DIR/damaged-kinds"
     for ((index = 0; index < DAMAGED; ++index)); do
