@@ -87,6 +87,8 @@ void Campaign::StartRun() {
 
 bool Campaign::ResumeRun() {
     game_.OpenMainMenu();
+    // The offer comes once the menu has finished coming in.
+    game_.Advance(1);
     if (!game_.Find("ContinuePopup")) return false;
     player_.PlayUntilCampaignScreen();
     wins_ += !player_.battles.empty() && player_.battles.back().won;
