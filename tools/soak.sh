@@ -37,7 +37,8 @@ failures="$SOAK_DIR/failures"
 
 say() { printf '%s  %s\n' "$(date +%T)" "$*"; }
 fail() { say "FAILED: $*"; echo "$*" >>"$failures"; }
-next_seed() { SEED=$((SEED + 1)); echo "$SEED"; }
+# Sets `seed` to the next one; each game takes its own.
+next_seed() { SEED=$((SEED + 1)); seed=$SEED; }
 last_line() { tail -n 1 "$1" 2>/dev/null; }
 field() { last_line "$1" | python3 -c "import json,sys; print(json.load(sys.stdin).get('$2', ''))" 2>/dev/null; }
 
@@ -93,7 +94,7 @@ trial_campaign() {
                     program=$playtest
                     ((played < SANITIZED_RUNS)) && program=$sanitized
                     local runs=$((RUNS - played < per_game ? RUNS - played : per_game)) seed
-                    seed=$(next_seed)
+                    next_seed
                     game "campaign-$hero-$policy-$world-$seed" "$program" campaign --hero "$hero" --policy "$policy" \
                         --world "$world" --gear par --runs "$runs" --seed "$seed"
                     played=$((played + runs))
@@ -109,7 +110,7 @@ trial_monkey() {
     say "monkey: $MONKEY_HOURS game hours in sessions of 30 minutes"
     for ((session = 0; session < sessions; ++session)); do
         local seed
-        seed=$(next_seed)
+        next_seed
         if ((session % 2 == 0)); then
             game "monkey-new-$seed" "$playtest" monkey --minutes 30 --seed "$seed"
         else
@@ -241,7 +242,7 @@ EOF
     ((${#files[@]})) || { fail "damage: no files to damage in $save"; return; }
     printf '%s\n' "${files[@]}" >"$SOAK_DIR/damaged-kinds"
     for ((index = 0; index < DAMAGED; ++index)); do
-        seed=$(next_seed)
+        next_seed
         local file=${files[index % ${#files[@]}]} folder="$SOAK_DIR/damaged-$((index % (JOBS * 4)))"
         while (($(jobs -rp | wc -l) >= JOBS)); do wait -n; done
         (
@@ -271,7 +272,7 @@ trial_services() {
     for service in Network FileStore Ads RemoteConfig; do
         for mode in Offline Stall Failure; do
             [[ $service == Network && $mode != Offline ]] && continue
-            seed=$(next_seed)
+            next_seed
             folder="$SOAK_DIR/services-$service-$mode"
             rm -rf "$folder" && mkdir -p "$folder"
             printf '[switches]\n%s=%s\n' "$service" "$mode" >"$folder/settings.ini"

@@ -19,13 +19,6 @@ constexpr double kSettleSeconds = 1.5;
 constexpr double kPatienceMilliseconds = 60'000;
 constexpr auto kThreeEnemies = "encounter/config/world-1/cudgel_nob_and_nettle_and_filch";
 
-// The most this process has held in memory.
-int PeakMegabytes() {
-    const QString status = ReadWholeFile("/proc/self/status");
-    const QRegularExpression peak("VmHWM:\\s*(\\d+) kB");
-    return static_cast<int>(std::lround(peak.match(status).captured(1).toDouble() / 1024));
-}
-
 double Milliseconds(double seconds) {
     return std::round(seconds * 10'000) / 10;
 }
@@ -64,7 +57,7 @@ QJsonObject BareWindow() {
     auto* window = qobject_cast<QQuickWindow*>(qml.rootObjects().value(0));
     if (!window) throw Error("The empty window did not load");
     AwaitDrawn(*window, [] { return true; }, clock);
-    return {{"bare_window_ms", static_cast<double>(clock.elapsed())}, {"bare_rss_mb", PeakMegabytes()}};
+    return {{"bare_window_ms", static_cast<double>(clock.elapsed())}, {"bare_rss_mb", Megabytes("VmHWM")}};
 }
 
 // A returning player's save, as the first launch leaves it.
@@ -128,14 +121,20 @@ QJsonObject ScreenChanges(HarnessOptions options) {
     Harness::InstallDownloads();
     game.OpenMainMenu();
     QJsonObject changes;
-    const auto change = [&](const QString& button, const QString& opens) {
-        changes[opens] = Milliseconds(TapAndTimeTheLongestFrame(game, button, [&] { return IsOpen(opens); }));
+    const auto change = [&](const QString& button, const QString& opens, const QString& name) {
+        changes[name] = Milliseconds(TapAndTimeTheLongestFrame(game, button, [&] { return IsOpen(opens); }));
     };
-    change("settingsButton", Screens::SettingsPopup);
-    game.Back();
-    game.Advance(kSettleSeconds);
-    change("playButton", Screens::WorldSelector);
-    change("startAdventureButton", Screens::CombatScene);
+    const auto closePopup = [&] {
+        game.Back();
+        game.Advance(kSettleSeconds);
+    };
+    change("settingsButton", Screens::SettingsPopup, Screens::SettingsPopup);
+    closePopup();
+    change("playButton", Screens::WorldSelector, Screens::WorldSelector);
+    // The second time, its QML has been compiled already.
+    change("settingsButton", Screens::SettingsPopup, QString(Screens::SettingsPopup) + " again");
+    closePopup();
+    change("startAdventureButton", Screens::CombatScene, Screens::CombatScene);
     game.Shutdown();
     double longest = 0;
     for (const QJsonValue milliseconds : changes) longest = std::max(longest, milliseconds.toDouble());
@@ -161,7 +160,7 @@ QJsonObject Battle(HarnessOptions options) {
     if (!game.UnexpectedErrors().isEmpty()) throw Error("The battle logged " + game.UnexpectedErrors().first());
     return {{"battle_fps", std::round(10 * framesDrawn / seconds) / 10},
             {"frame_work_p99_ms", Milliseconds(Percentile(work, 0.99))},
-            {"rss_mb", PeakMegabytes()}};
+            {"rss_mb", Megabytes("VmHWM")}};
 }
 
 void Bench(Invocation& invocation) {

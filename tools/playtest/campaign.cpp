@@ -1,7 +1,5 @@
 #include "support/player/campaign.h"
 
-#include <sys/resource.h>
-
 #include <QElapsedTimer>
 
 #include "platform/async/time.h"
@@ -33,12 +31,6 @@ CampaignSetup ReadSetup(const Invocation& invocation) {
     return setup;
 }
 
-int PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<int>(usage.ru_maxrss / 1024);
-}
-
 void RunCampaign(Invocation& invocation) {
     const CampaignSetup setup = ReadSetup(invocation);
     const int runs = invocation.Number("runs");
@@ -62,7 +54,8 @@ void RunCampaign(Invocation& invocation) {
     invocation.report["stalls"] = invocation.failed ? 1 : 0;
     invocation.report["game_seconds"] = std::round(Time::RealNow());
     invocation.report["wall_seconds"] = static_cast<double>(wall.elapsed()) / 1000;
-    invocation.report["peak_rss_mb"] = PeakMegabytes();
+    invocation.report["peak_rss_mb"] = Megabytes("VmHWM");
+    invocation.report["rss_mb"] = Megabytes("VmRSS");
     invocation.Conclude(game);
 }
 
