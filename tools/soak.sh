@@ -248,33 +248,36 @@ EOF
         (
             rm -rf "$folder" && cp -a "$save" "$folder"
             damage "$folder/$file" "$seed"
-            local log="$SOAK_DIR/logs/damage-$index" saved
-            saved=$(sha1sum "$folder"/*.db 2>/dev/null)
+            local log="$SOAK_DIR/logs/damage-$index" damaged
+            damaged=$(sha1sum <"$folder/$file")
             "$playtest" monkey --minutes 2 --seed "$seed" --data-dir "$folder" >"$log" 2>&1
             local code=$?
             ((code >= 128)) && fail "damage $index ($file, seed $seed): exit $code"
-            [[ $(field "$log" stalls) == 1 ]] && fail "damage $index ($file, seed $seed): stall"
-            # A save that could not be read must be left as it was.
-            if [[ $file == *.db ]] && grep -qiE 'not a database|malformed|corrupt' "$log"; then
-                [[ $(sha1sum "$folder"/*.db 2>/dev/null) == "$saved" ]] ||
+            # A save that cannot be read keeps the loading screen, with what went wrong on it, and is left as it is.
+            if grep -q 'Something went wrong with the initialization' "$log"; then
+                [[ $file == *.db ]] || fail "damage $index ($file, seed $seed): only a damaged save may stop the game"
+                [[ $(sha1sum <"$folder/$file") == "$damaged" ]] ||
                     fail "damage $index ($file, seed $seed): a damaged save was overwritten"
+            elif [[ $(field "$log" stalls) == 1 ]]; then
+                fail "damage $index ($file, seed $seed): stall"
             fi
         ) &
     done
     wait
 }
 
-# Each outside service offline, stalled and failing, under random play from a new save, so that the later worlds
-# have to be downloaded.
+# Each outside service offline, stalled and failing, under random play from a late save whose downloads are gone,
+# so that the world it is at has to be downloaded again.
 trial_services() {
     say "services: downloads, ads and the rest offline, stalled and failing"
-    local service mode seed folder
+    local service mode seed folder save
+    save=$(late_save swordsman 3)
     for service in Network FileStore Ads RemoteConfig; do
         for mode in Offline Stall Failure; do
             [[ $service == Network && $mode != Offline ]] && continue
             next_seed
             folder="$SOAK_DIR/services-$service-$mode"
-            rm -rf "$folder" && mkdir -p "$folder"
+            rm -rf "$folder" && cp -a "$save" "$folder" && rm -rf "$folder/Bundles"
             printf '[switches]\n%s=%s\n' "$service" "$mode" >"$folder/settings.ini"
             game "services-$service-$mode" "$playtest" monkey --minutes 20 --seed "$seed" --data-dir "$folder"
         done

@@ -12,6 +12,7 @@
 #include "platform/system/files.h"
 #include "run/i_progression_manager.h"
 #include "support/game_test.h"
+#include "support/hub_progress.h"
 #include "support/monkey.h"
 #include "support/player/campaign.h"
 #include "support/remote_values.h"
@@ -199,6 +200,19 @@ TEST_F(GameTest, RandomPlayFindsNoStallWithTheOutsideWorldDown) {
         EXPECT_EQ(monkey.stall, std::nullopt);
         OutsideServices::SetMode(service, ServiceMode::Working);
     }
+}
+
+// Found by random play with the outside world down: the hero button, tapped while the world's download was being
+// looked into, began a screen change, and the download popup that came next was refused in the middle of it.
+TEST_F(GameTest, AnotherScreenChosenWhileADownloadIsLookedIntoLeavesNoFailure) {
+    Boot();
+    SetHighscore(*this, {.ReachedWorld = 2, .ViewedWorld = 2});
+    OpenCampaign();
+    TapAt(*ReachablePoint(Find("startAdventureButton")));
+    TapAt(*ReachablePoint(Find("heroButton")));
+    RunUntil([] { return Player::Screen() == Screens::HeroSelectScene; }, "the heroes");
+    Advance(5);
+    EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
 }
 
 TEST_F(GameTest, RandomPlayFromALateSaveFindsNoStall) {
