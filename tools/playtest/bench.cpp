@@ -148,8 +148,8 @@ QJsonObject Battle(HarnessOptions options) {
     game.RestartAt(kThreeEnemies);
     if (BattleHarness::EnemyCount() != 3) throw Error("The bench fight has no three enemies");
 
-    int framesDrawn = 0;
-    QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [&] { ++framesDrawn; });
+    int draws = 0;
+    QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [&] { ++draws; });
     // The enemies' turn, then the hand dealt anew, then idling.
     game.PressEndTurn();
     const std::vector<FrameTiming> frames = game.RunOnRealClock(kBattleSeconds);
@@ -158,7 +158,10 @@ QJsonObject Battle(HarnessOptions options) {
     const double seconds = frames.back().startedAt - frames.front().startedAt;
     game.Shutdown();
     if (!game.UnexpectedErrors().isEmpty()) throw Error("The battle logged " + game.UnexpectedErrors().first());
-    return {{"battle_fps", std::round(10 * framesDrawn / seconds) / 10},
+    // Game frames: each is drawn on the same thread before the next is stepped. Qt may draw more often than that.
+    const double framesPerSecond = static_cast<double>(frames.size() - 1) / seconds;
+    return {{"battle_fps", std::round(10 * framesPerSecond) / 10},
+            {"battle_draws_per_second", std::round(10 * draws / seconds) / 10},
             {"frame_work_p99_ms", Milliseconds(Percentile(work, 0.99))},
             {"rss_mb", Megabytes("VmHWM")}};
 }
