@@ -62,7 +62,7 @@ judge() {
     done
 }
 
-# A save as a player leaves it on reaching that world with that hero, with a saved run in it.
+# A save as a player leaves it after a run in that world with that hero and the gear one has there.
 late_save() {
     local hero=$1 world=$2 folder="$SOAK_DIR/saves/$1-$2"
     if [[ ! -d $folder ]]; then
