@@ -3,7 +3,6 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include <QAnimationDriver>
 #include <QGuiApplication>
 #include <QScreen>
 #include <csignal>
@@ -11,7 +10,6 @@
 #include "platform/assets/archive.h"
 #include "platform/assets/picture.h"
 #include "platform/async/frame_loop.h"
-#include "platform/async/time.h"
 #include "platform/scene/input.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/view.h"
@@ -21,23 +19,6 @@
 #include "platform/system/random.h"
 
 namespace vellmoor {
-
-// Advances QML's own animations once a frame, in the frame's animation phase, on real time. Qt's own driver ticks on
-// a timer of its own, and every tick between two frames had the window drawn once more for nothing.
-class Engine::AnimationClock : public QAnimationDriver {
-public:
-    qint64 elapsed() const override { return std::llround((Time::RealNow() - startedAt_) * 1000); }
-
-protected:
-    void start() override {
-        startedAt_ = Time::RealNow();
-        QAnimationDriver::start();
-    }
-
-private:
-    double startedAt_ = 0;
-};
-
 namespace {
 
 // Seconds. The loading screen is still drawn 20 times a second.
@@ -104,11 +85,6 @@ Engine::Engine(const EngineOptions& options) {
     Log::Open(Application::DataFolder() + "/vellmoor.log");
     Random::Reset(options.seed.value_or(QRandomGenerator::system()->generate64()));
 
-    animationClock_ = std::make_unique<AnimationClock>();
-    animationClock_->install();
-    FrameLoop::EveryFrame(Phase::Animation, life_, [clock = animationClock_.get()] {
-        if (clock->isRunning()) clock->advance();
-    });
     Archives::RegisterFonts();
     ViewTree::Install();
     Stage::Create();

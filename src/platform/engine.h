@@ -5,8 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "platform/async/lifetime.h"
-
 class QLockFile;
 class QObject;
 
@@ -44,13 +42,9 @@ public:
     void RunWhile(const std::function<bool(const FrameTiming&)>& goesOn);
 
 private:
-    class AnimationClock;
-
     static void StepOnRealClock(QObject& context, std::function<void(const FrameTiming&)> afterFrame);
 
     std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<AnimationClock> animationClock_;
-    Lifetime life_;
 };
 
 }  // namespace vellmoor

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAnimationDriver>
 #include <QGuiApplication>
 
 #include "platform/async/frame_loop.h"
@@ -24,6 +25,21 @@ Task<> AsTask(Routine routine) {
 
 }  // namespace
 
+// Makes QML's own animations follow the stepped clock.
+class Harness::AnimationClock : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return std::llround((Time::RealNow() - startedAt_) * 1000); }
+
+protected:
+    void start() override {
+        startedAt_ = Time::RealNow();
+        QAnimationDriver::start();
+    }
+
+private:
+    double startedAt_ = 0;
+};
+
 Harness::Harness(const HarnessOptions& options) {
     if (!options.isOnScreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -41,6 +57,8 @@ Harness::Harness(const HarnessOptions& options) {
     static int argc = 1;
     static char* argv[] = {program_invocation_name, nullptr};
     application_ = std::make_unique<QGuiApplication>(argc, argv);
+    animationClock_ = std::make_unique<AnimationClock>();
+    animationClock_->install();
 
     Log::OnMessage().Subscribe(life_, [this](LogLevel level, const QString& message) {
         if (level == LogLevel::Error) errors_ << message;
@@ -69,6 +87,7 @@ QQuickItem* Harness::Root() {
 void Harness::Step(int frames) {
     for (; frames > 0; --frames) {
         FrameLoop::Step(kFrameSeconds);
+        if (animationClock_->isRunning()) animationClock_->advance();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (PendingIo::Any()) WaitForIo();
@@ -91,6 +110,10 @@ void Harness::Advance(double seconds) {
 
 std::vector<FrameTiming> Harness::RunOnRealClock(double seconds) {
     if (!Stage::Window().isVisible()) throw Error("Only a game on screen plays on the real clock");
+    const Lifetime running;
+    FrameLoop::EveryFrame(Phase::Animation, running, [this] {
+        if (animationClock_->isRunning()) animationClock_->advance();
+    });
     std::vector<FrameTiming> frames;
     engine_->RunWhile([&](const FrameTiming& frame) {
         frames.push_back(frame);

@@ -118,6 +118,8 @@ public:
     void Shutdown();
 
 private:
+    class AnimationClock;
+
     static QQuickItem* Root();
     QQmlComponent* Compile(const QString& qml);
     std::vector<QQuickItem*> Matches(const QString& name) const;
@@ -127,6 +129,7 @@ private:
 
     QTemporaryDir scratchFolder_;
     std::unique_ptr<QGuiApplication> application_;
+    std::unique_ptr<AnimationClock> animationClock_;
     std::unique_ptr<Engine> engine_;
     std::deque<QString> log_;
     QStringList errors_;
