@@ -175,8 +175,8 @@ fi
 game=$!
 sleep 2
 case $fault in
-    full-disk) dd if=/dev/zero of="$disk/filler" bs=1M status=none ;;
-    locked-database) (echo 'BEGIN EXCLUSIVE; SELECT 1;'; sleep 10; echo 'COMMIT;') | sqlite3 "$disk/CloudData.db" & ;;
+    full-disk) dd if=/dev/zero of="$disk/filler" bs=1M status=none 2>/dev/null ;;
+    locked-database) (echo 'BEGIN EXCLUSIVE; SELECT 1;'; sleep 10; echo 'COMMIT;') | sqlite3 "$disk/CloudData.db" >/dev/null & ;;
     read-only-folder) chmod -R a-w "$disk" ;;
 esac
 for ((waited = 0; waited < 120; ++waited)); do kill -0 "$game" 2>/dev/null || break; sleep 1; done
