@@ -101,18 +101,30 @@ Engine::~Engine() {
 }
 
 int Engine::Run() {
-    QTimer timer;
-    QuitOnSignals(&timer);
-    ReportWindowState(Stage::Window(), &timer);
+    QObject context;
+    QuitOnSignals(&context);
+    ReportWindowState(Stage::Window(), &context);
     Stage::Window().setIcon(QPixmap::fromImage(Picture::Rasterise("ui/art/app_icon", {256, 256})->Image()));
     ShowToFitScreen(Stage::Window());
+    StepOnRealClock(context, [](const FrameTiming&) {});
+    return QGuiApplication::exec();
+}
 
-    // Frames keep to a schedule of their own, so the game goes on while the window is covered or minimised.
-    QElapsedTimer clock;
-    double lastFrame = 0;
-    double nextFrame = 0;
-    const auto now = [&] { return static_cast<double>(clock.nsecsElapsed()) / 1e9; };
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+void Engine::RunWhile(const std::function<bool(const FrameTiming&)>& goesOn) {
+    QObject context;
+    QEventLoop loop;
+    StepOnRealClock(context, [&](const FrameTiming& frame) {
+        if (!goesOn(frame)) loop.quit();
+    });
+    loop.exec();
+}
+
+// Frames keep to a schedule of their own, so the game goes on while the window is covered or minimised.
+void Engine::StepOnRealClock(QObject& context, std::function<void(const FrameTiming&)> afterFrame) {
+    auto* timer = new QTimer(&context);
+    auto clock = std::make_shared<QElapsedTimer>();
+    const auto now = [clock] { return static_cast<double>(clock->nsecsElapsed()) / 1e9; };
+    QObject::connect(timer, &QTimer::timeout, [=, lastFrame = 0.0, nextFrame = 0.0]() mutable {
         const double started = now();
         // Drawing a frame costs far more than stepping one while loading, so unthrottled the loop runs as many frames
         // as fit between two drawings.
@@ -120,16 +132,16 @@ int Engine::Run() {
             FrameLoop::Step(frameStart - std::exchange(lastFrame, frameStart));
             if (!FrameLoop::IsUnthrottled() || Application::IsQuitRequested()) break;
         }
+        Guarded([&] { afterFrame({.startedAt = started, .workSeconds = now() - started}); });
 
         const double period = 1 / std::clamp(Stage::Window().screen()->refreshRate(), 60.0, 144.0);
         nextFrame = FrameLoop::IsUnthrottled() ? now() : std::max(nextFrame + period, now());
-        timer.start(std::max(0, static_cast<int>((nextFrame - now()) * 1000)));
+        timer->start(std::max(0, static_cast<int>((nextFrame - now()) * 1000)));
     });
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    timer.start(0);
-    clock.start();
-    return QGuiApplication::exec();
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setSingleShot(true);
+    timer->start(0);
+    clock->start();
 }
 
 }  // namespace vellmoor

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QLockFile;
+class QObject;
 
 namespace vellmoor {
 
@@ -13,6 +15,13 @@ struct EngineOptions {
     QString dataFolder;
     // Random when absent.
     std::optional<qint64> seed;
+};
+
+// One frame on the real clock: when it began, in seconds from the start of the run, and how long the game's work in it
+// took, drawing aside.
+struct FrameTiming {
+    double startedAt = 0;
+    double workSeconds = 0;
 };
 
 // Brings the platform layer up and down again. There is one in a process, made after the QGuiApplication.
@@ -28,8 +37,13 @@ public:
 
     // Shows the window and runs frames on the real clock until the game quits. Gives the exit code.
     int Run();
+    // Runs frames on the real clock as Run does, in a window that is already shown, for as long as `goesOn` says after
+    // each frame. For measurements.
+    void RunWhile(const std::function<bool(const FrameTiming&)>& goesOn);
 
 private:
+    static void StepOnRealClock(QObject& context, std::function<void(const FrameTiming&)> afterFrame);
+
     std::unique_ptr<QLockFile> lock_;
 };
 

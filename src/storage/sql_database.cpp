@@ -133,7 +133,8 @@ Task<T> SQLDatabase::Ask(std::function<T()> execute, const QString& errorText) {
                  [errorText, source](const QString& cause) {
                      Log::Error(errorText + ' ' + cause);
                      source.SetFailure(std::make_exception_ptr(Error(errorText + ' ' + cause)));
-                 }});
+                 },
+             .waitsOutALock = true});
     return source.AsTask();
 }
 
@@ -171,7 +172,12 @@ void SQLDatabase::FinishFirst() {
     try {
         underWay_.get();
     } catch (const SqlError& error) {
-        if (error.IsBusy() && ++requests_.front().attempts < kBusyAttempts) return;
+        Request& first = requests_.front();
+        if (error.IsBusy() && ++first.attempts < kBusyAttempts) return;
+        if (error.IsBusy() && first.waitsOutALock) {
+            if (first.attempts == kBusyAttempts) Log::Error(path_ + " is locked by another program; waiting for it");
+            return;
+        }
         failure = std::current_exception();
     } catch (...) {
         failure = std::current_exception();

@@ -81,6 +81,20 @@ INSTANTIATE_TEST_SUITE_P(Players, ShortCampaign,
                          testing::Combine(testing::Values(Character::Swordsman, Character::Witch),
                                           testing::Values("greedy", "random")));
 
+// Once stalled: an enemy's cards were on show, waiting for a touch, while a popup was open over them, and the player
+// answered only the popup.
+TEST_F(RestartTest, ARunThatOnceStalledIsPlayedToItsEnd) {
+    options.seed = 85;
+    Launch([](GameHarness& game) {
+        const QJsonValue gear = ParseJson(R"([{"item": "Desert_s_Hawk", "tier": "Good", "level": 9},
+            {"item": "Cactus__Helmet", "tier": "Normal", "level": 7},
+            {"item": "Desert_s_Trousers", "tier": "Normal", "level": 10}])",
+                                          "gear");
+        Campaign campaign(game, {.world = 4, .gear = gear}, 85);
+        EXPECT_NO_THROW(campaign.PlayRun());
+    });
+}
+
 TEST_F(RestartTest, ACampaignRepeatsExactlyForASeed) {
     const auto play = [&](const QString& name) {
         options.dataFolder = folder.filePath(name);

@@ -88,6 +88,22 @@ TEST_F(Database, ABusyWriteIsRetriedInItsPlaceAndInTheEndLogged) {
     EXPECT_THAT(Texts(), ElementsAre("retried first"));
 }
 
+// Found by locking the save from outside during a run: a failed read left the battle without its next step.
+TEST_F(Database, AReadWaitsOutALockedFileAndSaysSoOnce) {
+    database->InsertData(NoteDao{1, "kept"});
+    Step();
+    SqlConnection other(NotesPath());
+    other.Execute("BEGIN EXCLUSIVE");
+    const auto read = database->GetTable<NoteDao>();
+    ExpectError("Notes.db is locked by another program; waiting for it");
+    RunUntil([&] { return !Logged("locked by another program").isEmpty(); });
+    Step(3);
+    EXPECT_FALSE(read.IsCompleted());
+    other.Execute("COMMIT");
+    EXPECT_THAT(TextsOf(Await(read)), ElementsAre("kept"));
+    EXPECT_EQ(Logged("locked by another program").size(), 1);
+}
+
 TEST_F(Database, AClosedDatabaseRefusesNewRequestsAndKeepsQueuedOnes) {
     database->InsertData(NoteDao{1, "queued"});
     database->CloseConnection();

@@ -41,8 +41,10 @@ private:
 };
 
 Harness::Harness(const HarnessOptions& options) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    if (!options.isOnScreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
     qputenv("QT_NO_GLIB", "1");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratchFolder_.path()));
     qputenv("LC_ALL", "C.UTF-8");
@@ -67,6 +69,7 @@ Harness::Harness(const HarnessOptions& options) {
     Time::SetWallClock(options.now);
     const QString folder = options.dataFolder.isEmpty() ? scratchFolder_.filePath("data") : options.dataFolder;
     engine_ = std::make_unique<Engine>(EngineOptions{.dataFolder = folder, .seed = options.seed});
+    if (options.isOnScreen) Stage::Window().show();
 }
 
 Harness::~Harness() {
@@ -103,6 +106,20 @@ void Harness::WaitForIo() {
 
 void Harness::Advance(double seconds) {
     Step(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6)));
+}
+
+std::vector<FrameTiming> Harness::RunOnRealClock(double seconds) {
+    if (!Stage::Window().isVisible()) throw Error("Only a game on screen plays on the real clock");
+    const Lifetime running;
+    FrameLoop::EveryFrame(Phase::Animation, running, [this] {
+        if (animationClock_->isRunning()) animationClock_->advance();
+    });
+    std::vector<FrameTiming> frames;
+    engine_->RunWhile([&](const FrameTiming& frame) {
+        frames.push_back(frame);
+        return frame.startedAt < seconds;
+    });
+    return frames;
 }
 
 void Harness::RunUntil(const std::function<bool()>& condition, const QString& what, double seconds) {

@@ -19,6 +19,9 @@ struct HarnessOptions {
     QDateTime now = QDateTime(QDate(2026, 3, 4), QTime(10, 0), Qt::UTC);
     // The device's language.
     QString language = "en";
+    // Shows the window on the display and draws it as the game does, for measurements. Play is still stepped by hand
+    // until RunOnRealClock.
+    bool isOnScreen = false;
 };
 
 // The real engine in a hidden window, stepped by hand at 60 frames a second, and a player's hand to work it with.
@@ -36,6 +39,9 @@ public:
     void Advance(double seconds);
     void RunUntil(const std::function<bool()>& condition, const QString& what = "a condition",
                   double seconds = kPatienceSeconds);
+    // Plays on the real clock, as the game does, for that many real seconds, and says how each frame went. Only on
+    // screen.
+    std::vector<FrameTiming> RunOnRealClock(double seconds);
 
     // Steps until the task has ended, and gives its value or throws its failure.
     template <class T>

@@ -1,7 +1,5 @@
 #include "support/player/campaign.h"
 
-#include <sys/resource.h>
-
 #include <QElapsedTimer>
 
 #include "platform/async/time.h"
@@ -33,12 +31,6 @@ CampaignSetup ReadSetup(const Invocation& invocation) {
     return setup;
 }
 
-int PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<int>(usage.ru_maxrss / 1024);
-}
-
 void RunCampaign(Invocation& invocation) {
     const CampaignSetup setup = ReadSetup(invocation);
     const int runs = invocation.Number("runs");
@@ -48,7 +40,9 @@ void RunCampaign(Invocation& invocation) {
     Campaign campaign(game, setup, static_cast<quint32>(invocation.options.seed));
 
     int run = 1;
+    bool hasResumed = false;
     try {
+        if (invocation.arguments.isSet("resume")) hasResumed = campaign.ResumeRun();
         for (; run <= runs; ++run) campaign.PlayRun();
     } catch (const Error& stall) {
         std::fprintf(stderr, "Seed %lld, run %d: %s\n", invocation.options.seed, run, stall.what());
@@ -56,10 +50,12 @@ void RunCampaign(Invocation& invocation) {
     }
     invocation.report = campaign.Report();
     invocation.report["seed"] = invocation.options.seed;
+    if (invocation.arguments.isSet("resume")) invocation.report["resumed"] = hasResumed;
     invocation.report["stalls"] = invocation.failed ? 1 : 0;
     invocation.report["game_seconds"] = std::round(Time::RealNow());
     invocation.report["wall_seconds"] = static_cast<double>(wall.elapsed()) / 1000;
-    invocation.report["peak_rss_mb"] = PeakMegabytes();
+    invocation.report["peak_rss_mb"] = Megabytes("VmHWM");
+    invocation.report["rss_mb"] = Megabytes("VmRSS");
     invocation.Conclude(game);
 }
 
@@ -68,8 +64,8 @@ const Subcommand campaign("campaign", "prepares a save, then plays whole runs, a
                            {"world", "1 (default) to 5", "N", "1"},
                            {"runs", "how many (default 10)", "N", "10"},
                            {"policy", "greedy (default) or random", "POLICY", "greedy"},
-                           {"gear", "none (default), or par: what a player owns on reaching the world", "GEAR",
-                            "none"}},
+                           {"gear", "none (default), or par: what a player owns on reaching the world", "GEAR", "none"},
+                           {"resume", "first continues the run that the save holds, if there is one"}},
                           RunCampaign);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "platform/records/json.h"
+#include "platform/system/files.h"
 #include "playtest/subcommand.h"
 
 namespace vellmoor {
@@ -27,6 +28,12 @@ void Invocation::Conclude(Harness& harness) {
     const qsizetype errors = harness.UnexpectedErrors().size();
     report["errors"] = report["errors"].toInt() + errors;
     failed |= errors > 0;
+}
+
+int Megabytes(const QString& measure) {
+    const QString status = ReadWholeFile("/proc/self/status");
+    const QRegularExpression line(measure + ":\\s*(\\d+) kB");
+    return static_cast<int>(std::lround(line.match(status).captured(1).toDouble() / 1024));
 }
 
 namespace {

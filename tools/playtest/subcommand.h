@@ -22,6 +22,9 @@ struct Invocation {
     bool failed = false;
 };
 
+// This process's memory in megabytes, as /proc/self/status gives it: "VmRSS" now, "VmHWM" at its peak.
+int Megabytes(const QString& measure);
+
 // A subcommand of the playtest program. Defining one as a static object adds it.
 struct Subcommand {
     Subcommand(QString name, QString summary, QList<QCommandLineOption> options, void (*run)(Invocation&));

@@ -10,6 +10,7 @@
 #include "run/i_progression_manager.h"
 #include "ui/popups/downloading_popup_graphics.h"
 #include "ui/popups/generic_dialogs.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
 namespace {
@@ -37,9 +38,16 @@ bool IsStartable(const QString& archive) {
            std::ranges::none_of(Fetcher()->CurrentDownloadInfos(), isItsEntry);
 }
 
+// The player may have chosen another screen while the connection was being checked, and no popup can be pushed while
+// the screens change.
+Task<> UntilTheScreensAreStill() {
+    co_await Until([] { return !Get<IScreenFlowController>()->IsInTransition(); });
+}
+
 // Tells the player when there is none.
 Task<bool> VerifyInternetConnection() {
     const bool hasConnection = co_await TaskTools::CheckInternetConnection();
+    co_await UntilTheScreensAreStill();
     if (!hasConnection) co_await GenericInfoPopupGraphics::Open(Localize("download_no_connection_popup"));
     co_return hasConnection;
 }

@@ -80,7 +80,14 @@ SqlConnection::~SqlConnection() {
 
 void SqlConnection::Check(int resultCode) const {
     if (resultCode == SQLITE_OK || resultCode == SQLITE_DONE) return;
-    throw SqlError(path_ + ": " + QString::fromUtf8(sqlite3_errmsg(database_)), resultCode);
+    QString message = path_ + ": " + QString::fromUtf8(sqlite3_errmsg(database_));
+    // SQLite calls a folder that has become read-only a "disk I/O error", which leaves the player guessing.
+    const int kind = resultCode & 0xff;
+    if ((kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN || kind == SQLITE_READONLY) &&
+        !QFileInfo(QFileInfo(path_).path()).isWritable()) {
+        message += " (the folder cannot be written)";
+    }
+    throw SqlError(message, resultCode);
 }
 
 SqlResult SqlConnection::Execute(const QString& statement, const SqlValues& arguments) {

@@ -85,6 +85,17 @@ void Campaign::StartRun() {
     player_.StartRun(setup_.world);
 }
 
+bool Campaign::ResumeRun() {
+    game_.OpenMainMenu();
+    // The offer comes once the menu has finished coming in.
+    game_.Advance(1);
+    if (!game_.Find("ContinuePopup")) return false;
+    player_.PlayUntilCampaignScreen();
+    wins_ += !player_.battles.empty() && player_.battles.back().won;
+    ++runs_;
+    return true;
+}
+
 QJsonObject Campaign::Report() const {
     struct Sums {
         int fought = 0;

@@ -31,6 +31,9 @@ public:
     void PlayRun();
     // Prepares the save and plays until the run's first battle is on the screen. Throws a Stall.
     void StartRun();
+    // Goes to the main menu as a returning player and, if it offers to continue a saved run, plays that run to its end.
+    // Tells whether it did. Throws a Stall.
+    bool ResumeRun();
 
     // `runs`, `wins`, `battles`, and by encounter: `lost_at`, and in `encounters` the mean turns and hit points lost.
     QJsonObject Report() const;

@@ -124,10 +124,10 @@ void Player::RecordBattle() {
 void Player::Act() {
     // An ad covers everything, and ends by itself.
     if (!TopPopup().isEmpty() && game_.Find("skipAd")) return;
+    // Cards that join a pile stay on show until the screen is touched, also under a tutorial that they brought up.
+    if (Diagnostics::Read("touch_keys").toArray().contains("showing an added card")) return game_.TapAt(kEmptySky);
     if (const QString popup = TopPopup(); !popup.isEmpty()) return Answer(popup);
     if (!Director()) return void(TryTap("playButton") || TryTap("continueButton"));
-    // Cards that join a pile stay on show until the screen is touched.
-    if (Diagnostics::Read("touch_keys").toArray().contains("showing an added card")) return game_.TapAt(kEmptySky);
     BattleHarness::IsOver() ? ChoosePath() : Fight();
 }
 

@@ -1,0 +1,197 @@
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include "app/game.h"
+#include "platform/records/json.h"
+#include "platform/scene/stage.h"
+#include "platform/system/diagnostics.h"
+#include "platform/system/files.h"
+#include "playtest/subcommand.h"
+#include "support/battle_harness.h"
+#include "ui/screen_flow/screens.h"
+
+namespace vellmoor {
+namespace {
+
+constexpr double kBattleSeconds = 6;
+constexpr double kSettleSeconds = 1.5;
+constexpr double kPatienceMilliseconds = 60'000;
+constexpr auto kThreeEnemies = "encounter/config/world-1/cudgel_nob_and_nettle_and_filch";
+
+double Milliseconds(double seconds) {
+    return std::round(seconds * 10'000) / 10;
+}
+
+// Each part runs in a process of its own, so that its clock and its memory begin at nothing.
+QJsonObject Measure(const QString& scratch, const QString& part, const std::function<QJsonObject()>& measure) {
+    const QString record = scratch + '/' + part + ".json";
+    const int exitCode = RunInNewProcess([&] {
+        WriteWholeFile(record, JsonText(measure()).toUtf8());
+        return 0;
+    });
+    if (exitCode != 0) throw Error(QString("The %1 could not be measured (exit code %2)").arg(part).arg(exitCode));
+    return ParseJson(ReadWholeFile(record), record).toObject();
+}
+
+// Waits in the event loop until the window has drawn a frame with `isShown` true.
+void AwaitDrawn(QQuickWindow& window, const std::function<bool()>& isShown, const QElapsedTimer& clock) {
+    QEventLoop loop;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        if (isShown() || clock.elapsed() > kPatienceMilliseconds) loop.quit();
+    });
+    loop.exec();
+}
+
+char* programName[] = {program_invocation_name, nullptr};
+int programArguments = 1;
+
+// The yardstick: what Qt Quick itself takes to show an empty window, on this machine.
+QJsonObject BareWindow() {
+    QElapsedTimer clock;
+    clock.start();
+    Engine::Prepare();
+    const QGuiApplication application(programArguments, programName);
+    QQmlApplicationEngine qml;
+    qml.loadData("import QtQuick\nWindow { width: 540; height: 960; visible: true }");
+    auto* window = qobject_cast<QQuickWindow*>(qml.rootObjects().value(0));
+    if (!window) throw Error("The empty window did not load");
+    AwaitDrawn(*window, [] { return true; }, clock);
+    return {{"bare_window_ms", static_cast<double>(clock.elapsed())}, {"bare_rss_mb", Megabytes("VmHWM")}};
+}
+
+// A returning player's save, as the first launch leaves it.
+QJsonObject FirstLaunch(const HarnessOptions& options) {
+    GameHarness game(options);
+    game.OpenMainMenu();
+    game.Shutdown();
+    if (!game.UnexpectedErrors().isEmpty()) throw Error("The first launch logged " + game.UnexpectedErrors().first());
+    return {};
+}
+
+// As main() starts the game, until the main menu has been drawn.
+QJsonObject SecondLaunch(const QString& dataFolder) {
+    QElapsedTimer clock;
+    clock.start();
+    Engine::Prepare();
+    const QGuiApplication application(programArguments, programName);
+    Engine engine({.dataFolder = dataFolder});
+    Stage::Window().show();
+    const Task<> started = StartGame();
+    bool isDrawn = false;
+    QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [&] { isDrawn |= started.IsCompleted(); });
+    engine.RunWhile([&](const FrameTiming&) { return !isDrawn && clock.elapsed() < kPatienceMilliseconds; });
+    const double elapsed = static_cast<double>(clock.elapsed());
+    const QString screen = Diagnostics::Read("screen").toString();
+    if (screen != Screens::MainMenu) throw Error("The second launch ended at " + screen + ", not the main menu");
+    return {{"start_to_menu_ms", elapsed}};
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
+// The longest that a frame took, from the tap on: the frame that loads the screen shows as the longest gap.
+double TapAndTimeTheLongestFrame(GameHarness& game, const QString& name, const std::function<bool()>& isOpen) {
+    game.RunUntil([&] { return game.CanTap(name); }, name);
+    const QPointF point = *game.ReachablePoint(game.Find(name));
+    QElapsedTimer clock;
+    clock.start();
+    game.Press(point);
+    game.Release(point);
+    double longest = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    const std::vector<FrameTiming> frames = game.RunOnRealClock(kSettleSeconds);
+    for (std::size_t frame = 1; frame < frames.size(); ++frame) {
+        longest = std::max(longest, frames[frame].startedAt - frames[frame - 1].startedAt);
+    }
+    if (!isOpen()) throw Error("Tapping " + name + " did not open what it should");
+    return longest;
+}
+
+bool IsOpen(const QString& screen) {
+    return Diagnostics::Read("screen").toString() == screen ||
+           Diagnostics::Read("popups").toArray().contains(QJsonValue(screen));
+}
+
+QJsonObject ScreenChanges(HarnessOptions options) {
+    options.isOnScreen = true;
+    GameHarness game(options);
+    Harness::InstallDownloads();
+    game.OpenMainMenu();
+    QJsonObject changes;
+    const auto change = [&](const QString& button, const QString& opens, const QString& name) {
+        changes[name] = Milliseconds(TapAndTimeTheLongestFrame(game, button, [&] { return IsOpen(opens); }));
+    };
+    const auto closePopup = [&] {
+        game.Back();
+        game.Advance(kSettleSeconds);
+    };
+    change("settingsButton", Screens::SettingsPopup, Screens::SettingsPopup);
+    closePopup();
+    change("playButton", Screens::WorldSelector, Screens::WorldSelector);
+    // The second time, its QML has been compiled already.
+    change("settingsButton", Screens::SettingsPopup, QString(Screens::SettingsPopup) + " again");
+    closePopup();
+    change("startAdventureButton", Screens::CombatScene, Screens::CombatScene);
+    game.Shutdown();
+    double longest = 0;
+    for (const QJsonValue milliseconds : changes) longest = std::max(longest, milliseconds.toDouble());
+    return {{"screen_change_ms", longest}, {"screen_changes", changes}};
+}
+
+QJsonObject Battle(HarnessOptions options) {
+    options.isOnScreen = true;
+    BattleHarness game(options);
+    game.Start({.deck = {"slash", "guarded_strike", "brace", "slash", "slash"}});
+    game.RestartAt(kThreeEnemies);
+    if (BattleHarness::EnemyCount() != 3) throw Error("The bench fight has no three enemies");
+
+    int draws = 0;
+    QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [&] { ++draws; });
+    // The enemies' turn, then the hand dealt anew, then idling.
+    game.PressEndTurn();
+    const std::vector<FrameTiming> frames = game.RunOnRealClock(kBattleSeconds);
+    std::vector<double> work;
+    for (const FrameTiming& frame : frames) work.push_back(frame.workSeconds);
+    const double seconds = frames.back().startedAt - frames.front().startedAt;
+    game.Shutdown();
+    if (!game.UnexpectedErrors().isEmpty()) throw Error("The battle logged " + game.UnexpectedErrors().first());
+    // Game frames: each is drawn on the same thread before the next is stepped. Qt may draw more often than that.
+    const double framesPerSecond = static_cast<double>(frames.size() - 1) / seconds;
+    return {{"battle_fps", std::round(10 * framesPerSecond) / 10},
+            {"battle_draws_per_second", std::round(10 * draws / seconds) / 10},
+            {"frame_work_p99_ms", Milliseconds(Percentile(work, 0.99))},
+            {"rss_mb", Megabytes("VmHWM")}};
+}
+
+void Bench(Invocation& invocation) {
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" || qEnvironmentVariableIsEmpty("DISPLAY")) {
+        throw Error("bench needs a display: run it under xvfb-run");
+    }
+    const QTemporaryDir scratch;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch.path()));
+    HarnessOptions options = invocation.options;
+    if (options.dataFolder.isEmpty()) options.dataFolder = scratch.filePath("data");
+    QJsonObject& report = invocation.report;
+    const auto add = [&](const QJsonObject& figures) {
+        for (auto figure = figures.begin(); figure != figures.end(); ++figure) report[figure.key()] = *figure;
+    };
+
+    add(Measure(scratch.path(), "empty window", BareWindow));
+    Measure(scratch.path(), "first launch", [&] { return FirstLaunch(options); });
+    add(Measure(scratch.path(), "second launch", [&] { return SecondLaunch(options.dataFolder); }));
+    add(Measure(scratch.path(), "screen changes",
+                [&] { return ScreenChanges({.dataFolder = scratch.filePath("screens"), .seed = options.seed}); }));
+    add(Measure(scratch.path(), "battle",
+                [&] { return Battle({.dataFolder = scratch.filePath("battle"), .seed = options.seed}); }));
+}
+
+const Subcommand bench("bench",
+                       "measures, on the real clock in a window on the display, the start, a battle of three "
+                       "enemies, screen changes and memory, beside an empty Qt Quick window",
+                       {}, Bench);
+
+}  // namespace
+}  // namespace vellmoor
