@@ -5,7 +5,6 @@
 #include "content/archives/asset_loader_serialized.h"
 #include "platform/assets/picture_ref.h"
 #include "platform/records/json.h"
-#include "playtest/subcommand.h"
 
 namespace vellmoor {
 namespace {
@@ -46,29 +45,17 @@ void LoadEverything(Content& content) {
     }
 }
 
-void CheckContent(Invocation& invocation) {
-    GameHarness game(invocation.options);
-    game.InstallDownloads();
+}  // namespace
+
+Content CheckContent(const QString& rules) {
     Content content;
     LoadEverything(content);
-    const QRegularExpression wanted(invocation.arguments.value("only"));
+    const QRegularExpression wanted(rules);
     for (const auto& [name, rule] : Rules()) {
         if (name.contains(wanted)) Attempt(content, [&] { rule(content); });
     }
-
-    game.Shutdown();
-    content.problems << game.UnexpectedErrors();
-    content.problems.removeDuplicates();
-    for (const QString& problem : content.problems) std::printf("%s\n", qUtf8Printable(problem));
-    invocation.report = content.counts;
-    invocation.report["problems"] = content.problems.size();
-    invocation.failed = !content.problems.isEmpty();
+    return content;
 }
-
-const Subcommand checkContent("check-content", "loads and validates every asset",
-                              {{"only", "Only the rules whose name matches.", "PATTERN"}}, CheckContent);
-
-}  // namespace
 
 ContentCheck::ContentCheck(const QString& name, void (*rule)(Content&)) {
     Rules().emplace(name, rule);

@@ -50,6 +50,9 @@ public:
     QJsonObject counts;
 };
 
+// Loads every asset on the device, then runs the rules whose name matches.
+Content CheckContent(const QString& rules = {});
+
 struct ContentCheck {
     ContentCheck(const QString& name, void (*rule)(Content&));
 };

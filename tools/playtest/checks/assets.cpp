@@ -47,9 +47,10 @@ CONTENT_CHECK("pictures in QML") {
 CONTENT_CHECK("sounds") {
     for (const auto& [address, library] : content.All<SoundLibrary>()) {
         for (const SoundEntry& sound : library->SoundCatalog) {
-            content.Require(!sound.SoundClipsNames.isEmpty(), sound.Name, "has no clip");
+            const QString where = address + ", " + sound.Name;
+            content.Require(!sound.SoundClipsNames.isEmpty(), where, "has no clip");
             for (const QString& clip : sound.SoundClipsNames) {
-                content.Require(Archives::Exists(sound.BundleName + '/' + clip), sound.Name, "lacks its clip " + clip);
+                content.Require(Archives::Exists(sound.BundleName + '/' + clip), where, "lacks its clip " + clip);
             }
         }
     }

@@ -8,10 +8,12 @@ CONTENT_CHECK("figures") {
     for (const auto& [address, file] : content.Files(".figure.svg")) {
         const Ref<const Rig> rig = Rig::Load(address);
         content.Require(rig->Art().IndexOf("body") >= 0, address, "has no body");
+        QStringList missing;
         for (const QString clip : {"ambient", "idle", "idle_2", "Idle_blocked", "attack", "attack_special", "damage",
                                    "death", "transform", "respawn", "turn_around", "cheer", "walk"}) {
-            content.Require(rig->Find(clip) != nullptr, address, "lacks the clip " + clip);
+            if (rig->Find(clip) == nullptr) missing << clip;
         }
+        content.Require(missing.isEmpty(), address, "lacks the clips " + missing.join(", "));
     }
 }
 

@@ -1,0 +1,57 @@
+#include <sndfile.h>
+
+#include "playtest/content_check.h"
+#include "support/game_test.h"
+
+namespace vellmoor {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+// A tenth of a second of a square wave at the given peak, where 1 is full scale, as the build encodes sounds.
+QByteArray Ogg(double peak) {
+    QTemporaryFile file("XXXXXX.ogg");
+    if (!file.open()) throw Error("Cannot write a temporary file");
+    SF_INFO format{.samplerate = 44100, .channels = 1, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+    SNDFILE* sound = sf_open(qPrintable(file.fileName()), SFM_WRITE, &format);
+    std::vector<double> samples(4410);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = (i / 50 % 2 == 0 ? peak : -peak);
+    sf_write_double(sound, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(sound);
+    return file.readAll();
+}
+
+using ContentCheck = GameTest;
+
+TEST_F(ContentCheck, NamesEveryMissingPictureClipAndSoundAndEverySilentOrClippingOne) {
+    InstallDownloads();
+    // A figure whose plan moves it only at rest, an enemy drawn by a figure that is not there, a sound with no clip...
+    Archives::Provide(
+        "rigs/faults",
+        {{"Stiff.json",
+          R"({"type": "RigConfig", "Clips": {"idle": {"Length": 2, "Tracks": {"body.rotate": {"Swing": 4, "Period": 2}}}}})"}});
+    Archives::Provide(
+        "faults",
+        {{"Ghost.json",
+          R"({"type": "EnemyConfig", "StartingHP": 5, "sizeClass": "Small", "EnemyAnimator": "faults/Gone"})"},
+         {"Stiff.figure.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9" data-plan="faults/Stiff"><g id="body"/></svg>)"},
+         {"Sounds.json", R"({"type": "SoundLibrary",
+                             "SoundCatalog": [{"Name": "Creak", "SoundClipsNames": ["Lost"], "BundleName": "faults"},
+                                              {"Name": "Hush", "SoundClipsNames": [], "BundleName": "faults"},
+                                              {"Name": "Fine", "SoundClipsNames": ["Fine"], "BundleName": "faults"}]})"},
+         {"Fine.ogg", Ogg(0.5)},
+         {"Quiet.ogg", Ogg(0.001)},
+         {"Loud.ogg", Ogg(1.0)}});
+
+    const QStringList problems = CheckContent("pictures|figures|sounds").problems.filter("faults/");
+    EXPECT_THAT(problems, UnorderedElementsAre(
+                              "faults/Ghost: there is no picture \"faults/Gone\"",
+                              "faults/Stiff: lacks the clips ambient, idle_2, Idle_blocked, attack, attack_special, "
+                              "damage, death, transform, respawn, turn_around, cheer, walk",
+                              "faults/Sounds, Creak: lacks its clip Lost", "faults/Sounds, Hush: has no clip",
+                              "faults/Quiet: is silent", "faults/Loud: clips"));
+}
+
+}  // namespace
+}  // namespace vellmoor
