@@ -11,6 +11,7 @@
 #include "combat/hero/player_animator_graphics.h"
 #include "combat/pause/pause_graphics.h"
 #include "combat/presentation/screen_effects_service.h"
+#include "combat/statuses/status_holder_graphics.h"
 #include "combat/statuses/status_service.h"
 #include "core/audio/bgm_sound_name.h"
 #include "core/audio/i_audio_wrapper_service.h"
@@ -152,6 +153,7 @@ Routine CombatInitializer::InitializeCombatModules() {
     centerEnemySlot->Setup(EnemyDirection::Center, leftEnemySlot, rightEnemySlot);
     rightEnemySlot->Setup(EnemyDirection::Right, centerEnemySlot, leftEnemySlot);
     Register<IStatusService>(co_await StatusService::Create());
+    playerStatus->PreloadIcons();
     Register<ISpeechService>(std::make_shared<SpeechService>());
     Register<IStatisticService>(std::make_shared<StatisticService>());
 

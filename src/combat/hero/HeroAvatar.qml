@@ -35,10 +35,21 @@ PlayerAnimatorGraphics {
             id: head
             anchors.fill: parent
 
-            Figure { id: face; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 7 } zoom: 0.76 }
+            Figure {
+                id: face
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 7 }
+                zoom: 0.76
+                // The colours of the moods' tints below.
+                washes: ["#58d040", "#1d1426", "#c4d4ff", "#ff3030", "#80709a", "#8fff90", "#ffe9a0", "#484058"]
+            }
         }
     }
-    Icon { id: sign; x: 66; y: -4; size: 32; opacity: 0 }
+    Icon {
+        id: sign
+        x: 66; y: -4; size: 32; opacity: 0
+        // The moods' symbols below.
+        preloadNames: ["arrow_down", "eye", "heal", "heart", "poison", "sword", "warning"]
+    }
     Particles { id: sparks; anchors.centerIn: parent; kind: "sparks" }
 
     // Every state sets everything, since any may follow any other.
@@ -100,7 +111,7 @@ PlayerAnimatorGraphics {
         }
         Mood {
             name: "char01_avatar_damage"; length: 0.5; skin: "hurt"
-            tint: [0, "#e0ffffff", 0.2, "#90ff3030", 1, "#00ff3030"]; backlight: [0, "#ffe0202c", 1, "#00e0202c"]
+            tint: [0, "#e0ff3030", 0.2, "#90ff3030", 1, "#00ff3030"]; backlight: [0, "#ffe0202c", 1, "#00e0202c"]
             size: [0, 0.86, 0.4, 1.05, 1, 1]; shake: [0, 9, 0.15, -8, 0.35, 6, 0.55, -3, 0.8, 0]; tilt: [0, -12, 1, 0]
         }
         Mood {
@@ -118,7 +129,7 @@ PlayerAnimatorGraphics {
         }
         Cheer {
             name: "char01_avatar_revive"; length: 1.1; skin: "happy"; symbol: "heart"
-            tint: [0, "#ffffffff", 0.7, "#00ffe9a0"]; backlight: [0, "#ffffd970", 1, "#00ffd970"]
+            tint: [0, "#ffffe9a0", 0.7, "#00ffe9a0"]; backlight: [0, "#ffffd970", 1, "#00ffd970"]
             size: [0, 0.85, 0.3, 1.2, 1, 1]; tilt: [0, 14, 0.3, 0]
             Cue { at: 0.1; onReached: sparks.Burst() }
         }

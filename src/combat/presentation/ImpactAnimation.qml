@@ -6,7 +6,7 @@ ImpactAnimationGraphics {
 
     animator: motion
 
-    Picture { id: glow; anchors.centerIn: parent; source: "ui/art/glow"; tint: "#fff2c0" }
+    Picture { id: glow; anchors.centerIn: parent; source: "ui/art/glow" }
     Picture { id: mark; anchors.centerIn: parent }
     Particles { id: sparks; kind: "sparks" }
 

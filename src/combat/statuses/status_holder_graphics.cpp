@@ -6,6 +6,7 @@
 #include "combat/statuses/status_graphics.h"
 #include "combat/statuses/status_library.h"
 #include "core/game_services.h"
+#include "platform/scene/stage.h"
 
 namespace vellmoor {
 
@@ -86,6 +87,23 @@ Ref<ActiveStatus> StatusHolderGraphics::GetActiveStatus(SpecialStatus statusType
         if (status && status->StatusLibraryEntry->Status == statusType) return status;
     }
     return nullptr;
+}
+
+void StatusHolderGraphics::PreloadIcons() {
+    if (!Stage::Window().isVisible()) return;
+    const auto statuses = Get<IStatusService>();
+    const StatusOwner owner = property("isPlayer").toBool() ? StatusOwner::Player : StatusOwner::Enemy;
+    const Ref<StatusGraphics> sample = CreateIcon(false);
+    sample->setVisible(false);
+    const Picture& picture = *sample->baseIcon;
+    for (const SpecialStatus status : EnumValues<SpecialStatus>()) {
+        const auto entry = statuses->GetStatusEntry(status, owner);
+        if (!entry) continue;
+        for (const QString& icon : {QString(entry->defaultIcon), entry->GetStackedIcon()}) {
+            Picture::Preload(icon, picture.size(), picture.property("oversampling").toReal());
+        }
+    }
+    Destroy(sample);
 }
 
 void StatusHolderGraphics::OnDestroy() {

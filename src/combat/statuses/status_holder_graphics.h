@@ -25,6 +25,10 @@ public:
     int GetNumberOfBuffs() const override { return Count(StatusClassification::Buff); }
     int GetNumberOfDebuffs() const override { return Count(StatusClassification::Debuff); }
 
+    // Draws every icon that the row may come to show, as it shows them, so that a status that comes in a turn costs no
+    // frame. Does nothing while the window is hidden.
+    void PreloadIcons();
+
 protected:
     void OnDestroy() override;
 

@@ -37,6 +37,7 @@ MenuButton {
             oversampling: 1.35
             name: tabButton.icon
             greyed: !tabButton.interactable
+            greyable: true
 
             FindingTagsHolder { findingTags: [tab.tag] }
         }

@@ -43,6 +43,14 @@ void Figure::Preload(const QString& address, double zoom) {
     }
 }
 
+void Figure::PreloadWashes(const Drawing& art, qreal density) const {
+    for (int group = 0; group < std::ssize(art.groups); ++group) {
+        const Drawing::Piece piece = RasterOf(art, group, density);
+        PartNode::PreloadWash(piece, Qt::white);
+        for (const QVariant& wash : washes_) PartNode::PreloadWash(piece, QColor::fromString(wash.toString()));
+    }
+}
+
 void Figure::SetSource(const QString& address) {
     if (std::exchange(source_, address) == address) return;
     rig_ = nullptr;
@@ -128,6 +136,7 @@ QSGNode* Figure::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             fresh->appendChildNode(fresh->parts.back().second);
         }
         node = std::move(fresh);
+        if (!washes_.isEmpty()) PreloadWashes(art, density);
     }
 
     const Rig::Pose pose = CurrentPose();

@@ -14,6 +14,9 @@ class Figure : public StatePlayer {
     Q_PROPERTY(QString skin READ Skin WRITE SetSkin)
     Q_PROPERTY(QString restingClip READ RestingClip WRITE SetRestingClip)
     Q_PROPERTY(QColor tint MEMBER tint_ WRITE SetTint)
+    // The colours, besides the flash, that its tint may take. Every part of every skin is drawn in each as soon as the
+    // figure is first drawn, so that no later frame has to. A tint that fades keeps its colour and changes its alpha.
+    Q_PROPERTY(QVariantList washes MEMBER washes_)
     Q_PROPERTY(double zoom MEMBER zoom_ WRITE SetZoom)
 
 public:
@@ -63,12 +66,14 @@ private:
 
     QTransform ToItem() const;
     Rig::Pose CurrentPose() const;
+    void PreloadWashes(const Drawing& art, qreal density) const;
     double ClipTime() const { return loops_ ? time_ + phase_ : time_; }
 
     QString source_;
     QString skin_ = "calm";
     QString restingClip_ = "idle";
     QColor tint_ = Qt::transparent;
+    QVariantList washes_;
     double zoom_ = 1;
 
     Ref<const Rig> rig_;

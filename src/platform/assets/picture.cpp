@@ -103,10 +103,15 @@ Ref<Raster> Picture::Rasterise(const QString& address, QSize pixels, const Raste
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    for (const QString& other : preloads_) Guarded([&] { Preload(other, size(), oversampling_); });
     Ref<Raster> raster;
     QRectF target(QPointF(), stretch_ ? size() : naturalSize_.scaled(size(), Qt::KeepAspectRatio));
     if (isVisible() && !naturalSize_.isEmpty() && !target.isEmpty()) {
-        Guarded([&] { raster = Rasterise(source_, Rasters::PixelsFor(target.size(), oversampling_), look_); });
+        Guarded([&] {
+            const QSize pixels = Rasters::PixelsFor(target.size(), oversampling_);
+            raster = Rasterise(source_, pixels, look_);
+            if (greyable_) Rasterise(source_, pixels, {look_.tint, !look_.greyed, look_.mirror});
+        });
     }
     if (!raster) {
         delete node;

@@ -15,6 +15,11 @@ class Picture : public QQuickItem {
     // Multiplies the colours. Every new tint makes a raster: to fade, change the opacity.
     Q_PROPERTY(QColor tint READ Tint WRITE SetTint NOTIFY lookChanged)
     Q_PROPERTY(bool greyed READ IsGreyed WRITE SetGreyed NOTIFY lookChanged)
+    // Draws the other of the plain and the greyed look along with the one shown, for a control that may be disabled at
+    // any moment: switching then costs no frame.
+    Q_PROPERTY(bool greyable MEMBER greyable_)
+    // Other sources that it may be switched to at any moment, drawn at its size as soon as it is first drawn.
+    Q_PROPERTY(QStringList preloads MEMBER preloads_)
     Q_PROPERTY(bool mirror READ IsMirrored WRITE SetMirror NOTIFY lookChanged)
     // Fills the item, whatever the drawing's proportions.
     Q_PROPERTY(bool stretch MEMBER stretch_ NOTIFY lookChanged)
@@ -57,6 +62,8 @@ private:
     QSizeF naturalSize_;
     RasterLook look_;
     bool stretch_ = false;
+    bool greyable_ = false;
+    QStringList preloads_;
     qreal oversampling_ = 1;
 };
 

@@ -39,6 +39,7 @@ Ref<Raster> Remember(const QString& key, const std::function<QImage()>& make) {
     const bool isNew = !raster;
     if (isNew) {
         raster = std::make_shared<Raster>(make());
+        Rasters::OnMade(key);
         cachedBytes += raster->Image().sizeInBytes();
     }
     cache[key] = {raster, ++uses};

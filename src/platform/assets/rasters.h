@@ -4,6 +4,7 @@
 #include <QImage>
 #include <functional>
 
+#include "platform/async/event.h"
 #include "platform/async/lifetime.h"
 
 class QPainter;
@@ -57,6 +58,8 @@ QSGNode* Show(QSGNode* node, Ref<Raster> raster, const QRectF& target);
 void UpdateOnRescale(QQuickItem* item);
 
 qsizetype CachedBytes();
+// Raised with the key and size of every raster that is drawn anew.
+inline Event<const QString&> OnMade;
 void SetBudget(qsizetype bytes);
 void Clear();
 

@@ -23,6 +23,7 @@ Button {
             name: button.icon
             size: 2 * Math.round(button.width * 0.33)
             greyed: !button.interactable
+            greyable: true
         }
     }
 }

@@ -31,6 +31,7 @@ Button {
                 name: button.icon
                 size: Math.round(button.height * 0.54)
                 greyed: !button.interactable
+                greyable: true
             }
             Title {
                 id: caption

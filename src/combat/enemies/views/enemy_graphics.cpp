@@ -7,6 +7,7 @@
 #include "combat/enemies/views/telling_balloon_graphics.h"
 #include "combat/presentation/combatant_widgets.h"
 #include "combat/statuses/i_status_service.h"
+#include "combat/statuses/status_holder_graphics.h"
 #include "combat/tooltips/enemy_tooltip_icons.h"
 #include "content/archives/bundle_resources.h"
 #include "content/localization/i_localization.h"
@@ -102,6 +103,8 @@ void EnemyGraphics::Preload() const {
     EnemyFxGraphics::Preload();
     Picture::Preload(selectedHeroConfig_->SingleTargetImpact);
     Picture::Preload(selectedHeroConfig_->AreaTargetImpact);
+    Picture::Preload("ui/art/glow");
+    statusHolderGraphics->PreloadIcons();
     for (const Picture* mark : {tauntIcon, shieldIcon, thornsIcon, armoredIcon}) {
         Picture::Preload(mark->Source(), mark->size());
     }
