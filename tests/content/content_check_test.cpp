@@ -46,7 +46,7 @@ TEST_F(ContentCheck, NamesEveryMissingPictureClipAndSoundAndEverySilentOrClippin
 
     const QStringList problems = CheckContent("pictures|figures|sounds").problems.filter("faults/");
     EXPECT_THAT(problems, UnorderedElementsAre(
-                              "faults/Ghost: there is no picture \"faults/Gone\"",
+                              "faults/Ghost, EnemyAnimator: there is no picture \"faults/Gone\"",
                               "faults/Stiff: lacks the clips ambient, idle_2, Idle_blocked, attack, attack_special, "
                               "damage, death, transform, respawn, turn_around, cheer, walk",
                               "faults/Sounds, Creak: lacks its clip Lost", "faults/Sounds, Hush: has no clip",
