@@ -53,5 +53,35 @@ TEST_F(ContentCheck, NamesEveryMissingPictureClipAndSoundAndEverySilentOrClippin
                               "faults/Quiet: is silent", "faults/Loud: clips"));
 }
 
+TEST_F(ContentCheck, HoldsTheRemoteDefaultsToWhatTheGameCanUse) {
+    InstallDownloads();
+    Archives::Provide(
+        "remote-config/defaults",
+        {{"MergeRule.data.json", R"({"MergeRule": {"Rules": [{"Tier": "Worn", "NumberOfSameEquipment": 3},
+                                                            {"Tier": "Good", "NumberOfSameEquipment": 2}]}})"},
+         {"EquipTokenDistribution.data.json",
+          R"({"EquipTokenDistribution": {"FirstCharacterEquipTokenThreshold": 50, "SecondCharacterEquipTokenThreshold": 25,
+                                         "ProbabilityForFirstCharacterThreshold": 120, "FirstEquipTokenThreshold": 20,
+                                         "SecondEquipTokenThreshold": 45}})"},
+         {"AllAvailableQuests.data.json", R"({"AllAvailableQuests": {
+              "DailyAvailableQuests": {"AvailableQuests": [{"QuestId": "win", "Rewards": [{"RewardId": "SC"}]}]},
+              "WeeklyAvailableQuests": {"AvailableQuests": [{"QuestId": "win", "Rewards": [{"RewardId": "WeeklyFame"}]}]}}})"},
+         {"LastBreath.data.json", R"({"LastBreath": {"TimerCountdown": 0}})"}});
+
+    const QString where = "remote-config/defaults/";
+    EXPECT_THAT(
+        CheckContent("remote defaults").problems,
+        UnorderedElementsAre(where + "MergeRule, Rules: needs one rule for each tier but the last",
+                             where + "MergeRule, Rules[1].Tier: is out of order",
+                             where + "MergeRule, Rules[1]: must take three items, the one that rises and the "
+                                     "two beside it",
+                             where + "EquipTokenDistribution, SecondCharacterEquipTokenThreshold: is tried "
+                                     "first, so it must be above the first",
+                             where + "EquipTokenDistribution, ProbabilityForFirstCharacterThreshold: is no percentage",
+                             where + "AllAvailableQuests, win: must pay DailyFame first",
+                             where + "AllAvailableQuests, win: is also another quest's id",
+                             where + "LastBreath, TimerCountdown: must give the player some time"));
+}
+
 }  // namespace
 }  // namespace vellmoor
