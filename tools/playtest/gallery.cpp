@@ -70,8 +70,13 @@ GalleryShot::GalleryShot(const QString& name, bool boots, std::function<void(Bat
 }
 
 void GalleryShot::SavePage(GameHarness& game, const QString& page) {
+    // A page saved twice would silently hide the first.
+    static QSet<QString> saved;
+    const QString path = pathStem + '-' + page + ".png";
+    if (saved.contains(path)) throw Error("Two gallery pages are called " + path);
+    saved << path;
     hasPages = true;
-    Save(game, pathStem + '-' + page + ".png");
+    Save(game, path);
 }
 
 }  // namespace vellmoor

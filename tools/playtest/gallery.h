@@ -23,6 +23,7 @@ struct GalleryShot {
     GalleryShot(const QString& name, bool boots, std::function<void(BattleHarness&)> pose);
 
     // For a shot that is several pages: saves the screen as "<name>-<page>.png", in place of the one closing picture.
+    // Each page needs a name of its own.
     static void SavePage(GameHarness& game, const QString& page);
 
     bool boots;

@@ -34,7 +34,8 @@ GALLERY_SHOT_BEFORE_BOOT("figures") {
         if (addresses.empty()) continue;
         const auto sheet =
             ShowSheet(game, 4, "Figure { source: '%1'; fit: true; width: 135; height: 188; scale: 0.88 }", addresses);
-        const QString page = archive.section('/', -1);
+        // Worlds have an archive of foes and one of bosses, so the page is named after the whole archive.
+        const QString page = QString(archive).replace('/', '-');
         GalleryShot::SavePage(game, page);
         for (Figure* figure : game.FindAll<Figure>()) figure->Play("attack");
         for (const char* moment : {"-wind-up", "-strike"}) {
