@@ -62,6 +62,37 @@ void ShowToFitScreen(QQuickWindow& window) {
     window.show();
 }
 
+// Qt asks for a drawing whenever something on screen changes, at any moment between two frames, and while animations
+// run it would draw the window about twice for each frame, the extra drawings delaying the frames. On the real clock
+// those requests are held back and answered once, right after the frame that follows: each frame is drawn once.
+class DrawOncePerFrame final : public QObject {
+public:
+    explicit DrawOncePerFrame(QObject* parent) : QObject(parent) { Stage::Window().installEventFilter(this); }
+    ~DrawOncePerFrame() override {
+        Stage::Window().removeEventFilter(this);
+        if (isWanted_) Stage::Window().requestUpdate();
+    }
+
+    void DrawIfWanted() {
+        if (!std::exchange(isWanted_, false)) return;
+        isDrawing_ = true;
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&Stage::Window(), &request);
+        isDrawing_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::UpdateRequest || isDrawing_) return false;
+        isWanted_ = true;
+        return true;
+    }
+
+private:
+    bool isWanted_ = false;
+    bool isDrawing_ = false;
+};
+
 }  // namespace
 
 void Engine::Prepare() {
@@ -122,6 +153,7 @@ void Engine::RunWhile(const std::function<bool(const FrameTiming&)>& goesOn) {
 // Frames keep to a schedule of their own, so the game goes on while the window is covered or minimised.
 void Engine::StepOnRealClock(QObject& context, std::function<void(const FrameTiming&)> afterFrame) {
     auto* timer = new QTimer(&context);
+    auto* drawing = new DrawOncePerFrame(&context);
     auto clock = std::make_shared<QElapsedTimer>();
     const auto now = [clock] { return static_cast<double>(clock->nsecsElapsed()) / 1e9; };
     QObject::connect(timer, &QTimer::timeout, [=, lastFrame = 0.0, nextFrame = 0.0]() mutable {
@@ -133,6 +165,7 @@ void Engine::StepOnRealClock(QObject& context, std::function<void(const FrameTim
             if (!FrameLoop::IsUnthrottled() || Application::IsQuitRequested()) break;
         }
         Guarded([&] { afterFrame({.startedAt = started, .workSeconds = now() - started}); });
+        drawing->DrawIfWanted();
 
         const double period = 1 / std::clamp(Stage::Window().screen()->refreshRate(), 60.0, 144.0);
         nextFrame = FrameLoop::IsUnthrottled() ? now() : std::max(nextFrame + period, now());
