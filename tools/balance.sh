@@ -16,6 +16,7 @@ readonly batch=20
 all_cells() {
     echo "swordsman greedy none 1 50 85"
     echo "swordsman random none 1 0 19"
+    echo "swordsman greedy none 2 10 100"
     for hero in swordsman witch; do
         for world in 2 3 4 5; do echo "$hero greedy par $world 30 70"; done
         for world in 4 5; do echo "$hero greedy none $world 0 14"; done
@@ -60,7 +61,8 @@ for cell in os.environ["CELLS"].splitlines():
     runs = max(total["runs"], 1)
     share = round(100 * total["wins"] / runs)
     player = f"{hero}, {policy}, {'no' if gear == 'none' else gear} gear, world {world}"
-    wanted = f"under {int(most) + 1} %" if least == "0" else f"{least} to {most} %"
+    wanted = (f"under {int(most) + 1} %" if least == "0" else f"at least {least} %" if most == "100"
+              else f"{least} to {most} %")
     wins = f"{share} %" if int(least) <= share <= int(most) else f"**{share} %**"
     worst = ", ".join(f"{name} ({count})" for name, count in lost.most_common(2))
     print(f"| {player} | {wanted} | {wins} | {total['runs']} | {total['game_seconds'] / runs / 60:.0f} | {worst} |")
