@@ -56,15 +56,12 @@ class Hardship : public RestartTest {
 protected:
     // Plays a run as a player of world 2 would, and does `hardship` to the game on the way.
     int PlayWith(int frames, const std::function<void()>& hardship, const std::function<void(GameHarness&)>& then) {
-        return RunInNewProcess([&] {
-            GameHarness game(options);
+        return ExitCodeOfLaunch([&](GameHarness& game) {
             Campaign campaign(game, kSetup, 1);
             const Lifetime meanwhile;
             InTheRun(meanwhile, frames, hardship);
             campaign.PlayRun();
             then(game);
-            ExpectCleanLog(game);
-            return HasFailure() ? 1 : 0;
         });
     }
 

@@ -31,13 +31,17 @@ template <class AnyHarness>
 class RestartFixture : public testing::Test {
 protected:
     void Launch(const std::function<void(AnyHarness&)>& play) {
-        const int exitCode = RunInNewProcess([&] {
+        EXPECT_EQ(ExitCodeOfLaunch(play), 0) << "The launch failed";
+    }
+
+    // Gives the launch's exit code: 0 when it passed, 1 when it failed, 128 plus the number of a signal that ended it.
+    int ExitCodeOfLaunch(const std::function<void(AnyHarness&)>& play) {
+        return RunInNewProcess([&] {
             AnyHarness harness(options);
             play(harness);
             ExpectCleanLog(harness);
             return HasFailure() ? 1 : 0;
         });
-        EXPECT_EQ(exitCode, 0) << "The launch failed";
     }
 
     QTemporaryDir folder;
