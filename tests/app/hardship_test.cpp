@@ -40,7 +40,7 @@ QString IntegrityOf(const QString& folder) {
 
 bool IsRunActive() {
     const auto progression = GameServices::GetService<IProgressionManager>();
-    return progression && progression->GetRunProgression(CombatModeType::Standard).IsRunActive;
+    return progression && progression->HasStandardRunActive();
 }
 
 // Calls `action` once, that many frames after the run has begun.
