@@ -274,6 +274,12 @@ void StartCampaignRun(GameHarness& game, int world = 1) {
     game.RunUntil(BattleHarness::CanAct, "the first turn");
 }
 
+// The run's last stage, with the world's boss in it.
+void GoToTheBoss(Harness& game) {
+    Progression()->SetCurrentStage(Progression()->GetTotalStagesCount() - 1);
+    game.Await(Progression()->SetCurrentEncounterVariationIndex(0));
+}
+
 void ContinueToThePathChoice(GameHarness& game) {
     game.OpenMainMenu();
     const int stage = Progression()->GetCurrentStageIndex();
@@ -298,8 +304,7 @@ TEST_F(RunEnd, TheBossLeadsByTheTriumphAndTheSummaryToTheNextWorld) {
     Boot();
     WearEmblems(*this, {EmblemType::Greed});
     StartCampaignRun(*this);
-    Progression()->SetCurrentStage(Progression()->GetTotalStagesCount() - 1);
-    Await(Progression()->SetCurrentEncounterVariationIndex(0));
+    GoToTheBoss(*this);
     Await(PreBossPopupGraphics::Open());
     Back();
     RunUntil([] { return Get<IScreenFlowController>()->GetPopupCount() == 0; }, "the introduction to end");
@@ -394,8 +399,7 @@ INSTANTIATE_TEST_SUITE_P(, QuittingAReward,
 TEST_F(Quitting, TheLastScreensOfARunNeitherPayAgainNorTakeAWonWorldBack) {
     Launch([&](GameHarness& game) {
         StartCampaignRun(game);
-        Progression()->SetCurrentStage(Progression()->GetTotalStagesCount() - 1);
-        game.Await(Progression()->SetCurrentEncounterVariationIndex(0));
+        GoToTheBoss(game);
         Win(game);
         Note("coins", Coins());
         game.Tap("collectButton");
@@ -451,10 +455,7 @@ TEST_P(QuittingAPaidWin, NeitherBringsTheBattleBackNorCountsItsPointsTwice) {
     const auto points = [] { return Get<IAdventurePointsTrackerService>()->GetPoints("swordsman_keys"); };
     Launch([&](GameHarness& game) {
         StartCampaignRun(game);
-        if (isBoss) {
-            Progression()->SetCurrentStage(Progression()->GetTotalStagesCount() - 1);
-            game.Await(Progression()->SetCurrentEncounterVariationIndex(0));
-        }
+        if (isBoss) GoToTheBoss(game);
         const int before = points();
         StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
         if (isPayOnShow) {
