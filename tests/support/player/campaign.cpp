@@ -91,7 +91,7 @@ bool Campaign::ResumeRun() {
     game_.Advance(1);
     if (!game_.Find("ContinuePopup")) return false;
     player_.PlayUntilCampaignScreen();
-    wins_ += !player_.battles.empty() && player_.battles.back().won;
+    wins_ += player_.HasWonTheLastBattle();
     ++runs_;
     return true;
 }

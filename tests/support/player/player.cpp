@@ -48,7 +48,7 @@ QString Player::TopPopup() {
 bool Player::PlayRun(int world) {
     StartRun(world);
     PlayUntilCampaignScreen();
-    return !battles.empty() && battles.back().won;
+    return HasWonTheLastBattle();
 }
 
 void Player::StartRun(int world) {

@@ -38,6 +38,7 @@ public:
     bool takesLastBreath = false;
     // Those that have ended.
     std::vector<BattleRecord> battles;
+    bool HasWonTheLastBattle() const { return !battles.empty() && battles.back().won; }
 
 private:
     QString Whereabouts() const;
