@@ -28,9 +28,14 @@ Task<Ref<ProgressionConfigsLibrary>> ProgressionConfigsLibrary::Load() {
     return LoadRequiredAsset<ProgressionConfigsLibrary>("progression-config-library", "ProgressionConfigsLibrary");
 }
 
-Task<Ref<WorldProgressionConfig>> ProgressionConfigsLibrary::GetProgression(QString id) const {
+const ProgressionEntry* ProgressionConfigsLibrary::Find(const QString& id) const {
     const auto entry = std::ranges::find(library, id, &ProgressionEntry::Id);
-    if (entry == library.end()) throw Error(QString("The library has no world layout \"%1\"").arg(id));
+    return entry == library.end() ? nullptr : &*entry;
+}
+
+Task<Ref<WorldProgressionConfig>> ProgressionConfigsLibrary::GetProgression(QString id) const {
+    const ProgressionEntry* entry = Find(id);
+    if (!entry) throw Error(QString("The library has no world layout \"%1\"").arg(id));
     co_return co_await LoadRequiredAsset<WorldProgressionConfig>(entry->AssetBundle, entry->File);
 }
 
@@ -52,7 +57,7 @@ Task<> ProgressionConfig::CacheProgression(CombatModeType mode) {
     for (int index = 0; index < std::ssize(worlds); ++index) {
         QString id = mode == CombatModeType::Standard ? remote.GetProgressionIdForWorldIndex(index) : "";
         // A remote value is outside input: one that names no layout must not keep the game from starting.
-        if (!id.isEmpty() && std::ranges::find(library->library, id, &ProgressionEntry::Id) == library->library.end()) {
+        if (!id.isEmpty() && !library->Find(id)) {
             LogError(LoggerTags::Progression,
                      QString("The remote layout \"%1\" of world %2 is not in the library").arg(id).arg(index + 1));
             id.clear();

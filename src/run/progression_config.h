@@ -37,6 +37,8 @@ struct ProgressionConfigsLibrary : Asset {
     RECORD(ProgressionConfigsLibrary, library)
 
     static Task<Ref<ProgressionConfigsLibrary>> Load();
+    // Null when the library has no layout of that id.
+    const ProgressionEntry* Find(const QString& id) const;
     Task<Ref<WorldProgressionConfig>> GetProgression(QString id) const;
 };
 

@@ -19,6 +19,15 @@ Drawing::Piece RasterOf(const Drawing& art, int group, qreal density) {
     return art.Rasterise(group, density, art.viewBox.adjusted(-60, -60, 60, 60));
 }
 
+// Every part of every skin, washed white for the flash and in each of the other colours.
+void PreloadWashes(const Drawing& art, qreal density, const QVariantList& washes = {}) {
+    for (int group = 0; group < std::ssize(art.groups); ++group) {
+        const Drawing::Piece piece = RasterOf(art, group, density);
+        PartNode::PreloadWash(piece, Qt::white);
+        for (const QVariant& wash : washes) PartNode::PreloadWash(piece, QColor::fromString(wash.toString()));
+    }
+}
+
 struct FigureNode : QSGTransformNode {
     Ref<const Rig> rig;
     QString skin;
@@ -37,18 +46,7 @@ Figure::Figure(QQuickItem* parent) : StatePlayer(parent) {
 
 void Figure::Preload(const QString& address, double zoom) {
     if (!Stage::Window().isVisible()) return;
-    const Drawing& art = Rig::Load(address)->Art();
-    for (int group = 0; group < std::ssize(art.groups); ++group) {
-        PartNode::PreloadWash(RasterOf(art, group, DensityFor(zoom)), Qt::white);
-    }
-}
-
-void Figure::PreloadWashes(const Drawing& art, qreal density) const {
-    for (int group = 0; group < std::ssize(art.groups); ++group) {
-        const Drawing::Piece piece = RasterOf(art, group, density);
-        PartNode::PreloadWash(piece, Qt::white);
-        for (const QVariant& wash : washes_) PartNode::PreloadWash(piece, QColor::fromString(wash.toString()));
-    }
+    PreloadWashes(Rig::Load(address)->Art(), DensityFor(zoom));
 }
 
 void Figure::SetSource(const QString& address) {
@@ -136,7 +134,7 @@ QSGNode* Figure::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             fresh->appendChildNode(fresh->parts.back().second);
         }
         node = std::move(fresh);
-        if (!washes_.isEmpty()) PreloadWashes(art, density);
+        if (!washes_.isEmpty()) PreloadWashes(art, density, washes_);
     }
 
     const Rig::Pose pose = CurrentPose();

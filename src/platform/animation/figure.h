@@ -66,7 +66,6 @@ private:
 
     QTransform ToItem() const;
     Rig::Pose CurrentPose() const;
-    void PreloadWashes(const Drawing& art, qreal density) const;
     double ClipTime() const { return loops_ ? time_ + phase_ : time_; }
 
     QString source_;

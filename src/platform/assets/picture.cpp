@@ -103,7 +103,7 @@ Ref<Raster> Picture::Rasterise(const QString& address, QSize pixels, const Raste
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    for (const QString& other : preloads_) Guarded([&] { Preload(other, size(), oversampling_); });
+    for (const QString& other : preloads_) Preload(other, size(), oversampling_);
     Ref<Raster> raster;
     QRectF target(QPointF(), stretch_ ? size() : naturalSize_.scaled(size(), Qt::KeepAspectRatio));
     if (isVisible() && !naturalSize_.isEmpty() && !target.isEmpty()) {

@@ -25,7 +25,7 @@ QJsonObject ReadPreferences() {
     QFile::remove(keptAside);
     file.close();
     const bool isKept = file.rename(keptAside);
-    Log::Warning(file.fileName() + " cannot be read; using the default preferences" +
+    Log::Warning(PreferencesPath() + " cannot be read; using the default preferences" +
                  (isKept ? ", and keeping it as " + keptAside : QString()));
     return {};
 }
