@@ -174,7 +174,8 @@ void SQLDatabase::FinishFirst() {
     } catch (const SqlError& error) {
         Request& first = requests_.front();
         if (error.IsBusy() && ++first.attempts < kBusyAttempts) return;
-        if (error.IsBusy() && first.waitsOutALock) {
+        // Quitting waits for no other program: the read then fails as a write would.
+        if (error.IsBusy() && first.waitsOutALock && !isQuitting_) {
             if (first.attempts == kBusyAttempts) Log::Error(path_ + " is locked by another program; waiting for it");
             return;
         }

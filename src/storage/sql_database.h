@@ -48,7 +48,8 @@ private:
         std::function<void()> execute;
         std::function<void()> succeed;
         std::function<void(const QString& cause)> fail;
-        // A read has no answer to give without the file, so it waits for as long as another program locks it.
+        // A read has no answer to give without the file, so it waits for as long as another program locks it, unless
+        // the game is quitting.
         bool waitsOutALock = false;
         int attempts = 0;
     };

@@ -104,6 +104,18 @@ TEST_F(Database, AReadWaitsOutALockedFileAndSaysSoOnce) {
     EXPECT_EQ(Logged("locked by another program").size(), 1);
 }
 
+TEST_F(Database, QuittingGivesUpAReadThatWaitsForALockedFile) {
+    SqlConnection other(NotesPath());
+    other.Execute("BEGIN EXCLUSIVE");
+    const auto read = database->GetTable<NoteDao>();
+    ExpectError("Notes.db is locked by another program; waiting for it");
+    ExpectError("Error in read operation of type NoteDao.*locked");
+    RunUntil([&] { return !Logged("locked by another program").isEmpty(); });
+    Shutdown();
+    EXPECT_THROW(Await(read), Error);
+    other.Execute("COMMIT");
+}
+
 TEST_F(Database, AClosedDatabaseRefusesNewRequestsAndKeepsQueuedOnes) {
     database->InsertData(NoteDao{1, "queued"});
     database->CloseConnection();
