@@ -3,10 +3,8 @@
 #include <QQuickWindow>
 
 #include "app/game.h"
-#include "platform/records/json.h"
 #include "platform/scene/stage.h"
 #include "platform/system/diagnostics.h"
-#include "platform/system/files.h"
 #include "playtest/subcommand.h"
 #include "support/battle_harness.h"
 #include "ui/screen_flow/screens.h"
@@ -21,17 +19,6 @@ constexpr auto kThreeEnemies = "encounter/config/world-1/cudgel_nob_and_nettle_a
 
 double Milliseconds(double seconds) {
     return std::round(seconds * 10'000) / 10;
-}
-
-// Each part runs in a process of its own, so that its clock and its memory begin at nothing.
-QJsonObject Measure(const QString& scratch, const QString& part, const std::function<QJsonObject()>& measure) {
-    const QString record = scratch + '/' + part + ".json";
-    const int exitCode = RunInNewProcess([&] {
-        WriteWholeFile(record, JsonText(measure()).toUtf8());
-        return 0;
-    });
-    if (exitCode != 0) throw Error(QString("The %1 could not be measured (exit code %2)").arg(part).arg(exitCode));
-    return ParseJson(ReadWholeFile(record), record).toObject();
 }
 
 // Waits in the event loop until the window has drawn a frame with `isShown` true.
@@ -179,13 +166,15 @@ void Bench(Invocation& invocation) {
         for (auto figure = figures.begin(); figure != figures.end(); ++figure) report[figure.key()] = *figure;
     };
 
-    add(Measure(scratch.path(), "empty window", BareWindow));
-    Measure(scratch.path(), "first launch", [&] { return FirstLaunch(options); });
-    add(Measure(scratch.path(), "second launch", [&] { return SecondLaunch(options.dataFolder); }));
-    add(Measure(scratch.path(), "screen changes",
-                [&] { return ScreenChanges({.dataFolder = scratch.filePath("screens"), .seed = options.seed}); }));
-    add(Measure(scratch.path(), "battle",
-                [&] { return Battle({.dataFolder = scratch.filePath("battle"), .seed = options.seed}); }));
+    // Each part runs in a process of its own, so that its clock and its memory begin at nothing.
+    add(ReportFromNewProcess("Measuring the empty window", BareWindow));
+    ReportFromNewProcess("The first launch", [&] { return FirstLaunch(options); });
+    add(ReportFromNewProcess("Measuring the second launch", [&] { return SecondLaunch(options.dataFolder); }));
+    add(ReportFromNewProcess("Measuring the screen changes", [&] {
+        return ScreenChanges({.dataFolder = scratch.filePath("screens"), .seed = options.seed});
+    }));
+    add(ReportFromNewProcess("Measuring the battle",
+                             [&] { return Battle({.dataFolder = scratch.filePath("battle"), .seed = options.seed}); }));
 }
 
 const Subcommand bench("bench",
