@@ -21,15 +21,6 @@ double Milliseconds(double seconds) {
     return std::round(seconds * 10'000) / 10;
 }
 
-// Waits in the event loop until the window has drawn a frame with `isShown` true.
-void AwaitDrawn(QQuickWindow& window, const std::function<bool()>& isShown, const QElapsedTimer& clock) {
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        if (isShown() || clock.elapsed() > kPatienceMilliseconds) loop.quit();
-    });
-    loop.exec();
-}
-
 char* programName[] = {program_invocation_name, nullptr};
 int programArguments = 1;
 
@@ -43,7 +34,10 @@ QJsonObject BareWindow() {
     qml.loadData("import QtQuick\nWindow { width: 540; height: 960; visible: true }");
     auto* window = qobject_cast<QQuickWindow*>(qml.rootObjects().value(0));
     if (!window) throw Error("The empty window did not load");
-    AwaitDrawn(*window, [] { return true; }, clock);
+    // Waits until the window has drawn its first frame.
+    QEventLoop loop;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    loop.exec();
     return {{"bare_window_ms", static_cast<double>(clock.elapsed())}, {"bare_rss_mb", Megabytes("VmHWM")}};
 }
 
