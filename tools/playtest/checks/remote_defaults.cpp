@@ -1,5 +1,6 @@
 #include <set>
 
+#include "content/remote_config/remote_config.h"
 #include "economy/equip_token_draw.h"
 #include "inventory/equipment_remote_config.h"
 #include "platform/records/json.h"
@@ -10,7 +11,7 @@ namespace vellmoor {
 namespace {
 
 QString AddressOf(const QString& name) {
-    return "remote-config/defaults/" + name;
+    return QString(RemoteConfig::kDefaultsArchive) + '/' + name;
 }
 
 // A default under its own key, read as the game reads it.
