@@ -6,6 +6,7 @@
 #include "platform/records/json.h"
 #include "playtest/content_check.h"
 #include "quests/quest_config.h"
+#include "run/popups/popup_last_breath_graphics.h"
 
 namespace vellmoor {
 namespace {
@@ -74,9 +75,9 @@ CONTENT_CHECK("remote defaults") {
     CheckMerges(content);
     CheckTokenDraws(content);
     CheckQuests(content);
-    const QString lastBreath = AddressOf("LastBreath");
-    content.Require(ParseJson(Archives::Bytes(lastBreath), lastBreath)["LastBreath"]["TimerCountdown"].toDouble() > 0,
-                    lastBreath + ", TimerCountdown", "must give the player some time");
+    content.Require(Default<LastBreathRemoteConfig>(LastBreathRemoteConfig::kRemoteKey).TimerCountdown > 0,
+                    AddressOf(LastBreathRemoteConfig::kRemoteKey) + ", TimerCountdown",
+                    "must give the player some time");
 }
 
 }  // namespace vellmoor
