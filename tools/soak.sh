@@ -283,11 +283,15 @@ trial_services() {
         done
     done
     wait
-    local log
+    local log code
     for log in "$SOAK_DIR"/logs/services-*; do
         [[ $log == *.exit ]] && continue
         [[ $(field "$log" stalls) == 1 ]] && fail "$(basename "$log"): the screen stopped taking input"
-        grep -qiE 'sanitizer|segmentation|aborted' "$log" && fail "$(basename "$log"): crashed"
+        # A failing service may end the game with errors, but not with a signal, which leaves nothing in its log.
+        code=$(sed -n 's/^exit //p' "$log.exit" 2>/dev/null)
+        if ((${code:-0} >= 128)) || grep -qiE 'sanitizer|segmentation|aborted' "$log"; then
+            fail "$(basename "$log"): crashed"
+        fi
     done
 }
 

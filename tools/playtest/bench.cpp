@@ -3,10 +3,8 @@
 #include <QQuickWindow>
 
 #include "app/game.h"
-#include "platform/records/json.h"
 #include "platform/scene/stage.h"
 #include "platform/system/diagnostics.h"
-#include "platform/system/files.h"
 #include "playtest/subcommand.h"
 #include "support/battle_harness.h"
 #include "ui/screen_flow/screens.h"
@@ -23,26 +21,6 @@ double Milliseconds(double seconds) {
     return std::round(seconds * 10'000) / 10;
 }
 
-// Each part runs in a process of its own, so that its clock and its memory begin at nothing.
-QJsonObject Measure(const QString& scratch, const QString& part, const std::function<QJsonObject()>& measure) {
-    const QString record = scratch + '/' + part + ".json";
-    const int exitCode = RunInNewProcess([&] {
-        WriteWholeFile(record, JsonText(measure()).toUtf8());
-        return 0;
-    });
-    if (exitCode != 0) throw Error(QString("The %1 could not be measured (exit code %2)").arg(part).arg(exitCode));
-    return ParseJson(ReadWholeFile(record), record).toObject();
-}
-
-// Waits in the event loop until the window has drawn a frame with `isShown` true.
-void AwaitDrawn(QQuickWindow& window, const std::function<bool()>& isShown, const QElapsedTimer& clock) {
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        if (isShown() || clock.elapsed() > kPatienceMilliseconds) loop.quit();
-    });
-    loop.exec();
-}
-
 char* programName[] = {program_invocation_name, nullptr};
 int programArguments = 1;
 
@@ -56,7 +34,10 @@ QJsonObject BareWindow() {
     qml.loadData("import QtQuick\nWindow { width: 540; height: 960; visible: true }");
     auto* window = qobject_cast<QQuickWindow*>(qml.rootObjects().value(0));
     if (!window) throw Error("The empty window did not load");
-    AwaitDrawn(*window, [] { return true; }, clock);
+    // Waits until the window has drawn its first frame.
+    QEventLoop loop;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    loop.exec();
     return {{"bare_window_ms", static_cast<double>(clock.elapsed())}, {"bare_rss_mb", Megabytes("VmHWM")}};
 }
 
@@ -179,13 +160,15 @@ void Bench(Invocation& invocation) {
         for (auto figure = figures.begin(); figure != figures.end(); ++figure) report[figure.key()] = *figure;
     };
 
-    add(Measure(scratch.path(), "empty window", BareWindow));
-    Measure(scratch.path(), "first launch", [&] { return FirstLaunch(options); });
-    add(Measure(scratch.path(), "second launch", [&] { return SecondLaunch(options.dataFolder); }));
-    add(Measure(scratch.path(), "screen changes",
-                [&] { return ScreenChanges({.dataFolder = scratch.filePath("screens"), .seed = options.seed}); }));
-    add(Measure(scratch.path(), "battle",
-                [&] { return Battle({.dataFolder = scratch.filePath("battle"), .seed = options.seed}); }));
+    // Each part runs in a process of its own, so that its clock and its memory begin at nothing.
+    add(ReportFromNewProcess("Measuring the empty window", BareWindow));
+    ReportFromNewProcess("The first launch", [&] { return FirstLaunch(options); });
+    add(ReportFromNewProcess("Measuring the second launch", [&] { return SecondLaunch(options.dataFolder); }));
+    add(ReportFromNewProcess("Measuring the screen changes", [&] {
+        return ScreenChanges({.dataFolder = scratch.filePath("screens"), .seed = options.seed});
+    }));
+    add(ReportFromNewProcess("Measuring the battle",
+                             [&] { return Battle({.dataFolder = scratch.filePath("battle"), .seed = options.seed}); }));
 }
 
 const Subcommand bench("bench",

@@ -22,22 +22,13 @@ void Attempt(Content& content, const std::function<void()>& step) {
     }
 }
 
-// The asset and the field that is being read, as an error in reading names them.
-QString PlaceOf(const JsonReader& json) {
-    try {
-        json.Fail({});
-    } catch (const JsonError& error) {
-        return QString(error.what()).chopped(2);
-    }
-}
-
 void LoadEverything(Content& content) {
     const Lifetime loading;
     PictureRef::OnRead.Subscribe(
-        loading, [&](const JsonReader& json) { content.RequirePicture(json.As<QString>(), PlaceOf(json)); });
+        loading, [&](const JsonReader& json) { content.RequirePicture(json.As<QString>(), json.Place()); });
     AssetLoaderSerialized::OnRead.Subscribe(loading, [&](const AssetLoaderSerialized& loader, const JsonReader& json) {
         const QString address = loader.bundle + '/' + loader.name;
-        content.Require(address == "/" || Archives::Exists(address), PlaceOf(json), "there is no asset " + address);
+        content.Require(address == "/" || Archives::Exists(address), json.Place(), "there is no asset " + address);
     });
 
     for (const QString& archive : Archives::Names()) {

@@ -7,7 +7,6 @@
 #include "inventory/inventory_service.h"
 #include "inventory/inventory_sorting.h"
 #include "platform/records/sql_connection.h"
-#include "platform/system/files.h"
 #include "platform/system/random.h"
 #include "playtest/subcommand.h"
 
@@ -146,19 +145,15 @@ QJsonObject AnswerQueries(GameHarness& game, bool isDiskOffTheFrame) {
 }
 
 // Runs the body on a harness in a new process, and gives what it reports.
-QJsonObject InNewProcess(const HarnessOptions& options, const std::function<QJsonObject(GameHarness&)>& body) {
-    QTemporaryDir scratch;
-    const QString results = scratch.filePath("report.json");
-    const int exitCode = RunInNewProcess([&] {
+QJsonObject InNewProcess(const QString& what, const HarnessOptions& options,
+                         const std::function<QJsonObject(GameHarness&)>& body) {
+    return ReportFromNewProcess(what, [&] {
         GameHarness game(options);
         const QJsonObject report = body(game);
         game.Shutdown();
-        for (const QString& error : game.UnexpectedErrors()) std::fprintf(stderr, "%s\n", qUtf8Printable(error));
-        WriteWholeFile(results, QJsonDocument(report).toJson(QJsonDocument::Compact));
-        return game.UnexpectedErrors().empty() ? 0 : 1;
+        if (!game.UnexpectedErrors().isEmpty()) throw Error(game.UnexpectedErrors().join('\n'));
+        return report;
     });
-    if (exitCode != 0) throw Error(QString("A bench process failed with exit code %1").arg(exitCode));
-    return QJsonDocument::fromJson(ReadWholeFile(results)).object();
 }
 
 // The save is filled by one process and read by another, as a player's is after a restart. Each pass has a save of
@@ -168,11 +163,12 @@ QJsonObject TimePass(HarnessOptions options, int count, bool isDiskOffTheFrame) 
     const QString name = isDiskOffTheFrame ? "disk-off-frame" : "disk-in-frame";
     options.dataFolder = (options.dataFolder.isEmpty() ? scratch.path() : options.dataFolder) + '/' + name;
     if (!QDir().mkpath(options.dataFolder)) throw Error("Cannot make " + options.dataFolder);
-    InNewProcess(options, [&](GameHarness& game) {
+    InNewProcess("Filling the save", options, [&](GameHarness& game) {
         FillInventory(game, count, static_cast<quint32>(options.seed));
         return QJsonObject();
     });
-    return InNewProcess(options, [&](GameHarness& game) { return AnswerQueries(game, isDiskOffTheFrame); });
+    return InNewProcess("Timing the queries", options,
+                        [&](GameHarness& game) { return AnswerQueries(game, isDiskOffTheFrame); });
 }
 
 void RunInventoryBench(Invocation& invocation) {

@@ -36,6 +36,17 @@ int Megabytes(const QString& measure) {
     return static_cast<int>(std::lround(line.match(status).captured(1).toDouble() / 1024));
 }
 
+QJsonObject ReportFromNewProcess(const QString& what, const std::function<QJsonObject()>& body) {
+    const QTemporaryDir scratch;
+    const QString record = scratch.filePath("report.json");
+    const int exitCode = RunInNewProcess([&] {
+        WriteWholeFile(record, JsonText(body()).toUtf8());
+        return 0;
+    });
+    if (exitCode != 0) throw Error(QString("%1 failed (exit code %2)").arg(what).arg(exitCode));
+    return ParseJson(ReadWholeFile(record), record).toObject();
+}
+
 namespace {
 
 void PrintUsage(std::FILE* out) {

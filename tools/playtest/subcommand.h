@@ -25,6 +25,10 @@ struct Invocation {
 // This process's memory in megabytes, as /proc/self/status gives it: "VmRSS" now, "VmHWM" at its peak.
 int Megabytes(const QString& measure);
 
+// Runs `body` in a copy of this process, which must not have started the engine, and gives what it reports. Throws if
+// the copy fails; `what` says what it was doing.
+QJsonObject ReportFromNewProcess(const QString& what, const std::function<QJsonObject()>& body);
+
 // A subcommand of the playtest program. Defining one as a static object adds it.
 struct Subcommand {
     Subcommand(QString name, QString summary, QList<QCommandLineOption> options, void (*run)(Invocation&));

@@ -8,8 +8,12 @@
 
 namespace vellmoor {
 
+QString JsonReader::Place() const {
+    return source_.name + (path_.isEmpty() ? "" : ", " + path_);
+}
+
 void JsonReader::Fail(const QString& problem) const {
-    throw JsonError(source_.name + (path_.isEmpty() ? "" : ", " + path_) + ": " + problem);
+    throw JsonError(Place() + ": " + problem);
 }
 
 JsonReader JsonReader::Child(const QString& key, const QJsonValue& value) const {

@@ -43,6 +43,8 @@ public:
     JsonReader With(QJsonValue value) const { return {std::move(value), source_, path_}; }
     // The same object without the named fields.
     JsonReader Without(const QStringList& names) const;
+    // The document and the field, as an error in reading names them.
+    QString Place() const;
     [[noreturn]] void Fail(const QString& problem) const;
 
     std::optional<JsonReader> Field(const QString& name) const;

@@ -1,16 +1,18 @@
 #include <set>
 
+#include "content/remote_config/remote_config.h"
 #include "economy/equip_token_draw.h"
 #include "inventory/equipment_remote_config.h"
 #include "platform/records/json.h"
 #include "playtest/content_check.h"
 #include "quests/quest_config.h"
+#include "run/popups/popup_last_breath_graphics.h"
 
 namespace vellmoor {
 namespace {
 
 QString AddressOf(const QString& name) {
-    return "remote-config/defaults/" + name;
+    return QString(RemoteConfig::kDefaultsArchive) + '/' + name;
 }
 
 // A default under its own key, read as the game reads it.
@@ -73,9 +75,9 @@ CONTENT_CHECK("remote defaults") {
     CheckMerges(content);
     CheckTokenDraws(content);
     CheckQuests(content);
-    const QString lastBreath = AddressOf("LastBreath");
-    content.Require(ParseJson(Archives::Bytes(lastBreath), lastBreath)["LastBreath"]["TimerCountdown"].toDouble() > 0,
-                    lastBreath + ", TimerCountdown", "must give the player some time");
+    content.Require(Default<LastBreathRemoteConfig>(LastBreathRemoteConfig::kRemoteKey).TimerCountdown > 0,
+                    AddressOf(LastBreathRemoteConfig::kRemoteKey) + ", TimerCountdown",
+                    "must give the player some time");
 }
 
 }  // namespace vellmoor

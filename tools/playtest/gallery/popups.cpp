@@ -65,7 +65,6 @@ GALLERY_SHOT("popup-consent-from-settings") {
 // Over the title screen, where a new player meets it, with the whole text shown.
 GALLERY_SHOT("popup-welcome") {
     MainMenuGraphics::Open();
-    game.RunUntil([&] { return game.CanTap("advanceButton"); }, "the welcome");
     game.Tap("advanceButton");
 }
 
