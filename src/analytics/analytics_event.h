@@ -56,9 +56,20 @@ struct EventNameLiteral {
 
 // An event of any of the three kinds whose name is fixed. One without parameters is just an alias:
 //     using StoreOpenedEvent = NamedEvent<"store_opened">;
+// The parameters may be given when it is built, for an event that knows them by then:
+//     SendAnalytics<GdprConsentChangedEvent>(AnalyticsParameters{{"old_consent", 0}, {"new_consent", 1}});
 template <EventNameLiteral kName, class Kind = AnalyticsEvent>
 struct NamedEvent : Kind {
+    NamedEvent() = default;
+    explicit NamedEvent(AnalyticsParameters parameters) : parameters_(std::move(parameters)) {}
+
     QString Name() const override { return kName.text; }
+
+protected:
+    Task<AnalyticsParameters> GenerateParams() override { return Task<AnalyticsParameters>::Completed(parameters_); }
+
+private:
+    AnalyticsParameters parameters_;
 };
 
 // Sends the event, a conditional one if its test allows. Await the task or drop it: the sending goes on either way.

@@ -1,11 +1,11 @@
 #include "analytics/analytics_service.h"
 
 #include "core/logging/i_logger.h"
+#include "core/tools/rng.h"
 #include "platform/async/time.h"
 #include "platform/services/device.h"
 #include "platform/system/application.h"
 #include "platform/system/error.h"
-#include "platform/system/random.h"
 
 namespace vellmoor {
 namespace {
@@ -72,7 +72,7 @@ QString AnalyticsService::GenerateUniqueString() {
     constexpr std::string_view kCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString text = Device::UniqueIdentifier() + Time::LocalNow().toString("MM/dd/yyyy HH:mm:ss");
     for (int count = 0; count < 10; ++count) {
-        text += kCharacters[Random::Independent().Range(0, static_cast<int>(kCharacters.size()))];
+        text += kCharacters[Rng::Independent().Range(0, static_cast<int>(kCharacters.size()))];
     }
     return text;
 }

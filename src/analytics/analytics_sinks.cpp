@@ -40,11 +40,11 @@ Task<> CloudAnalytics::SignIn() {
     try {
         std::optional<CloudSignIn::User> user = CloudSignIn::CurrentUser();
         if (!user) user = co_await CloudSignIn::SignInAnonymously();
-        Log::Info("User signed in successfully: " + user->displayName + " (" + user->id + ')');
+        LogInfo("User signed in successfully: " + user->displayName + " (" + user->id + ')');
         Announce(user->id);
     } catch (const OutsideServiceError& error) {
         const QString text = error.what();
-        Log::Error("The anonymous sign-in met an error: " + text);
+        LogError("The anonymous sign-in met an error: " + text);
         if (!text.contains("network error")) co_return;
     }
     co_await CloudServicesInitializer::CheckCloudDependencies();

@@ -2,8 +2,8 @@
 
 #include "app/loading_performance_tracker.h"
 #include "content/remote_config/cloud_services_initializer.h"
+#include "core/logging/i_logger.h"
 #include "platform/system/application.h"
-#include "platform/system/log.h"
 
 namespace vellmoor {
 
@@ -12,7 +12,7 @@ Task<> GameInitialization::Run() {
     performance.RegisterLoadingStart();
     UpdateLoadingProgress(0);
     if (!co_await CloudServicesInitializer::CheckCloudDependencies())
-        Log::Error("Initializing the cloud services failed");
+        LogError("Initializing the cloud services failed");
     performance.RegisterHvServicesInitializationStart();
     co_await InitializeHVServices();
     UpdateLoadingProgress(0.5f);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/logging/i_logger.h"
 #include "platform/async/time.h"
-#include "platform/system/log.h"
 #include "platform/text/format.h"
 
 namespace vellmoor {
@@ -25,9 +25,9 @@ public:
     }
 
     void LogLoadingPerformanceResults() const {
-        Log::Info(Format("Loaded in {0:0} ms over {4} frames: preparations {1:0}, packages {2:0}, game {3:0}",
-                         totalLoadingDuration(), preServicesPrepsDuration(), hvServicesLoadingDuration(),
-                         gameServicesLoadingDuration(), Time::Frame() - startingFrame_));
+        LogInfo(Format("Loaded in {0:0} ms over {4} frames: preparations {1:0}, packages {2:0}, game {3:0}",
+                       totalLoadingDuration(), preServicesPrepsDuration(), hvServicesLoadingDuration(),
+                       gameServicesLoadingDuration(), Time::Frame() - startingFrame_));
     }
 
 private:

@@ -1,14 +1,14 @@
 #include "cards/deck.h"
 
 #include "core/game_services.h"
-#include "platform/system/random.h"
+#include "core/tools/rng.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "run/i_progression_manager.h"
 
 namespace vellmoor {
 
 Deck::Deck() {
-    Random::Seed(Get<IProgressionManager>()->GetCurrentCardDrawRngSeed());
+    Rng::Seed(Get<IProgressionManager>()->GetCurrentCardDrawRngSeed());
 }
 
 Task<> Deck::Shuffle() {
@@ -19,7 +19,7 @@ Task<> Deck::Shuffle() {
     }
 
     std::multimap<int, Ref<Card>> byKey;
-    for (const Ref<Card>& card : Cards) byKey.emplace(Random::Range(0, std::numeric_limits<int>::max()), card);
+    for (const Ref<Card>& card : Cards) byKey.emplace(Rng::Range(0, std::numeric_limits<int>::max()), card);
     Cards.clear();
     for (const auto& [key, card] : byKey) Cards.push_back(card);
 }

@@ -1,5 +1,6 @@
 #include "economy/credits_wallet.h"
 
+#include "analytics/analytics_event.h"
 #include "analytics/i_analytics.h"
 #include "content/archives/required_asset.h"
 #include "platform/assets/asset_types.h"
@@ -44,12 +45,12 @@ void CreditsWallet::Exchange(const QString& creditName, double newBalance, doubl
     const double before = std::exchange(balances_[creditName], newBalance);
     GameDatabase()->InsertData(CreditsDAO{creditName, newBalance});
 
-    const auto analytics = Get<IAnalytics>();
-    analytics->SendEvent("hv_virtual_transaction", {{"transaction_id", analytics->GenerateUniqueString()},
-                                                    {"transaction_credit", creditName},
-                                                    {"credit_current", before},
-                                                    {"credit_delta", delta},
-                                                    {"transaction_source", source}});
+    SendAnalytics<NamedEvent<"hv_virtual_transaction">>(
+        AnalyticsParameters{{"transaction_id", Get<IAnalytics>()->GenerateUniqueString()},
+                            {"transaction_credit", creditName},
+                            {"credit_current", before},
+                            {"credit_delta", delta},
+                            {"transaction_source", source}});
     CreditChangedEvent(creditName);
 }
 

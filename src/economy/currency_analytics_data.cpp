@@ -1,6 +1,10 @@
 #include "economy/currency_analytics_data.h"
 
+#include "core/constants/analytics_constants.h"
+#include "core/constants/analytics_names.h"
+#include "economy/credits.h"
 #include "platform/system/error.h"
+#include "store/store_types.h"
 
 namespace vellmoor {
 
@@ -93,6 +97,37 @@ QString AnalyticsCurrencySinkNames::GetSinkName(AnalyticsCurrencySink sink) {
             return "progression_track";
     }
     throw Error("sink is out of range: " + EnumName(sink));
+}
+
+QString GetChestSourceName(AnalyticsSourceType source) {
+    using enum AnalyticsSourceType;
+    using namespace AnalyticsConstants::RewardGained;
+    return AnalyticsNameIn({{QATools, ChestSourceQATools},
+                            {PreRegisterReward, ChestSourcePreRegister},
+                            {StarterBundle, ChestSourceStarterBundle},
+                            {StruggleBundle, ChestSourceStruggleBundle},
+                            {QuestMilestone, ChestSourceQuestMilestone},
+                            {Run, ChestSourceRun},
+                            {Purchase, ChestSourcePurchase},
+                            {TimedReward, ChestSourceTimedReward},
+                            {VeteransCompensation, ChestSourceVeteransCompensation},
+                            {PatrolEarnings, EarningsPatrolSource},
+                            {QuickEarnings, QuickEarningsPatrolSource}},
+                           source, "source");
+}
+
+QString GetTransactionTypeName(ProductTransactionType transactionType) {
+    using enum ProductTransactionType;
+    namespace Names = AnalyticsConstants::TransactionTypeNames;
+    if (transactionType == TimedReward)
+        return CreditAuthentication::HasTrinketOfOpening() ? Names::Trinket : Names::RewardedAd;
+    return AnalyticsNameIn({{Iap, Names::Iap},
+                            {Hc, Names::Hc},
+                            {Sc, Names::Sc},
+                            {MultiOfferHc, Names::Hc},
+                            {ChestKey, Names::ChestKey},
+                            {Ad, Names::RewardedAd}},
+                           transactionType, "transactionType");
 }
 
 }  // namespace vellmoor

@@ -16,6 +16,13 @@ NAMED_ENUM(AnalyticsSourceType, QATools, Iap, PreRegisterReward, RewardedAds, Co
 NAMED_ENUM(AnalyticsCurrencySink, NoScRunPopup, StoreItem, EquipmentUpgrade, EventCardShop, QATools, TrainingCardEvent,
            TrainingCardRefill, TrainingCardRefresh, QuickEarnings, ProgressionTrack);
 
+enum class ProductTransactionType : int;
+
+// The chest source of "reward_gained"; an Error for a source that opens no chest.
+QString GetChestSourceName(AnalyticsSourceType source);
+// How a product was paid for. A timed reward counts as the trinket when the player owns it, else as an ad.
+QString GetTransactionTypeName(ProductTransactionType transactionType);
+
 namespace CurrencySourceNames {
 // An Error for Run, Purchase, TimedReward, VeteransCompensation and GenericReward, whose gains carry their own name.
 QString Get(AnalyticsSourceType analyticsSource);

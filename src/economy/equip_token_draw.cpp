@@ -1,7 +1,7 @@
 #include "economy/equip_token_draw.h"
 
+#include "core/tools/rng.h"
 #include "platform/system/error.h"
-#include "platform/system/random.h"
 
 namespace vellmoor {
 
@@ -19,14 +19,14 @@ int DrawWithCatchUp(const std::vector<qint64>& amounts, const std::vector<CatchU
 
     if (const auto highest = static_cast<float>(amounts[entries.back()]); highest != 0) {
         const float gap = (1 - static_cast<float>(amounts[entries.front()]) / highest) * 100;
-        const float roll = Random::Range(0.0f, 100.0f);
+        const float roll = Rng::Range(0.0f, 100.0f);
         for (const CatchUpRule& rule : rules) {
             if (gap < rule.Threshold) continue;
             if (roll <= rule.Probability || entries.size() == 1) return entries.front();
             entries.pop_front();
         }
     }
-    return entries[Random::Range(0, static_cast<int>(entries.size()))];
+    return entries[Rng::Range(0, static_cast<int>(entries.size()))];
 }
 
 }  // namespace vellmoor

@@ -1,8 +1,8 @@
 #include "engagement/privacy_policy_gdpr.h"
 
 #include <QUrlQuery>
+#include "analytics/analytics_event.h"
 
-#include "analytics/i_analytics.h"
 #include "core/game_services.h"
 #include "platform/services/device.h"
 #include "platform/services/settings.h"
@@ -51,7 +51,8 @@ Task<> PrivacyPolicyGDPR::SetConsent(bool agree) {
     const int newConsent = static_cast<int>(agree ? ConsentStatus::Agreed : ConsentStatus::Refused);
     database_->InsertData(UserConsentDao{.UserConsent = newConsent});
     if (oldConsent == newConsent) co_return;
-    Get<IAnalytics>()->SendEvent("gdpr_consent_changed", {{"old_consent", oldConsent}, {"new_consent", newConsent}});
+    co_await SendAnalytics<NamedEvent<"gdpr_consent_changed">>(
+        AnalyticsParameters{{"old_consent", oldConsent}, {"new_consent", newConsent}});
     OnConsentChanged();
 }
 

@@ -1,6 +1,6 @@
 #include "idle/patrol_events.h"
 
-#include "core/constants/analytics_names.h"
+#include "economy/currency_analytics_data.h"
 #include "store/store_types.h"
 
 namespace vellmoor {

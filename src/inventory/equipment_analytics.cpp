@@ -1,6 +1,8 @@
 #include "inventory/equipment_analytics.h"
 
-#include "analytics/i_analytics.h"
+#include "analytics/analytics_event.h"
+#include "core/constants/analytics_constants.h"
+#include "core/constants/analytics_names.h"
 #include "core/game_services.h"
 #include "inventory/i_inventory_service.h"
 #include "platform/text/format.h"
@@ -57,6 +59,19 @@ void AddItem(AnalyticsParameters& parameters, const QString& prefix, const Ref<E
 }
 
 }  // namespace
+
+QString GetChestRarityName(EquipmentFlags flags) {
+    const auto has = [flags](EquipmentFlags flag) { return static_cast<int>(flags) & static_cast<int>(flag); };
+    if (has(EquipmentFlags::Average)) return AnalyticsConstants::RewardGained::RarityAverage;
+    if (has(EquipmentFlags::Special)) return AnalyticsConstants::RewardGained::RaritySpecial;
+    throw Error("flags is out of range: " + EnumName(flags));
+}
+
+QString GetEquipType(AttributeType attribute) {
+    using enum AttributeType;
+    using namespace AnalyticsConstants::EquipmentEquipped;
+    return AnalyticsNameIn({{Attack, AttackEquip}, {Defense, DefenseEquip}, {Health, HpEquip}}, attribute, "attribute");
+}
 
 QString IdFormat(EquipmentEnum id) {
     return Format("{0:00000}", static_cast<int>(id));
@@ -121,7 +136,7 @@ Task<> LogEquipmentEquipped(Ref<Equipment> oldItem, Ref<Equipment> newItem) {
     parameters.push_back({"hp_emblem_info", levels.TextOfItem(worn.Health)});
     AddItem(parameters, "last_equip_", oldItem);
     parameters.push_back({"last_emblem_info", EmblemLevels(wornBefore).Text()});
-    Get<IAnalytics>()->SendEvent("equipment_equipped", parameters);
+    co_await SendAnalytics<NamedEvent<AnalyticsConstants::EquipmentEquipped::EventName>>(std::move(parameters));
 }
 
 }  // namespace vellmoor::EquipmentAnalytics

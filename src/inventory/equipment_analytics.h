@@ -5,6 +5,11 @@
 // The short texts in which analytics events describe equipment. Worn items are the selected hero's.
 namespace vellmoor::EquipmentAnalytics {
 
+// "Average" or "Special", by the flags of a chest's equipment.
+QString GetChestRarityName(EquipmentFlags flags);
+// "attack_equip", "defense_equip" or "hp_equip".
+QString GetEquipType(AttributeType attribute);
+
 QString IdFormat(EquipmentEnum id);
 QString TierFormat(EquipmentTier tier);
 QString LevelFormat(int level);

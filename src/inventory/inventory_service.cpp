@@ -3,12 +3,12 @@
 #include "analytics/i_cumulative_tracker_service.h"
 #include "content/archives/bundle_resources.h"
 #include "core/logging/i_logger.h"
+#include "core/tools/rng.h"
 #include "inventory/equipment_analytics.h"
 #include "inventory/equipment_events.h"
 #include "inventory/equipment_library.h"
 #include "inventory/inventory_sorting.h"
 #include "platform/async/time.h"
-#include "platform/system/random.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 
@@ -56,7 +56,7 @@ Character InventoryService::SelectedCharacter() {
 
 int InventoryService::NewGuid() {
     while (true) {
-        const auto guid = static_cast<int>(Random::Independent().Next());
+        const auto guid = static_cast<int>(Rng::Independent().Next());
         if (guid != 0 && guids_.insert(guid).second) return guid;
     }
 }

@@ -4,6 +4,11 @@
 
 namespace vellmoor {
 
+enum class EventType : int;
+
+// The name of a run event's kind in analytics: "none", "random", "camp" and so on.
+QString GetEventName(EventType eventType);
+
 // Campaign progress as analytics events report it.
 namespace AnalyticsProgressionGetters {
 

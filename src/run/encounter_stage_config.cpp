@@ -36,7 +36,7 @@ void EncounterStageConfig::FromJson(const JsonReader& json) {
 
 int EncounterStageConfig::GetRandomVariationIndex() const {
     if (encounterPool.empty()) throw Error(QString("The stage \"%1\" has nothing to draw").arg(AssetName()));
-    return Random::Range(0, static_cast<int>(encounterPool.size()));
+    return Rng::Range(0, static_cast<int>(encounterPool.size()));
 }
 
 std::vector<EncounterOption> EncounterStageConfig::GetNavigationOptions() const {

@@ -3,12 +3,12 @@
 #include "combat/engine/i_stats_calculator_service.h"
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
+#include "core/tools/rng.h"
 #include "economy/gacha/equipment_gacha_entry.h"
 #include "economy/gacha/gacha_box.h"
 #include "economy/gacha/gacha_box_cloner.h"
 #include "inventory/equipment.h"
 #include "platform/assets/asset_types.h"
-#include "platform/system/random.h"
 
 namespace vellmoor {
 
@@ -33,7 +33,7 @@ std::optional<TierGachaChest> EncounterTierConfig::GetTierGachaChest() const {
         rarer += band;
     }
 
-    float roll = Random::Range(0.0f, 100.0f);
+    float roll = Rng::Range(0.0f, 100.0f);
     LogInfo(LoggerTags::Combat, QString("Chest Sorted Random Number:%1").arg(roll));
     for (std::size_t index = 0; index < bands.size(); ++index) {
         const TierGachaChest& chest = PossibleGachaChests[index];

@@ -2,8 +2,8 @@
 
 #include "core/logging/i_logger.h"
 #include "core/tools/math_tools.h"
+#include "core/tools/rng.h"
 #include "modes/i_chaos_challenge_service.h"
-#include "platform/system/random.h"
 #include "run/analytics_progression_getters.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
@@ -25,7 +25,7 @@ Task<ProgressionDao> ProgressionDao::GetProgressionData(CombatModeType mode) {
 }
 
 void ProgressionDao::ResetCardDrawRngSeed() {
-    CurrentCardDrawRngSeed = static_cast<int>(Random::Independent().Next());
+    CurrentCardDrawRngSeed = static_cast<int>(Rng::Independent().Next());
 }
 
 QString ProgressionDao::AnalyticsRunId() const {

@@ -5,8 +5,8 @@
 #include "combat/engine/i_combat_mode_service.h"
 #include "content/archives/bundle_resources.h"
 #include "core/logging/i_logger.h"
+#include "core/tools/rng.h"
 #include "heroes/characters_config.h"
-#include "platform/system/random.h"
 #include "run/progression_config.h"
 #include "run/training_card_event_config.h"
 #include "storage/i_database_service.h"
@@ -97,7 +97,7 @@ Task<> ProgressionManager::ResetCurrentProgressionPersistence() {
 
 Task<> ProgressionManager::ResetProgressionPersistence(CombatModeType mode) {
     // Emptying a deck re-seeds the shared generator, here as everywhere.
-    Random::Seed(GetCurrentCardDrawRngSeed());
+    Rng::Seed(GetCurrentCardDrawRngSeed());
     decks_[mode].clear();
 
     ProgressionDao& run = GetRunProgression(mode);

@@ -2,7 +2,6 @@
 
 #include "cards/card_config.h"
 #include "cards/card_pack.h"
-#include "core/constants/analytics_names.h"
 #include "core/game_services.h"
 #include "run/analytics_progression_getters.h"
 #include "run/encounter_config.h"

@@ -1,8 +1,8 @@
 #include "storage/data_migration.h"
 
 #include "core/build_config.h"
+#include "core/logging/i_logger.h"
 #include "platform/system/application.h"
-#include "platform/system/log.h"
 #include "storage/semantic_version.h"
 
 namespace vellmoor::DataMigration {
@@ -42,7 +42,7 @@ Task<> ApplyFixes(Ref<IDatabaseProvider> provider, Versions recorded, Versions c
         const std::optional<SemanticVersion> running = VersionOf(step.package, current);
         if (!running) throw Error("The package " + step.package + " is not in the package version list");
         if (version > *running) {
-            Log::Warning("Found DataMigrationMethod with version higher than current version\n " + step.name);
+            LogWarning("Found DataMigrationMethod with version higher than current version\n " + step.name);
         } else {
             co_await step.run(provider);
         }

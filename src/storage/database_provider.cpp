@@ -1,6 +1,6 @@
 #include "storage/database_provider.h"
 
-#include "platform/system/log.h"
+#include "core/logging/i_logger.h"
 #include "storage/data_migration.h"
 #include "storage/sql_database.h"
 
@@ -19,7 +19,7 @@ Task<> DatabaseProvider::Migrate() {
     try {
         co_await DataMigration::Run(RefTo(this), options_);
     } catch (const std::exception& error) {
-        Log::Error("The data migration of " + databaseName_ + " failed: " + error.what());
+        LogError("The data migration of " + databaseName_ + " failed: " + error.what());
     }
     initialized_.SetResult();
 }

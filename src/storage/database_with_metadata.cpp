@@ -1,9 +1,9 @@
 #include "storage/database_with_metadata.h"
 
+#include "core/tools/rng.h"
 #include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
 #include "platform/system/application.h"
-#include "platform/system/random.h"
 
 namespace vellmoor {
 
@@ -21,7 +21,7 @@ FileMetadata FileMetadata::Merge(const FileMetadata& oldMetadata, const FileMeta
 }
 
 QString FileMetadata::RandomId() {
-    const std::uint64_t bits[] = {Random::Independent().Next(), Random::Independent().Next()};
+    const std::uint64_t bits[] = {Rng::Independent().Next(), Rng::Independent().Next()};
     return QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char*>(bits), sizeof bits))
         .toString(QUuid::WithoutBraces);
 }

@@ -2,7 +2,7 @@
 
 #include <boost/core/demangle.hpp>
 
-#include "platform/system/log.h"
+#include "core/logging/i_logger.h"
 
 namespace vellmoor {
 
@@ -24,8 +24,8 @@ void PersistentData::Read(const QString& valueKey, const std::type_info& type,
         const JsonSource source{.name = valueKey};
         read(JsonReader(ParseJson(text.toUtf8(), valueKey), source));
     } catch (const Error& error) {
-        Log::Error(QString("%1 Your serialized data cannot be read as %2, your data is: \n%3")
-                       .arg(error.what(), boost::core::demangle(type.name()).c_str(), text));
+        LogError(QString("%1 Your serialized data cannot be read as %2, your data is: \n%3")
+                     .arg(error.what(), boost::core::demangle(type.name()).c_str(), text));
     }
 }
 

@@ -1,9 +1,9 @@
 #include "storage/sql_database.h"
 
+#include "core/logging/i_logger.h"
 #include "platform/async/frame_loop.h"
 #include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
-#include "platform/system/log.h"
 
 namespace vellmoor {
 namespace {
@@ -69,13 +69,13 @@ SQLDatabase::SQLDatabase(QString name, QString path) : name_(std::move(name)), p
 SQLDatabase::~SQLDatabase() = default;
 
 void SQLDatabase::OpenConnection() {
-    if (isOpen_) return Log::Warning("Can't open an already established connection with " + path_);
+    if (isOpen_) return LogWarning("Can't open an already established connection with " + path_);
     Connection();
     isOpen_ = true;
 }
 
 void SQLDatabase::CloseConnection() {
-    if (!isOpen_) return Log::Warning("Can't close a null connection with " + path_);
+    if (!isOpen_) return LogWarning("Can't close a null connection with " + path_);
     if (underWay_.valid()) underWay_.wait();
     Disconnect();
     isOpen_ = false;
@@ -104,7 +104,7 @@ Task<> SQLDatabase::RewriteDatabase(QByteArray bytes) {
 
 Task<> SQLDatabase::Write(DatabaseWrite write) {
     const auto fail = [kind = write.kind, table = write.table](const QString& cause) {
-        Log::Error(QString(ErrorTemplate(kind)).arg(table->name, cause));
+        LogError(QString(ErrorTemplate(kind)).arg(table->name, cause));
     };
     const auto execute = [this, write = std::move(write)] {
         // The table is made outside the transaction, so that a rollback cannot take it away again.
@@ -116,7 +116,7 @@ Task<> SQLDatabase::Write(DatabaseWrite write) {
 }
 
 Task<SqlResult> SQLDatabase::Read(const TableSchema& table, SqlQuery query) {
-    if (DebugMode) Log::Info("Reading Query " + query.text + " to get list of type " + table.name + " async");
+    if (DebugMode) LogInfo("Reading Query " + query.text + " to get list of type " + table.name + " async");
     const auto read = [this, &table, query = std::move(query)] {
         return AssureTableExistence(table).Execute(query.text, query.arguments);
     };
@@ -131,7 +131,7 @@ Task<T> SQLDatabase::Ask(std::function<T()> execute, const QString& errorText) {
              .succeed = [result, source] { source.SetResult(std::move(*result)); },
              .fail =
                  [errorText, source](const QString& cause) {
-                     Log::Error(errorText + ' ' + cause);
+                     LogError(errorText + ' ' + cause);
                      source.SetFailure(std::make_exception_ptr(Error(errorText + ' ' + cause)));
                  },
              .waitsOutALock = true});
@@ -176,7 +176,7 @@ void SQLDatabase::FinishFirst() {
         if (error.IsBusy() && ++first.attempts < kBusyAttempts) return;
         // Quitting waits for no other program: the read then fails as a write would.
         if (error.IsBusy() && first.waitsOutALock && !isQuitting_) {
-            if (first.attempts == kBusyAttempts) Log::Error(path_ + " is locked by another program; waiting for it");
+            if (first.attempts == kBusyAttempts) LogError(path_ + " is locked by another program; waiting for it");
             return;
         }
         failure = std::current_exception();

@@ -1,6 +1,8 @@
 #include "analytics/analytics_event.h"
 #include "analytics/app_analytics.h"
+#include "analytics/i_analytics.h"
 #include "analytics/i_cumulative_tracker_service.h"
+#include "core/game_services.h"
 #include "core/logging/i_logger.h"
 #include "platform/services/attribution_sdk.h"
 #include "platform/services/cloud_sdk.h"
@@ -73,6 +75,18 @@ TEST_F(Analytics, OnlyASignInThatFailsForLackOfNetworkLetsEventsThrough) {
     AppAnalytics::Init()->SendEvent("offline", {});
     Advance(1);
     EXPECT_THAT(SentEventNames(), ElementsAre("offline"));
+}
+
+using DawnEvent = NamedEvent<"dawn">;
+
+TEST_F(Analytics, AnEventBuiltWithItsParametersSendsThemInOrder) {
+    GameServices::RegisterService<IAnalytics>(AppAnalytics::Init());
+    Advance(1);
+    const Task<> sent = SendAnalytics<DawnEvent>(AnalyticsParameters{{"hour", 6}, {"sky", "red"}});
+    EXPECT_TRUE(sent.IsCompleted());
+    SendAnalytics<DawnEvent>();
+    EXPECT_THAT(SentEvents("dawn"), ElementsAre("hour=6, sky=red", testing::_));
+    GameServices::DeregisterService<IAnalytics>();
 }
 
 TEST_F(Analytics, CrashReportsGetErrorsAndBreadcrumbsOnly) {

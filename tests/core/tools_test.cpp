@@ -1,5 +1,6 @@
 #include "core/constants/analytics_names.h"
 #include "core/deep_link_service.h"
+#include "core/game_services.h"
 #include "core/logging/logger.h"
 #include "core/time/epoch.h"
 #include "core/tools/blackboard.h"
@@ -30,6 +31,17 @@ TEST_F(Tools, TheLoggerFollowsItsConfiguration) {
 
     config.GameActiveTags = {{{}, "Database"}};
     EXPECT_THROW(Logger{config}, Error);
+}
+
+// A line without a tag belongs to no switch: with the logger silenced, it still reads as it was written.
+TEST_F(Tools, AnUntaggedLineIgnoresTheLoggerAndKeepsItsText) {
+    GameServices::RegisterService<ILogger>(std::make_shared<Logger>(LoggerConfig{}));
+    LogWarning(LoggerTags::Database, "tagged line");
+    LogWarning("untagged line");
+    LogInfo(QString("untagged %1").arg("info"));
+    EXPECT_THAT(Logged("line"), ElementsAre("untagged line"));
+    EXPECT_THAT(Logged("untagged info"), ElementsAre("untagged info"));
+    GameServices::DeregisterService<ILogger>();
 }
 
 TEST_F(Tools, DurationsParseOrAreRefused) {

@@ -1,7 +1,7 @@
 #include "combat/combos/combo_managers.h"
 
 #include "analytics/action_events.h"
-#include "analytics/i_analytics.h"
+#include "analytics/analytics_event.h"
 #include "combat/combos/combo_interface_graphics.h"
 #include "combat/engine/i_action_counter.h"
 #include "combat/engine/i_combat_initializer.h"
@@ -22,12 +22,13 @@
 namespace vellmoor {
 namespace {
 
-void LogComboActivationEvent() {
-    namespace Names = AnalyticsConstants::ComboActivation;
-    AnalyticsParameters parameters = RunAndBattleParams(Get<IProgressionManager>()->GetCurrentRunProgression());
-    parameters.push_back({Names::TurnIndex, Get<ICombatInitializer>()->Turns()});
-    Get<IAnalytics>()->SendEvent(Names::EventName, parameters);
-}
+struct AnalyticsEventComboActivation : NamedEvent<AnalyticsConstants::ComboActivation::EventName> {
+    Task<AnalyticsParameters> GenerateParams() override {
+        AnalyticsParameters parameters = RunAndBattleParams(Get<IProgressionManager>()->GetCurrentRunProgression());
+        parameters.push_back({AnalyticsConstants::ComboActivation::TurnIndex, Get<ICombatInitializer>()->Turns()});
+        return Task<AnalyticsParameters>::Completed(std::move(parameters));
+    }
+};
 
 Task<> ShowTutorialOnce(TutorialKey key) {
     return Get<ITutorialService>()->OpenTutorialIfNotSeenAndSetSeen(key, {}, false, true);
@@ -86,7 +87,7 @@ Routine ComboManagerBase::ActivateCombo() {
     if (!CanActivateCombo()) co_return;
     InitComboVariables();
     Get<IStatisticService>()->AddStatisticEvent(StatisticEntryType::SpecialPowerUsed);
-    LogComboActivationEvent();
+    SendAnalytics<AnalyticsEventComboActivation>();
     PlaySfx(SoundNames::COMBOUSED);
     co_await comboInterface_->PlayButtonPressedAnimation();
     co_await Seconds(0.4);

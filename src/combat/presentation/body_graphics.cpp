@@ -1,8 +1,8 @@
 #include "combat/presentation/body_graphics.h"
 
 #include "core/async/coroutine_manager.h"
+#include "core/logging/i_logger.h"
 #include "platform/scene/placement.h"
-#include "platform/system/log.h"
 
 namespace vellmoor {
 namespace {
@@ -23,7 +23,7 @@ void SkeletalAnimationBodyGraphics::SetAnimationSortingOrder(int order) {
 }
 
 Task<> SkeletalAnimationBodyGraphics::PlayOnce(QString stateName) {
-    Log::OnBreadcrumb("Skeleton Animation state: " + skeletonAnimation->Source());
+    LeaveBreadcrumb("Skeleton Animation state: " + skeletonAnimation->Source());
     return skeletonAnimation->PlayAndWait(stateName);
 }
 

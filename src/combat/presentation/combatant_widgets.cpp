@@ -6,8 +6,8 @@
 #include "core/constants/sorting.h"
 #include "core/game_services.h"
 #include "core/tools/math_tools.h"
+#include "core/tools/rng.h"
 #include "platform/scene/placement.h"
-#include "platform/system/random.h"
 
 namespace vellmoor {
 namespace {
@@ -94,7 +94,7 @@ void ImpactAnimationGraphics::Show(QQuickItem* over, const QString& picture, boo
     constexpr std::array kSlashes{"SingleSlash", "SingleSlash_1", "SingleSlash_2", "SingleSlash_3"};
     const auto impact = PlaceOver<ImpactAnimationGraphics>(over, "ImpactAnimation", Sorting::MiddleHud);
     impact->setProperty("source", picture);
-    impact->PlayAndVanish(isSingleTarget ? kSlashes.at(std::lrint(Random::Independent().Range(0.0F, 3.0F)))
+    impact->PlayAndVanish(isSingleTarget ? kSlashes.at(std::lrint(Rng::Independent().Range(0.0F, 3.0F)))
                                          : "SpinAttack");
 }
 

@@ -5,8 +5,8 @@
 #include "combat/statuses/i_status_service.h"
 #include "combat/statuses/status_library.h"
 #include "core/logging/i_logger.h"
+#include "core/tools/rng.h"
 #include "platform/assets/asset_types.h"
-#include "platform/system/random.h"
 
 // Each rule reads its number from one fixed side of the library, whoever carries the status.
 namespace vellmoor {
@@ -64,7 +64,7 @@ struct BlindStatusImplications : StatusActiveImplications {
     DERIVED_RECORD(BlindStatusImplications, StatusActiveImplications, blockableDamagesTypes)
 
     bool ModifiedBlockDamageCheck(bool, DamageType type, Holder holder) const override {
-        const float drawn = Random::Range(0.0f, 1.0f);
+        const float drawn = Rng::Range(0.0f, 1.0f);
         LogInfo(LoggerTags::Status, QString("Blind sortedNumber: %1").arg(drawn));
         return std::ranges::count(blockableDamagesTypes, type) > 0 &&
                ValueWithCharges(SpecialStatus::Blind, StatusOwner::Enemy, holder) > drawn;

@@ -2,7 +2,7 @@
 
 #include "content/archives/archive_cache.h"
 #include "content/archives/i_remote_bundle_provider.h"
-#include "platform/system/log.h"
+#include "core/logging/i_logger.h"
 
 namespace vellmoor {
 namespace {
@@ -20,7 +20,7 @@ Ref<IBundleDownloadRequest> RemoteRequest(const QString& name) {
 Ref<Archive> LoadFile(const QString& name, const Ref<IBundleDownloadRequest>& remote, bool isDependency) {
     if (Ref<Archive> cached = archiveCache.TryGetBundle(name)) return cached;
     if (remote && !remote->IsBundleFetched()) return nullptr;
-    if (!isDependency) Log::Info("Loading bundle: " + name);
+    if (!isDependency) LogInfo("Loading bundle: " + name);
 
     Ref<Archive> archive;
     if (remote) {
@@ -30,7 +30,7 @@ Ref<Archive> LoadFile(const QString& name, const Ref<IBundleDownloadRequest>& re
         try {
             archive = Archives::Open(name);
         } catch (const Error& error) {
-            Log::Error(error.what());
+            LogError(error.what());
         }
     }
     if (archive) archiveCache.AddBundle(archive, isDependency);
@@ -56,7 +56,7 @@ void LoadDependencies(const Requests& dependencies) {
 Ref<Archive> BundleResources::LoadBundle(const QString& name) {
     if (Ref<Archive> cached = archiveCache.TryGetBundle(name)) return cached;
     const Ref<IBundleDownloadRequest> remote = RemoteRequest(name);
-    if (remote && !remote->IsBundleFetched()) Log::Error("Remote bundle is not fetched locally");
+    if (remote && !remote->IsBundleFetched()) LogError("Remote bundle is not fetched locally");
 
     const Ref<Archive> archive = LoadFile(name, remote, false);
     if (archive) LoadDependencies(RequestsForMissing(GetBundleDependencies(name)));
@@ -84,7 +84,7 @@ Ref<Asset> BundleResources::AssetOf(const Ref<Archive>& archive, const QString& 
     try {
         return archive ? archive->Load(assetName) : nullptr;
     } catch (const Error& error) {
-        Log::Error(error.what());
+        LogError(error.what());
         return nullptr;
     }
 }
@@ -101,7 +101,7 @@ Task<> BundleResources::UnloadScene(QString bundleName, QString sceneName) {
 
 void BundleResources::UnloadBundle(const QString& bundleName) {
     if (bundleName.isEmpty()) return;
-    Log::Info("Unloading bundle: " + bundleName);
+    LogInfo("Unloading bundle: " + bundleName);
     archiveCache.RemoveBundle(bundleName);
 }
 

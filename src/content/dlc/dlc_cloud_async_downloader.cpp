@@ -1,5 +1,6 @@
 #include "content/dlc/dlc_cloud_async_downloader.h"
 
+#include "analytics/analytics_event.h"
 #include "analytics/i_analytics.h"
 #include "core/logging/i_logger.h"
 #include "platform/assets/archive_format.h"
@@ -13,21 +14,31 @@ constexpr auto kTag = PackageLogTags::DLC;
 
 namespace DLCAnalytics {
 
-void Send(const QString& event, const AnalyticsParameters& parameters) {
-    if (const auto analytics = GameServices::GetService<IAnalytics>()) analytics->SendEvent(event, parameters);
+// A download may run before analytics has started; its events are then dropped.
+template <EventNameLiteral kName>
+struct DlcEvent : NamedEvent<kName, ConditionalAnalyticsEvent> {
+    using NamedEvent<kName, ConditionalAnalyticsEvent>::NamedEvent;
+    Task<bool> ShouldSendEvent() override {
+        return Task<bool>::Completed(GameServices::GetService<IAnalytics>() != nullptr);
+    }
+};
+
+template <EventNameLiteral kName>
+void Send(AnalyticsParameters parameters) {
+    SendAnalytics<DlcEvent<kName>>(std::move(parameters));
 }
 
 void LogVersionDatasheetDownload(double seconds, const QString& release) {
-    Send("hv_dlc_release_version_download", {{"release_version", release}, {"download_time", seconds}});
+    Send<"hv_dlc_release_version_download">({{"release_version", release}, {"download_time", seconds}});
 }
 
 void LogContentError(const QString& reason) {
-    Send("hv_dlc_content_error", {{"reason", reason.left(100)}});
+    Send<"hv_dlc_content_error">({{"reason", reason.left(100)}});
 }
 
 void LogContentDownload(const DLCMetadata& metadata, double seconds) {
-    Send("hv_dlc_content_download",
-         {{"dlc_name", metadata.dlcName}, {"dlc_size", metadata.dlcSize}, {"download_time", seconds}});
+    Send<"hv_dlc_content_download">(
+        {{"dlc_name", metadata.dlcName}, {"dlc_size", metadata.dlcSize}, {"download_time", seconds}});
 }
 
 }  // namespace DLCAnalytics

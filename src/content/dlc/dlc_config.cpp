@@ -1,8 +1,8 @@
 #include "content/dlc/dlc_config.h"
 
+#include "core/logging/i_logger.h"
 #include "platform/assets/archive_format.h"
 #include "platform/assets/asset_types.h"
-#include "platform/system/log.h"
 
 namespace vellmoor {
 
@@ -29,7 +29,7 @@ const DLCMetadata* DLCVersionDatasheet::FindMetadata(const QString& archive) con
     }
     if (!reportedMissing.contains(archive)) {
         reportedMissing << archive;
-        Log::Warning("Remote bundle " + archive + " do not exist in DLCVersionDatasheet " + version);
+        LogWarning("Remote bundle " + archive + " do not exist in DLCVersionDatasheet " + version);
     }
     return nullptr;
 }

@@ -1,9 +1,9 @@
 #include "content/localization/localization.h"
 
 #include "content/localization/languages_map.h"
+#include "core/logging/i_logger.h"
 #include "platform/records/json.h"
 #include "platform/system/application.h"
-#include "platform/system/log.h"
 #include "storage/i_database_provider.h"
 
 namespace vellmoor {
@@ -48,7 +48,7 @@ Task<> Localization::UpdateCurrentLanguageCache() {
         if (cachedCurrentLanguage_.isEmpty() && !rows.empty()) cachedCurrentLanguage_ = rows.front().CurrentLanguage;
         isNothingSaved_ = cachedCurrentLanguage_.isEmpty();
     } catch (const Error& error) {
-        Log::Warning(QString("Cannot read the saved language: ") + error.what());
+        LogWarning(QString("Cannot read the saved language: ") + error.what());
     }
 }
 
@@ -109,7 +109,7 @@ QString Localization::Missing(const QString& language, const QString& key) {
     const QString report = Format("Key {0} was not found in language {1}", key, language);
     if (!key.isEmpty() && !reported_.contains(report)) {
         reported_ << report;
-        Log::Error(report);
+        LogError(report);
     }
     if (Application::IsDevelopmentBuild()) return Format("<color=#{1}>{0}</color>", key, "FF0000FF");
     const QString* fallback = Find(FallbackLanguage, key);

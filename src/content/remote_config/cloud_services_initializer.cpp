@@ -1,7 +1,7 @@
 #include "content/remote_config/cloud_services_initializer.h"
 
+#include "core/logging/i_logger.h"
 #include "platform/services/cloud_sdk.h"
-#include "platform/system/log.h"
 
 namespace vellmoor {
 
@@ -9,18 +9,18 @@ Task<bool> CloudServicesInitializer::CheckCloudDependencies() {
     static bool areDependenciesInitialized = false;
     if (areDependenciesInitialized) co_return true;
 
-    Log::Info("[CloudServices] Checking the dependencies");
+    LogInfo("[CloudServices] Checking the dependencies");
     if (co_await CloudSdk::CheckDependencies() == DependencyStatus::Available) {
-        Log::Info("[CloudServices] The dependencies are fine");
+        LogInfo("[CloudServices] The dependencies are fine");
     } else {
-        Log::Info("[CloudServices] The dependencies are not fine, fixing them");
+        LogInfo("[CloudServices] The dependencies are not fine, fixing them");
         co_await CloudSdk::FixDependencies();
         const DependencyStatus status = co_await CloudSdk::CheckDependencies();
         if (status != DependencyStatus::Available) {
-            Log::Error("[CloudServices] Could not resolve all dependencies: " + EnumName(status));
+            LogError("[CloudServices] Could not resolve all dependencies: " + EnumName(status));
             co_return false;
         }
-        Log::Info("[CloudServices] All dependencies are resolved");
+        LogInfo("[CloudServices] All dependencies are resolved");
     }
     areDependenciesInitialized = true;
     co_return true;

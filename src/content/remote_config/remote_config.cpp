@@ -7,7 +7,6 @@
 #include "platform/services/cloud_sdk.h"
 #include "platform/services/preferences.h"
 #include "platform/services/remote_config_sdk.h"
-#include "platform/system/log.h"
 
 namespace vellmoor {
 namespace {
@@ -49,7 +48,7 @@ void RemoteConfig::LoadBuiltInDocuments() {
     for (const Ref<FileAsset>& file : DocumentsOf(kDefaultsArchive)) {
         for (const auto& [key, text] : RemoteConfigSdk::ParseDocument(file->Bytes, file->FileName).toStdMap()) {
             if (defaultValues_.contains(key)) {
-                Log::Info("[RemoteConfig] Remote config: key [" + key + "] is duplicated in default values!");
+                LogInfo("[RemoteConfig] Remote config: key [" + key + "] is duplicated in default values!");
             } else {
                 defaultValues_[key] = text;
             }
@@ -109,7 +108,7 @@ void RemoteConfig::LogExperiments() const {
 
 void RemoteConfig::ValidateInitialization() {
     if (initialized_.IsCompleted()) return;
-    Log::Error(
+    LogError(
         "[Remote Config] Trying to GetValue before initialization is completed, the game will only use default values "
         "now to assure consistency :(");
     lockedInDefault_ = true;

@@ -5,11 +5,12 @@
 
 namespace vellmoor {
 
-// The feature that a hosted routine belongs to, and that stops it along with the rest of its group.
-NAMED_ENUM(CoroutineFlag, None, Combo, Card, LastBreath, WinReward, Defeat, CardRecycleAnim = 7, MergePopup,
-           ActionCounter, EnemyDeath, EnemyTelling, PlayCards, Turn, EndCombat, EnemyTurn, StatusService, PlayerAttack,
-           ScreenEffect, Ads, EnemyAnimation, LoadingOverlay, EnergyTimer, TrainingCardEvent, SkeletalAnimation, Quest,
-           PreEncounterBehaviours, ChaosChallengeGraphics, WorldSelector, PatrolEarnings);
+// The feature that a hosted routine belongs to, and that stops it along with the rest of its group. Only routines
+// that outlive the view which starts them are hosted; the others run on that view. A group that nobody starts is not
+// listed, and the others keep their numbers.
+NAMED_ENUM(CoroutineFlag, None, Combo, Card, ActionCounter = 9, EnemyDeath, EnemyTelling, PlayCards, Turn, EndCombat,
+           StatusService = 16, PlayerAttack, ScreenEffect, Ads, EnemyAnimation, TrainingCardEvent = 23,
+           SkeletalAnimation, PreEncounterBehaviours = 26);
 
 // The host of routines that outlive the scene or view that started them. Use it through the functions below.
 class CoroutineManager : public Service {

@@ -1,7 +1,7 @@
 #include "core/audio/audio_service.h"
 
+#include "core/logging/i_logger.h"
 #include "platform/audio/audio_device.h"
-#include "platform/system/log.h"
 #include "storage/i_database_provider.h"
 
 namespace vellmoor {
@@ -151,7 +151,7 @@ void AudioService::TransitionAudioSnapshot(const QString& snapShotName, float tr
 }
 
 void AudioService::TransitionBackSnapshot(float transitionTime) {
-    if (snapshotHistory_.size() < 2) return Log::Warning("[AudioService] There is no shapshot in snapshotHistory");
+    if (snapshotHistory_.size() < 2) return LogWarning("[AudioService] There is no shapshot in snapshotHistory");
     TransitionAudioSnapshot(snapshotHistory_.value(snapshotHistory_.size() - 2), transitionTime);
 }
 

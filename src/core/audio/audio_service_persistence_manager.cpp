@@ -1,7 +1,7 @@
 #include "core/audio/audio_service_persistence_manager.h"
 
 #include "core/logging/i_logger.h"
-#include "platform/system/random.h"
+#include "core/tools/rng.h"
 #include "storage/i_database.h"
 
 namespace vellmoor {
@@ -19,7 +19,7 @@ Task<Ref<const AudioClip>> AudioServicePersistenceManager::GetAudioClip(QString 
         // Picked from the loaded list itself, as a player that stops may drop the name from the cache at any time.
         const AudioClips clips = co_await LoadAudioClip(sndName);
         if (clips.empty()) throw Error("The sound \"" + sndName + "\" has no clips");
-        co_return clips[Random::Independent().Range(0, static_cast<int>(clips.size()))];
+        co_return clips[Rng::Independent().Range(0, static_cast<int>(clips.size()))];
     } catch (...) {
         LogException(kAudioServiceTag);
         throw;

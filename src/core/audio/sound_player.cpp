@@ -4,8 +4,8 @@
 #include "core/audio/audio_service_persistence_manager.h"
 #include "core/audio/sound_group.h"
 #include "core/logging/i_logger.h"
+#include "core/tools/rng.h"
 #include "platform/async/time.h"
-#include "platform/system/random.h"
 
 namespace vellmoor {
 
@@ -21,8 +21,8 @@ Routine SoundPlayer::PlayingCoroutine() {
     for (index_ = 0; index_ < std::ssize(request_.audioClips); ++index_) {
         const SoundPlayerProperties& properties = request_.properties[index_];
         audioSource_.Loop = properties.Loop;
-        audioSource_.Pitch = Random::Independent().Range(static_cast<float>(properties.PitchRange.x()),
-                                                         static_cast<float>(properties.PitchRange.y()));
+        audioSource_.Pitch = Rng::Independent().Range(static_cast<float>(properties.PitchRange.x()),
+                                                      static_cast<float>(properties.PitchRange.y()));
         audioSource_.Play(request_.audioClips[index_]);
         co_await Until([this] { return !IsPlaying() && !isPaused_; });
     }

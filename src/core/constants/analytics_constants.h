@@ -26,7 +26,7 @@ inline constexpr auto UserId = "experiment_3";
 }  // namespace UserProperties
 
 namespace CardPackSkipped {
-inline constexpr auto EventName = "card_pack_skipped";
+inline constexpr char EventName[] = "card_pack_skipped";
 inline constexpr auto RunId = "run_id";
 inline constexpr auto CardPackType = "card_pack_type";
 inline constexpr auto Card1Id = "card1_id";
@@ -35,33 +35,33 @@ inline constexpr auto Card3Id = "card3_id";
 }  // namespace CardPackSkipped
 
 namespace CardAdded {
-inline constexpr auto EventName = "card_added";
+inline constexpr char EventName[] = "card_added";
 inline constexpr auto CardId = "card_id";
 inline constexpr auto RunId = "run_id";
 }  // namespace CardAdded
 
 namespace CardPurchased {
-inline constexpr auto EventName = "card_purchased";
+inline constexpr char EventName[] = "card_purchased";
 inline constexpr auto RunId = "run_id";
 inline constexpr auto CardId = "card_id";
 inline constexpr auto Cost = "cost";
 }  // namespace CardPurchased
 
 namespace HeroHealed {
-inline constexpr auto EventName = "hero_healed";
+inline constexpr char EventName[] = "hero_healed";
 inline constexpr auto RunId = "run_id";
 inline constexpr auto HPHealed = "hp_healed";
 }  // namespace HeroHealed
 
 namespace ComboActivation {
-inline constexpr auto EventName = "combo_activation";
+inline constexpr char EventName[] = "combo_activation";
 inline constexpr auto TurnIndex = "turn_index";
 inline constexpr auto RunId = "run_id";
 inline constexpr auto BattleId = "battle_id";
 }  // namespace ComboActivation
 
 namespace ChestOpened {
-inline constexpr auto EventName = "chest_opened";
+inline constexpr char EventName[] = "chest_opened";
 inline constexpr auto RunId = "run_id";
 inline constexpr auto BattleId = "battle_id";
 inline constexpr auto ChestType = "chest_type";
@@ -74,7 +74,7 @@ inline constexpr auto ChaosModifierLasting = "chaos_modifier_lasting";
 }  // namespace ChestOpened
 
 namespace RewardGained {
-inline constexpr auto EventName = "reward_gained";
+inline constexpr char EventName[] = "reward_gained";
 inline constexpr auto RunId = "run_id";
 inline constexpr auto BattleId = "battle_id";
 inline constexpr auto ChestSource = "chest_source";
@@ -105,7 +105,7 @@ using ChestOpened::ChaosModifierPower;
 }  // namespace RewardGained
 
 namespace EquipmentEquipped {
-inline constexpr auto EventName = "equipment_equipped";
+inline constexpr char EventName[] = "equipment_equipped";
 inline constexpr auto EquipType = "equip_type";
 inline constexpr auto EquipId = "equip_id";
 inline constexpr auto EquipLevel = "equip_level";
@@ -127,7 +127,7 @@ inline constexpr auto HpEquip = "hp_equip";
 }  // namespace EquipmentEquipped
 
 namespace ProductPurchased {
-inline constexpr auto EventName = "product_purchased";
+inline constexpr char EventName[] = "product_purchased";
 inline constexpr auto RunId = "run_id";
 inline constexpr auto World = "world";
 inline constexpr auto ProductId = "product_id";
@@ -138,7 +138,7 @@ inline constexpr auto ProductOutOfStore = "is_outofstore_offer";
 }  // namespace ProductPurchased
 
 namespace EmblemActivated {
-inline constexpr auto EventName = "emblem_activated";
+inline constexpr char EventName[] = "emblem_activated";
 inline constexpr auto RunId = "run_id";
 inline constexpr auto CombatMode = "combat_mode";
 inline constexpr auto World = "world";

@@ -1,8 +1,8 @@
 #include "core/constants/game_constants.h"
 
+#include "core/logging/i_logger.h"
 #include "platform/services/device.h"
 #include "platform/system/application.h"
-#include "platform/system/log.h"
 
 namespace vellmoor {
 
@@ -16,7 +16,7 @@ QString GameConstants::Persistence::CloudDatabasePath() {
 
 bool GameConstants::System::IsInternetReachable() {
     if (Device::HasNetwork()) return true;
-    Log::Info("Internet Not Reachable");
+    LogInfo("Internet Not Reachable");
     return false;
 }
 

@@ -31,9 +31,25 @@ void LogException(const LogTag& tag, const std::exception_ptr& error) {
     CurrentLogger()->LogException(tag, error);
 }
 
+void LogInfo(const QString& message) {
+    Log::Info(message);
+}
+
+void LogWarning(const QString& message) {
+    Log::Warning(message);
+}
+
+void LogError(const QString& message) {
+    Log::Error(message);
+}
+
+void LeaveBreadcrumb(const QString& message) {
+    Log::OnBreadcrumb(message);
+}
+
 void ProductionEnvironmentLogger(const LogTag& tag, const QString& message) {
     LogInfo(tag, message);
-    Log::OnBreadcrumb(tag.text + " : " + message);
+    LeaveBreadcrumb(tag.text + " : " + message);
 }
 
 }  // namespace vellmoor

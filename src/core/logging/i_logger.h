@@ -31,6 +31,13 @@ void LogWarning(const LogTag& tag, const QString& message);
 void LogError(const LogTag& tag, const QString& message);
 void LogException(const LogTag& tag, const std::exception_ptr& error = std::current_exception());
 
+// A line without a tag goes to the engine's own log as it is, whatever the logger's switches say.
+void LogInfo(const QString& message);
+void LogWarning(const QString& message);
+void LogError(const QString& message);
+
+// Leaves a line for crash reports, without logging it.
+void LeaveBreadcrumb(const QString& message);
 // Logs the message and leaves it as a breadcrumb for crash reports.
 void ProductionEnvironmentLogger(const LogTag& tag, const QString& message);
 

@@ -1,10 +1,10 @@
 #include "core/time/timer.h"
 
+#include "core/logging/i_logger.h"
 #include "platform/async/time.h"
 #include "platform/services/http.h"
 #include "platform/services/outside_services.h"
 #include "platform/services/settings.h"
-#include "platform/system/log.h"
 
 namespace vellmoor {
 namespace {
@@ -33,7 +33,7 @@ StopWatch::StopWatch(float time, std::function<void()> callback, int repetitions
 }
 
 void StopWatch::Start() {
-    if (currentCoroutine_.IsRunning()) return Log::Error("Cant start an already running condition watcher...");
+    if (currentCoroutine_.IsRunning()) return LogError("Cant start an already running condition watcher...");
     Paused = false;
     currentCoroutine_ = WaitAndDo().Start();
 }
@@ -78,7 +78,7 @@ Task<std::optional<QDateTime>> Timer::GetDateTimeOnUTC() {
     const QString text = QString::fromLatin1(response.Header(kServerDateHeader));
     const QDateTime time = QDateTime::fromString(text, Qt::ISODate).toUTC();
     if (response.IsSuccess() && time.isValid() && time.toString(Qt::ISODate) == text) co_return time;
-    Log::Info("Was not possible to receive answer");
+    LogInfo("Was not possible to receive answer");
     co_return std::nullopt;
 }
 

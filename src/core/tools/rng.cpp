@@ -7,11 +7,11 @@ bool Rng::ChanceIn100(int chance) {
 }
 
 bool Rng::ChanceIn(int chance, int total) {
-    return Random::Range(0, total) < chance;
+    return Range(0, total) < chance;
 }
 
 bool Rng::Chance(float normalisedChance) {
-    return Random::Range(0.0f, 1.0f) < normalisedChance;
+    return Range(0.0f, 1.0f) < normalisedChance;
 }
 
 bool Rng::CoinFlip() {
@@ -20,7 +20,7 @@ bool Rng::CoinFlip() {
 
 int Rng::ChooseIndexInWeightedChances(const std::vector<int>& weights) {
     const qint64 sum = std::accumulate(weights.begin(), weights.end(), qint64{0});
-    qint64 draw = 1 + Random::Range(0, static_cast<int>(std::clamp<qint64>(sum, 0, std::numeric_limits<int>::max())));
+    qint64 draw = 1 + Range(0, static_cast<int>(std::clamp<qint64>(sum, 0, std::numeric_limits<int>::max())));
     for (int index = 0; index < std::ssize(weights); ++index) {
         if (weights[index] >= draw) return index;
         draw -= weights[index];
@@ -30,7 +30,7 @@ int Rng::ChooseIndexInWeightedChances(const std::vector<int>& weights) {
 
 float RandomBetween(QPointF range) {
     const auto [low, high] = std::minmax({range.x(), range.y()});
-    return Random::Range(static_cast<float>(low), static_cast<float>(high));
+    return Rng::Range(static_cast<float>(low), static_cast<float>(high));
 }
 
 }  // namespace vellmoor

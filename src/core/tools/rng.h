@@ -10,8 +10,24 @@
 
 namespace vellmoor {
 
-// Chance, drawn from the shared generator.
+// Every draw of the game's code. The rules share one stream, so that a seed repeats a run; Independent() is the
+// stream for identifiers, fresh seeds and decoration, which must not move it.
 namespace Rng {
+
+inline void Seed(int seed) {
+    Random::Seed(seed);
+}
+// The upper end is excluded; an empty range gives its lower end.
+inline int Range(int min, int maxExclusive) {
+    return Random::Range(min, maxExclusive);
+}
+// Both ends are included.
+inline float Range(float min, float max) {
+    return Random::Range(min, max);
+}
+inline RandomGenerator& Independent() {
+    return Random::Independent();
+}
 
 bool ChanceIn100(int chance);
 bool ChanceIn(int chance, int total);
@@ -39,13 +55,13 @@ float RandomBetween(QPointF range);
 template <class List>
 typename List::value_type GetRandom(const List& list) {
     if (list.empty()) return {};
-    return list[Random::Range(0, static_cast<int>(list.size()))];
+    return list[Rng::Range(0, static_cast<int>(list.size()))];
 }
 
 template <class List>
 typename List::value_type GetRandomAndRemoveFromList(List& list) {
     if (list.empty()) return {};
-    const auto chosen = list.begin() + Random::Range(0, static_cast<int>(list.size()));
+    const auto chosen = list.begin() + Rng::Range(0, static_cast<int>(list.size()));
     auto element = std::move(*chosen);
     list.erase(chosen);
     return element;
@@ -57,7 +73,7 @@ template <class List>
     using Limits = std::numeric_limits<int>;
     std::vector<std::pair<int, int>> keys;
     for (int index = 0; index < std::ssize(list); ++index)
-        keys.emplace_back(Random::Range(Limits::min(), Limits::max()), index);
+        keys.emplace_back(Rng::Range(Limits::min(), Limits::max()), index);
     std::ranges::sort(keys);
     List shuffled;
     for (const auto& [key, index] : keys) shuffled.push_back(list[index]);

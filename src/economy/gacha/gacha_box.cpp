@@ -1,10 +1,10 @@
 #include "economy/gacha/gacha_box.h"
 
 #include "core/game_services.h"
+#include "core/tools/rng.h"
 #include "economy/gacha/i_gacha_service.h"
 #include "platform/assets/asset_types.h"
 #include "platform/system/application.h"
-#include "platform/system/random.h"
 #include "platform/text/format.h"
 
 namespace vellmoor {
@@ -70,7 +70,7 @@ Ref<GachaResultGroup> PickWeightedGroup(const Groups& groups, float roll) {
 
 Ref<GachaResultEntry> GachaResultGroup::DrawResult() const {
     if (ResultEntries.empty()) throw Error(Format("The result group {0} has no entries", Name()));
-    return ResultEntries[Random::Range(0, static_cast<int>(ResultEntries.size()))];
+    return ResultEntries[Rng::Range(0, static_cast<int>(ResultEntries.size()))];
 }
 
 bool GachaResultGroup::IsSelectableForPityCounterIds(const QStringList& pityCounterIds) const {
@@ -82,7 +82,7 @@ GachaResult GachaBoxConfig::DrawResultEntry(bool debugProcessLogs) const {
     const Groups stocked = Where(ResultGroups, [](const auto& group) { return !group.ResultEntries.empty(); });
     if (stocked.empty()) throw Error(Format("The box {0} has nothing to draw", AssetName()));
 
-    Ref<GachaResultGroup> group = PickWeightedGroup(stocked, Random::Range(0.0f, 100.0f));
+    Ref<GachaResultGroup> group = PickWeightedGroup(stocked, Rng::Range(0.0f, 100.0f));
     QStringList trace = {"v| Gacha Box Draw Process |v", "Pre pitySystem drawn Result Group: " + Describe(*group)};
 
     GachaResult result;
@@ -94,8 +94,7 @@ GachaResult GachaBoxConfig::DrawResultEntry(bool debugProcessLogs) const {
     }
     // A counter whose groups are all empty stays due, for a box that can honour it.
     if (!result.FilteredResultGroups.empty()) {
-        const auto forced =
-            PickWeightedGroup(OfHighestPriority(result.FilteredResultGroups), Random::Range(0.0f, 100.0f));
+        const auto forced = PickWeightedGroup(OfHighestPriority(result.FilteredResultGroups), Rng::Range(0.0f, 100.0f));
         if (forced->Priority >= group->Priority) group = forced;
         trace << "Result Groups selected with PitySystem:\n - " + NamesOf(result.FilteredResultGroups)
               << "PitySystem selected highest priority: " + Describe(*forced) << "SelectedGroup: " + group->Name();

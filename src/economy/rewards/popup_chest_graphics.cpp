@@ -1,13 +1,13 @@
 #include "economy/rewards/popup_chest_graphics.h"
 
-#include "analytics/i_analytics.h"
+#include "analytics/analytics_event.h"
 #include "content/localization/string_formatter.h"
 #include "core/async/coroutine_tools.h"
 #include "core/audio/i_audio_service.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/constants/analytics_constants.h"
-#include "core/constants/analytics_names.h"
 #include "core/logging/verbose_log.h"
+#include "economy/currency_analytics_data.h"
 #include "economy/gacha/equipment_gacha_entry.h"
 #include "economy/rewards/generic_reward_templates_library.h"
 #include "heroes/i_hero_content_service.h"
@@ -56,21 +56,22 @@ Task<> LogRewardGainedEvent(ChestPopupRewardData chest) {
     const auto kind = item->Entry->Has(EquipmentFlags::Average)   ? EquipmentFlags::Average
                       : item->Entry->Has(EquipmentFlags::Special) ? EquipmentFlags::Special
                                                                   : EquipmentFlags::None;
-    Get<IAnalytics>()->SendEvent(Keys::EventName, {{Keys::RunId, StandardRun().AnalyticsRunId()},
-                                                   {Keys::BattleId, StandardRun().AnalyticsBattleId()},
-                                                   {Keys::ChestSource, GetChestSourceName(chest.ChestSource)},
-                                                   {Keys::ChestType, EnumName(chest.GachaBoxRarity)},
-                                                   {Keys::World, StandardRun().AnalyticsWorld()},
-                                                   {Keys::Reward, EquipmentAnalytics::EquipInfoTextValue(*item)},
-                                                   {Keys::Amount, 0},
-                                                   {Keys::Rarity, GetChestRarityName(kind)}});
-    co_return;
+    co_await SendAnalytics<NamedEvent<Keys::EventName>>(
+        AnalyticsParameters{{Keys::RunId, StandardRun().AnalyticsRunId()},
+                            {Keys::BattleId, StandardRun().AnalyticsBattleId()},
+                            {Keys::ChestSource, GetChestSourceName(chest.ChestSource)},
+                            {Keys::ChestType, EnumName(chest.GachaBoxRarity)},
+                            {Keys::World, StandardRun().AnalyticsWorld()},
+                            {Keys::Reward, EquipmentAnalytics::EquipInfoTextValue(*item)},
+                            {Keys::Amount, 0},
+                            {Keys::Rarity, EquipmentAnalytics::GetChestRarityName(kind)}});
 }
 
 void LogChestOpenedEvent(GachaBoxRarity rarity) {
-    Get<IAnalytics>()->SendEvent("chest_opened", {{"run_id", StandardRun().AnalyticsRunId()},
-                                                  {"battle_id", StandardRun().AnalyticsBattleId()},
-                                                  {"chest_type", EnumName(rarity)}});
+    namespace Keys = AnalyticsConstants::ChestOpened;
+    SendAnalytics<NamedEvent<Keys::EventName>>(AnalyticsParameters{{Keys::RunId, StandardRun().AnalyticsRunId()},
+                                                                   {Keys::BattleId, StandardRun().AnalyticsBattleId()},
+                                                                   {Keys::ChestType, EnumName(rarity)}});
 }
 
 }  // namespace

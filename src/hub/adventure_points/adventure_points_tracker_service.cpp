@@ -1,9 +1,9 @@
 #include "hub/adventure_points/adventure_points_tracker_service.h"
 
 #include "content/archives/bundle_resources.h"
+#include "core/tools/rng.h"
 #include "economy/loot/i_loot_acquired_service.h"
 #include "economy/rewards/i_generic_reward_service.h"
-#include "platform/system/random.h"
 #include "run/encounter_config.h"
 #include "storage/i_database_service.h"
 
@@ -81,7 +81,7 @@ std::vector<int> AdventurePointsTrackerService::AddPoints(const QString& id, int
     std::vector<int> amounts;
     int& total = points_[id];
     for (total += points; total >= info.TargetPointsToEarnReward; total -= info.TargetPointsToEarnReward) {
-        amounts.push_back(Random::Range(info.RewardAmountMin, info.RewardAmountMax + 1));
+        amounts.push_back(Rng::Range(info.RewardAmountMin, info.RewardAmountMax + 1));
     }
     GameDatabase()->InsertData(AdventurePointsDao{id, total});
     return amounts;

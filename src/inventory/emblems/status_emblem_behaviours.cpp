@@ -38,7 +38,7 @@ Routine ApplyRandomStatusEmblemBehaviour::ExecuteBonusBehaviourWithValue(int bon
     auto pool = possibleStatusList;
     for (int left = useBonusForCharges ? 1 : bonusValue; left > 0 && !pool.empty(); --left) {
         const SpecialStatusConfig pick = GetRandomAndRemoveFromList(pool);
-        const int charges = useBonusForCharges ? modifier : Random::Range(minStatusCharges, maxStatusCharges + 1);
+        const int charges = useBonusForCharges ? modifier : Rng::Range(minStatusCharges, maxStatusCharges + 1);
         co_await Get<IStatusService>()->ApplyBehaviourStatus(pick.Status, target, charges, pick.OptionalModifier,
                                                              applyToAllEnemies);
     }

@@ -1,6 +1,7 @@
 #include "offers/ads/ad_mediators.h"
 
 #include <QUuid>
+#include "analytics/analytics_event.h"
 
 #include "analytics/i_analytics.h"
 #include "core/async/coroutine_manager.h"
@@ -18,8 +19,9 @@ void LogAds(const QString& message) {
     LogInfo(PackageLogTags::Ads, "AdSdk " + message);
 }
 
-void Report(const QString& event, const AnalyticsParameters& parameters) {
-    Get<IAnalytics>()->SendEvent(event, parameters);
+template <EventNameLiteral kName>
+void Report(AnalyticsParameters parameters) {
+    SendAnalytics<NamedEvent<kName>>(std::move(parameters));
 }
 
 // Whether the step went through. An ad must never take the game down with it.
@@ -71,13 +73,13 @@ void AdTypeMediator::Start() {
     if (isRewarded) {
         events.Displayed.Subscribe(listening_, [] { LogAds("OnRewardedAdDisplayedEvent"); });
         on(events.Clicked, " OnRewardedAdClickedEvent", [this] {
-            Report("hv_ads_impression_clicked", {{"himpression_id", impressionId_}});
+            Report<"hv_ads_impression_clicked">({{"himpression_id", impressionId_}});
             LogAds("RewardedVideoAdClickedEvent " + placementId_);
         });
         on(events.RewardReceived, " OnRewardedAdReceivedRewardEvent", [this] { OnRewardReceived(); });
         on(events.Hidden, " OnRewardedAdDismissedEvent", [this] {
             LogAds("OnRewardedAdDismissedEvent");
-            Report("hv_ads_impression_completed", {{"himpression_id", impressionId_}, {"complete", 0}});
+            Report<"hv_ads_impression_completed">({{"himpression_id", impressionId_}, {"complete", 0}});
         });
     }
     events.Hidden.Subscribe(listening_, [this] { EndShow(); });
@@ -106,7 +108,7 @@ bool AdTypeMediator::IsReady() const {
 }
 
 void AdTypeMediator::OnLoadEnded(bool succeeded) {
-    Report("hv_ads_cache_completed", {{"hadnetwork", kNetwork},
+    Report<"hv_ads_cache_completed">({{"hadnetwork", kNetwork},
                                       {"hadtype", AdType()},
                                       {"hcache_load_time", Time::UtcNow().toMSecsSinceEpoch() - initialLoadTime_},
                                       {"hcache_completed", succeeded},
@@ -135,7 +137,7 @@ bool AdTypeMediator::Show(const QString& placementId, Callback callback, bool by
         }
         LogAds(isRewarded ? "Show Rewarded Video" : "ShowInterstitial");
         if (!IsReady() || !(bypassImpressionCheck || IsCooldownOver())) {
-            return Report("hv_ads_lost_impression", {{"hadlocation", placementId}, {"hadtype", AdType()}});
+            return Report<"hv_ads_lost_impression">({{"hadlocation", placementId}, {"hadtype", AdType()}});
         }
         LogImpression(placementId);
         Get<IAdSdk>()->Show(kind_, unitId_);
@@ -146,7 +148,7 @@ bool AdTypeMediator::Show(const QString& placementId, Callback callback, bool by
 }
 
 void AdTypeMediator::OnRewardReceived() {
-    Report("hv_ads_impression_completed", {{"himpression_id", impressionId_}, {"complete", 1}});
+    Report<"hv_ads_impression_completed">({{"himpression_id", impressionId_}, {"complete", 1}});
     Answer(true);
     LogAds("OnRewardedAdReceivedRewardEvent " + placementId_);
     Load();
@@ -178,7 +180,7 @@ Task<> AdTypeMediator::LogImpression(QString placementId) {
     AdsDAO row = (co_await database_->GetObjectOrDefault<AdsDAO>("AdType", AdType())).value_or(AdsDAO{AdType()});
     ++row.TotalImpressions;
     database_->InsertData(row);
-    Report("hv_ads_impression", {{"hadnetwork", kNetwork},
+    Report<"hv_ads_impression">({{"hadnetwork", kNetwork},
                                  {"hadnetwork_order", 0},
                                  {"hadtype", AdType()},
                                  {"hadlocation", placementId},
@@ -192,8 +194,8 @@ void AdTypeMediator::OnRevenuePaid(const AdInfo& ad) const {
     const AnalyticsParameters parameters{
         {"ad_platform", kNetwork}, {"ad_source", ad.networkName}, {"ad_unit_name", ad.adUnitIdentifier},
         {"ad_format", AdType()},   {"currency", "USD"},           {"value", ad.revenue}};
-    Report("hv_ad_impression_revenue", parameters);
-    Report("ad_impression", parameters);
+    Report<"hv_ad_impression_revenue">(parameters);
+    Report<"ad_impression">(parameters);
     Get<IAnalytics>()->LogAdImpression({ad.revenue, "USD", ad.networkName, ad.adUnitIdentifier, ad.placement});
 }
 

@@ -1,6 +1,6 @@
 #include "run/events/popup_cure_event_graphics.h"
 
-#include "analytics/i_analytics.h"
+#include "analytics/analytics_event.h"
 #include "combat/hero/combat_player_character.h"
 #include "combat/pause/pause_graphics.h"
 #include "core/audio/i_audio_wrapper_service.h"
@@ -38,8 +38,8 @@ void PopupCureEventGraphics::Heal() {
     progression->UpdateCurrentPlayerHp(hero->TotalHP);
     progression->UpdateCurrentModeProgressionDaoFromCache();
     using namespace AnalyticsConstants::HeroHealed;
-    Get<IAnalytics>()->SendEvent(EventName,
-                                 {{RunId, progression->GetCurrentRunProgression().AnalyticsRunId()}, {HPHealed, heal}});
+    SendAnalytics<NamedEvent<EventName>>(
+        AnalyticsParameters{{RunId, progression->GetCurrentRunProgression().AnalyticsRunId()}, {HPHealed, heal}});
 }
 
 Routine PopupCureEventGraphics::ShowHero() {

@@ -1,8 +1,8 @@
 #include "run/events/purchase_cards_popup_graphics.h"
 
 #include <cmath>
+#include "analytics/analytics_event.h"
 
-#include "analytics/i_analytics.h"
 #include "cards/deck.h"
 #include "cards/rewardable_cards.h"
 #include "combat/hero/combat_player_character.h"
@@ -49,8 +49,8 @@ int DrawPrice(CardRarity rarity) {
     const float base = 1200.0F / (rarity == CardRarity::Common     ? 20.0F
                                   : rarity == CardRarity::Uncommon ? 15.0F
                                                                    : 10.0F);
-    const float discount = Random::Range(0.0F, 0.1F);
-    const float markup = Random::Range(0.0F, 0.1F);
+    const float discount = Rng::Range(0.0F, 0.1F);
+    const float markup = Rng::Range(0.0F, 0.1F);
     return static_cast<int>(std::ceil(base + base * markup - base * discount));
 }
 
@@ -156,10 +156,10 @@ void PurchaseCardsPopupGraphics::HandOver(Ref<Card> card) {
     deck->AddCard(card);
     SaveRunDeck(*deck);
     using namespace AnalyticsConstants::CardPurchased;
-    Get<IAnalytics>()->SendEvent(EventName,
-                                 {{RunId, Get<IProgressionManager>()->GetCurrentRunProgression().AnalyticsRunId()},
-                                  {CardId, card->Config->AnalyticsCardId()},
-                                  {Cost, cardsCosts_.at(card)}});
+    SendAnalytics<NamedEvent<EventName>>(
+        AnalyticsParameters{{RunId, Get<IProgressionManager>()->GetCurrentRunProgression().AnalyticsRunId()},
+                            {CardId, card->Config->AnalyticsCardId()},
+                            {Cost, cardsCosts_.at(card)}});
 
     deckViewerGraphics->UnselectCard();
     EventCardInfoGraphics::Open(Screens::PurchaseCardsInfoPopup, card->Config,

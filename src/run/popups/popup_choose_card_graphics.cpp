@@ -1,6 +1,6 @@
 #include "run/popups/popup_choose_card_graphics.h"
 
-#include "analytics/i_analytics.h"
+#include "analytics/analytics_event.h"
 #include "cards/card_pack.h"
 #include "cards/views/deck_graphics.h"
 #include "cards/views/list_cards.h"
@@ -120,8 +120,8 @@ Routine PopupChooseCardGraphics::TakeCard(OfferedCardGraphics* place) {
     const Ref<CardConfig> config = place->card->Card->Config;
     const Ref<Deck> deck = Get<CombatPlayerCharacter>()->Deck;
     Get<ITutorialService>()->SetSeen(TutorialKey::SwordsmanSkipChooseCard);
-    Get<IAnalytics>()->SendEvent(Event::EventName,
-                                 {{Event::CardId, config->AnalyticsCardId()}, {Event::RunId, RunId()}});
+    SendAnalytics<NamedEvent<Event::EventName>>(
+        AnalyticsParameters{{Event::CardId, config->AnalyticsCardId()}, {Event::RunId, RunId()}});
     deck->AddCard(std::make_shared<Card>(config));
     Get<IProgressionManager>()->UpdateCurrentPlayerDeck(*deck);
     Get<IProgressionManager>()->UpdateCurrentModeProgressionDaoFromCache();
@@ -152,12 +152,12 @@ void PopupChooseCardGraphics::LogCardPackSkippedEvent() const {
     const auto id = [this](std::size_t index) {
         return index < offeredCards_.size() ? offeredCards_[index]->Config->AnalyticsCardId() : QString();
     };
-    Get<IAnalytics>()->SendEvent(CardPackSkipped::EventName,
-                                 {{CardPackSkipped::RunId, RunId()},
-                                  {CardPackSkipped::CardPackType, EnumName(openedPackConfig_->Rarity)},
-                                  {CardPackSkipped::Card1Id, id(0)},
-                                  {CardPackSkipped::Card2Id, id(1)},
-                                  {CardPackSkipped::Card3Id, id(2)}});
+    SendAnalytics<NamedEvent<CardPackSkipped::EventName>>(
+        AnalyticsParameters{{CardPackSkipped::RunId, RunId()},
+                            {CardPackSkipped::CardPackType, EnumName(openedPackConfig_->Rarity)},
+                            {CardPackSkipped::Card1Id, id(0)},
+                            {CardPackSkipped::Card2Id, id(1)},
+                            {CardPackSkipped::Card3Id, id(2)}});
 }
 
 void PopupChooseCardGraphics::AfterClosure() {

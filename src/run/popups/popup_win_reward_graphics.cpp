@@ -4,15 +4,14 @@
 #include "combat/engine/i_stats_calculator_service.h"
 #include "combat/hand/i_card_manager.h"
 #include "content/archives/bundle_resources.h"
-#include "core/async/coroutine_manager.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/audio/sound_names.h"
 #include "core/constants/ads_constants.h"
 #include "core/logging/i_logger.h"
+#include "core/tools/rng.h"
 #include "economy/credits.h"
 #include "offers/ads/i_ads_service.h"
 #include "offers/i_iap_service.h"
-#include "platform/system/random.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "run/encounter_config.h"
 #include "run/i_progression_manager.h"
@@ -51,7 +50,7 @@ void PopupWinRewardGraphics::AwakeFirstSetup() {
 
     const float factor = encounter_->rewardedSoftCurrencyKFactor;
     earnedSoftCurrency->Setup(
-        Get<IStatsCalculatorService>()->GetModifiedGold(factor + factor * Random::Range(-0.1f, 0.1f)));
+        Get<IStatsCalculatorService>()->GetModifiedGold(factor + factor * Rng::Range(-0.1f, 0.1f)));
     Grant(earnedSoftCurrency->BaseReward(), AnalyticsSourceType::CombatVictoryDefault);
 
     boostEarningsButton->SetInteractable(false);
@@ -119,7 +118,7 @@ void PopupWinRewardGraphics::SetupWhichButtonToShow() {
 }
 
 void PopupWinRewardGraphics::Grant(int amount, AnalyticsSourceType source) {
-    StartCoroutine(CoroutineFlag::WinReward, GrantRunCoins(amount, source, wonBattleIndex_));
+    Start(GrantRunCoins(amount, source, wonBattleIndex_));
 }
 
 void PopupWinRewardGraphics::DoubleMoneyEarned(AnalyticsSourceType source) {
@@ -163,7 +162,6 @@ void PopupWinRewardGraphics::AfterClosure() {
 }
 
 void PopupWinRewardGraphics::OnDestroy() {
-    StopCoroutine(CoroutineFlag::WinReward);
     SetBgmVolume(SoundConstants::BGMStandardVolume);
 }
 

@@ -2,20 +2,20 @@
 
 #include <QScopeGuard>
 
+#include "core/tools/rng.h"
 #include "platform/animation/distortion.h"
 #include "platform/scene/placement.h"
-#include "platform/system/random.h"
 
 namespace vellmoor {
 namespace {
 
 Ease RandomGemEase() {
     constexpr std::array kPool{Ease::InQuad, Ease::InCubic, Ease::InBack, Ease::InOutSine};
-    return kPool[Random::Independent().Range(0, static_cast<int>(kPool.size()))];
+    return kPool[Rng::Independent().Range(0, static_cast<int>(kPool.size()))];
 }
 
 double Between(double min, double max) {
-    return Random::Independent().Range(static_cast<float>(min), static_cast<float>(max));
+    return Rng::Independent().Range(static_cast<float>(min), static_cast<float>(max));
 }
 
 }  // namespace

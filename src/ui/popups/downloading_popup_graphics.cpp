@@ -3,7 +3,7 @@
 #include "content/dlc/i_dlc_service.h"
 #include "core/constants/game_constants.h"
 #include "core/game_services.h"
-#include "platform/system/random.h"
+#include "core/tools/rng.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
@@ -29,7 +29,7 @@ Routine DownloadingPopupGraphics::DownloadingUpdate() {
     const auto content = Get<IDLCService>();
     float fraction = 0;
     while (!content->IsBundleDownloaded(bundleGroups_) && !hasFailed_) {
-        fraction = std::clamp(fraction + Random::Independent().Range(0.01f, 0.06f), 0.0f, 0.95f);
+        fraction = std::clamp(fraction + Rng::Independent().Range(0.01f, 0.06f), 0.0f, 0.95f);
         fraction = static_cast<float>(std::nearbyint(fraction * 1000.0) / 1000);
         hasFailed_ = content->HasErrorInAnyBundle();
         ShowProgress(fraction);

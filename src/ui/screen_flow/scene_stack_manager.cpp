@@ -1,17 +1,17 @@
 #include "ui/screen_flow/scene_stack_manager.h"
 
 #include "content/archives/bundle_resources.h"
+#include "core/logging/i_logger.h"
 #include "platform/assets/asset_types.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/scenes.h"
-#include "platform/system/log.h"
 #include "ui/screen_flow/sorting.h"
 
 namespace vellmoor {
 namespace {
 
 [[noreturn]] void Fail(const QString& message) {
-    Log::Error(message);
+    LogError(message);
     throw Error(message);
 }
 
@@ -181,7 +181,7 @@ Task<> SceneStackManager::ReplaceScenes(std::vector<ScreenConfigRef> leaving, Sc
     co_await LoadArchivesOf(config);
     for (const BundledSceneWeakReference& scene : config->Scenes) Scenes::LoadNow(scene.SceneName);
     if (config->Scenes.empty()) {
-        Log::Error("Screen: " + config->ScreenName + ", dont have any scene configured");
+        LogError("Screen: " + config->ScreenName + ", dont have any scene configured");
     } else {
         Scenes::SetActive(config->Scenes.front().SceneName);
         if (setup) setup(*Scenes::Find(config->Scenes.front().SceneName));

@@ -1,7 +1,7 @@
 #include "ui/screen_flow/screen_flow_analytics.h"
 
 #include "analytics/i_analytics.h"
-#include "platform/system/log.h"
+#include "core/logging/i_logger.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/stackable_screen_config.h"
 
@@ -18,11 +18,11 @@ ScreenFlowControllerAnalytics::ScreenFlowControllerAnalytics(Ref<IScreenFlowCont
 }
 
 void ScreenFlowControllerAnalytics::EnableAnalyticsLogging() {
-    if (std::exchange(isLoggingEnabled_, true)) Log::Warning("Analytics logging was redundantly enabled");
+    if (std::exchange(isLoggingEnabled_, true)) LogWarning("Analytics logging was redundantly enabled");
 }
 
 void ScreenFlowControllerAnalytics::DisableAnalyticsLogging() {
-    if (!std::exchange(isLoggingEnabled_, false)) Log::Warning("Analytics logging was redundantly disabled");
+    if (!std::exchange(isLoggingEnabled_, false)) LogWarning("Analytics logging was redundantly disabled");
 }
 
 void ScreenFlowControllerAnalytics::UpdateScreenHistoryUserProperty(const QString& screenName) {

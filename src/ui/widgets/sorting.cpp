@@ -1,9 +1,9 @@
 #include "ui/widgets/sorting.h"
 
+#include "core/logging/i_logger.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/stage.h"
 #include "platform/system/application.h"
-#include "platform/system/log.h"
 
 namespace vellmoor {
 namespace {
@@ -44,7 +44,7 @@ void SortingOrderOffsetter::OnStart() {
 
 void SortingOrderOffsetter::DebugLog(const QString& message) const {
     if (showDebugLogs && Application::IsDevelopmentBuild())
-        Log::Info("<color=yellow>SortingOrderOffsetter</color>: " + message);
+        LogInfo("<color=yellow>SortingOrderOffsetter</color>: " + message);
 }
 
 REGISTER_QML_TYPES(SortingLayer, SortingOrderOffsetter);

@@ -1,14 +1,14 @@
 #include "ui/widgets/tweeners.h"
 
+#include "core/tools/rng.h"
 #include "platform/async/time.h"
 #include "platform/scene/placement.h"
-#include "platform/system/random.h"
 
 namespace vellmoor {
 namespace {
 
 float Between(QPointF minMax) {
-    return Random::Independent().Range(static_cast<float>(minMax.x()), static_cast<float>(minMax.y()));
+    return Rng::Independent().Range(static_cast<float>(minMax.x()), static_cast<float>(minMax.y()));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "core/async/coroutine_manager.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/game_services.h"
-#include "platform/system/log.h"
+#include "core/logging/i_logger.h"
 
 namespace vellmoor {
 namespace {
@@ -37,7 +37,7 @@ Routine EnemyGraphics::ExecuteAction() {
     co_await RunOnBalloon(tellingBalloonGraphics->SetTellingToggleAnimationState(false));
     if (IsDestroyed()) co_return;
 
-    Log::OnBreadcrumb(QString("Enemy %1 uses %2 action").arg(Enemy->Config->Name).arg(Enemy->Turn()));
+    LeaveBreadcrumb(QString("Enemy %1 uses %2 action").arg(Enemy->Config->Name).arg(Enemy->Turn()));
     co_await Enemy->ExecuteAction(RefTo(this));
     if (isAttack && Enemy->Config->HasTransition) {
         co_await enemyGraphicsAnimator->WaitForAttackAnimationToEnd();
@@ -66,7 +66,7 @@ Routine EnemyGraphics::AttackPlayer(int baseDamage, bool isBuffable, DamageType 
 }
 
 Routine EnemyGraphics::ApplyDamageToPlayer(int damage, DamageType type, EnemyGraphics* enemyWhoAttacked) {
-    Log::OnBreadcrumb("Enemy sound played: " + Enemy->AttackSound);
+    LeaveBreadcrumb("Enemy sound played: " + Enemy->AttackSound);
     co_await LoadAndPlay(Enemy->AttackSound);
     co_await Get<InCombatPlayerCharacterGraphics>()->ApplyDamageOnPlayer(damage, type, enemyWhoAttacked);
 }
@@ -105,7 +105,7 @@ Routine EnemyGraphics::LowerArmor() {
 }
 
 Routine EnemyGraphics::Die() {
-    Log::OnBreadcrumb("Enemy sound to be played " + Enemy->DeathSound);
+    LeaveBreadcrumb("Enemy sound to be played " + Enemy->DeathSound);
     co_await LoadAndPlay(Enemy->DeathSound);
     co_await CallPassives(EnemyPassiveTriggerMoment::Death);
     if (Get<IEnemyManager>()->GetReplacement(this)) co_return;

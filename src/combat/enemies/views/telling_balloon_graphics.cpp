@@ -2,7 +2,7 @@
 
 #include "combat/enemies/enemy_config.h"
 #include "combat/tooltips/tooltip_open_data.h"
-#include "platform/system/log.h"
+#include "core/logging/i_logger.h"
 
 namespace vellmoor {
 namespace {
@@ -85,7 +85,7 @@ Telling TellingBalloonGraphics::ShowTelling() {
 void TellingBalloonGraphics::Play(const QString& state, double from) {
     ++statesPlayed_;
     animator->Play(state, from);
-    Log::OnBreadcrumb("Telling Animator State: " + state);
+    LeaveBreadcrumb("Telling Animator State: " + state);
 }
 
 REGISTER_QML_TYPES(TellingBalloonGraphics);
