@@ -146,6 +146,31 @@ TEST_F(Hand, ACardHeldWhileTheHandIsSwitchedOffGoesBack) {
     EXPECT_EQ(EnemyHp(), 94);
 }
 
+TEST_F(Hand, ACardPressedWhileAnotherIsPlayedShakesAndTheWaitFlashes) {
+    Start({.deck = {kHit, kHit}});
+    const auto waiting = CardIn(1);
+    const auto refused = [&] { return waiting->refusalAnimator->IsPlaying(); };
+    ReleaseCard(0);
+    Step(3);
+    ASSERT_TRUE(Cards()->IsPlayingACard());
+    Press(OnStage(waiting.get()));
+    Step(6);
+    EXPECT_TRUE(refused());
+    EXPECT_TRUE(Find("waiting")->isVisible());
+    EXPECT_GT(Find("waiting")->scale(), 1.05);
+    Release(kOverTheEnemies);
+    Settle();
+    ExpectTidyHand();
+    EXPECT_EQ(ActionPoints(), 2);
+
+    Press(OnStage(waiting.get()));
+    Step(6);
+    EXPECT_FALSE(refused());
+    Release(kOverTheEnemies);
+    Settle();
+    EXPECT_EQ(ActionPoints(), 1);
+}
+
 TEST_F(Hand, ACardReleasedDuringThePauseIsNotPlayed) {
     Start({});
     Hold(0, kOverTheEnemies);

@@ -9,7 +9,7 @@ CardFaceGraphics {
     readonly property real sharpness: Math.max(1.3, scale)
 
     component Piece: Picture { oversampling: face.sharpness }
-    component Name: Title { x: 5; y: 95; width: 150; height: 34; size: 18; outline: 2.4 }
+    component Name: Title { x: 2; y: 90; width: 156; height: 34; size: 16; outline: 2.4 }
 
     width: 160
     height: 224
@@ -31,12 +31,12 @@ CardFaceGraphics {
 
     Picture { id: glow; x: -24; y: -24; source: "card-config/card_glow"; visible: false }
     Piece { id: background; width: 160; height: 230 }
-    Piece { id: art; x: 39; y: 14; width: 82; height: 82 }
+    Piece { id: art; x: 41; y: 12; width: 78; height: 78 }
     Piece { id: gold; source: "card-config/golden_border"; visible: false }
-    Piece { id: ribbon; x: -6; y: 94; width: 172; height: 36 }
+    Piece { id: ribbon; x: -6; y: 89; width: 172; height: 36 }
     Piece { id: medal; x: -4; y: -5; width: 40; height: 40 }
     Piece { id: symbol; x: 4; y: 3; width: 24; height: 24 }
-    Piece { id: rarity; x: 65; y: 202; width: 30; height: 30 }
+    Piece { id: rarity; x: 67; y: 206; width: 26; height: 26 }
     Piece {
         id: mana
         x: 121
@@ -49,5 +49,5 @@ CardFaceGraphics {
     }
     Name { id: title }
     Name { id: upgradedTitle; color: "#ffe07a"; visible: false }
-    Body { id: description; x: 15; y: 130; width: 130; height: 73; size: 21; onParchment: true }
+    Body { id: description; x: 12; y: 128; width: 136; height: 78; size: 16; onParchment: true }
 }

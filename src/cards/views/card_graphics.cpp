@@ -21,9 +21,7 @@ void CardFaceGraphics::Preload(const CardList& cards) {
 }
 
 void CardFaceGraphics::Show(const Card& card) {
-    title->SetText(card.Name);
-    upgradedText->SetText(card.Name);
-    description->SetText(QString(card.CardText).replace("{cardValue}", QString::number(card.Value)));
+    ShowTexts(card.Name, QString(card.CardText).replace("{cardValue}", QString::number(card.Value)));
     cardImage->SetSource(card.Image);
 
     const auto data = Get<ICardsDataService>();
@@ -45,6 +43,12 @@ void CardFaceGraphics::Show(const Card& card) {
     for (QQuickItem* piece : goldenBorder) piece->setVisible(isUpgraded);
     title->setVisible(!isUpgraded);
     upgradedText->setVisible(isUpgraded);
+}
+
+void CardFaceGraphics::ShowTexts(const QString& name, const QString& text) {
+    title->SetText(name);
+    upgradedText->SetText(name);
+    description->SetText(text);
 }
 
 void CardGraphics::FillCard(Ref<vellmoor::Card> card) {

@@ -29,6 +29,7 @@ public:
     static void Preload(const CardList& cards);
 
     void Show(const Card& card);
+    void ShowTexts(const QString& name, const QString& text);
 };
 
 // A card on the screen. In QML, `CardView { width: 200 }` is a plain one; its height follows, at 5 to 7.

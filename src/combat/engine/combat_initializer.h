@@ -83,6 +83,7 @@ public:
     void PlayCard(CardCombatGraphics* card) override;
     void SetButtonInteraction(bool isActive) override;
     void ActivateReadyButtonCallForAttention() override;
+    void AnswerRefusedCard() override;
     void StopCombatRoutines() override;
 
     Routine EndCombatProcedure(bool isWin) override;

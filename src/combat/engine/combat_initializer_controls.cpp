@@ -72,6 +72,10 @@ void CombatInitializer::ActivateReadyButtonCallForAttention() {
     endTurnButton->CallForAttention();
 }
 
+void CombatInitializer::AnswerRefusedCard() {
+    endTurnButton->FlashWait();
+}
+
 void CombatInitializer::ToggleGameArea(bool active) {
     for (GameAreaToggleable* area : gameAreaToggleables) area->SetVisibility(active);
     for (const Ref<EnemyGraphics>& enemy : enemyManager_->GetEnemiesList()) enemy->SetRenderersVisible(active);

@@ -53,6 +53,8 @@ public:
     virtual void PlayCard(CardCombatGraphics* card) = 0;
     virtual void SetButtonInteraction(bool isActive) = 0;
     virtual void ActivateReadyButtonCallForAttention() = 0;
+    // A card was pressed while the hand takes none: the end-turn button's "Wait" says why.
+    virtual void AnswerRefusedCard() = 0;
     // Stops the card being played and the end of the turn.
     virtual void StopCombatRoutines() = 0;
 

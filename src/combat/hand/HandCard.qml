@@ -10,6 +10,7 @@ CardCombatGraphics {
     touchArea: handCard
     animator: animator
     focusAnimator: focusAnimator
+    refusalAnimator: refusalAnimator
 
     Item {
         id: lift
@@ -57,6 +58,16 @@ CardCombatGraphics {
             length: 0.14
             Track { target: lift; property: "scale"; keys: [0, 1.3, 1, 1] }
             Track { target: lift; property: "offsetY"; keys: [0, -24, 1, 0] }
+        }
+    }
+    Animator {
+        id: refusalAnimator
+
+        // A shake of the head: not now.
+        Clip {
+            name: "Refused"
+            length: 0.36
+            Track { target: face; property: "offsetX"; keys: [0, 0, 0.12, -8, 0.3, 7, 0.5, -5, 0.72, 3, 1, 0] }
         }
     }
 }

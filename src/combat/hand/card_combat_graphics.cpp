@@ -63,6 +63,10 @@ bool CardCombatGraphics::IsInteractive() const {
     return CardSlot && !CardSlot->IsLocked() && touchArea->isEnabled() && HandTakesInput();
 }
 
+bool CardCombatGraphics::MustWait() const {
+    return CardSlot && !CardSlot->IsLocked() && touchArea->isEnabled() && !HandTakesInput();
+}
+
 bool CardCombatGraphics::IsOverPlayLine(QPointF pointer) const {
     return pointer.y() <= WorldPosition(playArea_->limitLine).y();
 }
@@ -70,6 +74,11 @@ bool CardCombatGraphics::IsOverPlayLine(QPointF pointer) const {
 void CardCombatGraphics::OnPointerDown(QPointF pointer) {
     tiltReset_.Kill();
     lastPosition_ = pointer;
+    // Only one card is played at a time: a press meanwhile is answered, so that it does not seem lost.
+    if (MustWait()) {
+        refusalAnimator->Play("Refused");
+        if (const auto director = GameServices::GetService<ICombatInitializer>()) director->AnswerRefusedCard();
+    }
     OnDrag(pointer);
 }
 

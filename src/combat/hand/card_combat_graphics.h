@@ -23,6 +23,7 @@ public:
     VIEW_REF(PointerArea, touchArea)
     VIEW_REF(Animator, animator)
     VIEW_REF(Animator, focusAnimator)
+    VIEW_REF(Animator, refusalAnimator)
     VIEW_VALUE(float, onDrawHeight, 180)
     VIEW_VALUE(float, onDrawDelay, 0.1f)
     VIEW_VALUE(float, onDrawScale, 1.5f)
@@ -67,6 +68,8 @@ private:
     void OnDestroy() override;
 
     bool IsInteractive() const;
+    // In the hand and free, but the hand takes no card now.
+    bool MustWait() const;
     bool IsOverPlayLine(QPointF pointer) const;
     void OnPointerDown(QPointF pointer);
     void OnDrag(QPointF pointer);

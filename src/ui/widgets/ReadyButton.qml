@@ -31,5 +31,10 @@ ReadyButtonGraphics {
         Clip { name: "CallForAttention"; length: 1.1; loop: true
             Track { target: face; property: "scale"; keys: [0, 1, 0.2, 1.1, 0.6, 1] }
             Track { target: face; property: "rotation"; keys: [0.1, 0, 0.2, -3, 0.32, 3, 0.44, -1.5, 0.56, 0] } }
+        Clip { name: "WaitCue"; length: 0.6
+            Track { target: face; property: "scale"; keys: [0, 1] }
+            Track { target: face; property: "rotation"; keys: [0, 0] }
+            Track { target: waiting; property: "scale"; keys: [0, 1, 0.25, 1.25, 1, 1]; ease: Easing.OutCubic }
+            Track { target: waiting; property: "opacity"; keys: [0, 0.7, 0.1, 1, 0.7, 1, 1, 0.7] } }
     }
 }

@@ -18,6 +18,12 @@ void ReadyButtonGraphics::CallForAttention() {
     isCallingForAttention_ = true;
 }
 
+void ReadyButtonGraphics::FlashWait() {
+    if (button->IsInteractable()) return;
+    isCallingForAttention_ = false;
+    animator->Play("WaitCue");
+}
+
 void ReadyButtonGraphics::TryResetReadyButtonToAnimationMode() {
     if (std::exchange(isCallingForAttention_, false)) animator->Play("Normal");
 }

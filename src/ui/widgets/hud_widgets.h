@@ -18,6 +18,8 @@ public:
     Event<>& OnClick() { return button->OnClick; }
     void SetState(bool active);
     void CallForAttention();
+    // While the turn cannot be ended, for a card that could not be played either.
+    void FlashWait();
     void TryResetReadyButtonToAnimationMode();
 
 private:

@@ -3,8 +3,10 @@
 #include "cards/behaviours/compound_behaviour.h"
 #include "cards/card_pack.h"
 #include "cards/card_tools.h"
+#include "cards/views/card_graphics.h"
 #include "core/constants/combat_constants.h"
 #include "platform/assets/asset_types.h"
+#include "platform/scene/stage.h"
 #include "playtest/content_check.h"
 #include "run/training_card_event_config.h"
 
@@ -129,7 +131,37 @@ std::vector<CardLoaderSerialized> CardsOfWorld(const std::vector<WorldCardPool>&
     return pool ? pool->cardPool : std::vector<CardLoaderSerialized>();
 }
 
+// As a card shows it: an upgrade without a text of its own borrows its card's, and a borrowed title gains a "+".
+QString FaceText(const std::map<QString, QString>& texts, int cardId, const QString& part) {
+    const auto own = texts.find(QString("card_%1_%2").arg(cardId).arg(part));
+    if (own != texts.end()) return own->second;
+    const int base = cardId % CardConfig::kUpgradeIdOffset;
+    const auto borrowed = texts.find(QString("card_%1_%2").arg(base).arg(part));
+    if (borrowed == texts.end() || base == cardId) return {};
+    return part == "title" ? borrowed->second + CardConfig::kUpgradeSuffix : borrowed->second;
+}
+
 }  // namespace
+
+// Laid out on the face that the game shows, in every language. Letters of one size on every card read best, so a text
+// that would have to shrink is reworded instead.
+CONTENT_CHECK("card faces") {
+    const auto view = Instantiate<CardGraphics>("CardView", Stage::Root());
+    const CardFaceGraphics& face = *view->face;
+    for (const auto& [language, texts] : content.texts) {
+        for (const auto& [address, card] : AllTiers(content)) {
+            view->face->ShowTexts(FaceText(texts, card->CardId, "title"), FaceText(texts, card->CardId, "description"));
+            for (Label* label : {face.title, face.description}) {
+                const qreal size = label->property("size").toReal();
+                content.Require(
+                    label->FittedSize() >= size - 0.01, QString("%1 (%2)").arg(address, language),
+                    QString("\"%1\" fits its face only at %2 px, not %3")
+                        .arg(label->Text(), QString::number(label->FittedSize(), 'f', 1), QString::number(size)));
+            }
+        }
+    }
+    Destroy(view);
+}
 
 CONTENT_CHECK("cards") {
     std::set<int> ids;
