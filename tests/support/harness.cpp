@@ -69,6 +69,7 @@ Harness::Harness(const HarnessOptions& options) {
     Time::SetWallClock(options.now);
     const QString folder = options.dataFolder.isEmpty() ? scratchFolder_.filePath("data") : options.dataFolder;
     engine_ = std::make_unique<Engine>(EngineOptions{.dataFolder = folder, .seed = options.seed});
+    Stage::Window().resize(options.window);
     if (options.isOnScreen) Stage::Window().show();
 }
 
