@@ -147,6 +147,14 @@ QQmlComponent* Harness::Compile(const QString& qml) {
 
 QImage Harness::Screenshot() {
     Stage::UpdateLayout();
+    // The sides of a wide window show a copy of the screen. Without a display nothing tells the copy that the screen
+    // has changed, and a drawing takes it from the drawing before.
+    if (Stage::Window().size() != QSize(Stage::kWidth, Stage::kHeight)) {
+        for (QQuickItem* item : Stage::Window().contentItem()->findChildren<QQuickItem*>()) {
+            if (item->inherits("QQuickShaderEffectSource")) QMetaObject::invokeMethod(item, "scheduleUpdate");
+        }
+        Stage::Window().grabWindow();
+    }
     return Stage::Window().grabWindow();
 }
 
