@@ -7,7 +7,6 @@
 #include "combat/hero/combat_character.h"
 #include "combat/presentation/combatant_widgets.h"
 #include "combat/statuses/status_holder_graphics.h"
-#include "combat/statuses/status_types.h"
 #include "content/archives/bundle_resources.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/stage.h"
@@ -97,17 +96,6 @@ struct Told {
     const QQuickItem* piece;
 };
 
-// Every status there is room for, and armor, so that the badges and icons take their widest.
-void ShowEverything(BattleTest& battle) {
-    for (const auto& enemy : Get<IEnemyManager>()->GetEnemiesList()) {
-        for (const SpecialStatus status : {SpecialStatus::Poison, SpecialStatus::Weak, SpecialStatus::Bleed}) {
-            battle.Await(Get<IEnemyManager>()->ActivateStatusOnEnemy(status, 3, 0, enemy.get()));
-        }
-        enemy->Enemy->GainArmor(15);
-    }
-    battle.Advance(6);  // Past the opening speeches.
-}
-
 TEST_P(ShippedFights, NothingCoversAnEnemysIntentArmorOrStatuses) {
     Start({.deck = {R"([{"type": "PrepareAreaAttackBehaviour"}])"}, .hp = 100000});
     const QString world = QString("world-%1").arg(GetParam());
@@ -115,7 +103,7 @@ TEST_P(ShippedFights, NothingCoversAnEnemysIntentArmorOrStatuses) {
     for (const auto& fight : BundleResources::LoadAllAssets<EncounterConfig>("encounter/config/" + world)) {
         SCOPED_TRACE(fight->AssetName().toStdString());
         RestartAt("encounter/config/" + world + '/' + fight->AssetName());
-        ShowEverything(*this);
+        CrowdEveryEnemy();
 
         std::vector<Told> told;
         const std::vector<QQuickItem*> drawn = VisibleItems();
