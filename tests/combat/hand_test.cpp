@@ -82,6 +82,22 @@ TEST_F(Hand, ACardFollowsThePointerAndIsPlayedFromTheLineUp) {
     ExpectTidyHand();
 }
 
+TEST_F(Hand, AHeldCardStaysWholeOnTheScreenWhileTheFingerDecidesThePlay) {
+    Start({.deck = {kHit}});
+    const auto card = CardIn(0);
+    const QRectF screen(0, 0, Stage::kWidth, Stage::kHeight);
+    Press(OnStage(card.get()));
+    for (const QPointF edge : {QPointF(0, 760), QPointF(540, 600), QPointF(540, 0), QPointF(0, 960), QPointF(2, 2)}) {
+        MoveTo(edge);
+        Advance(0.5);
+        const QRectF face = card->face->mapRectToItem(Stage::Root(), card->face->boundingRect());
+        EXPECT_TRUE(screen.contains(face)) << edge.x() << ", " << edge.y();
+    }
+    Release({2, 2});
+    Settle();
+    EXPECT_EQ(EnemyHp(), 94);
+}
+
 TEST_F(Hand, TheLastActionDiscardsTheHandAndTheNextTurnReshuffles) {
     Start({.deckSize = 6});
     Play(0);

@@ -3,8 +3,13 @@
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/i_enemy_manager.h"
 #include "combat/enemies/views/enemy_graphics.h"
+#include "combat/enemies/views/telling_balloon_graphics.h"
 #include "combat/hero/combat_character.h"
+#include "combat/presentation/combatant_widgets.h"
+#include "combat/statuses/status_holder_graphics.h"
 #include "content/archives/bundle_resources.h"
+#include "platform/scene/placement.h"
+#include "platform/scene/stage.h"
 #include "run/encounter_config.h"
 #include "support/battle_test.h"
 
@@ -65,6 +70,72 @@ TEST_P(ShippedFights, CanBePlayedToTheEnd) {
     }
     for (const auto& enemy : BundleResources::LoadAllAssets<EnemyConfig>("enemy/configs/" + world))
         EXPECT_GT(turnsSeen[enemy->Name], 0u) << enemy->Name.toStdString() << " is never met";
+}
+
+bool IsWithin(const QQuickItem* item, const QQuickItem* ancestor) {
+    for (; item; item = item->parentItem()) {
+        if (item == ancestor) return true;
+    }
+    return false;
+}
+
+double OpacityOf(const QQuickItem* item) {
+    double opacity = 1;
+    for (; item; item = item->parentItem()) opacity *= item->opacity();
+    return opacity;
+}
+
+QRectF OnStage(const QQuickItem* item) {
+    return item->mapRectToItem(Stage::Root(), item->boundingRect());
+}
+
+// What an enemy tells the player, each piece with the place it is drawn at.
+struct Told {
+    QString what;
+    const QQuickItem* group;
+    const QQuickItem* piece;
+};
+
+TEST_P(ShippedFights, NothingCoversAnEnemysIntentArmorOrStatuses) {
+    Start({.deck = {R"([{"type": "PrepareAreaAttackBehaviour"}])"}, .hp = 100000});
+    const QString world = QString("world-%1").arg(GetParam());
+    const QRectF screen(0, 0, Stage::kWidth, Stage::kHeight);
+    for (const auto& fight : BundleResources::LoadAllAssets<EncounterConfig>("encounter/config/" + world)) {
+        SCOPED_TRACE(fight->AssetName().toStdString());
+        RestartAt("encounter/config/" + world + '/' + fight->AssetName());
+        CrowdEveryEnemy();
+
+        std::vector<Told> told;
+        const std::vector<QQuickItem*> drawn = VisibleItems();
+        for (const auto& enemy : Get<IEnemyManager>()->GetEnemiesList()) {
+            const QString name = enemy->Enemy->Config->Name;
+            for (const auto& [what, root] : {std::pair<QString, QQuickItem*>{"intent", enemy->tellingBalloonGraphics},
+                                             {"armor", enemy->armorDisplay},
+                                             {"statuses", enemy->statusHolderGraphics}}) {
+                for (const QQuickItem* item : drawn) {
+                    if (IsWithin(item, root) && item->flags() & QQuickItem::ItemHasContents && OpacityOf(item) > 0.05 &&
+                        !OnStage(item).isEmpty())
+                        told.push_back({name + "'s " + what, root, item});
+                }
+            }
+        }
+        ASSERT_FALSE(told.empty());
+        for (const Told& each : told) {
+            const QRectF place = OnStage(each.piece);
+            EXPECT_TRUE(screen.contains(place)) << each.what.toStdString() << " leaves the screen at " << place.x()
+                                                << ", " << place.y() << ", " << place.right() << ", " << place.bottom();
+            const auto at = std::ranges::find(drawn, each.piece);
+            for (auto above = std::next(at); above != drawn.end(); ++above) {
+                const QQuickItem* item = *above;
+                if (!(item->flags() & QQuickItem::ItemHasContents) || OpacityOf(item) < 0.05) continue;
+                if (IsWithin(item, each.group)) continue;
+                const QRectF overlap = OnStage(item).intersected(place);
+                EXPECT_LT(overlap.width() * overlap.height(), 9)
+                    << each.what.toStdString() << " is covered by " << NameOf(item).toStdString() << " of "
+                    << NameOf(ParentOf(item)).toStdString() << " at " << overlap.x() << ", " << overlap.y();
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, ShippedFights, testing::Range(1, 6));

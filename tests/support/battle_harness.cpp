@@ -3,10 +3,12 @@
 #include "cards/card_tools.h"
 #include "cards/deck.h"
 #include "combat/enemies/enemy.h"
+#include "combat/enemies/i_enemy_manager.h"
 #include "combat/engine/combat_initializer.h"
 #include "combat/engine/combat_scene_parts.h"
 #include "combat/engine/mana_resource.h"
 #include "combat/pause/pause_graphics.h"
+#include "combat/statuses/status_types.h"
 #include "content/archives/bundle_resources.h"
 #include "heroes/character_config.h"
 #include "heroes/i_player_info_service.h"
@@ -153,6 +155,16 @@ void BattleHarness::RestartAt(const QString& encounter) {
     Await(Get<ICombatInitializer>()->RetryCombat());
     RunUntil(CanAct, "the battle to begin");
     Settle();
+}
+
+void BattleHarness::CrowdEveryEnemy() {
+    for (const auto& enemy : Get<IEnemyManager>()->GetEnemiesList()) {
+        for (const SpecialStatus status : {SpecialStatus::Poison, SpecialStatus::Weak, SpecialStatus::Bleed}) {
+            Await(Get<IEnemyManager>()->ActivateStatusOnEnemy(status, 3, 0, enemy.get()));
+        }
+        enemy->Enemy->GainArmor(15);
+    }
+    Advance(6);
 }
 
 bool BattleHarness::CanAct() {

@@ -45,6 +45,9 @@ public:
     void Start(const BattleSetup& setup);
     // Once started: begins the run again, with the same hero and a shuffled deck, at the fight "archive/name".
     void RestartAt(const QString& encounter);
+    // Gives each enemy armor and as many statuses as fit under it, so that its badges take their widest, and waits out
+    // the opening speeches.
+    void CrowdEveryEnemy();
 
     // Each of these steps until the player can act again or the battle is over. Slots count from the left, from 0.
     void Play(int slot = 0);

@@ -69,6 +69,7 @@ Harness::Harness(const HarnessOptions& options) {
     Time::SetWallClock(options.now);
     const QString folder = options.dataFolder.isEmpty() ? scratchFolder_.filePath("data") : options.dataFolder;
     engine_ = std::make_unique<Engine>(EngineOptions{.dataFolder = folder, .seed = options.seed});
+    Stage::Window().resize(options.window);
     if (options.isOnScreen) Stage::Window().show();
 }
 
@@ -146,6 +147,14 @@ QQmlComponent* Harness::Compile(const QString& qml) {
 
 QImage Harness::Screenshot() {
     Stage::UpdateLayout();
+    // The sides of a wide window show a copy of the screen. Without a display nothing tells the copy that the screen
+    // has changed, and a drawing takes it from the drawing before.
+    if (Stage::Window().size() != QSize(Stage::kWidth, Stage::kHeight)) {
+        for (QQuickItem* item : Stage::Window().contentItem()->findChildren<QQuickItem*>()) {
+            if (item->inherits("QQuickShaderEffectSource")) QMetaObject::invokeMethod(item, "scheduleUpdate");
+        }
+        Stage::Window().grabWindow();
+    }
     return Stage::Window().grabWindow();
 }
 

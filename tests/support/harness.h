@@ -22,6 +22,8 @@ struct HarnessOptions {
     // Shows the window on the display and draws it as the game does, for measurements. Play is still stepped by hand
     // until RunOnRealClock.
     bool isOnScreen = false;
+    // The window's size in screen pixels; the game's canvas is scaled to fit it.
+    QSize window = {540, 960};
 };
 
 // The real engine in a hidden window, stepped by hand at 60 frames a second, and a player's hand to work it with.

@@ -24,9 +24,18 @@ void Save(GameHarness& game, const QString& path) {
     }
 }
 
-int Take(const GalleryShot& shot, const Invocation& invocation) {
+// The tall window that the game is drawn for, and a wide one, whose sides show the screen's own backdrop.
+const QList<QSize> kWindows = {{540, 960}, {1280, 720}};
+
+QString FolderFor(const QString& folder, QSize window) {
+    if (window == kWindows.front()) return folder;
+    return QString("%1/%2x%3").arg(folder).arg(window.width()).arg(window.height());
+}
+
+int Take(const GalleryShot& shot, const Invocation& invocation, QSize window) {
     HarnessOptions options = invocation.options;
     options.language = invocation.arguments.value("language");
+    options.window = window;
     BattleHarness game(options);
     game.InstallDownloads();
     if (shot.boots) game.Boot();
@@ -43,14 +52,20 @@ void Gallery(Invocation& invocation) {
     const QString folder = invocation.arguments.value("out");
     if (folder.isEmpty() || !QDir().mkpath(folder)) throw Error("--out needs a folder that can be written");
     const QRegularExpression wanted(invocation.arguments.value("only"));
+    const bool isTallOnly = invocation.arguments.isSet("tall-only");
 
     QJsonArray screens;
     QJsonArray failed;
-    for (const auto& [name, shot] : Shots()) {
-        if (!name.contains(wanted)) continue;
-        pathStem = folder + '/' + name;
-        const bool isTaken = RunInNewProcess([&] { return Take(shot, invocation); }) == 0;
-        (isTaken ? screens : failed) << name;
+    for (const QSize window : kWindows) {
+        if (isTallOnly && window != kWindows.front()) continue;
+        const QString shapeFolder = FolderFor(folder, window);
+        if (!QDir().mkpath(shapeFolder)) throw Error("Cannot make " + shapeFolder);
+        for (const auto& [name, shot] : Shots()) {
+            if (!name.contains(wanted)) continue;
+            pathStem = shapeFolder + '/' + name;
+            const bool isTaken = RunInNewProcess([&] { return Take(shot, invocation, window); }) == 0;
+            (isTaken ? screens : failed) << QDir(folder).relativeFilePath(pathStem);
+        }
     }
     invocation.report = {{"screens", screens}, {"failed", failed}};
     invocation.failed = !failed.isEmpty();
@@ -59,7 +74,8 @@ void Gallery(Invocation& invocation) {
 const Subcommand gallery("gallery", "saves a picture of every screen and popup",
                          {{"out", "Where the pictures go.", "DIR"},
                           {"language", "The device's language.", "L", "en"},
-                          {"only", "Only the pictures whose name matches.", "PATTERN"}},
+                          {"only", "Only the pictures whose name matches.", "PATTERN"},
+                          {"tall-only", "Only in the tall window, not also in the wide one (in a subfolder)."}},
                          Gallery);
 
 }  // namespace

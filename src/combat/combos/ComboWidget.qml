@@ -40,7 +40,8 @@ ComboInterfaceGraphics {
         width: 60
         height: 60
         sound: ""
-        scale: down ? 0.92 : 1
+        // Until the combo is ready a press does nothing, so the button does not sink either.
+        scale: down && widget.lit > 0.5 ? 0.92 : 1
 
         Item {
             id: face

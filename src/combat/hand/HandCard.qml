@@ -50,14 +50,14 @@ CardCombatGraphics {
         Clip {
             name: "FocusIn"
             length: 0.14
-            Track { target: lift; property: "scale"; keys: [0, 1, 1, 1.3]; ease: Easing.OutBack }
-            Track { target: lift; property: "offsetY"; keys: [0, 0, 1, -24]; ease: Easing.OutCubic }
+            Track { target: lift; property: "scale"; keys: [0, 1, 1, card.heldScale]; ease: Easing.OutBack }
+            Track { target: lift; property: "offsetY"; keys: [0, 0, 1, -card.heldRise]; ease: Easing.OutCubic }
         }
         Clip {
             name: "FocusOut"
             length: 0.14
-            Track { target: lift; property: "scale"; keys: [0, 1.3, 1, 1] }
-            Track { target: lift; property: "offsetY"; keys: [0, -24, 1, 0] }
+            Track { target: lift; property: "scale"; keys: [0, card.heldScale, 1, 1] }
+            Track { target: lift; property: "offsetY"; keys: [0, -card.heldRise, 1, 0] }
         }
     }
     Animator {

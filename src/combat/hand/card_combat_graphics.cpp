@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kGlowFadeSeconds = 0.5f;
 constexpr double kMaxTilt = 32;
+// Room for the perspective of a card that leans towards the player.
+constexpr double kLeanMargin = 12;
 
 double HeightOnScreen(QPointF world) {
     return Stage::kCentre.y() - world.y();
@@ -71,6 +73,17 @@ bool CardCombatGraphics::IsOverPlayLine(QPointF pointer) const {
     return pointer.y() <= WorldPosition(playArea_->limitLine).y();
 }
 
+// The finger may go to the very edge; the card, grown and leaning as far as it can, stays whole on the screen.
+QPointF CardCombatGraphics::KeptOnScreen(QPointF pointer) const {
+    const QSizeF size = mapRectToItem(Stage::Root(), boundingRect()).size() * kHeldScale;
+    const double lean = qDegreesToRadians(kMaxTilt / 4);
+    const double halfWidth = (size.width() * std::cos(lean) + size.height() * std::sin(lean)) / 2 + kLeanMargin;
+    const double halfHeight = (size.height() * std::cos(lean) + size.width() * std::sin(lean)) / 2 + kLeanMargin;
+    const QPointF edge = Stage::kCentre;
+    return {std::clamp(pointer.x(), -edge.x() + halfWidth, edge.x() - halfWidth),
+            std::clamp(pointer.y(), -edge.y() + halfHeight + kHeldRise, edge.y() - halfHeight)};
+}
+
 void CardCombatGraphics::OnPointerDown(QPointF pointer) {
     tiltReset_.Kill();
     lastPosition_ = pointer;
@@ -86,7 +99,7 @@ void CardCombatGraphics::OnPointerDown(QPointF pointer) {
 void CardCombatGraphics::OnDrag(QPointF pointer) {
     if (!IsInteractive()) return;
     if (!isHeld_) PickUp();
-    SetWorldPosition(this, pointer);
+    SetWorldPosition(this, KeptOnScreen(pointer));
     face->glow->setOpacity(HeightOnScreen(pointer) / HeightOnScreen(WorldPosition(playArea_->limitLine)));
     setProperty("armed", IsOverPlayLine(pointer));
 }

@@ -27,6 +27,13 @@ public:
     VIEW_VALUE(float, onDrawHeight, 180)
     VIEW_VALUE(float, onDrawDelay, 0.1f)
     VIEW_VALUE(float, onDrawScale, 1.5f)
+    // How much a held card grows, and how far it rises above the finger, to be easy to read.
+    Q_PROPERTY(double heldScale READ HeldScale CONSTANT)
+    Q_PROPERTY(double heldRise READ HeldRise CONSTANT)
+    static constexpr double kHeldScale = 1.3;
+    static constexpr double kHeldRise = 24;
+    static double HeldScale() { return kHeldScale; }
+    static double HeldRise() { return kHeldRise; }
     VIEW_VALUE(float, waitAfterGeneratingCard, 1.2f)
     VIEW_VALUE(float, rotateScaleFactorX, 0.2f)
     VIEW_VALUE(float, rotateScaleFactorY, 0.08f)
@@ -71,6 +78,7 @@ private:
     // In the hand and free, but the hand takes no card now.
     bool MustWait() const;
     bool IsOverPlayLine(QPointF pointer) const;
+    QPointF KeptOnScreen(QPointF pointer) const;
     void OnPointerDown(QPointF pointer);
     void OnDrag(QPointF pointer);
     void OnPointerUp(QPointF pointer);

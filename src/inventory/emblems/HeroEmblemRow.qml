@@ -2,6 +2,9 @@ import QtQuick
 import Vellmoor
 
 EquipmentEmblemGraphics {
+    // Set once the hero's emblems are shown.
+    property int emblemCount: 0
+
     width: places.width
     height: 84
     emblemHolder: places

@@ -48,6 +48,7 @@ void EquipmentEmblemGraphics::SetupEmblems() {
     for (; levelPoints < EquipmentConstants::MaxEmblemQuantity; ++levelPoints) {
         InstantiateEmblem()->Setup(nullptr, {}, {}, {}, index++);
     }
+    setProperty("emblemCount", static_cast<int>(MyEmblemLogic->MyEmblems.size()));
 }
 
 Ref<EmblemGraphics> EquipmentEmblemGraphics::InstantiateEmblem() {

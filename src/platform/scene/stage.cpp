@@ -2,6 +2,8 @@
 
 #include <private/qquickwindow_p.h>
 
+#include <QQmlComponent>
+
 #include "platform/async/frame_loop.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/qml_types.h"
@@ -13,10 +15,64 @@ std::unique_ptr<QQmlEngine> engine;
 std::unique_ptr<QQuickWindow> window;
 QQuickItem* root = nullptr;
 
+// Where the window's shape differs from the canvas's, the sides show the screen itself, enlarged to cover the window,
+// blurred and dimmed, in place of flat bars.
+constexpr auto kSurround = R"(
+import QtQuick
+
+Item {
+    id: surround
+
+    required property Item stage
+    required property size canvas
+    readonly property bool shaded: GraphicsInfo.api > GraphicsInfo.Software
+    readonly property real cover: Math.max(width / canvas.width, height / canvas.height)
+
+    anchors.fill: parent
+    z: -1
+    visible: stage !== null && (stage.x > 0.5 || stage.y > 0.5)
+
+    ShaderEffectSource {
+        id: picture
+        anchors.centerIn: parent
+        width: surround.canvas.width * surround.cover
+        height: surround.canvas.height * surround.cover
+        sourceItem: surround.stage
+        live: surround.visible
+        visible: !surround.shaded
+        smooth: true
+        mipmap: surround.shaded
+        textureSize: surround.shaded ? Qt.size(270, 480) : Qt.size(36, 64)
+    }
+    Loader {
+        anchors.fill: picture
+        active: surround.shaded
+        sourceComponent: ShaderEffect {
+            property variant source: picture
+            property point spread: Qt.point(0.025, 0.014)
+            fragmentShader: "qrc:/effects/surround.frag.qsb"
+        }
+    }
+    Rectangle { anchors.fill: parent; color: "#99120c19" }
+}
+)";
+
+void Surround() {
+    QQmlComponent component(engine.get());
+    component.setData(kSurround, QUrl("qrc:/Surround.qml"));
+    QObject* surround = component.createWithInitialProperties(
+        {{"stage", QVariant::fromValue(root)}, {"canvas", QSizeF(kWidth, kHeight)}});
+    if (!surround) qFatal("The window's surround does not load: %s", qPrintable(component.errorString()));
+    surround->setParent(window->contentItem());
+    qobject_cast<QQuickItem*>(surround)->setParentItem(window->contentItem());
+}
+
 void FitToWindow() {
     const QSizeF space = window->size();
     const qreal scale = std::min(space.width() / kWidth, space.height() / kHeight);
     const QSizeF margins = space - QSizeF(kWidth, kHeight) * scale;
+    // A hidden window does not resize its content by itself.
+    window->contentItem()->setSize(space);
     root->setScale(scale);
     root->setPosition(QPoint(qRound(margins.width() / 2), qRound(margins.height() / 2)));
 }
@@ -52,7 +108,7 @@ void Create() {
     window = std::make_unique<QQuickWindow>();
     window->setTitle("Vellmoor");
     window->setColor(QColor(0x12, 0x0c, 0x19));
-    window->setMinimumSize(QSize(kWidth, kHeight) / 3);
+    window->setMinimumSize(kMinimumWindow);
     window->resize(kWidth, kHeight);
     window->contentItem()->setSize(window->size());
 
@@ -62,6 +118,7 @@ void Create() {
     root->setClip(true);
     QObject::connect(window.get(), &QWindow::widthChanged, root, FitToWindow);
     QObject::connect(window.get(), &QWindow::heightChanged, root, FitToWindow);
+    Surround();
     FrameLoop::EveryFrame(Phase::Destruction, Owner::Forever(), UpdateLayout);
 }
 

@@ -10,6 +10,9 @@ namespace vellmoor::Stage {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr QPointF kCentre(kWidth / 2.0, kHeight / 2.0);
+// The smallest text is 14 px on the canvas. At three quarters of the canvas's size it is still 10.5 px on the screen,
+// the least that reads comfortably, so the window is never smaller.
+constexpr QSize kMinimumWindow(kWidth * 3 / 4, kHeight * 3 / 4);
 
 // The parent of scenes and of persistent items.
 QQuickItem* Root();

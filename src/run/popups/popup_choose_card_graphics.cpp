@@ -97,10 +97,12 @@ void PopupChooseCardGraphics::PostOpenAnimationSetup() {
         place->takeButton->OnClick.Subscribe(this, [this, place] { Start(TakeCard(place)); });
         place->card->OnCardClicked.Subscribe(this, [place] { place->card->OpenCardInfo(); });
     }
-    deckGraphics->button->OnClick.Subscribe(this, [this] {
+    const auto showDeck = [this] {
         DeckViewerPopupGraphics::Open(deckGraphics->Deck->Cards, Localize("screen_deck_title"),
                                       Localize("screen_deck_text"));
-    });
+    };
+    deckGraphics->button->OnClick.Subscribe(this, showDeck);
+    deckButton->OnClick.Subscribe(this, showDeck);
     const auto skip = [this] { Start(Skip()); };
     skipButton->OnClick.Subscribe(this, skip);
     Get<IScreenFlowController>()->PushBackButtonAction(this, skip);

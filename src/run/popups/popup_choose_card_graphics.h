@@ -37,6 +37,8 @@ public:
 
     VIEW_LIST(OfferedCardGraphics, places)
     VIEW_REF(DeckGraphics, deckGraphics)
+    // The pile with its name beside it: all of it opens the deck.
+    VIEW_REF(Button, deckButton)
     VIEW_REF(Button, skipButton)
     VIEW_REF(CoinPayoutGraphics, payout)
     VIEW_REF(QQuickItem, cardPackImage)

@@ -4,7 +4,8 @@
 
 using namespace vellmoor;
 
-// The shipped fights most likely to crowd the screen: those of three enemies, and those of mini-bosses and bosses.
+// The shipped fights most likely to crowd the screen: those of three enemies, and those of mini-bosses and bosses, with
+// armor and statuses on every enemy.
 GALLERY_SHOT_BEFORE_BOOT("fights") {
     game.Start({.deck = {"slash", "guarded_strike", "brace"}, .deckSize = 3});
     for (int world = 1; world <= 5; ++world) {
@@ -12,6 +13,7 @@ GALLERY_SHOT_BEFORE_BOOT("fights") {
         for (const auto& fight : BundleResources::LoadAllAssets<EncounterConfig>(archive)) {
             if (fight->Enemies.size() < 3 && fight->type == EncounterType::NormalFight) continue;
             game.RestartAt(archive + '/' + fight->AssetName());
+            game.CrowdEveryEnemy();
             GalleryShot::SavePage(game, QString("%1-%2").arg(world).arg(fight->AssetName()));
         }
     }

@@ -1,6 +1,6 @@
 #include "combat/hand/i_card_manager.h"
-#include "core/async/coroutine_manager.h"
 #include "core/game_services.h"
+#include "platform/system/diagnostics.h"
 #include "playtest/gallery.h"
 
 using namespace vellmoor;
@@ -33,10 +33,12 @@ GALLERY_SHOT_BEFORE_BOOT("hand-sticky-slot") {
     game.Await(Get<ICardManager>()->ApplyStickinessOnRandomSlot());
 }
 
+// Cards that join a pile float on show until the screen is touched. The witch's lights bring three, played by hand.
 GALLERY_SHOT_BEFORE_BOOT("hand-added-cards") {
-    StartBattle(game);
-    const auto cards = Get<ICardManager>();
-    StartCoroutine(cards->AddTemporaryCards(CardPile::Discard, cards->GetDrawPileCards()));
+    game.Start({.hero = Character::Witch, .deck = {"marsh_lights", "marsh_lights", "marsh_lights"}});
+    game.ReleaseCard(0);
+    game.RunUntil([] { return Diagnostics::Read("touch_keys").toArray().contains("showing an added card"); },
+                  "the added cards");
 }
 
 GALLERY_SHOT_BEFORE_BOOT("hand-draw-pile") {

@@ -42,8 +42,10 @@ EnemyGraphics {
 
             Figure { id: figure; x: -width / 2; y: -height }
         }
-        Item {
+        // Drawn above every figure, so that no enemy's swing hides another's intent, badges or statuses.
+        SortingLayer {
             id: info
+            sortingLayer: 100
 
             Item {
                 y: enemy.head * 0.47
@@ -56,8 +58,8 @@ EnemyGraphics {
                 scale: enemy.infoScale
 
                 Healthbar { id: health; x: -width / 2; width: 136; height: 26 }
-                ArmorDisplay { id: armor; x: -98; y: -9; width: 40; height: 44 }
-                EnemyStatuses { id: statuses; x: -width / 2; y: 29 }
+                ArmorDisplay { id: armor; x: -98; y: -13; width: 40; height: 44 }
+                EnemyStatuses { id: statuses; x: -width / 2; y: 40 }  // Clear of the armor badge.
                 EnemyPassives { id: passives; x: 60; y: 26 - height; columns: 1 }
             }
             Item {
