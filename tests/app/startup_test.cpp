@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -157,6 +158,24 @@ TEST_F(Launches, ShowWhyTheDataFolderCannotBeUsed) {
         });
         EXPECT_EQ(QDir(options.dataFolder).entryList(QDir::Files), before);
     }
+}
+
+// Found with save files made read-only during play: a whole run was played and nothing saved, with nothing on screen.
+TEST_F(Startup, AWriteThatFailsInPlayIsShownOnceWithItsCause) {
+    OpenMainMenu();
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{static_cast<rlim_t>(QFileInfo(InData("CloudData.db")).size() + 4096), RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    IgnoreErrors("Failed to write query in DB of type SystemDao");
+    GameDatabase()->WriteQuery<SystemDao>("CREATE TABLE Filler (Bytes)");
+    GameDatabase()->WriteQuery<SystemDao>("INSERT INTO Filler VALUES (?)", {QByteArray(64 * 1024, 'x')});
+    RunUntil([&] { return Find("GenericInfoPopup") != nullptr; }, "the notice");
+    EXPECT_THAT(Find<Label>("GenericInfoPopup/infoText")->Text().toStdString(),
+                testing::AllOf(HasSubstr("no longer being saved"), HasSubstr("CloudData.db")));
+    Tap("GenericInfoPopup/okButton");
+    GameDatabase()->WriteQuery<SystemDao>("INSERT INTO Filler VALUES (?)", {QByteArray(64 * 1024, 'y')});
+    Advance(2);
+    EXPECT_EQ(Find("GenericInfoPopup"), nullptr) << "Once is enough";
 }
 
 // The game itself, as a player starts it.
