@@ -42,7 +42,7 @@ GameInitializationGraphics {
         objectName: "failure"
         visible: false
         x: 30
-        y: 250
+        y: 272
         width: 480
         height: choices.height + 64
 
@@ -53,7 +53,8 @@ GameInitializationGraphics {
             width: parent.width - 64
             spacing: 18
 
-            Body { id: failureText; width: parent.width; wrap: true; size: 19 }
+            // Long paths make the text shrink rather than push the buttons off the screen.
+            Body { id: failureText; width: parent.width; height: 232; wrap: true; size: 19 }
             TextButton { id: restore; objectName: "restore"; width: parent.width; height: 60; key: "startup_button_restore" }
             TextButton {
                 id: afresh

@@ -34,6 +34,7 @@ Task<> GameInitializationGraphics::InitializeGame() {
     // loading takes as long as its frames do.
     FrameLoop::SetUnthrottled(true);
     const auto throttle = qScopeGuard([] { FrameLoop::SetUnthrottled(false); });
+    asksThePlayer_ = true;
     std::exception_ptr failure;
     try {
         co_await LoadServices();
@@ -75,7 +76,8 @@ Task<> GameInitializationGraphics::ResolveDamagedSaves() {
                 damage = error;
             }
             if (!damage) break;
-            co_await Show(*damage, true);
+            co_await Show(*damage, asksThePlayer_);
+            if (!asksThePlayer_) throw *damage;
             const Choice choice = co_await NextChoice();
             if (choice == Choice::Quit) {
                 Application::Quit(1);
@@ -114,7 +116,9 @@ Task<> GameInitializationGraphics::Show(PlayerError failure, bool isAboutADamage
     failureText->ClearValues();
     failureText->SetKey(failure.key);
     FormatArgs values;
-    for (const QString& value : failure.values) values.emplace_back(value.toHtmlEscaped());
+    // A path may break after any of its slashes, so that a long one wraps instead of shrinking the whole message.
+    for (const QString& value : failure.values)
+        values.emplace_back(value.toHtmlEscaped().replace(u'/', QStringLiteral(u"/\u200b")));
     failureText->InsertValues(values);
     restoreButton->setVisible(isAboutADamagedSave);
     afreshButton->setVisible(isAboutADamagedSave);

@@ -25,7 +25,8 @@ public:
     VIEW_REF(Button, quitButton)
 
     Task<> InitializeGame();
-    // The first half of InitializeGame: runs start-up and counts the launch.
+    // The first half of InitializeGame: runs start-up and counts the launch. A tool is not there to choose what
+    // becomes of a damaged save, so this alone fails with it, the message on screen.
     Task<> LoadServices();
 
 private:
@@ -42,6 +43,7 @@ private:
     static Task<> OpenFirstScreen();
 
     Ref<ILocalization> shippedTexts_;
+    bool asksThePlayer_ = false;
 };
 
 }  // namespace vellmoor

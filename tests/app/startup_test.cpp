@@ -11,6 +11,7 @@
 #include "platform/system/files.h"
 #include "platform/text/label.h"
 #include "storage/i_database_service.h"
+#include "storage/save_files.h"
 #include "storage/system_dao.h"
 #include "support/game_test.h"
 
@@ -62,7 +63,8 @@ QString InData(const QString& file) {
 
 QString FailureShown(GameHarness& game) {
     game.RunUntil([&] { return game.Find("LoadingScreen/failureText") != nullptr; }, "the loading screen's message");
-    return game.Find<Label>("LoadingScreen/failureText")->Text();
+    // As the player reads it: without the breaks that let its paths wrap.
+    return QString(game.Find<Label>("LoadingScreen/failureText")->Text()).remove(QChar(0x200b));
 }
 
 // The player may put a sound copy of their own in the damaged one's place and restore it, or start afresh.
@@ -117,6 +119,14 @@ TEST_F(Launches, NameASaveFoundDamagedOnceOpenedAndStartAgainAfterTheChoice) {
         EXPECT_EQ(SqlConnection(InData("CloudData.damaged.db")).Execute("SELECT Sessions FROM SystemDao").rows.size(),
                   1);
     });
+}
+
+// Nobody is there to choose in a tool, such as the campaign player, so its start-up fails with the damage at once.
+TEST_F(Startup, ForAToolADamagedSaveIsAFailureThatIsStillShown) {
+    WriteWholeFile(InData("CloudData.db"), QByteArray(4096, 'x'));
+    EXPECT_THROW(Boot(), DamagedSaveError);
+    EXPECT_THAT(FailureShown(*this).toStdString(), HasSubstr(InData("CloudData.damaged.db").toStdString()));
+    EXPECT_EQ(Find("LoadingScreen/restore"), nullptr);
 }
 
 struct Refusal {
