@@ -112,7 +112,11 @@ void DataFolder::Check(const QString& folder) {
                          QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QString path = entries.next();
-        if (entries.fileInfo().isSymLink() || entries.fileName() == kLockName) continue;
+        // A damaged save that has been kept aside is never written again, so the player may well protect it.
+        if (entries.fileInfo().isSymLink() || entries.fileName() == kLockName ||
+            entries.fileName().contains(".damaged")) {
+            continue;
+        }
         if (IsReadOnly(path)) throw CannotWrite(path, "it is read-only");
     }
 }
