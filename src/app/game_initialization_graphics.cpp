@@ -91,6 +91,7 @@ Task<> GameInitializationGraphics::ResolveDamagedSaves() {
 }
 
 Task<> GameInitializationGraphics::Fail(std::exception_ptr failure) {
+    if (Application::IsQuitRequested()) co_return;  // The player has chosen to quit.
     std::optional<DamagedSaveError> damage;
     std::optional<PlayerError> shown;
     try {
