@@ -79,6 +79,13 @@ TEST_F(Labels, WrapThenShrinkThenReportThatTheyOverflowed) {
     label->SetText("Supercalifragilisticoespialidoso");
     EXPECT_EQ(label->LineCount(), 1);
     EXPECT_TRUE(label->Overflowed());
+
+    // A path holds no space; a zero-width one lets it break, and takes no room.
+    label->setHeight(200);
+    label->SetText(QStringLiteral(u"/home/\u200bwren/\u200bsaves/\u200bvellmoor/\u200bCloudData.db"));
+    EXPECT_EQ(label->FittedSize(), 20);
+    EXPECT_GE(label->LineCount(), 2);
+    EXPECT_FALSE(label->Overflowed());
 }
 
 TEST_F(Labels, RevealLetterByLetterInThePauseAndCanSkip) {

@@ -9,6 +9,7 @@ namespace {
 
 QString dataFolderOverride;
 bool isQuitRequested = false;
+bool isRestartRequested = false;
 
 }  // namespace
 
@@ -43,6 +44,15 @@ void Quit(int exitCode) {
 
 bool IsQuitRequested() {
     return isQuitRequested;
+}
+
+void Restart() {
+    isRestartRequested = true;
+    Quit();
+}
+
+bool IsRestartRequested() {
+    return isRestartRequested;
 }
 
 void OverrideDataFolder(const QString& folder) {

@@ -26,6 +26,9 @@ inline Event<> OnQuit;
 // Ends the program after the current frame.
 void Quit(int exitCode = 0);
 bool IsQuitRequested();
+// Quits, and asks for the program to be started again as it was, once the data folder is free.
+void Restart();
+bool IsRestartRequested();
 
 // Puts all of the player's files under `folder` in place of the XDG folders.
 void OverrideDataFolder(const QString& folder);

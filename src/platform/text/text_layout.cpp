@@ -39,7 +39,7 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, Typeface& face, qreal f
         qsizetype start = 0;
         for (qsizetype at = 0; at <= run.text.size(); ++at) {
             const bool isEnd = at == run.text.size();
-            if (!isEnd && run.text[at] != ' ' && run.text[at] != '\n') continue;
+            if (!isEnd && run.text[at] != ' ' && run.text[at] != '\n' && run.text[at] != kBreakOpportunity) continue;
             if (at > start) Add(run, run.text.mid(start, at - start));
             if (!isEnd) Add(run, run.text[at]);
             start = at + 1;
@@ -52,7 +52,8 @@ void TextLayout::Add(TextRun run, const QString& text) {
     if (run.size == 0) run.size = fontSize_;
     Piece& piece = pieces_.emplace_back(std::move(run));
     qreal ems = piece.run.sprite >= 0 ? kSpriteSize : piece.IsBreak() ? 0 : face_.Width(text);
-    if (piece.IsSpace()) ems = std::max(ems, kNarrowestSpace);
+    if (piece.IsSpace() && piece.run.text != kBreakOpportunity) ems = std::max(ems, kNarrowestSpace);
+    if (piece.run.text == kBreakOpportunity) ems = 0;
     piece.width = ems * piece.run.size;
 }
 

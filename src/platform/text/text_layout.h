@@ -8,6 +8,8 @@ class QPainter;
 
 namespace vellmoor {
 
+inline constexpr char16_t kBreakOpportunity = u'\u200b';
+
 class Typeface;
 
 // Rich text broken into lines, at the largest size at which it fits its room.
@@ -37,7 +39,8 @@ private:
         qreal width = 0;
         QPointF origin;
 
-        bool IsSpace() const { return run.text == u' '; }
+        // A zero-width space lets a long word, such as a path, break where it holds one.
+        bool IsSpace() const { return run.text == u' ' || run.text == kBreakOpportunity; }
         bool IsBreak() const { return run.text == u'\n'; }
         int Letters() const { return run.sprite >= 0 ? 1 : static_cast<int>(run.text.size()); }
     };
