@@ -187,6 +187,39 @@ TEST_F(Hand, ACardPressedWhileAnotherIsPlayedShakesAndTheWaitFlashes) {
     EXPECT_EQ(ActionPoints(), 1);
 }
 
+// The most game seconds from the release of a card until the hand takes the next one, and from the end of that turn
+// until the next one is open. Most of it is the fixed delays of hits, armor and draws; the rest is ours to keep short.
+struct PlayWait {
+    const char* card;
+    double untilTheNextCard;
+    double untilTheNextTurn;
+};
+
+using HandWaits = BattleTable<PlayWait>;
+
+TEST_P(HandWaits, KeepThePlayerWaitingNoLongerThanTheyMust) {
+    const PlayWait& wait = GetParam();
+    Start({.deck = {wait.card}});
+    const auto secondsUntil = [&](const std::function<bool()>& isDone) {
+        int frames = 0;
+        for (; !isDone() && frames < 600; ++frames) Step();
+        return frames * kFrameSeconds;
+    };
+    ReleaseCard(0);
+    Step();
+    EXPECT_LE(secondsUntil([] { return CanAct() && Get<ICardManager>()->CanInteract(); }), wait.untilTheNextCard);
+    EXPECT_TRUE(CanTap("endTurn"));
+    PressEndTurn();
+    Step();
+    EXPECT_LE(secondsUntil([this] { return CanAct() && CanTap("endTurn"); }), wait.untilTheNextTurn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, HandWaits,
+                         testing::Values(PlayWait{"slash", 0.65, 2.55}, PlayWait{"brace", 0.55, 2.55},
+                                         PlayWait{"wild_swing", 1.4, 2.55}, PlayWait{"fresh_grip", 0.85, 3.35},
+                                         PlayWait{"walking_keep", 1.25, 2.55}),
+                         [](const auto& info) { return std::string(info.param.card); });
+
 TEST_F(Hand, ACardReleasedDuringThePauseIsNotPlayed) {
     Start({});
     Hold(0, kOverTheEnemies);

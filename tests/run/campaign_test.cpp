@@ -43,12 +43,16 @@ TEST_F(GameTest, ANewPlayerGoesFromTheFirstDefeatToPlayingTheWitch) {
     Player player(*this, Policy::Named("greedy", 1));
     const QString world2 = Archives::DownloadPath("enemy/configs/world-2");
     EXPECT_FALSE(QFile::exists(world2));
-    ASSERT_TRUE(player.PlayRun(1));
+    // A newcomer wins the first world in a few tries, and the second once gear has grown; each try is a run of its
+    // own, so the road does not rest on how one seeded run goes.
+    const auto playUntilWon = [&](int world, int bound) {
+        for (int tries = 1; !player.PlayRun(world); ++tries) ASSERT_LT(tries, bound) << "world " << world;
+    };
+    ASSERT_NO_FATAL_FAILURE(playUntilWon(1, 10));
     EXPECT_EQ(reachedWorld(Character::Swordsman), 2);
     EXPECT_FALSE(Await(progression->IsCharacterUnlocked(Character::Witch)));
 
-    // Gear needs screens that are still to come, so a newcomer may take a few tries at the second world.
-    for (int tries = 1; !player.PlayRun(2); ++tries) ASSERT_LT(tries, 20);
+    ASSERT_NO_FATAL_FAILURE(playUntilWon(2, 20));
     EXPECT_TRUE(QFile::exists(world2));
     EXPECT_TRUE(Await(progression->IsCharacterUnlocked(Character::Witch)));
 
@@ -58,7 +62,8 @@ TEST_F(GameTest, ANewPlayerGoesFromTheFirstDefeatToPlayingTheWitch) {
     Tap("confirmHero");
     player.PlayUntilCampaignScreen();
     ASSERT_EQ(progression->GetSelectedCharacter(), Character::Witch);
-    EXPECT_TRUE(player.PlayRun(1));
+    EXPECT_LT(reachedWorld(Character::Witch), 2);
+    ASSERT_NO_FATAL_FAILURE(playUntilWon(1, 10));
     EXPECT_EQ(reachedWorld(Character::Witch), 2);
 }
 

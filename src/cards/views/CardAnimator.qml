@@ -26,7 +26,7 @@ Animator {
     }
     Clip {
         name: "Exile"
-        length: 0.6
+        length: 0.45
         Key { property: "offsetY"; keys: [0, 0, 0.25, 16, 1, -260]; ease: Easing.InQuad }
         Key { property: "scaleX"; keys: [0, 1, 0.25, 1.15, 1, 0.1] }
         Key { property: "scale"; keys: [0, 1, 1, 1.5] }
@@ -34,7 +34,7 @@ Animator {
     }
     Clip {
         name: "Recycle"
-        length: 0.55
+        length: 0.4
         Key { property: "rotation"; keys: [0, 0, 0.2, -16, 1, 400]; ease: Easing.InQuad }
         Key { property: "scale"; keys: [0, 1, 0.2, 1.15, 1, 0]; ease: Easing.InQuad }
     }

@@ -32,7 +32,7 @@ class PlaceholderAdGraphics : public View {
     Q_OBJECT
 
 public:
-    VIEW_VALUE(double, seconds, 3)
+    VIEW_VALUE(double, seconds, 1.5)
     VIEW_REF(Label, hint)
     VIEW_REF(Bar, progress)
     VIEW_REF(Button, skipButton)

@@ -59,7 +59,7 @@ GALLERY_SHOT("rewards-tiles") {
 GALLERY_SHOT("ads-placeholder") {
     game.OpenCampaign();
     Get<IAdsService>()->ShowRewardedVideo("gallery");
-    game.Advance(1.5);
+    game.Advance(0.8);
     GalleryShot::SavePage(game, "rewarded");
 }
 
