@@ -32,11 +32,6 @@ void Win(BattleHarness& game, BattleSetup setup) {
 }
 
 // The name of the fight that a new run of the world meets first.
-QString FirstFight(BattleHarness& game, int world) {
-    const auto campaign = Get<IProgressionManager>()->GetProgressionConfig(CombatModeType::Standard);
-    return game.Await(campaign->GetProgression(world - 1)->GetConfig(0))->encounterPool.front()->AssetName();
-}
-
 }  // namespace
 
 // The first fight of a saved run, won by pointer with an emblem that adds to the coins.

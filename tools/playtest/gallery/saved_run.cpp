@@ -31,6 +31,11 @@ Place Find(BattleHarness& game, const WorldProgressionConfig& world, const QStri
 
 }  // namespace
 
+QString FirstFight(BattleHarness& game, int world) {
+    const auto campaign = Get<IProgressionManager>()->GetProgressionConfig(CombatModeType::Standard);
+    return game.Await(campaign->GetProgression(world - 1)->GetConfig(0))->encounterPool.front()->AssetName();
+}
+
 void OpenSavedRun(BattleHarness& game, const SavedRun& saved) {
     const auto progression = Get<IProgressionManager>();
     if (saved.hero != progression->GetSelectedCharacter()) {

@@ -15,6 +15,9 @@ struct SavedRun {
     int hitPoints = ProgressionDao::kFullHealth;
 };
 
+// The name of the first fight of a world's campaign.
+QString FirstFight(BattleHarness& game, int world);
+
 // On a booted game: writes that save through the game's own records, as a returning player's, and opens the title
 // screen, where the offer to continue it comes up.
 void OpenSavedRun(BattleHarness& game, const SavedRun& run);
