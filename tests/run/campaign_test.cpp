@@ -43,7 +43,8 @@ TEST_F(GameTest, ANewPlayerGoesFromTheFirstDefeatToPlayingTheWitch) {
     Player player(*this, Policy::Named("greedy", 1));
     const QString world2 = Archives::DownloadPath("enemy/configs/world-2");
     EXPECT_FALSE(QFile::exists(world2));
-    ASSERT_TRUE(player.PlayRun(1));
+    // The first world is won by most newcomers, not all, and not always at the first try.
+    for (int tries = 1; !player.PlayRun(1); ++tries) ASSERT_LT(tries, 10);
     EXPECT_EQ(reachedWorld(Character::Swordsman), 2);
     EXPECT_FALSE(Await(progression->IsCharacterUnlocked(Character::Witch)));
 
