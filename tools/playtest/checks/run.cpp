@@ -25,6 +25,17 @@ void CheckStage(Content& content, const WorldProgressionConfig& world, int index
                         "the last stage, and no other, holds the boss");
         content.Require(!fight || fight->Tier, address, "a fight has a tier");
     }
+    // What follows a fight stage, the map and its events, takes its backdrop and song from the stage's first fight,
+    // whichever was fought, so all of its fights must share them.
+    const auto first = stage->encounterPool.empty()
+                           ? nullptr
+                           : std::dynamic_pointer_cast<EncounterConfig>(stage->encounterPool.front());
+    for (const Ref<AdventureNodeConfig>& node : stage->encounterPool) {
+        const auto fight = std::dynamic_pointer_cast<EncounterConfig>(node);
+        if (!first || !fight || fight == first) continue;
+        content.Require(fight->Tier == first->Tier && fight->MyBGM == first->MyBGM, address,
+                        fight->AssetName() + " has another backdrop or song than " + first->AssetName());
+    }
 }
 
 Ref<EncounterStageConfig> Stage(const WorldProgressionConfig& world, const QString& name) {
