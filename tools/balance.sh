@@ -12,14 +12,15 @@ runs=${1:-100}
 export PLAYTEST=${PLAYTEST:-build/release/vellmoor-playtest} OUT=${OUT:-build/balance}
 readonly batch=20
 
-# Hero, policy, gear, world, and the least and the most wins that are wanted, in percent.
+# Hero, policy, gear, world, the least and the most wins that are wanted, and the least share of runs whose first
+# battle is won, in percent. The first fight teaches; even a careless player should mostly win it.
 all_cells() {
-    echo "swordsman greedy none 1 50 85"
-    echo "swordsman random none 1 0 19"
-    echo "swordsman greedy none 2 10 100"
+    echo "swordsman greedy none 1 50 85 0"
+    echo "swordsman random none 1 0 19 50"
+    echo "swordsman greedy none 2 10 100 0"
     for hero in swordsman witch; do
-        for world in 2 3 4 5; do echo "$hero greedy par $world 30 70"; done
-        for world in 4 5; do echo "$hero greedy none $world 0 14"; done
+        for world in 2 3 4 5; do echo "$hero greedy par $world 30 70 0"; done
+        for world in 4 5; do echo "$hero greedy none $world 0 14 0"; done
     done
 }
 cells=$(all_cells | grep -E "${2:-.}")
@@ -44,14 +45,15 @@ CELLS=$cells RUNS=$runs python3 - <<'PYTHON'
 import collections, glob, json, os, sys
 
 out, details, is_sound = os.environ["OUT"], [], True
-print("| Player | Wanted | Wins | Runs | Minutes a run | Most lost at |\n|---|---|---|---|---|---|")
+print("| Player | Wanted | Wins | First battle won | Runs | Minutes a run | Most lost at |\n|---|---|---|---|---|---|---|")
 for cell in os.environ["CELLS"].splitlines():
-    hero, policy, gear, world, least, most = cell.split()
+    hero, policy, gear, world, least, most, first = cell.split()
     total, lost = collections.Counter(), collections.Counter()
     fights = collections.defaultdict(collections.Counter)
     for path in glob.glob(f"{out}/{hero}-{policy}-{gear}-{world}.*.json"):
         report = json.loads((open(path).read().splitlines() or ["{}"])[-1])
-        total.update({key: report.get(key, 0) for key in ("runs", "wins", "game_seconds", "stalls", "errors")})
+        total.update({key: report.get(key, 0)
+                      for key in ("runs", "wins", "first_battle_wins", "game_seconds", "stalls", "errors")})
         lost.update(report.get("lost_at", {}))
         for name, fight in report.get("encounters", {}).items():
             count = fight["fought"]
@@ -64,8 +66,10 @@ for cell in os.environ["CELLS"].splitlines():
     wanted = (f"under {int(most) + 1} %" if least == "0" else f"at least {least} %" if most == "100"
               else f"{least} to {most} %")
     wins = f"{share} %" if int(least) <= share <= int(most) else f"**{share} %**"
+    opening = round(100 * total["first_battle_wins"] / runs)
+    opening = f"{opening} %" if opening >= int(first) else f"**{opening} %** (at least {first} %)"
     worst = ", ".join(f"{name} ({count})" for name, count in lost.most_common(2))
-    print(f"| {player} | {wanted} | {wins} | {total['runs']} | {total['game_seconds'] / runs / 60:.0f} | {worst} |")
+    print(f"| {player} | {wanted} | {wins} | {opening} | {total['runs']} | {total['game_seconds'] / runs / 60:.0f} | {worst} |")
     details.append(f"\n{player:<44} fought  lost  turns  hp lost")
     for name, fight in sorted(fights.items()):
         count = fight["fought"]

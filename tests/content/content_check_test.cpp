@@ -2,6 +2,7 @@
 
 #include "playtest/content_check.h"
 #include "support/game_test.h"
+#include "support/provide_assets.h"
 
 namespace vellmoor {
 namespace {
@@ -81,6 +82,48 @@ TEST_F(ContentCheck, HoldsTheRemoteDefaultsToWhatTheGameCanUse) {
                              where + "AllAvailableQuests, win: must pay DailyFame first",
                              where + "AllAvailableQuests, win: is also another quest's id",
                              where + "LastBreath, TimerCountdown: must give the player some time"));
+}
+
+// The first world with four faults: a second stage of one fight on one path, a stage whose fights disagree on the
+// backdrop, and an elite as sturdy as the boss.
+TEST_F(ContentCheck, HoldsTheFirstWorldToTwoPathsVariedStagesAndAnEliteBelowTheBoss) {
+    InstallDownloads();
+    const auto pool = [](const QString& kind, const QStringList& names) {
+        QStringList refs;
+        for (const QString& name : names) refs << '"' + (name.startsWith('@') ? name : kind + name) + '"';
+        return refs.join(", ");
+    };
+    const auto stage = [&](int slots, const QStringList& fights) {
+        return QString(R"({"type": "EncounterStageConfig", "availableEncounterSlots": %1, "encounterPool": [%2]})")
+            .arg(slots)
+            .arg(pool("@encounter/config/world-1/", fights));
+    };
+    const QString events = QString(R"({"type": "EncounterStageConfig", "availableEncounterSlots": 2,
+                                       "encounterPool": [%1]})")
+                               .arg(pool("@encounter/events/", {"camp", "upgrade"}));
+    const QStringList plain{"cudgel_nob_and_leafbat", "stumpsnail_and_nettle", "trufflesnout_and_conker"};
+    const QString stages =
+        QString(R"({
+        "fight_1": %1, "fight_2": %2, "event_1": %3, "fight_3": %4, "fight_4": %5, "event_2": %3, "mini_boss": %6,
+        "event_3": %3, "fight_6": %5, "fight_7": %5, "event_4": %3, "boss": %7,
+        "giant": {"type": "EncounterConfig", "Fight": "MiniBossFight", "Enemies": ["@giant_boar"],
+                  "Tier": "@encounter/tier/world-1/toadstool_hollow", "MyBGM": "BGMWorld1Song2"},
+        "giant_boar": {"type": "EnemyConfig", "StartingHP": 138, "EnemyAnimator": "enemy/animated-body/world-1/dewlop",
+                       "sizeClass": "Big", "AttackSound": "SlimeAttack", "DeathSound": "SlimeDeath",
+                       "ActionsQueue": [{"Intention": "@enemy/intentions/wait", "Behaviours": [{"type": "SkipTurnBehaviour"}]}]}})")
+            .arg(stage(1, {"dewlop", "conker", "grumpcap"}), stage(1, {"grumpcap_and_filch"}), events,
+                 stage(2, {"cudgel_nob_and_leafbat", "stumpsnail_and_nettle", "cairn_and_leafbat"}), stage(2, plain),
+                 stage(2, {"@giant", "cairn_and_conker", "trufflesnout_and_leafbat"}),
+                 stage(2, {"oakhorn", "oakhorn_and_leafbat", "oakhorn_and_filch"}));
+    ProvideAssets("encounter/stage/world-1", stages.toUtf8());
+
+    const QString where = "encounter/stage/world-1/";
+    EXPECT_THAT(CheckContent("worlds").problems.filter(where),
+                UnorderedElementsAre(where + "fight_2: holds fewer than 3 fights",
+                                     where + "fight_2: offers a newcomer one path only",
+                                     where + "fight_3: cairn_and_leafbat has another backdrop or song than "
+                                             "cudgel_nob_and_leafbat",
+                                     where + "mini_boss: giant_boar has no less health than the boss's first form"));
 }
 
 }  // namespace

@@ -77,8 +77,14 @@ TEST_P(ShortCampaign, EndsWithoutAStallOrAnError) {
 
     const QJsonObject report = campaign.Report();
     int losses = 0;
-    for (const QJsonValue count : report["lost_at"].toObject()) losses += count.toInt();
+    int openingLosses = 0;
+    const QJsonObject lostAt = report["lost_at"].toObject();
+    for (auto fight = lostAt.begin(); fight != lostAt.end(); ++fight) {
+        losses += fight->toInt();
+        if (fight.key().startsWith("01 ")) openingLosses += fight->toInt();
+    }
     EXPECT_EQ(report["wins"].toInt() + losses, 2);
+    EXPECT_EQ(report["first_battle_wins"].toInt() + openingLosses, 2);
     EXPECT_EQ(Player::Screen(), QString(Screens::WorldSelector));
 }
 

@@ -93,6 +93,7 @@ TEST_F(RunMapRestart, TheOfferAndThenTheChosenFightOutlastARestart) {
         EXPECT_EQ(TextOf(game, "leftPath/first"), "2x " + Localize("dewlop"));
         EXPECT_EQ(TextOf(game, "leftPath/second"), Localize("grumpcap"));
         EXPECT_EQ(TextOf(game, "leftPath/third"), "(hidden)");
+        EXPECT_EQ(TextOf(game, "leftPath/kind"), "(hidden)");
         EXPECT_EQ(TextOf(game, "progress/count"), "2/4");
 
         const QPointF otherSign = *game.ReachablePoint(game.Find("leftPath/choose"));
@@ -111,6 +112,12 @@ TEST_F(RunMapRestart, TheOfferAndThenTheChosenFightOutlastARestart) {
         EXPECT_EQ(BattleHarness::EnemyCount(), 1);
         EXPECT_TRUE(Get<IProgressionManager>()->GetLastlyOfferedVariationOptions().empty());
     });
+}
+
+TEST_F(RunMap, TheEliteAndTheBossAreNamedOnTheirSigns) {
+    OpenMap(*this, {"@champion", "@boss"});
+    const std::set<QString> kinds{TextOf(*this, "leftPath/kind"), TextOf(*this, "rightPath/kind")};
+    EXPECT_EQ(kinds, (std::set<QString>{"Elite", "Boss"}));
 }
 
 TEST_F(RunMap, TheBossIsAnnouncedAndThenFought) {

@@ -13,6 +13,7 @@ AdventurePathGraphics {
     combatIcon: symbol
     pathSelectorRibbon: ribbon
     header: ribbon.label
+    kindText: kind
     enemyNameTexts: [first, second, third]
     eventDescriptionText: description
     selectPathButton: choose
@@ -46,8 +47,11 @@ AdventurePathGraphics {
                     x: 88
                     y: 81 - height / 2
                     width: 188
+                    spacing: 4
 
-                    Body { id: first; width: parent.width; height: second.visible ? 34 : description.visible ? 36 : 96; title: true; size: 23; onParchment: true }
+                    // The first enemy, the boss or the leader, has room for a long name on two full-sized lines
+                    // unless two others share the sign.
+                    Body { id: first; width: parent.width; height: third.visible ? 34 : second.visible ? 62 : description.visible ? 36 : 96; title: true; size: 23; onParchment: true }
                     Body { id: second; width: parent.width; height: 34; title: true; size: 23; onParchment: true }
                     Body { id: third; width: parent.width; height: 34; title: true; size: 23; onParchment: true }
                     Body { id: description; width: parent.width; height: 68; size: 18; onParchment: true; visible: text !== "" }
@@ -60,6 +64,15 @@ AdventurePathGraphics {
                     radius: 38
 
                     Picture { id: symbol; anchors { fill: parent; margins: 8 } }
+                }
+                // "Elite" or "Boss", on a capsule across the foot of the icon.
+                Caption {
+                    id: kind
+                    x: 47 - width / 2
+                    y: 104
+                    visible: false
+
+                    Pill { anchors.centerIn: parent; width: parent.width + 22; height: 30; z: -1 }
                 }
             }
             Banner { id: ribbon; x: notice.x + 42; y: 32; width: 200; height: 46 }

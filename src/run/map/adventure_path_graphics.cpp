@@ -48,15 +48,26 @@ void AdventurePathGraphics::Setup(const EncounterOption& adventureNode, std::fun
 
 void AdventurePathGraphics::SetupFight(const EncounterConfig& fight) {
     SetupSign("screen_navigation_sign_title", combatIdentityColor, EnumName(fight.type), EnemyLines(fight));
+    SetupKind(fight.type);
     eventDescriptionText->SetText({});
 }
 
 void AdventurePathGraphics::SetupEvent(const EventConfig& event) {
     SetupSign("event_sign_header", event.IdentityColor, EnumName(event.Type), {Localize(event.Name)});
+    SetupKind(EncounterType::NormalFight);
     if (event.Type != EventType::Camp) return eventDescriptionText->SetKey(event.Description);
 
     const auto hero = Get<CombatPlayerCharacter>();
     eventDescriptionText->SetKey(event.Description, ColoredHitPoints(hero->CurrentHP, hero->TotalHP), hero->TotalHP);
+}
+
+// Every sign of a fight says "Battle"; the icon alone would not tell a newcomer which one is an elite or the boss.
+void AdventurePathGraphics::SetupKind(EncounterType type) {
+    const char* key = type == EncounterType::MiniBossFight ? "screen_navigation_sign_elite"
+                      : type == EncounterType::BossFight   ? "screen_navigation_sign_boss"
+                                                           : nullptr;
+    if (key) kindText->SetKey(key);
+    kindText->setVisible(key != nullptr);
 }
 
 void AdventurePathGraphics::SetupSign(const QString& headerKey, const QColor& ribbonColor, const QString& icon,

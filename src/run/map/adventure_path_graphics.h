@@ -18,6 +18,8 @@ public:
     VIEW_REF(Picture, combatIcon)
     VIEW_REF(QQuickItem, pathSelectorRibbon)
     VIEW_REF(Label, header)
+    // Names an elite or a boss under the icon; hidden for other paths.
+    VIEW_REF(Label, kindText)
     // An event's name goes into the first.
     VIEW_LIST(Label, enemyNameTexts)
     VIEW_REF(Label, eventDescriptionText)
@@ -31,6 +33,7 @@ public:
 private:
     void SetupFight(const EncounterConfig& fight);
     void SetupEvent(const EventConfig& event);
+    void SetupKind(EncounterType type);
     void SetupSign(const QString& headerKey, const QColor& ribbonColor, const QString& icon, const QStringList& lines);
 };
 

@@ -104,7 +104,9 @@ QJsonObject Campaign::Report() const {
         int hpLost = 0;
     };
     std::map<QString, Sums> byEncounter;
+    int firstBattleWins = 0;
     for (const BattleRecord& battle : player_.battles) {
+        firstBattleWins += battle.stage == 1 && battle.won;
         Sums& sums = byEncounter[battle.encounter];
         ++sums.fought;
         sums.lost += !battle.won;
@@ -122,6 +124,7 @@ QJsonObject Campaign::Report() const {
     return {{"runs", runs_},
             {"wins", wins_},
             {"battles", static_cast<int>(player_.battles.size())},
+            {"first_battle_wins", firstBattleWins},
             {"lost_at", lostAt},
             {"encounters", encounters}};
 }

@@ -35,7 +35,8 @@ public:
     // Tells whether it did. Throws a Stall.
     bool ResumeRun();
 
-    // `runs`, `wins`, `battles`, and by encounter: `lost_at`, and in `encounters` the mean turns and hit points lost.
+    // `runs`, `wins`, `battles`, `first_battle_wins` (runs whose opening fight was won), and by encounter: `lost_at`,
+    // and in `encounters` the mean turns and hit points lost.
     QJsonObject Report() const;
 
 private:

@@ -112,7 +112,7 @@ void Player::RecordBattle() {
         const int stage = progression->GetCurrentStageIndex() + 1;
         hpBeforeBattle_ = BattleHarness::HeroHp();
         const Ref<EncounterConfig> fight = game_.Await(progression->GetCurrentOrDefaultEncounterConfig());
-        battle_ = {QString("%1 %2").arg(stage, 2, 10, QChar('0')).arg(fight->AssetName())};
+        battle_ = {QString("%1 %2").arg(stage, 2, 10, QChar('0')).arg(fight->AssetName()), stage};
     }
     if (!battle_) return;
     battle_->turns = std::max(Director()->Turns(), 1);

@@ -8,6 +8,8 @@ namespace vellmoor {
 struct BattleRecord {
     // Its stage, from 1, and its name: "03 ambush".
     QString encounter;
+    // The same stage, from 1.
+    int stage = 0;
     int turns = 0;
     int hpLost = 0;
     bool won = false;

@@ -8,6 +8,11 @@ GALLERY_SHOT_BEFORE_BOOT("map-fights") {
     OpenMap(game, {"@pack", "@champion"});
 }
 
+// An elite beside the boss with the longest name and an escort.
+GALLERY_SHOT_BEFORE_BOOT("map-elite-and-boss") {
+    OpenMap(game, {"@encounter/config/world-1/old_thornback", "@encounter/config/world-3/geode_wyrm_and_pollywog"});
+}
+
 GALLERY_SHOT_BEFORE_BOOT("map-events") {
     OpenMap(game, {"@encounter/events/camp", "@encounter/events/upgrade"}, 17);
 }
