@@ -84,6 +84,7 @@ public:
     void SetButtonInteraction(bool isActive) override;
     void ActivateReadyButtonCallForAttention() override;
     void StopCombatRoutines() override;
+    Owner Battle() const override { return battleLife_; }
 
     Routine EndCombatProcedure(bool isWin) override;
     void ExecuteLastBreath() override;
@@ -143,6 +144,8 @@ private:
     Ref<CombatPlayerCharacter> combatPlayerCharacter_;
     Ref<ComboInterfaceGraphics> comboInterfaceSpace_;
     RoutineHandle opening_;
+    // Ends as the screen goes, before its services do.
+    Lifetime battleLife_{"battle"};
     bool isCombatActive_ = false;
     bool playerTurn_ = true;
     int turns_ = 0;

@@ -1,3 +1,4 @@
+#include "combat/engine/i_combat_initializer.h"
 #include "combat/hand/i_card_manager.h"
 #include "core/async/coroutine_manager.h"
 #include "core/game_services.h"
@@ -36,7 +37,7 @@ GALLERY_SHOT_BEFORE_BOOT("hand-sticky-slot") {
 GALLERY_SHOT_BEFORE_BOOT("hand-added-cards") {
     StartBattle(game);
     const auto cards = Get<ICardManager>();
-    StartCoroutine(cards->AddTemporaryCards(CardPile::Discard, cards->GetDrawPileCards()));
+    StartBattleCoroutine(CoroutineFlag::None, cards->AddTemporaryCards(CardPile::Discard, cards->GetDrawPileCards()));
 }
 
 GALLERY_SHOT_BEFORE_BOOT("hand-draw-pile") {
