@@ -1,19 +1,11 @@
 #include "core/tween_manager.h"
 
 namespace vellmoor {
-namespace {
-
-template <class T>
-T Listed(std::vector<Tween>& list, T tween) {
-    std::erase_if(list, [](const Tween& listed) { return !listed.IsActive(); });
-    if (tween) list.push_back(tween);
-    return tween;
-}
-
-}  // namespace
 
 Sequence TweenManager::Sequence() {
-    return Listed(activeSequences_, Tweens::NewSequence());
+    vellmoor::Sequence sequence = Tweens::NewSequence();
+    Add(sequence);
+    return sequence;
 }
 
 Tween TweenManager::DoValue(QQuickItem* slider, float to, double duration, bool snapping) {
@@ -23,7 +15,7 @@ Tween TweenManager::DoValue(QQuickItem* slider, float to, double duration, bool 
 }
 
 Tween TweenManager::To(std::function<float()> get, std::function<void(float)> set, float to, double duration) {
-    return Listed(activeFloatTweens_, Tweens::To(std::move(get), std::move(set), to, duration));
+    return Add(Tweens::To(std::move(get), std::move(set), to, duration));
 }
 
 Tween TweenManager::DoRotate(QQuickItem* item, double degrees, double duration, RotateMode mode) {
@@ -35,13 +27,13 @@ Tween TweenManager::DoPath(QQuickItem* item, std::vector<QPointF> points, double
 }
 
 Tween TweenManager::Add(Tween tween) {
-    return Listed(activeTweens_, std::move(tween));
+    std::erase_if(active_, [](const Tween& listed) { return !listed.IsActive(); });
+    if (tween) active_.push_back(tween);
+    return tween;
 }
 
 void TweenManager::StopAllTweens() {
-    for (std::vector<Tween>* list : {&activeTweens_, &activeSequences_, &activeFloatTweens_}) {
-        for (const Tween& tween : std::exchange(*list, {})) tween.Kill();
-    }
+    for (const Tween& tween : std::exchange(active_, {})) tween.Kill();
 }
 
 }  // namespace vellmoor

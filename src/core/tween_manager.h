@@ -17,7 +17,8 @@ struct TransformTweenConfig : TweenConfig {
     QPointF referenceValue;
 };
 
-// Starts tweens and remembers them, so that its view can kill them all at once. They also go when it does.
+// A view's list of its running tweens, for a view that must stop them before it goes. Each function starts the tween
+// of the same name in Tweens and lists it; nothing else is added. They are all killed when it goes.
 class TweenManager {
 public:
     TweenManager() = default;
@@ -45,9 +46,7 @@ public:
     void StopAllTweens();
 
 private:
-    std::vector<Tween> activeTweens_;
-    std::vector<Tween> activeSequences_;
-    std::vector<Tween> activeFloatTweens_;
+    std::vector<Tween> active_;
 };
 
 }  // namespace vellmoor

@@ -143,7 +143,7 @@ TEST_F(Battle, ADeadHeroDoesNotWinWhenTheLastEnemyFallsAfterHim) {
     Start({.enemies = {Attacker(60)}});
     PressEndTurn();
     RunUntil([] { return HeroHp() <= 0; });
-    StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
+    StartBattleCoroutine(CoroutineFlag::EndCombat, Get<ICombatInitializer>()->EndCombatProcedure(true));
     Settle();
     EXPECT_THAT(SentEvents("battle_ended"),
                 ElementsAre(testing::ResultOf([](const QString& e) { return e.startsWith("battle_result=0"); }, true)));
@@ -179,7 +179,7 @@ TEST_F(Battle, ACardThatKillsBothSidesIsALossUntilTheHeroIsRevived) {
 
 TEST_F(Battle, TheHandOpensOnlyAfterTheFightsOpeningSteps) {
     Start({.encounter = R"({"EnemyBehaviours": [{"type": "ApplyBlindOnPlayerBehaviour"}]})"});
-    StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
+    StartBattleCoroutine(CoroutineFlag::EndCombat, Get<ICombatInitializer>()->EndCombatProcedure(true));
     Settle();
     GoOnToTheNextBattle();
     RunUntil([this] { return Get<ICardManager>()->CanInteract() || CanTap("endTurn") || CanTap("pileButton"); });
@@ -230,7 +230,7 @@ TEST_F(Battle, GivingUpFromThePauseInTheEnemiesTurnSettlesTheRunOnce) {
 TEST_F(Battle, ARunContinuedAtItsFirstPathChoiceDoesNotStartAgain) {
     Start({.hero = Character::Witch, .deck = {"kindle"}, .enemies = {Attacker(0, 1)}, .mana = 4});
     ManaResource::OfHero()->IncreaseMaxMana(3);
-    StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
+    StartBattleCoroutine(CoroutineFlag::EndCombat, Get<ICombatInitializer>()->EndCombatProcedure(true));
     Settle();
 
     Get<IProgressionManager>()->SetCurrentStage(0);
@@ -245,6 +245,24 @@ TEST_F(Battle, ARunContinuedAtItsFirstPathChoiceDoesNotStartAgain) {
     RunUntil(CanAct);
     EXPECT_THAT(moments, ElementsAre(StartOfCombat, OnStartOfPlayerTurn));
     EXPECT_EQ(Mana(), 8);
+}
+
+Routine WaitFor(double seconds) {
+    co_await Seconds(seconds);
+}
+
+// Whatever the battle left on the routine host, in whichever group, goes with its screen.
+TEST_F(Battle, LeavingTheScreenStopsTheBattlesRoutines) {
+    Start({.enemies = {Attacker(8)}});
+    PressEndTurn();
+    Advance(0.5);
+    const RoutineHandle ungrouped = StartBattleCoroutine(CoroutineFlag::None, WaitFor(100));
+    const RoutineHandle death = StartBattleCoroutine(CoroutineFlag::EnemyDeath, WaitFor(100));
+    Await(Get<IScreenFlowController>()->PushScreen("EmptyTransition"));
+    Advance(1);
+    ASSERT_EQ(GameServices::GetService<ICombatInitializer>(), nullptr);
+    EXPECT_TRUE(ungrouped.IsStopped());
+    EXPECT_TRUE(death.IsStopped());
 }
 
 using Conditions = EngineTest;

@@ -28,7 +28,7 @@ TEST_F(Bodies, TheCallerOfAReplacedAnimationGoesOn) {
     EXPECT_FALSE(second.IsRunning() || second.IsStopped() || body->IsPlayingFiniteAnimation());
 }
 
-TEST_F(Bodies, AnInterfaceFiguresWaitStopsWithItsFlag) {
+TEST_F(Bodies, AnInterfaceFiguresWaitStopsWithItsFlagOrItsView) {
     const auto body = Load("SkeletalGraphicBodyGraphics", "skeletonGraphic");
     int destructions = 0;
     body->OnDestroyAction.Subscribe(Owner::Forever(), [&] { ++destructions; });
@@ -38,6 +38,15 @@ TEST_F(Bodies, AnInterfaceFiguresWaitStopsWithItsFlag) {
     Step(2);
     EXPECT_TRUE(played.IsStopped());
     EXPECT_EQ(destructions, 1);
+
+    // The clip's wait is hosted, so only its owner ends it when nobody stops the group.
+    const auto other = Load("SkeletalGraphicBodyGraphics", "skeletonGraphic");
+    const RoutineHandle cut = other->PlayFiniteAnimation("cheer").Start();
+    Step(2);
+    ASSERT_TRUE(cut.IsRunning());
+    Destroy(other);
+    Step(2);
+    EXPECT_TRUE(cut.IsStopped());
 }
 
 }  // namespace

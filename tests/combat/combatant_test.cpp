@@ -140,8 +140,11 @@ TEST_F(BattleWidgets, NoScreenEffectOutlivesItsKeyOrTheBattle) {
     Await(effects->StartEffect("nothing", nullptr, ScreenEffectLayer::OverCombat));
     Await(effects->StopEffect("nothing"));
 
-    StartCoroutine(CoroutineFlag::ScreenEffect, effects->StartEffect("mist", mist, ScreenEffectLayer::OverCombat));
-    StartCoroutine(CoroutineFlag::ScreenEffect, effects->PlayOneShotEffect(mist, ScreenEffectLayer::BehindEnemies));
+    const Lifetime battle;
+    StartCoroutine(CoroutineFlag::ScreenEffect, effects->StartEffect("mist", mist, ScreenEffectLayer::OverCombat),
+                   battle);
+    StartCoroutine(CoroutineFlag::ScreenEffect, effects->PlayOneShotEffect(mist, ScreenEffectLayer::BehindEnemies),
+                   battle);
     EXPECT_EQ(count(), 2);
     effects->DisposeAllEffects();
     EXPECT_EQ(count(), 0);

@@ -3,6 +3,7 @@
 #include "combat/enemies/views/enemy_graphics.h"
 #include "combat/enemies/views/telling_balloon_graphics.h"
 #include "combat/engine/combat_trigger_service.h"
+#include "combat/engine/i_combat_initializer.h"
 #include "combat/hand/i_card_manager.h"
 #include "combat/hero/combat_player_character.h"
 #include "combat/presentation/combatant_widgets.h"
@@ -279,7 +280,8 @@ TEST_F(Enemies, OverlappingHitsKillOnce) {
     Start({.enemies = {Foe(5), Foe(20, {kIdle}, {Passive("ally_killed", {Attack(4)})})}});
     const auto manager = Get<IEnemyManager>();
     for (int hit = 0; hit < 2; ++hit)
-        StartCoroutine(manager->ApplyDamageOnDesiredEnemy(EnemyAt().get(), 3, DamageType::HitDamage));
+        StartBattleCoroutine(CoroutineFlag::None,
+                             manager->ApplyDamageOnDesiredEnemy(EnemyAt().get(), 3, DamageType::HitDamage));
     RunUntil([&] { return manager->IsThereAnEnemyDying(); });
     Advance(5);
     EXPECT_EQ(Field(), "46 | 20");

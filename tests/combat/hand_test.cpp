@@ -246,11 +246,11 @@ TEST_F(Hand, APlayThatIsCutShortIsNoLongerBeingPlayed) {
 TEST_F(Hand, AStoppedOrEmptyRefillLosesNoSlot) {
     Start({.deckSize = 4});
     Await(Cards()->DiscardHand());
-    const RoutineHandle stopped = StartCoroutine(Cards()->TryToRefillHand());
+    const RoutineHandle stopped = StartBattleCoroutine(CoroutineFlag::None, Cards()->TryToRefillHand());
     Step();
     stopped.Stop();
     // Both want the one card that is left in the draw pile.
-    StartCoroutine(Cards()->TryToRefillHand());
+    StartBattleCoroutine(CoroutineFlag::None, Cards()->TryToRefillHand());
     Await(Cards()->TryToRefillHand());
     Advance(3);
     EXPECT_THAT(Counts(), ElementsAre(1, 3, 0));
@@ -290,7 +290,7 @@ TEST_F(Hand, HastyPlayNeitherLosesNorDoublesACard) {
 TEST_F(Hand, RunCardsAreSavedAndTemporaryCardsAreNot) {
     Start({.deck = {"slash"}, .deckSize = 4});
     const auto add = [&](Routine adding) {
-        const RoutineHandle handle = StartCoroutine(std::move(adding));
+        const RoutineHandle handle = StartBattleCoroutine(CoroutineFlag::None, std::move(adding));
         Advance(1);
         TapAt({10, 300});
         RunUntil([&] { return !handle.IsRunning(); });
@@ -339,7 +339,9 @@ TEST_F(Hand, ItStaysShutForTheStepsThatFollowARandomPlay) {
 // As when the combo strikes an enemy that answers with a curse.
 TEST_F(Hand, ACardThatArrivesBetweenPlaysLocksNeitherTheHandNorThePause) {
     Start({.deck = {kHit}});
-    StartCoroutine(Cards()->AddTemporaryCards(CardPile::Discard, {std::make_shared<Card>(CardIn(0)->Card->Config)}));
+    StartBattleCoroutine(
+        CoroutineFlag::None,
+        Cards()->AddTemporaryCards(CardPile::Discard, {std::make_shared<Card>(CardIn(0)->Card->Config)}));
     Advance(1);
     Back();
     Advance(1);

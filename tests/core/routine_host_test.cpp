@@ -40,16 +40,23 @@ Task<> HandleAfter(double seconds, QString name, bool fails = false) {
     if (fails) throw Error(name + " failed");
 }
 
-using RoutineHost = EngineTest;
+class RoutineHost : public EngineTest {
+protected:
+    RoutineHandle Host(CoroutineFlag flag, Routine routine, std::function<void()> interrupted = {}) {
+        return StartCoroutine(flag, std::move(routine), screen, std::move(interrupted));
+    }
+
+    Lifetime screen{"screen"};
+};
 
 TEST_F(RoutineHost, AFlagStopsOnlyItsUnfinishedRoutinesInOrder) {
-    StartCoroutine(CoroutineFlag::Turn, NoteAfter(1, "first"), [] {
+    Host(CoroutineFlag::Turn, NoteAfter(1, "first"), [this] {
         trace << "first interrupted";
-        StartCoroutine(CoroutineFlag::Turn, NoteAfter(1, "started meanwhile"));
+        Host(CoroutineFlag::Turn, NoteAfter(1, "started meanwhile"));
     });
-    StartCoroutine(CoroutineFlag::Turn, NoteAfter(1, "second"), Noting("second interrupted"));
-    StartCoroutine(CoroutineFlag::Combo, NoteAfter(1, "other flag"));
-    StartCoroutine(CoroutineFlag::Turn, NoteAfter(0, "finished"), Noting("finished interrupted"));
+    Host(CoroutineFlag::Turn, NoteAfter(1, "second"), Noting("second interrupted"));
+    Host(CoroutineFlag::Combo, NoteAfter(1, "other flag"));
+    Host(CoroutineFlag::Turn, NoteAfter(0, "finished"), Noting("finished interrupted"));
     Step();
     StopCoroutine(CoroutineFlag::Turn);
     EXPECT_EQ(Diagnostics::Read("routines"), QJsonArray({"Combo", "Turn"}));
@@ -59,14 +66,14 @@ TEST_F(RoutineHost, AFlagStopsOnlyItsUnfinishedRoutinesInOrder) {
 }
 
 TEST_F(RoutineHost, ARoutineCanStopItsOwnFlagInItsFirstStep) {
-    EXPECT_TRUE(StartCoroutine(CoroutineFlag::Card, StopOwnFlag(), Noting("interrupted")).IsStopped());
+    EXPECT_TRUE(Host(CoroutineFlag::Card, StopOwnFlag(), Noting("interrupted")).IsStopped());
     Step(3);
     EXPECT_THAT(trace, ElementsAre("interrupted"));
 }
 
 TEST_F(RoutineHost, ARoutineThatEndedWithAnotherFlagIsStillInterruptedButOneWhoseOwnerWentIsNot) {
-    const RoutineHandle play = StartCoroutine(CoroutineFlag::PlayCards, NoteAfter(1, "played"));
-    StartCoroutine(CoroutineFlag::Turn, Follow(play), Noting("turn interrupted"));
+    const RoutineHandle play = Host(CoroutineFlag::PlayCards, NoteAfter(1, "played"));
+    Host(CoroutineFlag::Turn, Follow(play), Noting("turn interrupted"));
     Lifetime owner;
     StartCoroutine(CoroutineFlag::Turn, NoteAfter(0, "owned"), owner, Noting("owned interrupted"));
     owner.End();
@@ -82,20 +89,33 @@ TEST_F(RoutineHost, AListRunsInTurnOrAllAtOnce) {
         routines.push_back(NoteAfter(2, "slow"));
         routines.push_back(NoteAfter(1, "quick"));
         const double started = Time::Now();
-        Await(RunCoroutines(CoroutineFlag::Card, std::move(routines), parallel));
+        Await(RunCoroutines(CoroutineFlag::Card, std::move(routines), parallel, screen));
         EXPECT_NEAR(Time::Now() - started, parallel ? 2 : 3, 0.05);
     }
     EXPECT_THAT(trace, ElementsAre("slow", "quick", "quick", "slow"));
+
+    // Started all at once, they go with their owner, and so does the list that waits for them.
+    std::vector<Routine> owned;
+    owned.push_back(NoteAfter(1, "owned"));
+    owned.push_back(NoteAfter(2, "owned too"));
+    const RoutineHandle list = RunCoroutines(CoroutineFlag::Card, std::move(owned), true, screen).Start();
+    Step();
+    screen.End();
+    Advance(3);
+    EXPECT_TRUE(list.IsStopped());
+    EXPECT_THAT(trace, ElementsAre("slow", "quick", "quick", "slow"));
+    EXPECT_TRUE(Host(CoroutineFlag::Card, NoteAfter(0, "after its owner")).IsStopped());
+    EXPECT_EQ(trace.size(), 4);
 }
 
 TEST_F(RoutineHost, OneBackPressEndsEveryWaitAndAStoppedWaitLeavesNoAction) {
     const auto backKey = std::make_shared<BackKeyService>();
     GameServices::RegisterService<IBackKeyService>(backKey);
-    StartCoroutine(CoroutineTools::WaitForBackKey()).Stop();
+    CoroutineTools::WaitForBackKey().Start().Stop();
     EXPECT_THAT(backKey->DescribeActions(), IsEmpty());
 
-    const RoutineHandle first = StartCoroutine(CoroutineTools::WaitForBackKey());
-    const RoutineHandle second = StartCoroutine(CoroutineTools::WaitForAnyTouchOrBackKey());
+    const RoutineHandle first = CoroutineTools::WaitForBackKey().Start();
+    const RoutineHandle second = CoroutineTools::WaitForAnyTouchOrBackKey().Start();
     Step(3);
     EXPECT_TRUE(first.IsRunning() && second.IsRunning());
     backKey->ExecuteBackKey();
@@ -104,7 +124,7 @@ TEST_F(RoutineHost, OneBackPressEndsEveryWaitAndAStoppedWaitLeavesNoAction) {
     EXPECT_THAT(backKey->DescribeActions(), IsEmpty());
 
     const auto panel = LoadQml("Item { width: 200; height: 200 }");
-    const RoutineHandle outside = StartCoroutine(CoroutineTools::WaitForAnyTouchOutsideRectOrBackKey(panel.get()));
+    const RoutineHandle outside = CoroutineTools::WaitForAnyTouchOutsideRectOrBackKey(panel.get()).Start();
     TapAt({100, 100});
     EXPECT_TRUE(outside.IsRunning());
     TapAt({400, 700});

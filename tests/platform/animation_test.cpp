@@ -53,13 +53,14 @@ TEST_F(Tweening, AKilledTweenNeverCompletesAndStopsItsWaiter) {
     TweenManager manager;
     const auto fail = [] { ADD_FAILURE(); };
     const Task<> stopped = Awaiting(manager.DoScale(root.get(), 5, 1).OnComplete(fail));
+    const Task<> sequenced = Awaiting(manager.Sequence().AppendInterval(1).AppendCallback(fail));
     const Task<> orphaned = Awaiting(Tweens::NewSequence().Append(Tweens::Fade(box, 0, 1)).AppendCallback(fail));
     Advance(0.2);
     manager.StopAllTweens();
     Destroy(box);
     Advance(1);
     EXPECT_LT(root->scale(), 5);
-    EXPECT_TRUE(stopped.IsStopped() && orphaned.IsStopped());
+    EXPECT_TRUE(stopped.IsStopped() && sequenced.IsStopped() && orphaned.IsStopped());
     EXPECT_FALSE(manager.DoMove(box, {1, 1}, 1));
 }
 

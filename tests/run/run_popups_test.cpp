@@ -77,7 +77,7 @@ void WaitForScreen(Harness& game, const QString& name) {
 
 // Gives the coins that the reward shows.
 int Win(Harness& game) {
-    StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
+    StartBattleCoroutine(CoroutineFlag::EndCombat, Get<ICombatInitializer>()->EndCombatProcedure(true));
     CollectUpToTheWinReward(game);
     return game.Find<SoftCurrencyRewardGraphics>("WinRewardPopup/coins")->BaseReward();
 }
@@ -457,7 +457,7 @@ TEST_P(QuittingAPaidWin, NeitherBringsTheBattleBackNorCountsItsPointsTwice) {
         StartCampaignRun(game);
         if (isBoss) GoToTheBoss(game);
         const int before = points();
-        StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
+        StartBattleCoroutine(CoroutineFlag::EndCombat, Get<ICombatInitializer>()->EndCombatProcedure(true));
         if (isPayOnShow) {
             WaitFor(game, "GenericRewardsPopup/collectRewards");
         } else {

@@ -44,7 +44,7 @@ struct RecycleDiscardCardBehaviour final : DestinationBehaviour {
 struct RestartHandBehavior final : CardBehaviour {
     Routine Execute(Ref<View>, int) const override {
         co_await Get<ICardManager>()->DiscardHand();
-        co_await StartCoroutine(CoroutineFlag::Card, Get<ICardManager>()->TryToRefillHand());
+        co_await StartBattleCoroutine(CoroutineFlag::Card, Get<ICardManager>()->TryToRefillHand());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/enemy_targets.h"
 #include "combat/enemies/views/enemy_graphics.h"
+#include "combat/engine/i_combat_initializer.h"
 #include "combat/engine/statistic_service.h"
 #include "combat/hero/in_combat_player_character_graphics.h"
 #include "core/async/coroutine_manager.h"
@@ -31,7 +32,7 @@ struct HealEnemyBehaviour final : CardBehaviour {
             heals.push_back(
                 view->Heal(hpChangeCalculator.Get(view->Enemy->TotalHP, view->Enemy->CurrentHP, value), true));
         }
-        co_await RunCoroutines(CoroutineFlag::Card, std::move(heals), processEnemiesInParallel);
+        co_await RunBattleCoroutines(CoroutineFlag::Card, std::move(heals), processEnemiesInParallel);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/enemy_targets.h"
 #include "combat/enemies/views/enemy_graphics.h"
+#include "combat/engine/i_combat_initializer.h"
 #include "combat/engine/i_stats_calculator_service.h"
 #include "combat/statuses/i_status_service.h"
 #include "core/async/coroutine_manager.h"
@@ -56,7 +57,7 @@ struct ApplyBurningOnTargetedEnemyBehaviour final : CardBehaviour {
             const int held = increaseStackIfBurningActive ? StatusesOf(enemy).ChargesOf(SpecialStatus::Burning) : 0;
             fires.push_back(ActivateStatusAndFeedback(enemy, SaturatedInt(qint64{charges} + held), held == 0));
         }
-        co_await RunCoroutines(CoroutineFlag::Card, std::move(fires), processEnemiesInParallel);
+        co_await RunBattleCoroutines(CoroutineFlag::Card, std::move(fires), processEnemiesInParallel);
     }
     Routine ActivateStatusAndFeedback(Ref<EnemyGraphics> enemy, int stack, bool showFeedback) const {
         const auto settings = Get<IStatusService>()->GetStatusActivationSettings(
@@ -84,7 +85,7 @@ struct ApplyImminentBlastBehaviour final : CardBehaviour {
             blasts.push_back(Enemies()->ActivateStatusOnEnemy(
                 ForEnemy(SpecialStatus::ImminentBlast, charges, attackAmount), enemy.get()));
         }
-        co_await RunCoroutines(CoroutineFlag::None, std::move(blasts), true);
+        co_await RunBattleCoroutines(CoroutineFlag::None, std::move(blasts), true);
     }
     QString GetTooltipText(int) const override { return Text(this, attackAmount); }
 };

@@ -69,7 +69,8 @@ Ref<EnemyGraphics> EnemyManager::Spawn(Ref<EnemyConfig> config, EnemyDirection s
 }
 
 void EnemyManager::KillEverybody() {
-    for (const auto& enemy : std::exchange(enemies_, {})) StartCoroutine(enemy->SelfDestroy());
+    for (const auto& enemy : std::exchange(enemies_, {}))
+        StartBattleCoroutine(CoroutineFlag::None, enemy->SelfDestroy());
     focusedEnemy_ = 0;
     UpdateFocusButtons();
 }
@@ -77,7 +78,7 @@ void EnemyManager::KillEverybody() {
 Routine EnemyManager::Remove(Ref<EnemyGraphics> enemy) {
     if (std::erase(enemies_, enemy) == 0) co_return;
     // On its own, because the end of the battle stops whoever made the last kill.
-    const RoutineHandle destruction = StartCoroutine(enemy->SelfDestroy());
+    const RoutineHandle destruction = StartBattleCoroutine(CoroutineFlag::None, enemy->SelfDestroy());
     UpdateFocusButtons();
     if (focusedEnemy_ >= std::ssize(enemies_)) focusedEnemy_ = 0;
     if (enemies_.empty()) {
@@ -89,7 +90,7 @@ Routine EnemyManager::Remove(Ref<EnemyGraphics> enemy) {
 }
 
 void EnemyManager::TriggerEndCombat() {
-    StartCoroutine(CoroutineFlag::EndCombat, Get<ICombatInitializer>()->EndCombatProcedure(true));
+    StartBattleCoroutine(CoroutineFlag::EndCombat, Get<ICombatInitializer>()->EndCombatProcedure(true));
 }
 
 Ref<EnemyGraphics> EnemyManager::GetFrontlineEnemy() const {

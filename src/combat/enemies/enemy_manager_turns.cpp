@@ -5,6 +5,7 @@
 #include "combat/enemies/enemy_manager.h"
 #include "combat/enemies/views/enemy_graphics.h"
 #include "combat/engine/combat_trigger_service.h"
+#include "combat/engine/i_combat_initializer.h"
 #include "combat/engine/statistic_service.h"
 #include "combat/hand/i_card_manager.h"
 #include "combat/statuses/i_status_service.h"
@@ -94,10 +95,10 @@ Routine EnemyManager::DamageEnemy(Ref<EnemyGraphics> enemy, int damage, AttackTy
             Get<IStatisticService>()->AddStatisticEvent(StatisticEntryType::CardPlayedDefeatedAnEnemy,
                                                         card->Config->CardId);
         }
-        co_await StartCoroutine(CoroutineFlag::EnemyDeath, Die(enemy));
+        co_await StartBattleCoroutine(CoroutineFlag::EnemyDeath, Die(enemy));
     } else {
-        StartCoroutine(CoroutineFlag::PlayerAttack,
-                       CallTriggerEvents(TriggerExecutionMoment::EnemyReceivedAnAttack, EnemyList{enemy}));
+        StartBattleCoroutine(CoroutineFlag::PlayerAttack,
+                             CallTriggerEvents(TriggerExecutionMoment::EnemyReceivedAnAttack, EnemyList{enemy}));
     }
 }
 
@@ -175,7 +176,7 @@ Routine EnemyManager::TransformEnemy(EnemyGraphics* enemy, Ref<EnemyConfig> next
 
     // The player may have turned to another enemy meanwhile, and the new form needs the centre.
     FocusOnEnemy(enemy);
-    StartCoroutine(enemy->SelfDestroy());
+    StartBattleCoroutine(CoroutineFlag::None, enemy->SelfDestroy());
     std::erase(enemies_, RefTo(enemy));
     const Ref<EnemyGraphics> replacement = Spawn(next, EnemyDirection::Center);
     replacements_.emplace_back(RefTo(enemy), replacement);

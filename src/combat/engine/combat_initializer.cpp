@@ -93,11 +93,7 @@ void CombatInitializer::OnStart() {
 
 void CombatInitializer::OnDestroy() {
     StopCoroutinesOnEndOfCombat();
-    for (const CoroutineFlag flag :
-         {CoroutineFlag::EndCombat, CoroutineFlag::PreEncounterBehaviours, CoroutineFlag::EnemyDeath,
-          CoroutineFlag::PlayerAttack, CoroutineFlag::StatusService}) {
-        StopCoroutine(flag);
-    }
+    battleLife_.End();
     PauseGraphics::TurnGameAcceleratorOff();
     if (const auto effects = GameServices::GetService<IScreenEffectsService>()) effects->DisposeAllEffects();
     Deregister<ICombatInitializer, IActionCounter, IComboManager, ICardManager, IEnemyManager,
@@ -259,7 +255,7 @@ Routine CombatInitializer::BeginCombat() {
     if (!knowsHowToPlay && Get<IProgressionManager>()->GetSelectedCharacter() == Character::Swordsman) {
         cardManager_->MakeARandomCardOnHandToBeNoticed();
     }
-    co_await StartCoroutine(CoroutineFlag::PreEncounterBehaviours, PlayPreEncounterBehaviours());
+    co_await StartBattleCoroutine(CoroutineFlag::PreEncounterBehaviours, PlayPreEncounterBehaviours());
 
     cardManager_->SetInteraction(true);
     PauseGraphics::CanPause = true;

@@ -85,6 +85,7 @@ public:
     void ActivateReadyButtonCallForAttention() override;
     void AnswerRefusedCard() override;
     void StopCombatRoutines() override;
+    Owner Battle() const override { return battleLife_; }
 
     Routine EndCombatProcedure(bool isWin) override;
     void ExecuteLastBreath() override;
@@ -144,6 +145,8 @@ private:
     Ref<CombatPlayerCharacter> combatPlayerCharacter_;
     Ref<ComboInterfaceGraphics> comboInterfaceSpace_;
     RoutineHandle opening_;
+    // Ends as the screen goes, before its services do.
+    Lifetime battleLife_{"battle"};
     bool isCombatActive_ = false;
     bool playerTurn_ = true;
     int turns_ = 0;

@@ -11,7 +11,7 @@ namespace vellmoor {
 using enum TriggerExecutionMoment;
 
 void CombatInitializer::PlayCard(CardCombatGraphics* card) {
-    StartCoroutine(CoroutineFlag::PlayCards, cardManager_->PlayCard(card));
+    StartBattleCoroutine(CoroutineFlag::PlayCards, cardManager_->PlayCard(card));
 }
 
 void CombatInitializer::StopCombatRoutines() {
@@ -21,7 +21,7 @@ void CombatInitializer::StopCombatRoutines() {
 
 void CombatInitializer::OnEndTurnButtonPressed() {
     if (!playerTurn_ || !isCombatActive_ || opening_.IsRunning() || combatPlayerCharacter_->IsDead()) return;
-    StartCoroutine(CoroutineFlag::Turn, EndPlayerTurn(), [this] {
+    StartBattleCoroutine(CoroutineFlag::Turn, EndPlayerTurn(), [this] {
         playerTurn_ = true;
         cardManager_->SetInteraction(true);
     });
@@ -70,7 +70,15 @@ Routine CombatInitializer::UnlockPlayerTurn() {
 }
 
 Routine CombatInitializer::RefillHand() {
-    co_await StartCoroutine(CoroutineFlag::Card, cardManager_->TryToRefillHand());
+    co_await StartBattleCoroutine(CoroutineFlag::Card, cardManager_->TryToRefillHand());
+}
+
+RoutineHandle StartBattleCoroutine(CoroutineFlag flag, Routine routine, std::function<void()> interruptAction) {
+    return StartCoroutine(flag, std::move(routine), Get<ICombatInitializer>()->Battle(), std::move(interruptAction));
+}
+
+Routine RunBattleCoroutines(CoroutineFlag flag, std::vector<Routine> routines, bool parallel) {
+    return RunCoroutines(flag, std::move(routines), parallel, Get<ICombatInitializer>()->Battle());
 }
 
 }  // namespace vellmoor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/engine/combat_mode_type.h"
+#include "core/async/coroutine_manager.h"
 #include "platform/async/task.h"
 
 class QQuickItem;
@@ -57,6 +58,8 @@ public:
     virtual void AnswerRefusedCard() = 0;
     // Stops the card being played and the end of the turn.
     virtual void StopCombatRoutines() = 0;
+    // Lasts as long as the battle screen: the battle's routines on the routine host end with it.
+    virtual Owner Battle() const = 0;
 
     virtual Routine EndCombatProcedure(bool isWin) = 0;
     virtual void ExecuteLastBreath() = 0;
@@ -68,5 +71,10 @@ public:
     // Sets the chosen fight up in place.
     virtual Task<> NextCombat(Ref<EncounterConfig> config) = 0;
 };
+
+// A routine of the battle on the routine host: filed under its group, which the battle stops when it ends, and owned
+// by the battle screen, so that leaving the screen stops whatever is left of it.
+RoutineHandle StartBattleCoroutine(CoroutineFlag flag, Routine routine, std::function<void()> interruptAction = {});
+Routine RunBattleCoroutines(CoroutineFlag flag, std::vector<Routine> routines, bool parallel);
 
 }  // namespace vellmoor

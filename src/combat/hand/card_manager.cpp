@@ -22,7 +22,7 @@ constexpr std::size_t kFullHand = 3;
 constexpr float kOnDrawDelay = 0.1f;
 
 RoutineHandle StartCardRoutine(Routine routine) {
-    return StartCoroutine(CoroutineFlag::Card, std::move(routine));
+    return StartBattleCoroutine(CoroutineFlag::Card, std::move(routine));
 }
 
 }  // namespace

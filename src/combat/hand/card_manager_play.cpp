@@ -59,13 +59,13 @@ Routine CardManager::PlayCard(CardCombatGraphics* card) {
             playingCard_ = nullptr;
             IsInHand(card) ? card->ReturnToHand() : card->DestroyOnceLanded();
         });
-        if (hasActionPoints()) handRoutine = StartCoroutine(CoroutineFlag::Card, TryToRefillHand());
+        if (hasActionPoints()) handRoutine = StartBattleCoroutine(CoroutineFlag::Card, TryToRefillHand());
         co_await ResolveCard(card);
-        comboUpdate = StartCoroutine(CoroutineFlag::Combo, comboManager_->UpdateCombo(card->Card->CardType));
+        comboUpdate = StartBattleCoroutine(CoroutineFlag::Combo, comboManager_->UpdateCombo(card->Card->CardType));
         co_await handRoutine;
 
         const bool goesOn = hasActionPoints();
-        handRoutine = StartCoroutine(CoroutineFlag::Card, goesOn ? TryToRefillHand() : DiscardHand());
+        handRoutine = StartBattleCoroutine(CoroutineFlag::Card, goesOn ? TryToRefillHand() : DiscardHand());
         if (!goesOn) co_await PointAtEndTurnButtonOnce();
     }
     co_await handRoutine;
@@ -86,7 +86,7 @@ Routine CardManager::ResolveCard(CardCombatGraphics* card) {
     const Ref<Card> played = card->Card;
     statistics->AddStatisticEvent(StatisticEntryType::CardPlayed, played->Config->CardId);
     co_await card->PlayCardFeedback();
-    co_await StartCoroutine(CoroutineFlag::Card, played->ExecuteCardEvents(RefTo(card)));
+    co_await StartBattleCoroutine(CoroutineFlag::Card, played->ExecuteCardEvents(RefTo(card)));
     SetInteraction(false);
 
     const int colour = static_cast<int>(played->CardType);
@@ -120,7 +120,7 @@ Routine CardManager::DiscardCard(CardCombatGraphics* card, bool skipAnimation) {
     DiscardPile().AddCard(card->Card);
     const float delay = Get<ICardAnimationService>()->GetCardAnimConfig()->PlayCardOutTime;
     const RoutineHandle flight =
-        StartCoroutine(CoroutineFlag::Card, card->AnimateFromHandToDiscard(delay, discardPileHolder_));
+        StartBattleCoroutine(CoroutineFlag::Card, card->AnimateFromHandToDiscard(delay, discardPileHolder_));
     if (skipAnimation) {
         co_await Seconds(kShortPause);
     } else {
@@ -143,7 +143,8 @@ Routine CardManager::ExileCard(CardCombatGraphics* card) {
 }
 
 Routine CardManager::DiscardHand() {
-    for (const Ref<CardCombatGraphics>& card : GetHand()) StartCoroutine(DiscardAndDestroy(card.get()));
+    for (const Ref<CardCombatGraphics>& card : GetHand())
+        StartBattleCoroutine(CoroutineFlag::None, DiscardAndDestroy(card.get()));
     co_await Seconds(kShortPause);
 }
 

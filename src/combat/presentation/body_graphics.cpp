@@ -28,7 +28,7 @@ Task<> SkeletalAnimationBodyGraphics::PlayOnce(QString stateName) {
 }
 
 Task<> SkeletalGraphicBodyGraphics::PlayOnce(QString stateName) {
-    co_await StartCoroutine(CoroutineFlag::SkeletalAnimation, PlayThrough(skeletonGraphic, stateName));
+    co_await StartCoroutine(CoroutineFlag::SkeletalAnimation, PlayThrough(skeletonGraphic, stateName), this);
 }
 
 REGISTER_QML_TYPES(AnimatedBodyGraphics, SkeletalAnimationBodyGraphics, SkeletalGraphicBodyGraphics);

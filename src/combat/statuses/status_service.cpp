@@ -3,6 +3,7 @@
 #include "cards/card_enums.h"
 #include "combat/enemies/i_enemy_manager.h"
 #include "combat/enemies/views/enemy_graphics.h"
+#include "combat/engine/i_combat_initializer.h"
 #include "combat/hero/in_combat_player_character_graphics.h"
 #include "combat/statuses/status_holder_graphics.h"
 #include "combat/statuses/status_library.h"
@@ -57,7 +58,7 @@ Routine StatusService::ExecuteStatusBehaviours(TriggerExecutionMoment moment, st
     collect(Get<IStatusHolderGraphics>().get(), enemies.empty() ? nullptr : enemies.front());
     if (enemies.empty()) enemies = Get<IEnemyManager>()->GetEnemiesList();
     for (const auto& enemy : enemies) collect(enemy->statusHolderGraphics, Get<InCombatPlayerCharacterGraphics>());
-    co_await RunCoroutines(CoroutineFlag::StatusService, std::move(routines), false);
+    co_await RunBattleCoroutines(CoroutineFlag::StatusService, std::move(routines), false);
 }
 
 int StatusService::GetDamageConsideringStatuses(Holder statusHolder, StatusOwner, int baseDamage,

@@ -59,14 +59,6 @@ void CoroutineManager::StopCoroutine(const RoutineHandle& handle) {
     handle.Stop();
 }
 
-RoutineHandle StartCoroutine(Routine routine) {
-    return StartCoroutine(CoroutineFlag::None, std::move(routine));
-}
-
-RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, std::function<void()> interruptAction) {
-    return StartCoroutine(flag, std::move(routine), Owner::Forever(), std::move(interruptAction));
-}
-
 RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, Owner owner, std::function<void()> interruptAction) {
     return CoroutineManager::Instance()->StartCoroutine(flag, std::move(routine), std::move(owner),
                                                         std::move(interruptAction));
@@ -80,11 +72,11 @@ void StopCoroutine(const RoutineHandle& handle) {
     CoroutineManager::Instance()->StopCoroutine(handle);
 }
 
-Routine RunCoroutines(CoroutineFlag flag, std::vector<Routine> routines, bool parallel) {
+Routine RunCoroutines(CoroutineFlag flag, std::vector<Routine> routines, bool parallel, Owner owner) {
     std::vector<RoutineHandle> started;
     for (Routine& routine : routines) {
         if (parallel) {
-            started.push_back(StartCoroutine(flag, std::move(routine)));
+            started.push_back(StartCoroutine(flag, std::move(routine), owner));
         } else {
             co_await std::move(routine);
         }

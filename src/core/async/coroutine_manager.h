@@ -38,10 +38,9 @@ private:
     std::vector<CoroutineEntry> coroutineLibrary_;
 };
 
-// The first step has run when these return. `interruptAction` runs only when the flag is stopped before the routine
-// has completed. A routine with an owner is also stopped, without its interrupt action, when the owner ends.
-RoutineHandle StartCoroutine(Routine routine);
-RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, std::function<void()> interruptAction = {});
+// The first step has run when this returns. `interruptAction` runs only when the flag is stopped before the routine
+// has completed. The routine is also stopped, without its interrupt action, when its owner ends: the view, the
+// battle or the service that it belongs to, so that none runs on after what it was started for.
 RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, Owner owner,
                              std::function<void()> interruptAction = {});
 
@@ -49,7 +48,7 @@ RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, Owner owner,
 void StopCoroutine(CoroutineFlag flag);
 void StopCoroutine(const RoutineHandle& handle);
 
-// Runs the routines one after another, or all at once under `flag`, and ends after the last.
-Routine RunCoroutines(CoroutineFlag flag, std::vector<Routine> routines, bool parallel);
+// Runs the routines one after another, or all at once under `flag` and owned by `owner`, and ends after the last.
+Routine RunCoroutines(CoroutineFlag flag, std::vector<Routine> routines, bool parallel, Owner owner);
 
 }  // namespace vellmoor

@@ -83,8 +83,8 @@ Routine CoroutineTools::WaitForAnyTouchOutsideRectOrBackKey(QQuickItem* rect, Fl
     return WaitForBackKey(EitherOf(isTouchedOutside, std::move(bypass)));
 }
 
-void CoroutineTools::CacheActionAndInvokeAfterRoutine(Routine routine, std::function<void()> callback) {
-    StartCoroutine(RunThenInvoke(std::move(routine), std::move(callback)));
+void CoroutineTools::CacheActionAndInvokeAfterRoutine(Routine routine, std::function<void()> callback, Owner owner) {
+    StartCoroutine(CoroutineFlag::None, RunThenInvoke(std::move(routine), std::move(callback)), std::move(owner));
 }
 
 }  // namespace vellmoor

@@ -37,8 +37,8 @@ Routine WaitForBackKey(Flag bypass = {});
 Routine WaitForAnyTouchOrBackKey(Flag bypass = {});
 Routine WaitForAnyTouchOutsideRectOrBackKey(QQuickItem* rect, Flag bypass = {});
 
-// Runs the routine on the persistent host, and then the callback.
-void CacheActionAndInvokeAfterRoutine(Routine routine, std::function<void()> callback);
+// Runs the routine on the persistent host, and then the callback, unless `owner` has ended first.
+void CacheActionAndInvokeAfterRoutine(Routine routine, std::function<void()> callback, Owner owner);
 
 }  // namespace CoroutineTools
 

@@ -121,7 +121,8 @@ Task<> AdsService::ShowInterstitialVideo(QString placementId, std::function<void
     co_await UntilEnded(ClosePreAdsPopup());
     if (!isShowing) ended.SetResult();
     if (ended.IsCompleted()) co_return;
-    StartCoroutine(CoroutineFlag::Ads, TriggerCallbackTimeout(ended, adsRemoteConfig_.InterstitialTimeoutSeconds));
+    StartCoroutine(CoroutineFlag::Ads, TriggerCallbackTimeout(ended, adsRemoteConfig_.InterstitialTimeoutSeconds),
+                   this);
 }
 
 Task<> AdsService::AnnounceAndShow(QString placementId, TaskSource<> ended) {

@@ -9,7 +9,6 @@
 #include "combat/hero/combat_player_character.h"
 #include "content/archives/required_asset.h"
 #include "content/localization/i_localization.h"
-#include "core/async/coroutine_manager.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/audio/sound_names.h"
 #include "core/constants/analytics_constants.h"
@@ -142,7 +141,7 @@ Routine PopupChooseCardGraphics::Skip() {
     if (!skipReward_) throw Error("A pack cannot be skipped with the rarity " + EnumName(openedPackConfig_->Rarity));
     if (!Choose()) co_return;
     LogCardPackSkippedEvent();
-    StartCoroutine(GrantRunCoins(*skipReward_, AnalyticsSourceType::ChooseCardSkip, wonBattleIndex_));
+    Start(GrantRunCoins(*skipReward_, AnalyticsSourceType::ChooseCardSkip, wonBattleIndex_));
 
     for (OfferedCardGraphics* place : places) place->animator->Play("left");
     co_await UntilEnded(Start(payout->Fly(*skipReward_, skipButton)));

@@ -75,13 +75,13 @@ Routine PopupTrainingCardEventGraphics::DealCards() {
     for (std::size_t index = 0; index < std::min(offer.size(), defaultCardSlots.size()); ++index) {
         deals.push_back(defaultCardSlots[index]->ShowCard(std::make_shared<Card>(offer[index])));
     }
-    co_await RunCoroutines(kFlag, std::move(deals), true);
+    co_await RunCoroutines(kFlag, std::move(deals), true, this);
 }
 
 Routine PopupTrainingCardEventGraphics::HideCards() {
     std::vector<Routine> hides;
     for (TrainingCardEventSlot* slot : defaultCardSlots) hides.push_back(slot->HideCard());
-    return RunCoroutines(kFlag, std::move(hides), true);
+    return RunCoroutines(kFlag, std::move(hides), true, this);
 }
 
 Routine PopupTrainingCardEventGraphics::TakeCard(TrainingCardEventSlot* slot) {

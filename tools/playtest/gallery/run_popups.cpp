@@ -26,7 +26,7 @@ namespace {
 void Win(BattleHarness& game, BattleSetup setup) {
     setup.prepare = [&] { WearEmblems(game, {EmblemType::Greed}); };
     game.Start(setup);
-    StartCoroutine(Get<ICombatInitializer>()->EndCombatProcedure(true));
+    StartBattleCoroutine(CoroutineFlag::EndCombat, Get<ICombatInitializer>()->EndCombatProcedure(true));
     game.RunUntil([&] { return game.CanTap("collectButton"); }, "the reward");
     game.Advance(1);
 }

@@ -1,5 +1,6 @@
 #include "combat/enemies/behaviours/enemy_behaviours.h"
 #include "combat/enemies/views/enemy_graphics.h"
+#include "combat/engine/i_combat_initializer.h"
 #include "combat/statuses/status_graphics.h"
 #include "combat/statuses/status_holder_graphics.h"
 #include "core/async/coroutine_manager.h"
@@ -24,7 +25,7 @@ Routine EnemyDoActionBasedOnStatusChargeBehaviour::Act(EnemyGraphics* self, int 
         co_await behaviour->Execute(RefTo(self), SaturatedInt(qint64{value} * status->Data().Charges()));
         // The hero's thorns may have killed it.
         if (self->statusHolderGraphics->IsActive(desiredStatus)) {
-            StartCoroutine(status->StatusGraphics->DecrementChargeSpecialAnimation());
+            StartBattleCoroutine(CoroutineFlag::None, status->StatusGraphics->DecrementChargeSpecialAnimation());
             self->statusHolderGraphics->ConsumeStatusCharges(desiredStatus, status->Data().Charges());
         }
     }

@@ -1,6 +1,7 @@
 #include "combat/enemies/behaviours/enemy_behaviours.h"
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/views/enemy_graphics.h"
+#include "combat/engine/i_combat_initializer.h"
 #include "combat/engine/statistic_service.h"
 #include "core/async/coroutine_manager.h"
 #include "core/game_services.h"
@@ -53,7 +54,7 @@ struct HealEnemiesOfATypeBehavior : EnemyGroupBehaviour {
     Routine Execute(Ref<View>, int value) const override {
         std::vector<RoutineHandle> heals;
         for (const auto& enemy : listOfEnemies.GetListedEnemiesInCombat()) {
-            heals.push_back(StartCoroutine(enemy->Heal(value, true)));
+            heals.push_back(StartBattleCoroutine(CoroutineFlag::None, enemy->Heal(value, true)));
         }
         for (const RoutineHandle& heal : heals) co_await UntilEnded(heal);
         co_await EndOfFrame();

@@ -1,5 +1,6 @@
 #include "combat/enemies/behaviours/enemy_behaviours.h"
 #include "combat/enemies/views/enemy_graphics.h"
+#include "combat/engine/i_combat_initializer.h"
 #include "combat/presentation/i_screen_effects_service.h"
 #include "core/async/coroutine_manager.h"
 #include "core/audio/bgm_sound_name.h"
@@ -44,7 +45,7 @@ struct StartScreenEffectBehaviour : EnemyBehaviour {
         const auto effect = co_await effectPrefabLoader.Load<ScreenEffectConfig>();
         if (!effect) co_return;
         if (startInParallel) {
-            StartCoroutine(CoroutineFlag::ScreenEffect, PlayOrStartEffect(effect));
+            StartBattleCoroutine(CoroutineFlag::ScreenEffect, PlayOrStartEffect(effect));
         } else {
             co_await PlayOrStartEffect(effect);
         }

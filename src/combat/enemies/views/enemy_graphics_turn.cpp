@@ -88,8 +88,11 @@ Routine EnemyGraphics::ReceiveAttack(int damage, DamageType type, float delay) {
     }
     if (isHit && !Enemy->IsDead()) {
         const EnemyList self{RefTo(this)};
-        StartCoroutine(CallTriggerEvents(TriggerExecutionMoment::OnEnemyReceivedAttackAndSurvived, self));
-        if (loss > 0) StartCoroutine(CallTriggerEvents(TriggerExecutionMoment::OnEnemyHitBySignificantDamage, self));
+        StartBattleCoroutine(CoroutineFlag::None,
+                             CallTriggerEvents(TriggerExecutionMoment::OnEnemyReceivedAttackAndSurvived, self));
+        if (loss > 0)
+            StartBattleCoroutine(CoroutineFlag::None,
+                                 CallTriggerEvents(TriggerExecutionMoment::OnEnemyHitBySignificantDamage, self));
     }
     CombatEvents::OnEnemyHit(EventArgs());
     co_await Seconds(delay);
