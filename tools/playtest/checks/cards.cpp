@@ -3,7 +3,7 @@
 #include "cards/behaviours/compound_behaviour.h"
 #include "cards/card_pack.h"
 #include "cards/card_tools.h"
-#include "core/constants/combat_constants.h"
+#include "combat/engine/combat_constants.h"
 #include "platform/assets/asset_types.h"
 #include "playtest/content_check.h"
 #include "run/training_card_event_config.h"
