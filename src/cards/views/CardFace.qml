@@ -49,5 +49,5 @@ CardFaceGraphics {
     }
     Name { id: title }
     Name { id: upgradedTitle; color: "#ffe07a"; visible: false }
-    Body { id: description; x: 15; y: 130; width: 130; height: 73; size: 21; onParchment: true }
+    Body { id: description; x: 15; y: 130; width: 130; height: 73; size: 21; parchment: true }
 }

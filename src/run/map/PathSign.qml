@@ -47,10 +47,10 @@ AdventurePathGraphics {
                     y: 81 - height / 2
                     width: 188
 
-                    Body { id: first; width: parent.width; height: second.visible ? 34 : description.visible ? 36 : 96; title: true; size: 23; onParchment: true }
-                    Body { id: second; width: parent.width; height: 34; title: true; size: 23; onParchment: true }
-                    Body { id: third; width: parent.width; height: 34; title: true; size: 23; onParchment: true }
-                    Body { id: description; width: parent.width; height: 68; size: 18; onParchment: true; visible: text !== "" }
+                    Body { id: first; width: parent.width; height: second.visible ? 34 : description.visible ? 36 : 96; title: true; size: 23; parchment: true }
+                    Body { id: second; width: parent.width; height: 34; title: true; size: 23; parchment: true }
+                    Body { id: third; width: parent.width; height: 34; title: true; size: 23; parchment: true }
+                    Body { id: description; width: parent.width; height: 68; size: 18; parchment: true; visible: text !== "" }
                 }
                 Plate {
                     x: 9
