@@ -3,13 +3,14 @@
 
     platform   includes only platform
     shared     (core, storage, content, ui, analytics) includes shared and platform, and a feature's public header
-               only where tools/layers_allowlist.txt says why
+               only where tools/layers_allowlist.txt says why; core is the bottom of it, and reaches the rest of
+               shared only where the allowlist says why
     a feature  includes shared, platform, its own folder, and other features' public headers
     app        includes anything; nothing includes app
 
-A feature's public headers are its interfaces (i_*.h), its data headers and the headers of its screens and popups. A data header holds
-only records, enumerations, constants and aliases: no class is defined in it. A screen's or popup's header declares its
-static Open, through which any other screen may open it.
+A feature's public headers are its interfaces (i_*.h), its data headers and the headers of its screens and popups.
+A data header holds only records, enumerations, constants and aliases: no class is defined in it. A screen's or
+popup's header declares its static Open, through which any other screen may open it.
 
 Usage: tools/check_layers.py [--root DIR]
 """
@@ -87,6 +88,8 @@ def includes(src):
 def problem(src, source, target):
     """Why SOURCE may not include TARGET, or None when it may."""
     have, want = layer_of(source), layer_of(target)
+    if have == want == "shared" and source.startswith("core/") and not target.startswith("core/"):
+        return "core is the bottom of the shared code: it reaches the rest only where the allowlist says why"
     if have == want or want == "platform" or have == "app":
         return None
     if want == "app":
@@ -97,7 +100,8 @@ def problem(src, source, target):
         return None
     kind = public_kind(src, target)
     if have == "shared":
-        return f"shared code reaches a feature only where the allowlist says why (this is a{'n' if kind == 'interface' else ''} {kind or 'private'} header)"
+        article = "an" if kind == "interface" else "a"
+        return f"shared code reaches a feature only where the allowlist says why ({article} {kind or 'private'} header)"
     if kind is None:
         return f"{target} is private to {want}: include its interface or data header"
     return None
@@ -117,7 +121,11 @@ def main():
         why = problem(src, source, target)
         if why is None:
             continue
-        allowed = [e for e in allowlist if fnmatch.fnmatchcase(source, e["from"]) and fnmatch.fnmatchcase(target, e["to"])]
+        allowed = [
+            entry
+            for entry in allowlist
+            if fnmatch.fnmatchcase(source, entry["from"]) and fnmatch.fnmatchcase(target, entry["to"])
+        ]
         for entry in allowed:
             entry["used"] = True
         if not allowed:
@@ -125,7 +133,8 @@ def main():
             failures += 1
     for entry in allowlist:
         if not entry["used"]:
-            print(f"tools/layers_allowlist.txt:{entry['line']}: {entry['from']} -> {entry['to']} matches no include any more: remove it")
+            where = f"tools/layers_allowlist.txt:{entry['line']}"
+            print(f"{where}: {entry['from']} -> {entry['to']} matches no include any more: remove it")
             failures += 1
     if failures:
         print(f"{failures} include(s) run the wrong way between the layers; see docs/architecture.md")

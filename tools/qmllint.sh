@@ -26,8 +26,8 @@ while read -r name source; do ln -s "$source" "$module/$name"; done <"$module/so
 "$build/vellmoor-playtest" qml-types --out "$module/vellmoor.qmltypes" >/dev/null
 
 status=0
-"$qmllint" --unqualified info --bare -I "$build/qmllint" -I "$(qtpaths6 --query QT_INSTALL_QML)" "$module"/*.qml >"$module/report" 2>&1 ||
-    status=$?
+imports=(-I "$build/qmllint" -I "$(qtpaths6 --query QT_INSTALL_QML)")
+"$qmllint" --unqualified info --bare "${imports[@]}" "$module"/*.qml >"$module/report" 2>&1 || status=$?
 while read -r name source; do
     sed -i "s|$module/$name:|${source#"$PWD"/}:|" "$module/report"
 done <"$module/sources"

@@ -31,6 +31,7 @@ CASES = [
     ("platform/scene/view.cpp", "../../ui/kit/button.h", False),
     ("core/clock.cpp", "platform/scene/view.h", True),
     ("ui/kit/button.cpp", "core/clock.h", True),
+    ("core/clock.cpp", "ui/kit/button.h", False),
     ("ui/kit/button.cpp", "combat/i_battle.h", False),
     ("core/clock.cpp", "combat/enemy.h", False),
     ("combat/hand/hand.cpp", "combat/enemy.h", True),
