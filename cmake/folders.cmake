@@ -99,8 +99,8 @@ function(vellmoor_folder)
   endforeach()
 endfunction()
 
-# Gives a target the shared compiler settings and the precompiled header. Game code sees all of src/; the engine sees
-# only its own folder (HEADERS platform_headers).
+# Gives a target the shared compiler settings and the precompiled header. Game code sees all of src/; the engine's
+# folders pass platform_headers, which shows them only their own.
 function(vellmoor_compile target)
   set(headers game_headers)
   if(ARGC GREATER 1)
@@ -109,6 +109,7 @@ function(vellmoor_compile target)
   target_link_libraries(${target} PRIVATE ${headers})
   target_precompile_headers(${target} REUSE_FROM precompiled)
 endfunction()
+
 # Gathers every folder's QML files into the one module `Vellmoor`, compiled into the program.
 function(vellmoor_qml_module)
   get_property(files GLOBAL PROPERTY VELLMOOR_QML)
