@@ -1,37 +1,112 @@
-# Compiles the current folder's sources into the game, ships its QML files, and enters its subfolders.
-# Folders are object libraries because views and assets register themselves and nothing else refers to them.
+# The layers of the game, from the bottom up. Each is a static library, and links only to the layers below it:
+#   platform   the engine; its include root holds nothing but platform/, so no game header can be reached from it
+#   shared     core, storage, content, ui and analytics, which every feature uses
+#   a feature  one library for each other folder of src/ (combat, cards, run, ...)
+#   app        the start-up order, which knows every feature
+# The program, the playtest program and the tests link `game`, which holds all of them. Views, assets and QML types
+# register themselves from static objects that nothing refers to, so every layer is linked whole.
+set(VELLMOOR_SHARED_LAYERS core storage content ui analytics)
+
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/platform ${PROJECT_BINARY_DIR}/include/platform SYMBOLIC)
+add_library(platform_headers INTERFACE)
+target_include_directories(platform_headers INTERFACE ${PROJECT_BINARY_DIR}/include)
+target_link_libraries(platform_headers INTERFACE libraries)
+add_library(game_headers INTERFACE)
+target_include_directories(game_headers INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(game_headers INTERFACE libraries)
+
+# The library that the folder `src/PATH` belongs to, or nothing for src/ itself.
+function(vellmoor_layer_of path out)
+  string(REGEX REPLACE "/.*" "" top "${path}")
+  if(top IN_LIST VELLMOOR_SHARED_LAYERS)
+    set(top shared)
+  endif()
+  set(${out} ${top} PARENT_SCOPE)
+endfunction()
+
+# Links a layer whole, so that its self-registering objects are kept.
+function(vellmoor_link_layer target scope layer)
+  target_link_libraries(${target} ${scope} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
+endfunction()
+
+function(vellmoor_add_layer layer)
+  add_library(${layer} STATIC)
+  set_target_properties(${layer} PROPERTIES LINKER_LANGUAGE CXX)
+  if(layer STREQUAL platform)
+    target_link_libraries(platform PUBLIC platform_headers)
+  elseif(layer STREQUAL shared)
+    target_link_libraries(shared PUBLIC game_headers)
+    vellmoor_link_layer(shared PUBLIC platform)
+  elseif(layer STREQUAL app)
+    get_property(features GLOBAL PROPERTY VELLMOOR_FEATURES)
+    foreach(feature IN LISTS features)
+      vellmoor_link_layer(app PUBLIC ${feature})
+    endforeach()
+  else()
+    vellmoor_link_layer(${layer} PUBLIC shared)
+    set_property(GLOBAL APPEND PROPERTY VELLMOOR_FEATURES ${layer})
+  endif()
+  vellmoor_link_layer(game INTERFACE ${layer})
+endfunction()
+
+# Compiles the current folder's sources into its layer, ships its QML files, and enters its subfolders.
 function(vellmoor_folder)
-  file(RELATIVE_PATH target ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  string(MAKE_C_IDENTIFIER ${target} target)
+  file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  string(MAKE_C_IDENTIFIER src/${path} target)
+  string(REGEX REPLACE "_$" "" target ${target})
   set(FOLDER_TARGET ${target} PARENT_SCOPE)
+  vellmoor_layer_of("${path}" layer)
+  if(path STREQUAL "")
+    vellmoor_add_layer(platform)
+    vellmoor_add_layer(shared)
+  elseif(NOT TARGET ${layer})
+    vellmoor_add_layer(${layer})
+  endif()
 
   file(GLOB sources CONFIGURE_DEPENDS *.cpp *.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
+    # A folder of its own keeps its moc file small, so that a change to one view rebuilds little.
     add_library(${target} OBJECT ${sources})
-    vellmoor_compile(${target})
+    if(layer STREQUAL platform)
+      vellmoor_compile(${target} platform_headers)
+    else()
+      vellmoor_compile(${target})
+    endif()
     set_target_properties(${target} PROPERTIES AUTOMOC ON LINKER_LANGUAGE CXX)
     # By itself, moc does not notice a header that is added to a folder it has already been through.
     if(NOT "${sources}" STREQUAL "${${target}_SOURCES_SEEN}")
       set(${target}_SOURCES_SEEN "${sources}" CACHE INTERNAL "")
       file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     endif()
-    target_link_libraries(game INTERFACE $<TARGET_OBJECTS:${target}>)
-    add_dependencies(game ${target})
+    target_sources(${layer} PRIVATE $<TARGET_OBJECTS:${target}>)
   endif()
 
   file(GLOB qml CONFIGURE_DEPENDS *.qml)
   set_property(GLOBAL APPEND PROPERTY VELLMOOR_QML ${qml})
 
   file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+  # The features come before the start-up order, which links them all.
+  list(SORT lists)
+  list(FILTER lists EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/app/CMakeLists.txt$")
+  if(path STREQUAL "" AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/app/CMakeLists.txt)
+    list(APPEND lists ${CMAKE_CURRENT_SOURCE_DIR}/app/CMakeLists.txt)
+  endif()
   foreach(list IN LISTS lists)
     cmake_path(GET list PARENT_PATH folder)
     add_subdirectory(${folder})
   endforeach()
 endfunction()
 
+# Gives a target the shared compiler settings and the precompiled header. Game code sees all of src/; the engine's
+# folders pass platform_headers, which shows them only their own.
 function(vellmoor_compile target)
-  target_link_libraries(${target} PRIVATE libraries)
+  set(headers game_headers)
+  if(ARGC GREATER 1)
+    set(headers ${ARGV1})
+  endif()
+  target_link_libraries(${target} PRIVATE ${headers})
   target_precompile_headers(${target} REUSE_FROM precompiled)
 endfunction()
 

@@ -37,8 +37,8 @@ find_package(OpenAL REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_library(SNDFILE_LIBRARY sndfile REQUIRED)
 
+# The outside libraries. Include roots come with the layers (see folders.cmake).
 add_library(libraries INTERFACE)
-target_include_directories(libraries INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(libraries INTERFACE Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick Qt6::QuickPrivate Qt6::Svg
                                           SQLite::SQLite3 OpenAL::OpenAL ${SNDFILE_LIBRARY} Boost::headers)
 

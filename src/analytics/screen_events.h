@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analytics/analytics_event.h"
-#include "heroes/character.h"
+#include "core/constants/character.h"
 #include "run/encounter_types.h"
 
 // That the player reached a screen or a panel, and the few choices made there.

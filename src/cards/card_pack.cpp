@@ -1,6 +1,6 @@
 #include "cards/card_pack.h"
 
-#include "core/constants/combat_constants.h"
+#include "combat/engine/combat_constants.h"
 #include "core/logging/i_logger.h"
 #include "core/tools/rng.h"
 #include "platform/assets/asset_types.h"

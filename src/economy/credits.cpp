@@ -1,8 +1,8 @@
 #include "economy/credits.h"
 
+#include "core/constants/character.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
-#include "heroes/character.h"
 #include "platform/system/error.h"
 
 namespace vellmoor {

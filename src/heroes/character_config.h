@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/card_config.h"
-#include "heroes/character.h"
+#include "core/constants/character.h"
 #include "platform/assets/picture_ref.h"
 
 namespace vellmoor {

@@ -27,7 +27,7 @@ EarlyAccessPopupGraphics {
             Body {
                 id: story
                 anchors { fill: parent; margins: 18 }
-                onParchment: true
+                parchment: true
                 size: 22
                 align: Qt.AlignLeft | Qt.AlignVCenter
             }

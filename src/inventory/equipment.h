@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "heroes/character.h"
+#include "core/constants/character.h"
 #include "inventory/emblem_types.h"
 #include "inventory/equipment_types.h"
 #include "platform/assets/asset.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "heroes/character.h"
+#include "core/constants/character.h"
 #include "inventory/stat_values.h"
 #include "platform/async/task.h"
 

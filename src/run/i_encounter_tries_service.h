@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/engine/combat_mode_type.h"
-#include "heroes/character.h"
+#include "core/constants/character.h"
 #include "platform/async/lifetime.h"
 #include "platform/async/task.h"
 

@@ -1,4 +1,4 @@
-#include "core/constants/combat_constants.h"
+#include "combat/engine/combat_constants.h"
 #include "heroes/i_hero_content_service.h"
 #include "run/progression_config.h"
 #include "run/progression_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/card_pool_config.h"
-#include "heroes/character.h"
+#include "core/constants/character.h"
 
 namespace vellmoor {
 

@@ -49,5 +49,5 @@ CardFaceGraphics {
     }
     Name { id: title }
     Name { id: upgradedTitle; color: "#ffe07a"; visible: false }
-    Body { id: description; x: 12; y: 128; width: 136; height: 78; size: 16; onParchment: true }
+    Body { id: description; x: 12; y: 128; width: 136; height: 78; size: 16; parchment: true }
 }

@@ -1,8 +1,8 @@
 #include "combat/engine/mana_resource.h"
 
+#include "combat/engine/combat_constants.h"
 #include "combat/engine/mana_counter_graphics.h"
 #include "combat/hero/combat_player_character.h"
-#include "core/constants/combat_constants.h"
 #include "core/game_services.h"
 #include "heroes/character_config.h"
 #include "run/i_progression_manager.h"

@@ -2,10 +2,10 @@
 
 #include "analytics/i_analytics.h"
 #include "analytics/screen_events.h"
+#include "combat/engine/combat_constants.h"
 #include "combat/engine/i_combat_initializer.h"
 #include "core/audio/i_audio_service.h"
 #include "core/audio/i_audio_wrapper_service.h"
-#include "core/constants/combat_constants.h"
 #include "core/constants/game_constants.h"
 #include "core/game_services.h"
 #include "platform/async/time.h"

@@ -29,7 +29,7 @@ SpeechBubbleGraphics {
             height: Math.max(Theme.touchSize, words.height + 20)
             tailX: -x
 
-            Body { id: words; anchors.centerIn: parent; maxWidth: speech.textWidth; size: 18; onParchment: true }
+            Body { id: words; anchors.centerIn: parent; maxWidth: speech.textWidth; size: 18; parchment: true }
             Button { id: skipSpeech; anchors.fill: parent; sound: "" }
         }
     }

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "heroes/character.h"
+#include "core/constants/character.h"
 #include "platform/async/task.h"
 
 namespace vellmoor {

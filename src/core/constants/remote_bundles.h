@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "heroes/character.h"
+#include "core/constants/character.h"
 
 namespace vellmoor {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "economy/credits.h"
 #include "platform/assets/asset.h"
 
 namespace vellmoor {
@@ -28,7 +27,5 @@ struct FindingTagMap : Asset {
         return entry == mapEntries.end() ? std::nullopt : std::optional(entry->FindingTag);
     }
 };
-
-struct FindingTagMapByCredit : FindingTagMap<Credits> {};
 
 }  // namespace vellmoor

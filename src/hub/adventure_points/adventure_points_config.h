@@ -1,6 +1,6 @@
 #pragma once
 
-#include "heroes/character.h"
+#include "core/constants/character.h"
 #include "platform/assets/asset.h"
 
 namespace vellmoor {

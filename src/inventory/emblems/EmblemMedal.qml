@@ -16,15 +16,15 @@ Button {
     height: size
     enabled: filled
 
-    Well { anchors { fill: parent; margins: 5 } radius: width / 2; visible: showsSocket && !filled }
+    Well { anchors { fill: parent; margins: 5 } radius: width / 2; visible: emblemButton.showsSocket && !emblemButton.filled }
     Plate { id: flash; anchors.fill: parent; radius: width / 2; tone: Theme.gold; outline: 0; opacity: 0 }
     Item {
         id: medal
         anchors.fill: parent
-        visible: filled
+        visible: emblemButton.filled
 
         Plate { anchors.fill: parent; radius: width / 2; tone: Theme.plum }
-        Picture { id: picture; anchors { fill: parent; margins: size * 0.14 } oversampling: 1.5 }
+        Picture { id: picture; anchors { fill: parent; margins: emblemButton.size * 0.14 } oversampling: 1.5 }
         Plate { id: shade; anchors.fill: parent; radius: width / 2; tone: Theme.ink; outline: 0; opacity: 0 }
     }
     Caption { id: counter; x: parent.width - 16; y: parent.height - 20; size: 17; opacity: 0 }

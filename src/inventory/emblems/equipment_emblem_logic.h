@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/engine/trigger_execution_moment.h"
-#include "heroes/character.h"
+#include "core/constants/character.h"
 #include "inventory/emblem_types.h"
 #include "run/emblem_in_combat_dao.h"
 

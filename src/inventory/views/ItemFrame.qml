@@ -20,7 +20,8 @@ InventoryItemFrameController {
     chaoticFrameObject: chaotic
     heroicAnimation: heroic
     overlayGraphics: overlays
-    itemModules: [level, tier, special, emblems, blocker].concat(badges ? [newBadge, upgradeBadge, recommendedBadge] : [])
+    itemModules: badges ? [level, tier, special, emblems, blocker, newBadge, upgradeBadge, recommendedBadge]
+                         : [level, tier, special, emblems, blocker]
 
     Button {
         id: itemButton

@@ -6,7 +6,7 @@ import Vellmoor
 ParticleSystem {
     id: field
 
-    property Item effect
+    property Particles effect
     readonly property var look: effect.kinds[effect.kind] ?? effect.kinds.dust
 
     paused: !visible

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "heroes/character.h"
+#include "core/constants/character.h"
 #include "quests/tutorial/tutorial_key.h"
 
 // Which tutorial belongs to which moment; `None` where there is none.

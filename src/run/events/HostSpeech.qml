@@ -19,5 +19,5 @@ Cutout {
 
         Rectangle { x: -0.5; y: -8; width: 3; height: 16; color: Theme.cream }
     }
-    Body { id: words; anchors { fill: parent; margins: 8; leftMargin: 14; rightMargin: 14 } onParchment: true }
+    Body { id: words; anchors { fill: parent; margins: 8; leftMargin: 14; rightMargin: 14 } parchment: true }
 }

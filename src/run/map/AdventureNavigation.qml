@@ -2,7 +2,7 @@ import QtQuick
 import Vellmoor
 
 AdventureNavigationGraphics {
-    readonly property QtObject deckButton: deck.opener
+    readonly property Button deckButton: deck.opener
 
     leftPath: leftPath
     forwardPath: forwardPath

@@ -51,10 +51,10 @@ AdventurePathGraphics {
 
                     // The first enemy, the boss or the leader, has room for a long name on two full-sized lines
                     // unless two others share the sign.
-                    Body { id: first; width: parent.width; height: third.visible ? 34 : second.visible ? 62 : description.visible ? 36 : 96; title: true; size: 23; onParchment: true }
-                    Body { id: second; width: parent.width; height: 34; title: true; size: 23; onParchment: true }
-                    Body { id: third; width: parent.width; height: 34; title: true; size: 23; onParchment: true }
-                    Body { id: description; width: parent.width; height: 68; size: 18; onParchment: true; visible: text !== "" }
+                    Body { id: first; width: parent.width; height: third.visible ? 34 : second.visible ? 62 : description.visible ? 36 : 96; title: true; size: 23; parchment: true }
+                    Body { id: second; width: parent.width; height: 34; title: true; size: 23; parchment: true }
+                    Body { id: third; width: parent.width; height: 34; title: true; size: 23; parchment: true }
+                    Body { id: description; width: parent.width; height: 68; size: 18; parchment: true; visible: text !== "" }
                 }
                 Plate {
                     x: 9

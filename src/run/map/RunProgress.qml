@@ -35,7 +35,7 @@ ProgressionStatusGraphics {
             width: 76
             height: 34
 
-            Body { id: count; anchors.fill: parent; onParchment: true; wrap: false }
+            Body { id: count; anchors.fill: parent; parchment: true; wrap: false }
         }
     }
     Animator {

@@ -6,9 +6,15 @@
 #include "core/tools/finding_tag_map.h"
 #include "core/tools/i_finding_tag_service.h"
 #include "economy/rewards/generic_reward_templates_library.h"
+#include "platform/assets/asset_types.h"
 #include "ui/hud/fly_in_spawners.h"
 
 namespace vellmoor {
+
+// Where each credit flies to, by the finding tag of its wallet or icon.
+struct FindingTagMapByCredit : FindingTagMap<Credits> {};
+REGISTER_ASSETS(FindingTagMapByCredit);
+
 namespace {
 
 constexpr auto kTagMap = "FindingTagMapByCredit";

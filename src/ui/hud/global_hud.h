@@ -1,8 +1,8 @@
 #pragma once
 
-#include "heroes/selection/hero_selection_button_graphics.h"
 #include "ui/hud/currency_holder_graphics.h"
 #include "ui/hud/fly_in_spawners.h"
+#include "ui/hud/hero_shortcut_graphics.h"
 #include "ui/hud/i_global_hud.h"
 
 namespace vellmoor {
@@ -25,7 +25,7 @@ class GlobalHudElementsGraphics : public View {
 public:
     VIEW_LIST(WalletSetup, walletSetups)
     VIEW_REF(QQuickItem, centerPositionReference)
-    VIEW_REF(HeroSelectionButtonGraphics, heroSelectionButton)
+    VIEW_REF(HeroShortcutGraphics, heroSelectionButton)
 
     // Keeps the wallets in front of the popups that are open now, and behind later ones.
     void RaiseWallets();

@@ -3,9 +3,9 @@ import Vellmoor
 
 // Running text on a panel. Over a picture, use Caption.
 Label {
-    property bool onParchment: false
+    property bool parchment: false
 
     size: Theme.bodySize
-    color: onParchment ? Theme.parchmentText : Theme.cream
+    color: parchment ? Theme.parchmentText : Theme.cream
     outline: 0
 }

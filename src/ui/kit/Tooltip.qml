@@ -23,6 +23,6 @@ Bubble {
         spacing: 2
 
         Title { id: heading; width: parent.width; visible: text !== ""; size: 20; color: Theme.dark(Theme.red); outline: 0 }
-        Body { id: body; width: parent.width; size: 17; onParchment: true }
+        Body { id: body; width: parent.width; size: 17; parchment: true }
     }
 }

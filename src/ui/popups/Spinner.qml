@@ -5,7 +5,7 @@ import Vellmoor
 Item {
     id: spinner
 
-    property real phase: 0
+    property real phase
 
     width: 96
     height: 96

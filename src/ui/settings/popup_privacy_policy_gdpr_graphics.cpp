@@ -2,7 +2,6 @@
 
 #include "cloud/i_cloud_save_service.h"
 #include "engagement/i_privacy_policy_gdpr.h"
-#include "hub/main_menu/main_menu_graphics.h"
 #include "offers/ad_networks.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -40,7 +39,7 @@ Task<> PopupPrivacyPolicyGDPRGraphics::Answer(bool agree) {
 }
 
 Task<> PopupPrivacyPolicyGDPRGraphics::Leave() {
-    if (!isPopup_) return MainMenuGraphics::Open();
+    if (!isPopup_) return SettingsGraphics::OpenMainMenu();
     Close();
     return {};
 }

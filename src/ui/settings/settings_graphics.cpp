@@ -9,7 +9,6 @@
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/i_internet_connection.h"
 #include "engagement/i_store_rating_service.h"
-#include "hub/main_menu/main_menu_graphics.h"
 #include "offers/i_iap_service.h"
 #include "run/i_progression_manager.h"
 #include "ui/popups/generic_dialogs.h"
@@ -47,9 +46,16 @@ Task<> SettingsGraphics::Open(std::function<void()> onCloseAction) {
     }
 }
 
+// The main menu belongs to the hub, above this popup: it is reached by its screen name.
+Task<> SettingsGraphics::OpenMainMenu() {
+    if (Get<IScreenFlowController>()->GetCurrentScreenName() == Screens::MainMenu) co_return;
+    const DefaultTouchBlockedScope blocked;
+    co_await Get<IScreenFlowController>()->PushScreen(Screens::MainMenu);
+}
+
 Task<> SettingsGraphics::SendToMainMenuScreen() {
     const auto flow = Get<IScreenFlowController>();
-    if (flow->GetCurrentScreenName() != Screens::MainMenu) return MainMenuGraphics::Open();
+    if (flow->GetCurrentScreenName() != Screens::MainMenu) return OpenMainMenu();
     return flow->GetTopPopupName() == Screens::SettingsPopup ? flow->PopTopPopup() : Task<>();
 }
 

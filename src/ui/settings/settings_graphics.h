@@ -14,6 +14,8 @@ public:
     // The callbacks of all opens run, once, when the player closes the popup.
     static Task<> Open(std::function<void()> onCloseAction = {});
     static Task<> SendToMainMenuScreen();
+    // Pushes the main menu unless it is shown.
+    static Task<> OpenMainMenu();
 
     // Makes an open settings popup show the player's id anew.
     static inline Event<> RequestUpdate;

@@ -2,7 +2,7 @@
 
 #include <QJsonObject>
 
-#include "heroes/character.h"
+#include "core/constants/character.h"
 #include "support/game_harness.h"
 #include "support/player/player.h"
 

@@ -4,7 +4,7 @@
 #include "cards/card_pack.h"
 #include "cards/card_tools.h"
 #include "cards/views/card_graphics.h"
-#include "core/constants/combat_constants.h"
+#include "combat/engine/combat_constants.h"
 #include "platform/assets/asset_types.h"
 #include "platform/scene/stage.h"
 #include "playtest/content_check.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "heroes/character.h"
+#include "core/constants/character.h"
 #include "run/progression_dao.h"
 #include "support/battle_harness.h"
 

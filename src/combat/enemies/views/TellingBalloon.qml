@@ -46,7 +46,7 @@ TellingBalloonGraphics {
                         anchors.verticalCenter: parent.verticalCenter
                         size: 26
                         wrap: false
-                        onParchment: true
+                        parchment: true
                     }
                 }
             }
