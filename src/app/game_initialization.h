@@ -11,9 +11,11 @@ public:
     // Fails with the first step that fails.
     static Task<> Run();
 
-    // Keeps a service that some other path has registered already.
+    // Registers only when nothing is registered under I yet, so that a service some other path made first is kept.
+    // The list uses three verbs: this one, GameServices::RegisterService, which replaces an earlier entry, and
+    // ParallelInitializationTracker::RegisterWhenReady, which registers once the creation has finished.
     template <class I>
-    static void RegisterService(Ref<std::type_identity_t<I>> instance) {
+    static void RegisterUnlessPresent(Ref<std::type_identity_t<I>> instance) {
         if (!GameServices::GetService<I>()) GameServices::RegisterService<I>(std::move(instance));
     }
 

@@ -22,15 +22,18 @@
 #include "idle/i_patrol_earnings_service.h"
 #include "idle/i_timed_reward_service.h"
 #include "inventory/emblems/equipment_emblem_service.h"
+#include "inventory/inventory_graphics.h"
 #include "inventory/inventory_service.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "modes/i_chapter_chest_service.h"
 #include "modes/i_progression_track_service.h"
+#include "modes/mode_screens.h"
 #include "quests/i_feature_unlock_service.h"
 #include "quests/tutorial/tutorial_service.h"
 #include "run/encounter_tries_service.h"
 #include "run/progression_manager.h"
 #include "store/i_daily_store_offer_pool_service.h"
+#include "store/i_store_screens.h"
 #include "ui/hud/global_hud.h"
 #include "ui/screen_flow/touch_blocker_service.h"
 
@@ -38,105 +41,108 @@ namespace vellmoor {
 
 Task<> GameInitialization::InitializeGameServices() {
     UpdateLoadingText("Timed Rewards");
-    RegisterService<ITimedRewardService>(StandInFor<ITimedRewardService>());
+    RegisterUnlessPresent<ITimedRewardService>(StandInFor<ITimedRewardService>());
 
     BeginStep(0.525f, "Stats Calculator");
-    Tracker::Register<IStatsCalculatorService>(StatsCalculatorService::Create());
+    Tracker::RegisterWhenReady<IStatsCalculatorService>(StatsCalculatorService::Create());
 
     BeginStep(0.55f, "Combat Mode");
-    RegisterService<ICombatModeService>(co_await CombatModeService::Create());
+    GameServices::RegisterService<ICombatModeService>(co_await CombatModeService::Create());
 
     BeginStep(0.565f, "Progression");
-    RegisterService<IProgressionManager>(co_await ProgressionManager::Create());
+    GameServices::RegisterService<IProgressionManager>(co_await ProgressionManager::Create());
 
     BeginStep(0.575f, "Finding Tags");
     GameServices::RegisterService<IFindingTagService>(std::make_shared<FindingTagService>());
 
     BeginStep(0.587f, "Player Info");
-    Tracker::Register<IPlayerInfoService>(PlayerInfoService::Create());
+    Tracker::RegisterWhenReady<IPlayerInfoService>(PlayerInfoService::Create());
 
     BeginStep(0.6f, "Hero Content");
-    RegisterService<IHeroContentService>(co_await HeroContentService::Create());
+    RegisterUnlessPresent<IHeroContentService>(co_await HeroContentService::Create());
 
     BeginStep(0.625f, "Inventory");
-    Tracker::Register<IInventoryService>(InventoryService::Create());
+    Tracker::RegisterWhenReady<IInventoryService>(InventoryService::Create());
+    RegisterUnlessPresent<IInventoryScreen>(StandInFor<IInventoryScreen>());
 
     BeginStep(0.65f, "Touch Blocker");
-    RegisterService<ITouchBlockerService>(std::make_shared<TouchBlockerService>());
+    RegisterUnlessPresent<ITouchBlockerService>(std::make_shared<TouchBlockerService>());
 
     BeginStep(0.675f, "Currency Tracker");
-    Tracker::Register<ICurrencyTracker>(CurrencyTracker::Create());
+    Tracker::RegisterWhenReady<ICurrencyTracker>(CurrencyTracker::Create());
 
     BeginStep(0.7f, "Cumulative Tracker");
-    Tracker::Register<ICumulativeTrackerService>(CumulativeTrackerService::Create());
+    Tracker::RegisterWhenReady<ICumulativeTrackerService>(CumulativeTrackerService::Create());
 
     BeginStep(0.7025f, "Loot Acquired");
-    Tracker::Register<ILootAcquiredService>(LootAcquiredService::Create());
+    Tracker::RegisterWhenReady<ILootAcquiredService>(LootAcquiredService::Create());
 
     BeginStep(0.706f, "Global Hud");
-    RegisterService<IGlobalHud>(std::make_shared<GlobalHud>());
+    RegisterUnlessPresent<IGlobalHud>(std::make_shared<GlobalHud>());
 
     BeginStep(0.712f, "Equipment Emblems");
-    Tracker::Register<IEquipmentEmblemService>(EquipmentEmblemService::Create());
+    Tracker::RegisterWhenReady<IEquipmentEmblemService>(EquipmentEmblemService::Create());
 
     BeginStep(0.725f, "Card Data");
-    Tracker::Register<ICardsDataService>(CardsDataService::Create());
+    Tracker::RegisterWhenReady<ICardsDataService>(CardsDataService::Create());
 
     BeginStep(0.75f, "Session Time Tracker");
-    Tracker::Register<ISessionTimeTrackerService>(SessionTimeTrackerService::Create());
+    Tracker::RegisterWhenReady<ISessionTimeTrackerService>(SessionTimeTrackerService::Create());
 
     BeginStep(0.762f, "Store Rating");
-    RegisterService<IStoreRatingService>(StandInFor<IStoreRatingService>());
+    RegisterUnlessPresent<IStoreRatingService>(StandInFor<IStoreRatingService>());
 
     BeginStep(0.775f, "Local Notifications");
-    RegisterService<ILocalNotificationService>(StandInFor<ILocalNotificationService>());
+    RegisterUnlessPresent<ILocalNotificationService>(StandInFor<ILocalNotificationService>());
 
     BeginStep(0.8f, "DLC");
-    RegisterService<IDLCService>(std::make_shared<DLCService>());
+    RegisterUnlessPresent<IDLCService>(std::make_shared<DLCService>());
 
     BeginStep(0.825f, "Generic Rewards");
-    RegisterService<IGenericRewardService>(std::make_shared<GenericRewardService>());
+    RegisterUnlessPresent<IGenericRewardService>(std::make_shared<GenericRewardService>());
 
     BeginStep(0.84f, "Chaos Challenge");
-    RegisterService<IChaosChallengeService>(StandInFor<IChaosChallengeService>());
+    RegisterUnlessPresent<IChaosChallengeService>(StandInFor<IChaosChallengeService>());
+    RegisterUnlessPresent<IModeScreens>(StandInFor<IModeScreens>());
 
     BeginStep(0.85f, "PatrolEarnings");
-    RegisterService<IPatrolEarningsService>(StandInFor<IPatrolEarningsService>());
+    RegisterUnlessPresent<IPatrolEarningsService>(StandInFor<IPatrolEarningsService>());
 
     BeginStep(0.86f, "Progression Track");
-    RegisterService<IProgressionTrackService>(StandInFor<IProgressionTrackService>());
+    RegisterUnlessPresent<IProgressionTrackService>(StandInFor<IProgressionTrackService>());
     co_await Get<IProgressionTrackService>()->Setup();
 
     BeginStep(0.87f, "Tutorial");
-    Tracker::Register<ITutorialService>(TutorialService::Create());
+    Tracker::RegisterWhenReady<ITutorialService>(TutorialService::Create());
 
     BeginStep(0.88f, "Audio Wrapper");
-    RegisterService<IAudioWrapperService>(std::make_shared<AudioWrapperService>());
+    RegisterUnlessPresent<IAudioWrapperService>(std::make_shared<AudioWrapperService>());
 
     BeginStep(0.9f, "Daily Store");
-    RegisterService<IDailyStoreOfferPoolService>(StandInFor<IDailyStoreOfferPoolService>());
+    RegisterUnlessPresent<IDailyStoreOfferPoolService>(StandInFor<IDailyStoreOfferPoolService>());
+    RegisterUnlessPresent<IStoreScreens>(StandInFor<IStoreScreens>());
 
     BeginStep(0.91f, "Survey");
-    RegisterService<ISurveyService>(StandInFor<ISurveyService>());
+    RegisterUnlessPresent<ISurveyService>(StandInFor<ISurveyService>());
 
     BeginStep(0.93f, "Inbox");
 
     BeginStep(0.94f, "Encounter Tries");
-    RegisterService<IEncounterTriesService>(std::make_shared<EncounterTriesService>());
+    RegisterUnlessPresent<IEncounterTriesService>(std::make_shared<EncounterTriesService>());
 
     BeginStep(0.95f, "Store Remote Config");
 
     BeginStep(0.955f, "Energy Service");
-    Tracker::Register<IEnergyService>(EnergyService::Create());
+    Tracker::RegisterWhenReady<IEnergyService>(EnergyService::Create());
 
     BeginStep(0.96f, "Adventure Points Tracker");
-    Tracker::Register<IAdventurePointsTrackerService>(AdventurePointsTrackerService::Create());
+    Tracker::RegisterWhenReady<IAdventurePointsTrackerService>(AdventurePointsTrackerService::Create());
 
     BeginStep(0.965f, "Chapter Chest");
-    RegisterService<IChapterChestService>(StandInFor<IChapterChestService>());
+    RegisterUnlessPresent<IChapterChestService>(StandInFor<IChapterChestService>());
 
     BeginStep(0.97f, "Feature Unlock System");
-    RegisterService<IFeatureUnlockService>(StandInFor<IFeatureUnlockService>());
+    RegisterUnlessPresent<IFeatureUnlockService>(StandInFor<IFeatureUnlockService>());
 
     UpdateLoadingProgress(0.98f);
     co_await Tracker::WaitForPendingInitializations();

@@ -23,6 +23,7 @@
 #include "offers/ads/ads_service.h"
 #include "offers/ads/local_ad_sdk.h"
 #include "offers/i_bundle_support_service.h"
+#include "offers/i_campaign_offers.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
@@ -56,16 +57,16 @@ Task<> GameInitialization::InitializeHVServices() {
     UpdateLoadingProgress(0.1f);
 
     UpdateLoadingText("Internet Connection");
-    RegisterService<IInternetConnection>(InternetConnection::Create());
+    RegisterUnlessPresent<IInternetConnection>(InternetConnection::Create());
 
     BeginStep(0.11f, "HV Analytics");
-    RegisterService<IAnalytics>(AppAnalytics::Init());
+    RegisterUnlessPresent<IAnalytics>(AppAnalytics::Init());
 
     BeginStep(0.112f, "HV Localization");
-    const auto localization = Tracker::Register<ILocalization>(CorvelLocalizationWrapper::Create());
+    const auto localization = Tracker::RegisterWhenReady<ILocalization>(CorvelLocalizationWrapper::Create());
 
     BeginStep(0.12f, "Databases Service");
-    const auto databases = Tracker::Register<IDatabaseService>(DatabaseService::Create());
+    const auto databases = Tracker::RegisterWhenReady<IDatabaseService>(DatabaseService::Create());
     UpdateLoadingProgress(0.125f);
     co_await databases;
     co_await localization;
@@ -80,35 +81,35 @@ Task<> GameInitialization::InitializeHVServices() {
     }
 
     UpdateLoadingText("HV Remote Config");
-    const auto remoteConfig = Tracker::Register<IRemoteConfig>(RemoteConfig::Create());
+    const auto remoteConfig = Tracker::RegisterWhenReady<IRemoteConfig>(RemoteConfig::Create());
 
     BeginStep(0.15f, "HV BackKey");
     const auto backKey = std::make_shared<BackKeyService>();
-    RegisterService<IBackKeyService>(backKey);
+    GameServices::RegisterService<IBackKeyService>(backKey);
 
     BeginStep(0.2f, "HV Screen Flow");
     const auto screenFlow = std::make_shared<ScreenFlowController>(SceneStackManager::Create(), backKey);
-    RegisterService<IScreenFlowController>(screenFlow);
+    GameServices::RegisterService<IScreenFlowController>(screenFlow);
     screenFlow->PushBackButtonAction(Owner::Forever(), [] {
         if (IsInitialized) PopupExitGameGraphics::Open();
     });
 
     BeginStep(0.225f, "HV Screen Flow Analytics");
-    RegisterService<IScreenFlowControllerAnalytics>(
+    GameServices::RegisterService<IScreenFlowControllerAnalytics>(
         std::make_shared<ScreenFlowControllerAnalytics>(screenFlow, Get<IAnalytics>()));
 
     BeginStep(0.25f, "HV GDPR");
-    RegisterService<IPrivacyPolicyGDPR>(std::make_shared<PrivacyPolicyGDPR>(*localProvider));
+    RegisterUnlessPresent<IPrivacyPolicyGDPR>(std::make_shared<PrivacyPolicyGDPR>(*localProvider));
 
     BeginStep(0.275f, "HV Audio");
     // What the last run played is not playing now.
     Preferences::SetString(SoundConstants::CurrentBGMName, SoundConstants::NoBGMName);
-    const auto audio = Tracker::Register<IAudioService>(AudioService::Create(localProvider));
+    const auto audio = Tracker::RegisterWhenReady<IAudioService>(AudioService::Create(localProvider));
     UpdateLoadingProgress(0.3f);
     co_await remoteConfig;
 
     UpdateLoadingText("Piggy Bank System");
-    RegisterService<IPiggyBankService>(StandInFor<IPiggyBankService>());
+    RegisterUnlessPresent<IPiggyBankService>(StandInFor<IPiggyBankService>());
 
     BeginStep(0.305f, "HV Ads");
     const auto adSdk = std::make_shared<LocalAdSdk>();
@@ -116,7 +117,7 @@ Task<> GameInitialization::InitializeHVServices() {
     GameServices::RegisterService<IAdSdk>(adSdk);
     // The wrapper begins by restoring the music.
     co_await audio;
-    const auto ads = Tracker::Register<Ads>(AdsService::InitializeHVAds());
+    const auto ads = Tracker::RegisterWhenReady<Ads>(AdsService::InitializeHVAds());
     UpdateLoadingProgress(0.31f);
 
     if (FeatureToggleCloudSave::Enabled()) {
@@ -128,10 +129,10 @@ Task<> GameInitialization::InitializeHVServices() {
 
     UpdateLoadingText("HV Persistent Data");
     const auto persistentData =
-        Tracker::Register<IPersistentData>(PersistentData::Create(databases.Result()->GetDatabaseProvider()));
+        Tracker::RegisterWhenReady<IPersistentData>(PersistentData::Create(databases.Result()->GetDatabaseProvider()));
 
     BeginStep(0.32f, "HV Credits");
-    const auto credits = Tracker::Register<ICredits>(CreditsWallet::Create());
+    const auto credits = Tracker::RegisterWhenReady<ICredits>(CreditsWallet::Create());
 
     BeginStep(0.325f, "HV IAP Store");
 
@@ -141,31 +142,32 @@ Task<> GameInitialization::InitializeHVServices() {
     // The first reset of the quests uses both.
     co_await credits;
     co_await persistentData;
-    Tracker::Register<IQuestServiceWrapper>(QuestServiceWrapper::Create());
+    Tracker::RegisterWhenReady<IQuestServiceWrapper>(QuestServiceWrapper::Create());
 
     BeginStep(0.4f, "HV Timer");
 
     BeginStep(0.4056f, "Vault Service");
 
     BeginStep(0.41f, "HV Gacha");
-    Tracker::Register<IGachaService>(GachaService::Create());
+    Tracker::RegisterWhenReady<IGachaService>(GachaService::Create());
 
     BeginStep(0.4125f, "HV DLC Fetcher");
-    Tracker::Register<IDLCFetcher>(DLCFetcher::Create());
+    Tracker::RegisterWhenReady<IDLCFetcher>(DLCFetcher::Create());
     UpdateLoadingProgress(0.425f);
 
     UpdateLoadingText("HV Ads");
-    RegisterService<IAdsService>(std::make_shared<AdsService>(co_await ads));
+    GameServices::RegisterService<IAdsService>(std::make_shared<AdsService>(co_await ads));
     Get<IAdsService>()->InitializeAdsConfig();
 
     BeginStep(0.435f, "IAP");
-    RegisterService<IIAPService>(StandInFor<IIAPService>());
+    RegisterUnlessPresent<IIAPService>(StandInFor<IIAPService>());
 
     BeginStep(0.44f, "HV Offer Bundles");
-    RegisterService<IBundleSupportService>(StandInFor<IBundleSupportService>());
+    RegisterUnlessPresent<IBundleSupportService>(StandInFor<IBundleSupportService>());
+    RegisterUnlessPresent<ICampaignOffers>(StandInFor<ICampaignOffers>());
 
     UpdateLoadingText("Struggle Bundles");
-    RegisterService<IStruggleBundleUnlockService>(StandInFor<IStruggleBundleUnlockService>());
+    RegisterUnlessPresent<IStruggleBundleUnlockService>(StandInFor<IStruggleBundleUnlockService>());
     UpdateLoadingProgress(0.445f);
 
     co_await Tracker::WaitForPendingInitializations();
@@ -175,8 +177,8 @@ Task<> GameInitialization::InitializeHVServices() {
 
 void GameInitialization::InitializeCloudSave() {
     UpdateLoadingText("Loading authentication service");
-    RegisterService<IAuthenticationService>(StandInFor<IAuthenticationService>());
-    RegisterService<ICloudSaveService>(StandInFor<ICloudSaveService>());
+    RegisterUnlessPresent<IAuthenticationService>(StandInFor<IAuthenticationService>());
+    GameServices::RegisterService<ICloudSaveService>(StandInFor<ICloudSaveService>());
 }
 
 Task<> GameInitialization::ResolvePendingConflicts() {

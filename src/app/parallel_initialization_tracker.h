@@ -16,9 +16,10 @@ public:
 // Lets start-up begin a service's creation and go on at once. The service is registered when it is ready.
 class ParallelInitializationTracker {
 public:
-    // Gives a task that completes once the service is registered, for the steps that need it.
+    // Registers the service under TInterface once its creation has finished, replacing an earlier entry, and goes on
+    // at once. Gives a task that completes once the service is registered, for the steps that need it.
     template <class TInterface, class TService>
-    static Task<Ref<TService>> Register(Task<Ref<TService>> creation) {
+    static Task<Ref<TService>> RegisterWhenReady(Task<Ref<TService>> creation) {
         Task<Ref<TService>> registered = RegisterWhenCreated<TInterface>(std::move(creation));
         pending_.push_back([registered] { return WithoutResult(registered); });
         return registered;

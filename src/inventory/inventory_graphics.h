@@ -10,4 +10,11 @@ public:
     static Task<> Open();
 };
 
+// Opens the equipment screen, for InventoryGraphics::Open.
+class IInventoryScreen {
+public:
+    virtual ~IInventoryScreen() = default;
+    virtual Task<> Open() = 0;
+};
+
 }  // namespace vellmoor

@@ -16,4 +16,12 @@ public:
     static Task<> Open();
 };
 
+// Opens the side modes' screens, for their static Open.
+class IModeScreens {
+public:
+    virtual ~IModeScreens() = default;
+    virtual Task<> OpenChaosChallenge() = 0;
+    virtual Task<> OpenProgressionTrack() = 0;
+};
+
 }  // namespace vellmoor

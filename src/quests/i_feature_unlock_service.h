@@ -9,6 +9,9 @@ class IFeatureUnlockService : public Service {
 public:
     virtual Task<> HideFeaturesToUnlockOriginalIcons() = 0;
     virtual Task<> ShowUnlockedFeatures() = 0;
+    // Notes what the run that has just ended unlocked, to be announced back in the hub.
+    virtual Task<> SetFeaturesToUnlockOnRunEnd() = 0;
+    virtual Task<> PrepareFeatureUnlockFlowData() = 0;
 };
 
 namespace FeatureUnlockRegisterer {

@@ -13,6 +13,9 @@ struct ProductChestKeyPrice {
 
 // Something that the store sells.
 struct ProductConfig : Asset {
+    // None for a product that is not sold for keys.
+    std::optional<ProductChestKeyPrice> chestKeyPrice;
+
     std::optional<ProductChestKeyPrice> TryGetChestKeyPrice() const;
     void LogMissingPriceError(ProductTransactionType type) const;
 };

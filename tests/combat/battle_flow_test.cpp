@@ -1,20 +1,29 @@
 #include "cards/card_config.h"
+#include "combat/combos/i_combo_manager.h"
 #include "combat/enemies/enemy_config.h"
 #include "combat/enemies/i_enemy_manager.h"
+#include "combat/enemies/views/speech_service.h"
 #include "combat/engine/combat_trigger_service.h"
 #include "combat/engine/conditions.h"
+#include "combat/engine/i_action_counter.h"
 #include "combat/engine/i_combat_initializer.h"
 #include "combat/engine/mana_resource.h"
 #include "combat/engine/statistic_service.h"
+#include "combat/hand/card_animation_service.h"
 #include "combat/hand/i_card_manager.h"
 #include "combat/hero/combat_character.h"
 #include "combat/hero/combat_player_character.h"
+#include "combat/hero/in_combat_player_character_graphics.h"
+#include "combat/presentation/i_screen_effects_service.h"
+#include "combat/statuses/i_status_holder_graphics.h"
+#include "combat/statuses/i_status_service.h"
 #include "core/async/coroutine_manager.h"
 #include "hub/adventure_points/i_adventure_points_tracker_service.h"
 #include "platform/assets/asset_types.h"
 #include "platform/async/time.h"
 #include "platform/services/preferences.h"
 #include "run/i_progression_manager.h"
+#include "run/map/i_pit_stop_service.h"
 #include "support/battle_test.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -199,6 +208,24 @@ TEST_F(Battle, ARetryStartsAfreshOnANewScreenAtTheChosenSpeed) {
     EXPECT_EQ(SentEvents("run_started").size(), 2);
     EndTurn();
     EXPECT_TRUE(IsOver());
+}
+
+// Also the status service, which outlived its battle when the services to take away were listed by hand.
+TEST_F(Battle, EveryServiceOfTheBattleGoesWithItsScreen) {
+    Start({.enemies = {Attacker(60)}});
+    const auto registered = []<class... Services>(std::tuple<Services...>*) {
+        QStringList found;
+        ((GameServices::GetService<Services>() ? found << typeid(Services).name() : found), ...);
+        return found;
+    };
+    using OfTheBattle = std::tuple<ICombatInitializer, IActionCounter, IComboManager, ICardManager, IEnemyManager,
+                                   InCombatPlayerCharacterGraphics, IStatusHolderGraphics, ICombatTriggerService,
+                                   IConditionService, CombatPlayerCharacter, ICardAnimationService, ISpeechService,
+                                   IScreenEffectsService, IStatisticService, IPitStopService, IStatusService>;
+    EXPECT_EQ(registered(static_cast<OfTheBattle*>(nullptr)).size(), std::tuple_size_v<OfTheBattle>);
+    Await(Get<IScreenFlowController>()->PushScreen("EmptyTransition"));
+    Advance(1);
+    EXPECT_THAT(registered(static_cast<OfTheBattle*>(nullptr)), IsEmpty());
 }
 
 TEST_F(Battle, GivingUpDuringTheEnemiesTurnSettlesTheRunOnce) {

@@ -1,5 +1,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include "core/internet_connection.h"
 #include "core/time/timer.h"
@@ -16,7 +17,7 @@
 namespace vellmoor {
 namespace {
 
-// Gives its replies in order and repeats the last. An empty one is never sent.
+// Gives its replies in order and repeats the last, each after the delay in true time. An empty one is never sent.
 struct ScriptedServer : QTcpServer {
     ScriptedServer() {
         listen(QHostAddress::LocalHost);
@@ -26,8 +27,10 @@ struct ScriptedServer : QTcpServer {
                 request = socket->readAll();
                 const QByteArray reply = replies.size() > 1 ? replies.takeFirst() : replies.first();
                 if (reply.isEmpty()) return;
-                socket->write("HTTP/1.1 " + reply);
-                socket->disconnectFromHost();
+                QTimer::singleShot(delayMilliseconds, socket, [socket, reply] {
+                    socket->write("HTTP/1.1 " + reply);
+                    socket->disconnectFromHost();
+                });
             });
         });
     }
@@ -36,6 +39,7 @@ struct ScriptedServer : QTcpServer {
 
     QByteArrayList replies;
     QByteArray request;
+    int delayMilliseconds = 0;
 };
 
 QByteArray Reply(const QByteArray& statusAndHeaders) {
@@ -64,6 +68,17 @@ TEST_F(OutsideWorld, ACutOrStalledReplyIsNoSuccess) {
     const HttpResponse cut = Await(Http::Send(request));
     EXPECT_TRUE(!cut.IsSuccess() && !cut.timedOut && cut.body.isEmpty());
     EXPECT_TRUE(Await(Http::Send(request)).timedOut);
+}
+
+// However busy the machine, an answer on its way holds the stepped clock until it comes, so that a run repeats.
+TEST_F(OutsideWorld, AnAnswerOnItsWayHoldsTheSteppedClock) {
+    ScriptedServer server;
+    server.replies = {Reply("200 OK")};
+    server.delayMilliseconds = 600;
+    const double started = Time::RealNow();
+    const HttpResponse answer = Await(Http::Send({.url = server.Address(), .timeoutSeconds = 0.25}));
+    EXPECT_TRUE(answer.IsSuccess()) << answer.error.toStdString();
+    EXPECT_LT(Time::RealNow() - started, 0.1);
 }
 
 TEST_F(OutsideWorld, AnErrorTextKeepsThePasswordOfTheAddressToItself) {

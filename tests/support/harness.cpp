@@ -91,16 +91,33 @@ void Harness::Step(int frames) {
         if (animationClock_->isRunning()) animationClock_->advance();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (PendingIo::Any()) WaitForIo();
+        if (PendingIo::Any()) {
+            WaitForIo();
+        } else {
+            quietIo_.invalidate();
+        }
     }
 }
 
-// Gives the outside world up to one frame of true time, so time-outs pass no sooner than they would for a player.
+// Gives the outside world at least one frame of true time, so time-outs pass no sooner than they would for a player.
+// Beyond that it waits until the answer has come or moved, however busy the machine is, so that it comes on the same
+// frame in every run. One that stays quiet for kIoPatienceSeconds is stalled, as a server can be, and from then on gets
+// one frame of true time a frame, until it moves again.
 void Harness::WaitForIo() {
-    const QDeadlineTimer deadline(static_cast<int>(kFrameSeconds * 1000), Qt::PreciseTimer);
+    const int moves = PendingIo::Moves();
+    if (!quietIo_.isValid()) quietIo_.start();
+    const auto hasBeenQuiet = [this] { return quietIo_.elapsed() > kIoPatienceSeconds * 1000; };
+    const bool isStalled = hasBeenQuiet();
+    const QDeadlineTimer frame(static_cast<int>(kFrameSeconds * 1000), Qt::PreciseTimer);
+    bool hasMoved = false;
     while (true) {
         QCoreApplication::processEvents();
-        if (!PendingIo::Any() || deadline.hasExpired()) return;
+        if (!PendingIo::Any()) return quietIo_.invalidate();
+        if (!hasMoved && PendingIo::Moves() != moves) {
+            hasMoved = true;
+            quietIo_.start();
+        }
+        if (frame.hasExpired() && (hasMoved || isStalled || hasBeenQuiet())) return;
         QThread::usleep(200);
     }
 }

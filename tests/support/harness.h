@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -32,6 +33,8 @@ class Harness {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
     static constexpr double kPatienceSeconds = 60;
+    // True seconds in which an outside answer that has not moved counts as on its way rather than stalled.
+    static constexpr double kIoPatienceSeconds = 5;
 
     explicit Harness(const HarnessOptions& options = {});
     virtual ~Harness();
@@ -130,6 +133,8 @@ private:
     void WaitForIo();
 
     QTemporaryDir scratchFolder_;
+    // How long the outside world has been quiet while an answer was pending.
+    QElapsedTimer quietIo_;
     std::unique_ptr<QGuiApplication> application_;
     std::unique_ptr<AnimationClock> animationClock_;
     std::unique_ptr<Engine> engine_;

@@ -1,7 +1,6 @@
 #include "app/pending/stand_ins.h"
 #include "cloud/i_authentication_service.h"
 #include "cloud/i_cloud_save_service.h"
-#include "cloud/login_button_graphics.h"
 
 namespace vellmoor {
 
@@ -26,15 +25,5 @@ Ref<ICloudSaveService> StandInFor() {
     };
     return std::make_shared<Idle>();
 }
-
-bool FeatureToggleCloudSave::Enabled() {
-    return false;
-}
-
-void LoginButtonGraphics::Setup() {
-    setVisible(false);
-}
-
-REGISTER_QML_TYPES(LoginButtonGraphics);
 
 }  // namespace vellmoor

@@ -8,16 +8,10 @@ Ref<IFeatureUnlockService> StandInFor() {
     struct Idle : IFeatureUnlockService {
         Task<> HideFeaturesToUnlockOriginalIcons() override { return {}; }
         Task<> ShowUnlockedFeatures() override { return {}; }
+        Task<> SetFeaturesToUnlockOnRunEnd() override { return {}; }
+        Task<> PrepareFeatureUnlockFlowData() override { return {}; }
     };
     return std::make_shared<Idle>();
-}
-
-Task<> FeatureUnlockRegisterer::SetFeaturesToUnlockOnRunEnd() {
-    return {};
-}
-
-Task<> FeatureUnlockFlowMigration::PrepareFeatureUnlockFlowData() {
-    return {};
 }
 
 }  // namespace vellmoor

@@ -38,12 +38,13 @@ Ref<IChapterChestService> StandInFor() {
     return std::make_shared<Idle>();
 }
 
-Task<> ChaosChallengeGraphics::Open() {
-    return {};
-}
-
-Task<> ProgressionTrackGraphics::Open() {
-    return {};
+template <>
+Ref<IModeScreens> StandInFor() {
+    struct Idle : IModeScreens {
+        Task<> OpenChaosChallenge() override { return {}; }
+        Task<> OpenProgressionTrack() override { return {}; }
+    };
+    return std::make_shared<Idle>();
 }
 
 }  // namespace vellmoor

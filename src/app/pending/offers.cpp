@@ -1,6 +1,6 @@
 #include "app/pending/stand_ins.h"
-#include "offers/campaign_offer_views.h"
 #include "offers/i_bundle_support_service.h"
+#include "offers/i_campaign_offers.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
@@ -44,18 +44,15 @@ Ref<IStruggleBundleUnlockService> StandInFor() {
     return std::make_shared<Idle>();
 }
 
-Task<> PiggyBankCampaignScreenGraphics::TryShowPiggyBankButton() {
-    return {};
+// Neither the piggy bank nor a bundle is ever unlocked, so their buttons stay hidden.
+template <>
+Ref<ICampaignOffers> StandInFor() {
+    struct Idle : ICampaignOffers {
+        Task<> TryShowPiggyBankButton(PiggyBankCampaignScreenGraphics&) override { return {}; }
+        Task<> TryShowPiggyBankGraphics(PiggyBankCampaignScreenGraphics&) override { return {}; }
+        Task<> ProcessAllAccessesAndTryRestore(OfferBundleAccessesController&) override { return {}; }
+    };
+    return std::make_shared<Idle>();
 }
-
-Task<> PiggyBankCampaignScreenGraphics::TryShowPiggyBankGraphics() {
-    return {};
-}
-
-Task<> OfferBundleAccessesController::ProcessAllAccessesAndTryRestore() {
-    return {};
-}
-
-REGISTER_QML_TYPES(PiggyBankCampaignScreenGraphics, OfferBundleAccessesController);
 
 }  // namespace vellmoor

@@ -35,19 +35,6 @@
 #include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
-namespace {
-
-template <class Interface>
-void Register(Ref<std::type_identity_t<Interface>> service) {
-    GameServices::RegisterService<Interface>(std::move(service));
-}
-
-template <class... Interfaces>
-void Deregister() {
-    (GameServices::DeregisterService<Interfaces>(), ...);
-}
-
-}  // namespace
 
 Task<> ICombatInitializer::StartNewAdventure(int worldId, Ref<WorldProgressionConfig> world, CombatModeType mode) {
     CombatInitializer::entry_ = CombatInitializer::Entry::NewRun;
@@ -96,10 +83,7 @@ void CombatInitializer::OnDestroy() {
     battleLife_.End();
     PauseGraphics::TurnGameAcceleratorOff();
     if (const auto effects = GameServices::GetService<IScreenEffectsService>()) effects->DisposeAllEffects();
-    Deregister<ICombatInitializer, IActionCounter, IComboManager, ICardManager, IEnemyManager,
-               InCombatPlayerCharacterGraphics, IStatusHolderGraphics, ICombatTriggerService, IConditionService,
-               CombatPlayerCharacter, ICardAnimationService, ISpeechService, IScreenEffectsService, IStatisticService,
-               IPitStopService>();
+    battle_.End();
     // They hold this screen's views.
     cardManager_.reset();
     enemyManager_.reset();
@@ -116,7 +100,7 @@ Routine CombatInitializer::SetUp() {
     if (entry_ == Entry::NewRun) co_await StartNewRunProcedure();
 
     actionCounter->Setup(combatPlayerCharacter_->InitialAP);
-    Register<IActionCounter>(RefTo(actionCounter));
+    battle_.Register<IActionCounter>(RefTo(actionCounter));
     SetupButtons();
     if (!progression->HasPendingNavigationDecision()) {
         opening_ = Start(BeginCombat());
@@ -130,51 +114,52 @@ Routine CombatInitializer::InitializeCombatModules() {
     loadingObject->setVisible(true);
     const auto cardAnimations = std::make_shared<CardAnimationService>();
     co_await cardAnimations->Setup();
-    Register<ICardAnimationService>(cardAnimations);
-    Register<ICombatInitializer>(RefTo(this));
-    Register<IStatusHolderGraphics>(RefTo(playerStatus));
+    battle_.Register<ICardAnimationService>(cardAnimations);
+    battle_.Register<ICombatInitializer>(RefTo(this));
+    battle_.Register<IStatusHolderGraphics>(RefTo(playerStatus));
     lastBreathCount_ = Get<IProgressionManager>()->GetLastBreathCount();
     co_await ShowBackground();
-    Register<IConditionService>(std::make_shared<ConditionService>());
+    battle_.Register<IConditionService>(std::make_shared<ConditionService>());
 
     const Ref<CharacterConfig> hero = co_await Get<IPlayerInfoService>()->GetSelectedCharacterConfig();
     comboManager_ = hero->GetCharacterCombo();
     comboInterfaceSpace_ = Instantiate<ComboInterfaceGraphics>(hero->comboInterfaceGraphicsReference, comboHolder);
     comboInterfaceSpace_->combatCanvas = this;
     co_await comboManager_->Setup(comboInterfaceSpace_.get(), playerAvatar->animator);
-    Register<IComboManager>(comboManager_);
+    battle_.Register<IComboManager>(comboManager_);
 
     cardPlayArea->Setup();
     leftEnemySlot->Setup(EnemyDirection::Left, rightEnemySlot, centerEnemySlot);
     centerEnemySlot->Setup(EnemyDirection::Center, leftEnemySlot, rightEnemySlot);
     rightEnemySlot->Setup(EnemyDirection::Right, centerEnemySlot, leftEnemySlot);
-    Register<IStatusService>(co_await StatusService::Create());
+    battle_.Register<IStatusService>(co_await StatusService::Create());
     playerStatus->PreloadIcons();
-    Register<ISpeechService>(std::make_shared<SpeechService>());
-    Register<IStatisticService>(std::make_shared<StatisticService>());
+    battle_.Register<ISpeechService>(std::make_shared<SpeechService>());
+    battle_.Register<IStatisticService>(std::make_shared<StatisticService>());
 
     enemyManager_ = std::make_shared<EnemyManager>();
     co_await enemyManager_->Setup(changeFocusLeftButton, changeFocusRightButton, gradientGraphics);
-    Register<IEnemyManager>(enemyManager_);
-    Register<ICombatTriggerService>(std::make_shared<CombatTriggerService>());
-    Register<IScreenEffectsService>(std::make_shared<ScreenEffectsService>(backgroundImage, screenEffectsHolder));
+    battle_.Register<IEnemyManager>(enemyManager_);
+    battle_.Register<ICombatTriggerService>(std::make_shared<CombatTriggerService>());
+    battle_.Register<IScreenEffectsService>(
+        std::make_shared<ScreenEffectsService>(backgroundImage, screenEffectsHolder));
 
     co_await InitializePlayerCharacter();
     SetupPlayerDeck();
     cardManager_ = std::make_shared<CardManager>();
     co_await cardManager_->Setup(cardSlots, deckHolder, discardPileHolder, actionCounter, comboManager_, tooltip);
-    Register<ICardManager>(cardManager_);
-    Register<IPitStopService>(std::make_shared<PitStopService>());
+    battle_.Register<ICardManager>(cardManager_);
+    battle_.Register<IPitStopService>(std::make_shared<PitStopService>());
     ShowStage();
     loadingObject->setVisible(false);
 }
 
 Routine CombatInitializer::InitializePlayerCharacter() {
     combatPlayerCharacter_ = co_await CombatPlayerCharacter::CreateInstance();
-    Register<CombatPlayerCharacter>(combatPlayerCharacter_);
+    battle_.Register<CombatPlayerCharacter>(combatPlayerCharacter_);
     co_await combatPlayerCharacter_->InitializeDeck();
     playerAvatar->Setup(combatPlayerCharacter_, playerAvatar->animator, gradientGraphics);
-    Register<InCombatPlayerCharacterGraphics>(RefTo(playerAvatar));
+    battle_.Register<InCombatPlayerCharacterGraphics>(RefTo(playerAvatar));
     playerAvatar->animator->Setup(playerStatus);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/card.h"
+#include "combat/engine/battle_scope.h"
 #include "combat/engine/i_combat_initializer.h"
 #include "platform/scene/view.h"
 
@@ -139,6 +140,8 @@ private:
     void ResetScale();
     void ShowStage();
 
+    // Every service of the battle is registered through it, and goes when the screen does.
+    BattleScope battle_;
     Ref<ICardManager> cardManager_;
     Ref<IEnemyManager> enemyManager_;
     Ref<IComboManager> comboManager_;

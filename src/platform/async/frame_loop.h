@@ -33,7 +33,8 @@ void Clear();
 }  // namespace FrameLoop
 
 // Held while an answer is expected from outside the frame loop, such as a network reply. The stepped clock waits for
-// these between frames, so that a time-out does not pass merely because frames are cheap.
+// these between frames, so that a time-out does not pass merely because frames are cheap, nor an answer come some
+// frames later merely because the machine is busy.
 class PendingIo {
 public:
     PendingIo() { ++count_; }
@@ -41,9 +42,13 @@ public:
     ~PendingIo() { --count_; }
 
     static bool Any() { return count_ > 0; }
+    // Says that the outside world has answered something: bytes came or went, or the answer is whole.
+    static void Moved() { ++moves_; }
+    static int Moves() { return moves_; }
 
 private:
     static inline int count_ = 0;
+    static inline int moves_ = 0;
 };
 
 }  // namespace vellmoor

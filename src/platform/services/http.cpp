@@ -19,7 +19,9 @@ struct TransferMeter {
 
     auto Recorder() {
         return [this](qint64 bytes, qint64 totalBytes) {
-            if (bytes > done) std::tie(done, total) = std::pair(bytes, totalBytes);
+            if (bytes <= done) return;
+            std::tie(done, total) = std::pair(bytes, totalBytes);
+            PendingIo::Moved();
         };
     }
 
@@ -85,7 +87,10 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
     const std::unique_ptr<QNetworkReply> reply(BeginRequest(request));
     QObject::connect(reply.get(), &QNetworkReply::uploadProgress, upload.Recorder());
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, download.Recorder());
-    QObject::connect(reply.get(), &QNetworkReply::finished, [&inFlight] { inFlight.reset(); });
+    QObject::connect(reply.get(), &QNetworkReply::finished, [&inFlight] {
+        inFlight.reset();
+        PendingIo::Moved();
+    });
 
     const double started = Time::RealNow();
     double lastMoved = started;

@@ -1,0 +1,15 @@
+#include "modes/mode_screens.h"
+
+#include "core/game_services.h"
+
+namespace vellmoor {
+
+Task<> ChaosChallengeGraphics::Open() {
+    return Get<IModeScreens>()->OpenChaosChallenge();
+}
+
+Task<> ProgressionTrackGraphics::Open() {
+    return Get<IModeScreens>()->OpenProgressionTrack();
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "core/constants/purchase_offer_location.h"
+#include "platform/async/task.h"
+#include "store/store_types.h"
+
+namespace vellmoor {
+
+struct ProductConfig;
+
+// The store's screen and popups, behind the static Open of each: what opens them needs to know nothing of how.
+class IStoreScreens {
+public:
+    virtual ~IStoreScreens() = default;
+
+    virtual Task<> OpenStore(StoreAnchor focus, PurchaseOfferLocation offerLocationOverride) = 0;
+    virtual void OpenNotEnoughHc(int amountLacked, std::function<void(ProductTransactionResult)> onPurchase,
+                                 std::function<void()> onClose, PurchaseOfferLocation offerLocation) = 0;
+    virtual void OpenNotEnoughSc(int amountLacked, std::function<void(ProductTransactionResult)> onPurchase,
+                                 std::function<void()> onClose, bool keepEarlierCallback,
+                                 PurchaseOfferLocation offerLocation) = 0;
+    virtual Task<> OpenBlessing(Ref<ProductConfig> product, PurchaseOfferLocation location) = 0;
+};
+
+}  // namespace vellmoor
