@@ -16,9 +16,11 @@ std::unique_ptr<QQuickWindow> window;
 QQuickItem* root = nullptr;
 
 // Where the window's shape differs from the canvas's, the sides show the screen itself, enlarged to cover the window,
-// blurred and dimmed, in place of flat bars.
+// blurred and dimmed, in place of flat bars. With a graphics card a shader blurs a finer copy; without one the
+// processor blurs a coarse copy, which is then enlarged smoothly.
 constexpr auto kSurround = R"(
 import QtQuick
+import Vellmoor
 
 Item {
     id: surround
@@ -39,10 +41,12 @@ Item {
         height: surround.canvas.height * surround.cover
         sourceItem: surround.stage
         live: surround.visible
-        visible: !surround.shaded
+        visible: false
         smooth: true
         mipmap: surround.shaded
         textureSize: surround.shaded ? Qt.size(270, 480) : Qt.size(36, 64)
+        // The processor reads the copy as it stands, top row first.
+        textureMirroring: surround.shaded ? ShaderEffectSource.MirrorVertically : ShaderEffectSource.NoMirroring
     }
     Loader {
         anchors.fill: picture
@@ -52,6 +56,11 @@ Item {
             property point spread: Qt.point(0.025, 0.014)
             fragmentShader: "qrc:/effects/surround.frag.qsb"
         }
+    }
+    Loader {
+        anchors.fill: picture
+        active: !surround.shaded
+        sourceComponent: BlurredCopy { source: picture; radius: 1 }
     }
     Rectangle { anchors.fill: parent; color: "#99120c19" }
 }
@@ -67,9 +76,22 @@ void Surround() {
     qobject_cast<QQuickItem*>(surround)->setParentItem(window->contentItem());
 }
 
+// The least size is only a wish to the desktop, and a program may resize the window as it likes. A window found
+// smaller is asked back to the least size. Until it grows, or where the desktop will not let it, the canvas keeps the
+// scale at which its text reads, centred, and the window shows what fits.
+void HoldLeastSize() {
+    const QSize least = window->size().expandedTo(kMinimumWindow);
+    if (least != window->size()) window->resize(least);
+}
+
 void FitToWindow() {
     const QSizeF space = window->size();
-    const qreal scale = std::min(space.width() / kWidth, space.height() / kHeight);
+    const qreal least = qreal(kMinimumWindow.width()) / kWidth;
+    const qreal scale = std::max(least, std::min(space.width() / kWidth, space.height() / kHeight));
+    if (space.width() < kMinimumWindow.width() || space.height() < kMinimumWindow.height()) {
+        // Not from within the change of size that is being reported.
+        QMetaObject::invokeMethod(window.get(), HoldLeastSize, Qt::QueuedConnection);
+    }
     const QSizeF margins = space - QSizeF(kWidth, kHeight) * scale;
     // A hidden window does not resize its content by itself.
     window->contentItem()->setSize(space);

@@ -1,0 +1,89 @@
+#include "platform/scene/stage.h"
+#include "platform/scene/blurred_copy.h"
+#include "support/engine_test.h"
+
+namespace vellmoor {
+namespace {
+
+using Stages = EngineTest;
+
+int Channel(QRgb pixel, int channel) {
+    return channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
+}
+
+// The largest step between neighbours, down one column of the picture.
+int LargestStepDown(const QImage& picture, int x) {
+    int largest = 0;
+    for (int y = 1; y < picture.height(); ++y) {
+        for (int channel = 0; channel < 3; ++channel) {
+            const int step = Channel(picture.pixel(x, y), channel) - Channel(picture.pixel(x, y - 1), channel);
+            largest = std::max(largest, std::abs(step));
+        }
+    }
+    return largest;
+}
+
+TEST_F(Stages, AWideWindowShowsTheScreenOnItsSidesSmoothlyBlurredAndUpToDate) {
+    // On the left, red above the middle and blue below; green on the right.
+    LoadQml(R"(Item { width: 540; height: 960
+        Rectangle { width: 270; height: 480; color: "red" }
+        Rectangle { y: 480; width: 270; height: 480; color: "blue" }
+        Rectangle { objectName: "right"; x: 270; width: 270; height: 960; color: "lime" } })");
+    Stage::Window().resize(1280, 720);
+    Step();
+    QImage shot = Screenshot();
+    ASSERT_EQ(shot.size(), QSize(1280, 720));
+    EXPECT_EQ(Stage::Root()->scale(), 0.75);
+    EXPECT_EQ(Stage::Root()->x(), qRound((1280 - 405) / 2.0));
+
+    const QColor high = shot.pixelColor(100, 100);
+    const QColor low = shot.pixelColor(100, 620);
+    const QColor right = shot.pixelColor(1180, 360);
+    EXPECT_GT(high.red(), 60) << "dimmed, not black";
+    EXPECT_GT(high.red(), 3 * high.blue());
+    EXPECT_GT(low.blue(), 3 * low.red());
+    EXPECT_GT(right.green(), 3 * right.red());
+    // Enlarged in blocks, a side would change colour at once where the halves meet.
+    EXPECT_LE(LargestStepDown(shot, 100), 6);
+
+    Find("right")->setProperty("color", QColor(Qt::red));
+    Step();
+    shot = Screenshot();
+    EXPECT_GT(shot.pixelColor(1180, 360).red(), 3 * shot.pixelColor(1180, 360).green())
+        << "the sides follow the screen";
+}
+
+TEST_F(Stages, TheWindowShrinksNoFurtherThanTheSmallestTextReads) {
+    EXPECT_EQ(Stage::Window().minimumSize(), QSize(405, 720));
+    const struct {
+        QSize asked, held;
+        QPointF place;
+    } cases[] = {
+        {{200, 300}, {405, 720}, {0, 0}},
+        {{1280, 500}, {1280, 720}, {qRound((1280 - 405) / 2.0), 0}},
+    };
+    for (const auto& [asked, held, place] : cases) {
+        SCOPED_TRACE(testing::Message() << asked.width() << "x" << asked.height());
+        Stage::Window().resize(asked);
+        EXPECT_EQ(Stage::Root()->scale(), 0.75) << "the text reads while the window grows back";
+        Step();
+        EXPECT_EQ(Stage::Window().size(), held);
+        EXPECT_EQ(Stage::Root()->scale(), 0.75);
+        EXPECT_EQ(Stage::Root()->position(), place);
+    }
+}
+
+TEST(BlurredCopies, SpreadAnEdgeEvenlyAndKeepFlatColours) {
+    QImage picture(9, 1, QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < 9; ++x) picture.setPixel(x, 0, x < 4 ? qRgb(0, 0, 0) : qRgb(240, 240, 240));
+    const QImage blurred = BlurredCopy::Blur(picture, 1);
+    EXPECT_EQ(blurred.pixel(0, 0), qRgb(0, 0, 0)) << "beyond the blur's reach";
+    EXPECT_EQ(blurred.pixel(8, 0), qRgb(240, 240, 240)) << "the edges repeat outwards";
+    for (int x = 1; x < 9; ++x) EXPECT_GE(qRed(blurred.pixel(x, 0)), qRed(blurred.pixel(x - 1, 0)));
+    EXPECT_GT(qRed(blurred.pixel(3, 0)), 0);
+    EXPECT_LT(qRed(blurred.pixel(4, 0)), 240);
+    EXPECT_NEAR(qRed(blurred.pixel(3, 0)) + qRed(blurred.pixel(4, 0)), 240, 2) << "symmetric about the edge";
+}
+
+}  // namespace
+}  // namespace vellmoor
