@@ -46,6 +46,8 @@ Task<> GameInitializationGraphics::InitializeGame() {
 }
 
 Task<> GameInitializationGraphics::LoadServices() {
+    // The bar is drawn full until loading reports, and a game that stops before it must not look loaded.
+    progressBarUpdater->UpdateProgress(0);
     if (const PlayerError* refusal = Engine::StartUpRefusal()) {
         co_await Show(*refusal, false);
         throw *refusal;

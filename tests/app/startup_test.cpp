@@ -5,6 +5,8 @@
 
 #include "app/game.h"
 #include "app/game_initialization.h"
+#include "app/game_initialization_graphics.h"
+#include "platform/animation/distortion.h"
 #include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
 #include "platform/system/data_folder.h"
@@ -127,6 +129,9 @@ TEST_F(Startup, ForAToolADamagedSaveIsAFailureThatIsStillShown) {
     EXPECT_THROW(Boot(), DamagedSaveError);
     EXPECT_THAT(FailureShown(*this).toStdString(), HasSubstr(InData("CloudData.damaged.db").toStdString()));
     EXPECT_EQ(Find("LoadingScreen/restore"), nullptr);
+    const auto* bar =
+        qobject_cast<ScaledProgressBarUpdater*>(Find<GameInitializationGraphics>("LoadingScreen")->progressBarUpdater);
+    EXPECT_EQ(Distortion::Of(bar->scaleTarget).ScaleX(), 0) << "Nothing was loaded";
 }
 
 struct Refusal {
