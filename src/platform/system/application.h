@@ -27,6 +27,8 @@ inline Event<> OnQuit;
 void Quit(int exitCode = 0);
 bool IsQuitRequested();
 
+// Throws an Error for the player to read when the XDG folders have no home to lie in.
+void RequireHomeFolder();
 // Puts all of the player's files under `folder` in place of the XDG folders.
 void OverrideDataFolder(const QString& folder);
 
