@@ -316,7 +316,8 @@ real_game() {
         kill -0 "$pid" 2>/dev/null || break
         tail -c +$((logged + 1)) "$folder/vellmoor.log" 2>/dev/null >"$log.own"
         grep -qs 'screen_current' "$log.own" && break
-        ((waited > 30)) && grep -qs 'Unhandled failure\|damaged' "$log.own" && break
+        # A game that will not start says why in its log, or on the terminal when it may not write its log.
+        ((waited > 30)) && grep -qs '^error:\|Unhandled failure\|damaged' "$log.own" "$log" && break
         sleep 0.2
     done
     ((waited == 300)) && echo "STALL: neither a first screen nor an end in a minute" >>"$log"
@@ -431,11 +432,12 @@ damage_once() {
                 fail "$what: the screen does not name the damaged save" ;;
         esac
     fi
+    # A download that cannot be stored is fetched again each time, with an error, but no progress is lost.
     if [[ $mode == read-only && $program == campaign ]]; then
         if [[ $file == *.db && $file != LocalizationDB.db ]]; then
             ((${runs:-0} == 0)) || fail "$what: runs were played on a save that cannot be written"
             grep -q "$(basename "$file")" "$log" || fail "$what: the read-only save is not named"
-        elif ((${runs:-0} > 0 && $(field "$log" errors) > 0)); then
+        elif [[ $file != Bundles/* ]] && ((${runs:-0} > 0 && $(field "$log" errors) > 0)); then
             fail "$what: played on with errors: $(grep -m1 -i 'error' "$log")"
         fi
     fi
