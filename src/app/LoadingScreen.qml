@@ -4,7 +4,11 @@ import Vellmoor
 GameInitializationGraphics {
     progressBarUpdater: progress
     debugLoadingText: loadingText
+    failurePanel: failure
     failureText: failureText
+    restoreButton: restore
+    afreshButton: afresh
+    quitButton: quit
 
     TitleScenery { anchors.fill: parent }
 
@@ -31,5 +35,42 @@ GameInitializationGraphics {
     }
 
     Caption { id: loadingText; x: 70; y: 854; width: 400; size: 20 }
-    Caption { id: failureText; x: 40; y: 886; width: 460; height: 60; color: Theme.gold }
+
+    // Why the game does not start, and what the player can do about it.
+    Panel {
+        id: failure
+        objectName: "failure"
+        visible: false
+        x: 30
+        y: 250
+        width: 480
+        height: choices.height + 64
+
+        Column {
+            id: choices
+            x: 32
+            y: 32
+            width: parent.width - 64
+            spacing: 18
+
+            Body { id: failureText; width: parent.width; wrap: true; size: 19 }
+            TextButton { id: restore; objectName: "restore"; width: parent.width; height: 60; key: "startup_button_restore" }
+            TextButton {
+                id: afresh
+                objectName: "afresh"
+                width: parent.width
+                height: 60
+                key: "startup_button_afresh"
+                tone: Theme.purple
+            }
+            TextButton {
+                id: quit
+                objectName: "quit"
+                width: parent.width
+                height: 60
+                key: "startup_button_quit"
+                tone: Theme.purple
+            }
+        }
+    }
 }

@@ -2,11 +2,18 @@
 
 #include "analytics/i_analytics.h"
 #include "app/game_initialization.h"
+#include "content/localization/corvel_localization_wrapper.h"
 #include "core/constants/analytics_constants.h"
+#include "core/constants/game_constants.h"
 #include "engagement/i_privacy_policy_gdpr.h"
 #include "hub/main_menu/main_menu_graphics.h"
 #include "platform/async/frame_loop.h"
+#include "platform/engine.h"
+#include "platform/system/application.h"
+#include "platform/system/log.h"
+#include "storage/save_files.h"
 #include "storage/system_dao.h"
+#include "ui/popups/save_trouble_notice.h"
 #include "ui/settings/popup_privacy_policy_gdpr_graphics.h"
 
 namespace vellmoor {
@@ -14,8 +21,11 @@ namespace {
 
 namespace Properties = AnalyticsConstants::UserProperties;
 
-constexpr auto kFailedToInitializeError =
-    "Something went wrong with the initialization process. Check logs for more details";
+constexpr auto kFailedToInitializeError = "Something went wrong with the initialization process";
+
+QString LogPath() {
+    return Application::DataFolder() + "/vellmoor.log";
+}
 
 }  // namespace
 
@@ -24,26 +34,106 @@ Task<> GameInitializationGraphics::InitializeGame() {
     // loading takes as long as its frames do.
     FrameLoop::SetUnthrottled(true);
     const auto throttle = qScopeGuard([] { FrameLoop::SetUnthrottled(false); });
+    std::exception_ptr failure;
     try {
         co_await LoadServices();
         co_await OpenFirstScreen();
-    } catch (const std::exception& error) {
-        // Not a localized text: the languages may be what failed to load.
-        failureText->SetText(kFailedToInitializeError);
-        throw Error(QString("%1: %2").arg(kFailedToInitializeError, error.what()));
+    } catch (...) {
+        failure = std::current_exception();
     }
+    if (failure) co_await Fail(failure);
 }
 
 Task<> GameInitializationGraphics::LoadServices() {
+    if (const PlayerError* refusal = Engine::StartUpRefusal()) {
+        co_await Show(*refusal, false);
+        throw *refusal;
+    }
+    co_await ResolveDamagedSaves();
+
+    SaveTroubleNotice::Watch();
     GameInitialization::LoadingProgressAction.Subscribe(progressBarUpdater, &ProgressBarUpdater::UpdateProgress);
     GameInitialization::LoadingTextAction.Subscribe(debugLoadingText, &Label::SetText);
     co_await GameInitialization::Run();
+    SaveTroubleNotice::ScreensAreReady();
 
     co_await SystemDao::IncrementSessionCounter();
     co_await SystemDao::UpdateSessionDatesIncrementDaysPlayed();
     const SystemDao system = co_await SystemDao::GetSystemData();
     Get<IAnalytics>()->SetUserProperty(Properties::CumulativeSessions, QString::number(system.Sessions));
     Get<IAnalytics>()->SetUserProperty(Properties::CumulativeDaysPlayed, QString::number(system.CumulativeDaysPlayed));
+}
+
+Task<> GameInitializationGraphics::ResolveDamagedSaves() {
+    for (const QString& path :
+         {GameConstants::Persistence::CloudDatabasePath(), GameConstants::Persistence::LocalDatabasePath()}) {
+        while (true) {
+            std::optional<DamagedSaveError> damage;
+            try {
+                SaveFiles::Check(path);
+            } catch (const DamagedSaveError& error) {
+                damage = error;
+            }
+            if (!damage) break;
+            co_await Show(*damage, true);
+            const Choice choice = co_await NextChoice();
+            if (choice == Choice::Quit) {
+                Application::Quit(1);
+                throw *damage;
+            }
+            choice == Choice::Restore ? SaveFiles::Restore(*damage) : SaveFiles::StartAfresh(*damage);
+            SaveFiles::Forget(*damage);
+        }
+    }
+    failurePanel->setVisible(false);
+}
+
+Task<> GameInitializationGraphics::Fail(std::exception_ptr failure) {
+    std::optional<DamagedSaveError> damage;
+    std::optional<PlayerError> shown;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DamagedSaveError& error) {
+        damage = error;
+        shown = error;
+    } catch (const PlayerError&) {
+        // Logged, and shown already.
+    } catch (const std::exception& error) {
+        Log::Error(QString("%1: %2").arg(kFailedToInitializeError, error.what()));
+        shown = PlayerError("startup_failed", {LogPath()}, error.what());
+    }
+    if (shown) co_await Show(*shown, damage.has_value());
+    const Choice choice = co_await NextChoice();
+    if (choice == Choice::Quit) co_return Application::Quit(1);
+    choice == Choice::Restore ? SaveFiles::Restore(*damage) : SaveFiles::StartAfresh(*damage);
+    Application::Restart();
+}
+
+Task<> GameInitializationGraphics::Show(PlayerError failure, bool isAboutADamagedSave) {
+    co_await LoadTextsIfNeeded();
+    failureText->ClearValues();
+    failureText->SetKey(failure.key);
+    FormatArgs values;
+    for (const QString& value : failure.values) values.emplace_back(value.toHtmlEscaped());
+    failureText->InsertValues(values);
+    restoreButton->setVisible(isAboutADamagedSave);
+    afreshButton->setVisible(isAboutADamagedSave);
+    failurePanel->setVisible(true);
+}
+
+Task<GameInitializationGraphics::Choice> GameInitializationGraphics::NextChoice() {
+    const TaskSource<Choice> chosen;
+    const Lifetime asking("the player's choice at start-up");
+    restoreButton->OnClick.Subscribe(asking, [chosen] { chosen.SetResult(Choice::Restore); });
+    afreshButton->OnClick.Subscribe(asking, [chosen] { chosen.SetResult(Choice::StartAfresh); });
+    quitButton->OnClick.Subscribe(asking, [chosen] { chosen.SetResult(Choice::Quit); });
+    co_return co_await chosen.AsTask();
+}
+
+// The localization service may be what failed, or not be there yet.
+Task<> GameInitializationGraphics::LoadTextsIfNeeded() {
+    if (TextSource::Lookup && !TextSource::Lookup("startup_button_quit").isEmpty()) co_return;
+    shippedTexts_ = co_await CorvelLocalizationWrapper::CreateUnsaved();
 }
 
 Task<> GameInitializationGraphics::OpenFirstScreen() {

@@ -1,25 +1,47 @@
 #pragma once
 
 #include "platform/text/label.h"
+#include "ui/kit/button.h"
 #include "ui/widgets/hud_widgets.h"
 
 namespace vellmoor {
 
-// The loading screen, where the running game begins. A failure leaves it up, with the error in the log.
+class DamagedSaveError;
+class ILocalization;
+class PlayerError;
+
+// The loading screen, where the running game begins. When the game cannot start it stays up and says why, with the
+// error in the log; for a damaged save it lets the player choose what becomes of it.
 class GameInitializationGraphics : public View {
     Q_OBJECT
 
 public:
     VIEW_REF(ProgressBarUpdater, progressBarUpdater)
     VIEW_REF(Label, debugLoadingText)
+    VIEW_REF(QQuickItem, failurePanel)
     VIEW_REF(Label, failureText)
+    VIEW_REF(Button, restoreButton)
+    VIEW_REF(Button, afreshButton)
+    VIEW_REF(Button, quitButton)
 
     Task<> InitializeGame();
     // The first half of InitializeGame: runs start-up and counts the launch.
     Task<> LoadServices();
 
 private:
+    enum class Choice { Restore, StartAfresh, Quit };
+
+    // Before anything opens the saves, so that the start-up can go on with whatever the player chooses.
+    Task<> ResolveDamagedSaves();
+    // What a damage found later becomes: the start-up has opened the saves by then, so the game starts again after
+    // the choice.
+    Task<> Fail(std::exception_ptr failure);
+    Task<> Show(PlayerError failure, bool isAboutADamagedSave);
+    Task<Choice> NextChoice();
+    Task<> LoadTextsIfNeeded();
     static Task<> OpenFirstScreen();
+
+    Ref<ILocalization> shippedTexts_;
 };
 
 }  // namespace vellmoor

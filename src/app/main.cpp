@@ -1,7 +1,10 @@
+#include <unistd.h>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/game.h"
 #include "platform/engine.h"
@@ -42,18 +45,36 @@ EngineOptions ParseOptions(int argc, char** argv) {
     return {.dataFolder = parser.value("data-dir")};
 }
 
+// Once the engine has let go of the data folder.
+[[noreturn]] void StartAgain(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv("/proc/self/exe", argv.data());
+    std::fprintf(stderr, "Vellmoor cannot start itself again: %s\n", std::strerror(errno));
+    std::exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv, argv + argc);
     Engine::Prepare();
     const EngineOptions options = ParseOptions(argc, argv);
-    const QGuiApplication application(argc, argv);
-    try {
-        Engine engine(options);
-        StartGame();
-        return engine.Run();
-    } catch (const Error& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
+    int exitCode = 0;
+    {
+        const QGuiApplication application(argc, argv);
+        try {
+            Engine engine(options);
+            StartGame();
+            exitCode = engine.Run();
+            // The player has read why the game could not start; a script sees it too.
+            if (Engine::StartUpRefusal()) exitCode = 1;
+        } catch (const Error& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
     }
+    if (Application::IsRestartRequested()) StartAgain(arguments);
+    return exitCode;
 }

@@ -34,6 +34,8 @@ private:
             const Ref<TService> service = co_await creation;
             GameServices::RegisterService<TInterface>(service);
             co_return service;
+        } catch (const PlayerError&) {
+            throw;  // Such as a damaged save: the player is told what it is, not which service it broke.
         } catch (const std::exception& error) {
             throw FailedToInitializeServiceException(typeid(TService), error.what());
         }

@@ -15,6 +15,7 @@
 #include "platform/scene/view.h"
 #include "platform/services/preferences.h"
 #include "platform/system/application.h"
+#include "platform/system/data_folder.h"
 #include "platform/system/log.h"
 #include "platform/system/random.h"
 
@@ -24,16 +25,7 @@ namespace {
 // Seconds. The loading screen is still drawn 20 times a second.
 constexpr double kUnthrottledDrawInterval = 0.05;
 
-std::unique_ptr<QLockFile> LockDataFolder() {
-    const QString folder = Application::DataFolder();
-    auto lock = std::make_unique<QLockFile>(folder + "/vellmoor.lock");
-    lock->setStaleLockTime(0);
-    if (QDir().mkpath(folder) && lock->tryLock()) return lock;
-    if (lock->error() == QLockFile::LockFailedError) {
-        throw Error("Vellmoor is already running with the data folder " + folder);
-    }
-    throw Error("Vellmoor cannot write to its data folder " + folder);
-}
+std::optional<PlayerError> refusal;
 
 // A signal handler may do next to nothing, so it only wakes the event loop, which then quits in the normal way.
 void QuitOnSignals(QObject* context) {
@@ -112,9 +104,20 @@ Engine::Engine(const EngineOptions& options) {
     if (std::exchange(hasRun, true)) throw Error("The engine runs once in a process");
 
     if (!options.dataFolder.isEmpty()) Application::OverrideDataFolder(options.dataFolder);
-    lock_ = LockDataFolder();
-    Log::Open(Application::DataFolder() + "/vellmoor.log");
+    const QString folder = Application::DataFolder();
+    try {
+        DataFolder::Check(folder);
+        lock_ = DataFolderLock::Take(folder);
+        Log::Open(folder + "/vellmoor.log");
+    } catch (const PlayerError& error) {
+        refusal = error;
+        Log::Error(error.what());
+    }
     Random::Reset(options.seed.value_or(QRandomGenerator::system()->generate64()));
+
+    // From the start, so that a player who quits while being told why the game cannot start is not cut off.
+    signalContext_ = std::make_unique<QObject>();
+    QuitOnSignals(signalContext_.get());
 
     Archives::RegisterFonts();
     ViewTree::Install();
@@ -122,18 +125,21 @@ Engine::Engine(const EngineOptions& options) {
     Input::Install(Stage::Window());
 }
 
+const PlayerError* Engine::StartUpRefusal() {
+    return refusal ? &*refusal : nullptr;
+}
+
 Engine::~Engine() {
     Guarded(Application::OnQuit);
     ViewTree::Shutdown();
     Rasters::Clear();
-    Preferences::Save();
+    if (!refusal) Preferences::Save();
     Stage::Close();
     Log::Close();
 }
 
 int Engine::Run() {
     QObject context;
-    QuitOnSignals(&context);
     ReportWindowState(Stage::Window(), &context);
     Stage::Window().setIcon(QPixmap::fromImage(Picture::Rasterise("ui/art/app_icon", {256, 256})->Image()));
     ShowToFitScreen(Stage::Window());

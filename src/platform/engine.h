@@ -5,10 +5,12 @@
 #include <memory>
 #include <optional>
 
-class QLockFile;
 class QObject;
 
 namespace vellmoor {
+
+class DataFolderLock;
+class PlayerError;
 
 struct EngineOptions {
     // Empty for the XDG folders.
@@ -27,13 +29,17 @@ struct FrameTiming {
 // Brings the platform layer up and down again. There is one in a process, made after the QGuiApplication.
 class Engine {
 public:
-    // Throws an Error for the player to read when the data folder cannot be written or another copy is using it.
+    // When the data folder cannot be written or another copy is using it, the engine still comes up, so that the
+    // player can be shown why the game does not start, but it writes nothing there: see StartUpRefusal.
     explicit Engine(const EngineOptions& options);
     // Raises Application::OnQuit, then destroys every view and stops every coroutine.
     ~Engine();
 
     // Call before the QGuiApplication is made.
     static void Prepare();
+
+    // Why the game must not start in its data folder, or null.
+    static const PlayerError* StartUpRefusal();
 
     // Shows the window and runs frames on the real clock until the game quits. Gives the exit code.
     int Run();
@@ -44,7 +50,8 @@ public:
 private:
     static void StepOnRealClock(QObject& context, std::function<void(const FrameTiming&)> afterFrame);
 
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<DataFolderLock> lock_;
+    std::unique_ptr<QObject> signalContext_;
 };
 
 }  // namespace vellmoor

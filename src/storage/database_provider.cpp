@@ -1,15 +1,16 @@
 #include "storage/database_provider.h"
 
+#include "platform/records/sql_connection.h"
 #include "platform/system/log.h"
 #include "storage/data_migration.h"
-#include "storage/sql_database.h"
+#include "storage/save_files.h"
 
 namespace vellmoor {
 
 Ref<DatabaseProvider> DatabaseProvider::Create(const QString& databaseName, const QString& databasePath,
-                                               DataMigrationOptions options, bool debugMode) {
+                                               DataMigrationOptions options, SQLDatabase::Kind kind, bool debugMode) {
     SQLDatabase::DebugMode = debugMode;
-    const auto provider = std::make_shared<DatabaseProvider>(databaseName, databasePath, options);
+    const auto provider = std::make_shared<DatabaseProvider>(databaseName, databasePath, options, kind);
     provider->Migrate();
     return provider;
 }
@@ -18,6 +19,8 @@ Task<> DatabaseProvider::Migrate() {
     if (options_ != DataMigrationOptions::Update) initialized_.SetResult();
     try {
         co_await DataMigration::Run(RefTo(this), options_);
+    } catch (const DamagedSaveError&) {
+        // Said when it was found, and again to whoever asks for the database.
     } catch (const std::exception& error) {
         Log::Error("The data migration of " + databaseName_ + " failed: " + error.what());
     }
@@ -29,11 +32,14 @@ Ref<IDatabase> DatabaseProvider::GetDatabase(bool isMigration) {
         throw Error("you must finish data migration before requesting database access");
     }
     try {
-        if (!database_) database_ = SQLDatabase::Create(databaseName_, databasePath_);
-    } catch (const Error& error) {
-        throw Error(QString("Creating or loading the database failed (%1). The file was left as it is. Please look at "
-                            "the file-access permissions of the data folder.")
-                        .arg(error.what()));
+        if (!database_) database_ = SQLDatabase::Create(databaseName_, databasePath_, kind_);
+    } catch (const DamagedSaveError&) {
+        throw;
+    } catch (const SqlError& error) {
+        const QString advice =
+            error.IsNotPermitted() ? " Please look at the file-access permissions of the data folder." : QString();
+        throw Error(
+            QString("Opening the database failed (%1). The file was left as it is.%2").arg(error.what(), advice));
     }
     return database_;
 }

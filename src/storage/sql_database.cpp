@@ -4,6 +4,7 @@
 #include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
 #include "platform/system/log.h"
+#include "storage/save_files.h"
 
 namespace vellmoor {
 namespace {
@@ -50,10 +51,20 @@ void Apply(const DatabaseWrite& write, SqlConnection& connection) {
 
 constexpr auto kFileError = "Error while operating on the database as a file.";
 
+bool IsDamage(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DamagedSaveError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
-Ref<SQLDatabase> SQLDatabase::Create(const QString& name, const QString& path) {
-    const auto database = std::make_shared<SQLDatabase>(name, path);
+Ref<SQLDatabase> SQLDatabase::Create(const QString& name, const QString& path, Kind kind) {
+    const auto database = std::make_shared<SQLDatabase>(name, path, kind);
     database->OpenConnection();
     FrameLoop::EveryFrame(Phase::Tasks, database, std::bind_front(&SQLDatabase::Pump, database.get()));
     Application::OnQuit.Subscribe(database.get(), &SQLDatabase::Drain);
@@ -64,12 +75,14 @@ const std::vector<Ref<SQLDatabase>>& SQLDatabase::Instances() {
     return Registry();
 }
 
-SQLDatabase::SQLDatabase(QString name, QString path) : name_(std::move(name)), path_(std::move(path)) {}
+SQLDatabase::SQLDatabase(QString name, QString path, Kind kind)
+    : name_(std::move(name)), path_(std::move(path)), kind_(kind) {}
 
 SQLDatabase::~SQLDatabase() = default;
 
 void SQLDatabase::OpenConnection() {
     if (isOpen_) return Log::Warning("Can't open an already established connection with " + path_);
+    CheckFile();
     Connection();
     isOpen_ = true;
 }
@@ -79,6 +92,33 @@ void SQLDatabase::CloseConnection() {
     if (underWay_.valid()) underWay_.wait();
     Disconnect();
     isOpen_ = false;
+}
+
+void SQLDatabase::CheckFile() {
+    if (std::exchange(isChecked_, true)) return;
+    if (kind_ == Kind::Save) return SaveFiles::Check(path_);
+    if (const QString problem = SaveFiles::Problem(path_); !problem.isEmpty()) MakeCacheAnew(problem);
+}
+
+void SQLDatabase::MakeCacheAnew(const QString& problem) {
+    Disconnect();
+    QFile::remove(path_);
+    QFile::remove(path_ + "-journal");
+    Log::Warning(QString("%1 is damaged (%2); it is only a cache, so it is made anew").arg(path_, problem));
+}
+
+// Whoever else has the file open lets go of it before it is moved aside.
+std::exception_ptr SQLDatabase::Damaged(const QString& cause) {
+    if (kind_ == Kind::Cache) {
+        MakeCacheAnew(cause);
+        return std::make_exception_ptr(Error(path_ + " was damaged and has been made anew"));
+    }
+    for (const Ref<SQLDatabase>& database : Instances()) {
+        if (database->path_ != path_) continue;
+        if (database->underWay_.valid()) database->underWay_.wait();
+        database->Disconnect();
+    }
+    return std::make_exception_ptr(SaveFiles::TreatAsDamaged(path_, cause));
 }
 
 Task<QByteArray> SQLDatabase::GetBytes() {
@@ -103,8 +143,15 @@ Task<> SQLDatabase::RewriteDatabase(QByteArray bytes) {
 }
 
 Task<> SQLDatabase::Write(DatabaseWrite write) {
-    const auto fail = [kind = write.kind, table = write.table](const QString& cause) {
+    const auto fail = [this, kind = write.kind, table = write.table](const QString& cause,
+                                                                     const std::exception_ptr& failure) {
+        // Damage has been reported when it was found; what is refused after it is said once.
+        if (IsDamage(failure)) {
+            if (!std::exchange(isRefusalLogged_, true)) Log::Warning("Nothing more is written to " + path_);
+            return;
+        }
         Log::Error(QString(ErrorTemplate(kind)).arg(table->name, cause));
+        SaveFiles::OnProgressUnsaved(path_, cause);
     };
     const auto execute = [this, write = std::move(write)] {
         // The table is made outside the transaction, so that a rollback cannot take it away again.
@@ -130,7 +177,8 @@ Task<T> SQLDatabase::Ask(std::function<T()> execute, const QString& errorText) {
     Enqueue({.execute = [result, execute] { *result = execute(); },
              .succeed = [result, source] { source.SetResult(std::move(*result)); },
              .fail =
-                 [errorText, source](const QString& cause) {
+                 [errorText, source](const QString& cause, const std::exception_ptr& failure) {
+                     if (IsDamage(failure)) return source.SetFailure(failure);
                      Log::Error(errorText + ' ' + cause);
                      source.SetFailure(std::make_exception_ptr(Error(errorText + ' ' + cause)));
                  },
@@ -163,6 +211,10 @@ void SQLDatabase::Drain() {
 
 // With no disk to wait for, the request runs on this thread, in FinishFirst, and stepped play repeats exactly.
 void SQLDatabase::StartFirst() {
+    if (kind_ == Kind::Save && SaveFiles::IsDamaged(path_)) {
+        underWay_ = std::async(std::launch::deferred, [path = path_] { SaveFiles::Check(path); });
+        return;
+    }
     const std::launch where = SqlConnection::WaitsForDisk ? std::launch::async : std::launch::deferred;
     underWay_ = std::async(where, std::cref(requests_.front().execute));
 }
@@ -179,13 +231,13 @@ void SQLDatabase::FinishFirst() {
             if (first.attempts == kBusyAttempts) Log::Error(path_ + " is locked by another program; waiting for it");
             return;
         }
-        failure = std::current_exception();
+        failure = error.IsDamage() ? Damaged(error.what()) : std::current_exception();
     } catch (...) {
         failure = std::current_exception();
     }
     const Request request = std::move(requests_.front());
     requests_.pop_front();
-    failure ? request.fail(MessageOf(failure)) : request.succeed();
+    failure ? request.fail(MessageOf(failure), failure) : request.succeed();
 }
 
 // Connects when needed, so that a whole-file request leaves the database usable however it ends.

@@ -19,14 +19,19 @@ public:
 // holds up a frame; its task completes in the frame loop. When the program quits, the queue is run to its end.
 class SQLDatabase : public IDatabase {
 public:
-    // Opens the file. The database then lasts as long as the program, so no queued write is dropped with it.
-    static Ref<SQLDatabase> Create(const QString& name, const QString& path);
+    // A save holds the player's progress: one that is damaged is kept aside, and nothing is written to it any more.
+    // A cache holds what the game can make again, so a damaged one is made anew.
+    enum class Kind { Save, Cache };
+
+    // Opens the file, once it has passed its check. The database then lasts as long as the program, so no queued
+    // write is dropped with it.
+    static Ref<SQLDatabase> Create(const QString& name, const QString& path, Kind kind = Kind::Save);
     static const std::vector<Ref<SQLDatabase>>& Instances();
 
     // Logs every query that is read.
     static inline bool DebugMode = false;
 
-    SQLDatabase(QString name, QString path);
+    SQLDatabase(QString name, QString path, Kind kind);
     ~SQLDatabase() override;
 
     const QString& DatabaseName() const { return name_; }
@@ -47,7 +52,7 @@ private:
         // Runs on the worker and touches nothing but the file and its own data.
         std::function<void()> execute;
         std::function<void()> succeed;
-        std::function<void(const QString& cause)> fail;
+        std::function<void(const QString& cause, const std::exception_ptr& failure)> fail;
         // A read has no answer to give without the file, so it waits for as long as another program locks it, unless
         // the game is quitting.
         bool waitsOutALock = false;
@@ -62,13 +67,20 @@ private:
     void StartFirst();
     void FinishFirst();
 
+    void CheckFile();
+    std::exception_ptr Damaged(const QString& cause);
+    void MakeCacheAnew(const QString& problem);
+
     SqlConnection& Connection();
     SqlConnection& AssureTableExistence(const TableSchema& table);
     void Disconnect();
 
     QString name_;
     QString path_;
+    Kind kind_;
+    bool isChecked_ = false;
     bool isOpen_ = false;
+    bool isRefusalLogged_ = false;
     bool isQuitting_ = false;
     bool isDraining_ = false;
     // These two belong to the worker while a request is under way.

@@ -176,7 +176,11 @@ TEST_F(Hardship, ADamagedFileGivesAnErrorOrTheDefaultsAndNeverCostsTheSave) {
         });
         EXPECT_NE(outcome, Stalled);
         EXPECT_LE(outcome, Refused) << "The game crashed";
-        if (outcome == Refused) EXPECT_EQ(ReadWholeFile(path), bytes) << "A damaged save was overwritten";
+        // Whatever the player chose, a damaged save is kept as it was: in its place or aside.
+        const QFileInfo save(path);
+        const QString keptAside = save.dir().filePath(save.completeBaseName() + ".damaged.db");
+        if (QFile::exists(keptAside)) EXPECT_EQ(ReadWholeFile(keptAside), bytes) << "A damaged save was overwritten";
+        if (outcome == Refused && !QFile::exists(keptAside)) EXPECT_EQ(ReadWholeFile(path), bytes);
         if (outcome == Refused) EXPECT_TRUE(file.endsWith(".db")) << "Only a damaged save may stop the game";
     }
 }

@@ -1,9 +1,15 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include "app/game.h"
 #include "app/game_initialization.h"
 #include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
+#include "platform/system/data_folder.h"
+#include "platform/system/files.h"
+#include "platform/text/label.h"
 #include "storage/i_database_service.h"
 #include "storage/system_dao.h"
 #include "support/game_test.h"
@@ -12,6 +18,7 @@ namespace vellmoor {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 using Launches = RestartTest;
 using Startup = GameTest;
@@ -49,15 +56,126 @@ TEST_F(Startup, ProgressOnlyRisesAndEndsAtTheConsentPage) {
     EXPECT_NE(Find("PopupPrivacyPolicyGDPRGraphics"), nullptr);
 }
 
-TEST_F(Startup, AFailureKeepsTheLoadingScreenAndTheDamagedSave) {
-    QFile save(Application::DataFolder() + "/CloudData.db");
-    ASSERT_TRUE(save.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    save.write(QByteArray(4096, 'x'));
+QString InData(const QString& file) {
+    return Application::DataFolder() + '/' + file;
+}
 
-    ExpectError("not a database");
-    EXPECT_THAT([&] { Await(StartGame()); }, ThrowsMessage<Error>(HasSubstr("Something went wrong with the init")));
-    EXPECT_NE(Find("LoadingScreen/failureText"), nullptr);
-    EXPECT_EQ(save.size(), 4096);
+QString FailureShown(GameHarness& game) {
+    game.RunUntil([&] { return game.Find("LoadingScreen/failureText") != nullptr; }, "the loading screen's message");
+    return game.Find<Label>("LoadingScreen/failureText")->Text();
+}
+
+// The player may put a sound copy of their own in the damaged one's place and restore it, or start afresh.
+TEST_F(Launches, AskWhatBecomesOfADamagedSaveAndDoIt) {
+    Launch([](GameHarness& game) {
+        game.Boot();
+        game.Shutdown();
+        QFile::copy(InData("CloudData.db"), InData("sound copy.db"));
+    });
+    const std::pair<const char*, int> choices[] = {{"restore", 2}, {"afresh", 1}};
+    for (const auto& [button, sessions] : choices) {
+        SCOPED_TRACE(button);
+        Launch([&](GameHarness& game) {
+            QFile::remove(InData("CloudData.damaged.db"));
+            WriteWholeFile(InData("CloudData.db"), QByteArray(4096, 'x'));
+            game.Start();
+            const QString message = FailureShown(game);
+            for (const char* named : {"CloudData.db ", "CloudData.damaged.db", "vellmoor.log"}) {
+                EXPECT_THAT(message.toStdString(), HasSubstr(InData(named).trimmed().toStdString()));
+            }
+            EXPECT_FALSE(QFile::exists(InData("CloudData.db")));
+            if (button == QString("restore")) {
+                QFile::remove(InData("CloudData.damaged.db"));
+                QFile::copy(InData("sound copy.db"), InData("CloudData.damaged.db"));
+            }
+            game.Tap("LoadingScreen/" + QString(button));
+            game.RunUntil([&] { return game.Find("PopupPrivacyPolicyGDPRGraphics") != nullptr; }, "the first screen");
+            EXPECT_EQ(game.Await(SystemDao::GetSystemData()).Sessions, sessions);
+            EXPECT_THAT(game.Logged("permissions"), IsEmpty());
+        });
+    }
+}
+
+// Found with a column whose name a flipped bit had changed: the check passes, and the start-up failed as a service.
+TEST_F(Launches, NameASaveFoundDamagedOnceOpenedAndStartAgainAfterTheChoice) {
+    Launch([](GameHarness& game) {
+        game.Boot();
+        game.Shutdown();
+        QByteArray bytes = ReadWholeFile(InData("CloudData.db"));
+        const qsizetype column = bytes.indexOf("CumulativeDaysPlayed");
+        ASSERT_GE(column, 0);
+        bytes[column] = bytes[column] ^ 1;
+        WriteWholeFile(InData("CloudData.db"), bytes);
+    });
+    Launch([](GameHarness& game) {
+        game.Start();
+        EXPECT_THAT(FailureShown(game).toStdString(), HasSubstr(InData("CloudData.damaged.db").toStdString()));
+        EXPECT_THAT(game.Logged("FailedToInitialize"), IsEmpty());
+        game.Tap("LoadingScreen/afresh");
+        EXPECT_TRUE(Application::IsRestartRequested());
+        EXPECT_EQ(QFileInfo(InData("CloudData.db")).size(), 0) << "A new save begins";
+        EXPECT_EQ(SqlConnection(InData("CloudData.damaged.db")).Execute("SELECT Sessions FROM SystemDao").rows.size(),
+                  1);
+    });
+}
+
+struct Refusal {
+    const char* what;
+    std::function<void(const QString& folder)> prepare;
+    QString shown;
+};
+
+// Nothing is played, and nothing written, where it could not be saved.
+TEST_F(Launches, ShowWhyTheDataFolderCannotBeUsed) {
+    QDir().mkpath(folder.filePath("in use"));
+    const auto lock = DataFolderLock::Take(folder.filePath("in use"));
+    QString tooLong = folder.path();
+    while (tooLong.size() < 490) tooLong += "/" + QString(40, 'd');
+    const auto nothing = [](const QString&) {};
+    const Refusal refusals[] = {
+        {"in use", nothing, QString("process %1 on ").arg(getpid())},
+        {"in use", nothing, DataFolderLock::PathIn(folder.filePath("in use"))},
+        {"read-only save",
+         [](const QString& data) {
+             WriteWholeFile(data + "/CloudData.db", "");
+             chmod(QFile::encodeName(data + "/CloudData.db"), 0444);
+         },
+         folder.filePath("read-only save/CloudData.db") + " (it is read-only)"},
+        {"too long", nothing, "at most 480"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        const bool isTooLong = refusal.what == QString("too long");
+        options.dataFolder = isTooLong ? tooLong : folder.filePath(refusal.what);
+        if (!isTooLong) QDir().mkpath(options.dataFolder);
+        refusal.prepare(options.dataFolder);
+        const QStringList before = QDir(options.dataFolder).entryList(QDir::Files);
+        Launch([&](GameHarness& game) {
+            game.IgnoreErrors("");
+            game.Start();
+            EXPECT_THAT(FailureShown(game).toStdString(), HasSubstr(refusal.shown.toHtmlEscaped().toStdString()));
+            game.Tap("LoadingScreen/quit");
+        });
+        EXPECT_EQ(QDir(options.dataFolder).entryList(QDir::Files), before);
+    }
+}
+
+// Found with save files made read-only during play: a whole run was played and nothing saved, with nothing on screen.
+TEST_F(Startup, AWriteThatFailsInPlayIsShownOnceWithItsCause) {
+    OpenMainMenu();
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{static_cast<rlim_t>(QFileInfo(InData("CloudData.db")).size() + 4096), RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    IgnoreErrors("Failed to write query in DB of type SystemDao");
+    GameDatabase()->WriteQuery<SystemDao>("CREATE TABLE Filler (Bytes)");
+    GameDatabase()->WriteQuery<SystemDao>("INSERT INTO Filler VALUES (?)", {QByteArray(64 * 1024, 'x')});
+    RunUntil([&] { return Find("GenericInfoPopup") != nullptr; }, "the notice");
+    EXPECT_THAT(Find<Label>("GenericInfoPopup/infoText")->Text().toStdString(),
+                testing::AllOf(HasSubstr("no longer being saved"), HasSubstr("CloudData.db")));
+    Tap("GenericInfoPopup/okButton");
+    GameDatabase()->WriteQuery<SystemDao>("INSERT INTO Filler VALUES (?)", {QByteArray(64 * 1024, 'y')});
+    Advance(2);
+    EXPECT_EQ(Find("GenericInfoPopup"), nullptr) << "Once is enough";
 }
 
 // The game itself, as a player starts it.
@@ -67,17 +185,24 @@ void StartGameProgram(QProcess& game, const QString& dataFolder) {
                {"--data-dir", dataFolder});
 }
 
-TEST_F(Launches, RefuseAFolderThatIsInUseOrCannotBeWritten) {
-    QLockFile otherCopy(folder.filePath("vellmoor.lock"));
-    ASSERT_TRUE(otherCopy.tryLock());
-    const std::pair<QString, const char*> cases[] = {{folder.path(), "already running"},
+// The window says it, and so do the terminal and the exit code.
+TEST_F(Launches, ThatAreRefusedSayWhyOnTheTerminalToo) {
+    const auto lock = DataFolderLock::Take(folder.path());
+    const std::pair<QString, const char*> cases[] = {{folder.path(), "is using the data folder"},
                                                      {"/proc/vellmoor", "cannot write"}};
     for (const auto& [dataFolder, message] : cases) {
         QProcess game;
         StartGameProgram(game, dataFolder);
+        QByteArray said;
+        for (const QDeadlineTimer deadline(30'000); !said.contains(message) && !deadline.hasExpired();) {
+            game.waitForReadyRead(100);
+            said += game.readAllStandardError();
+        }
+        EXPECT_THAT(said.toStdString(), HasSubstr(message));
+        EXPECT_EQ(game.state(), QProcess::Running) << "The message stays on screen until the player quits";
+        game.terminate();
         ASSERT_TRUE(game.waitForFinished());
         EXPECT_EQ(game.exitCode(), 1);
-        EXPECT_THAT(game.readAllStandardError().toStdString(), HasSubstr(message));
     }
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("vellmoor.lock"));
 }

@@ -4,7 +4,9 @@
 #include "content/localization/languages_map.h"
 #include "content/localization/text_check.h"
 #include "core/game_services.h"
+#include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
+#include "platform/system/files.h"
 #include "platform/text/label.h"
 #include "storage/database_provider.h"
 #include "support/game_test.h"
@@ -99,6 +101,25 @@ TEST_F(SavedLanguage, OutlastsARestartAndALookupMadeWhileItIsRead) {
     Launch([](GameHarness& game) {
         game.Boot();
         EXPECT_EQ(Localize("ui.cancel"), "Cancel");
+    });
+}
+
+// Found with a damaged file: play went on, with an unhandled failure every minute.
+TEST_F(SavedLanguage, InADamagedFileIsForgottenAndTheFileMadeAnew) {
+    Launch([](GameHarness& game) {
+        game.Boot();
+        Get<ILocalization>()->SetCurrentLanguage("es");
+        game.Shutdown();
+        WriteWholeFile(Localization::DatabasePath(), QByteArray("Dear diary, ").repeated(500));
+    });
+    Launch([](GameHarness& game) {
+        game.Boot();
+        EXPECT_EQ(Localize("ui.cancel"), "Cancel");
+        game.Advance(120);
+        game.Shutdown();
+        SqlConnection cache(Localization::DatabasePath());
+        EXPECT_EQ(cache.Execute("SELECT CurrentLanguage FROM LocalizationDao").rows.at(0).at(0).As<QString>(), "en");
+        EXPECT_THAT(QDir(Application::DataFolder()).entryList({"*damaged*"}), testing::IsEmpty());
     });
 }
 

@@ -1,14 +1,20 @@
 #include "platform/async/time.h"
 #include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
+#include "platform/system/files.h"
 #include "storage/database_service.h"
 #include "storage/database_with_metadata.h"
 #include "storage/error_history.h"
 #include "storage/persistent_data.h"
+#include "storage/save_files.h"
 #include "support/engine_test.h"
 
 namespace vellmoor {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 NAMED_ENUM(Mood, Calm, Wary, Grim);
 
@@ -114,18 +120,91 @@ TEST_F(SaveRestart, EveryWriteAndNoReadRenewsTheMetadata) {
     });
 }
 
-TEST_F(Save, AFileThatIsNoDatabaseIsReportedAndLeftAlone) {
-    const QByteArray letter = QByteArray("Dear diary, ").repeated(500);
-    QFile file(Application::DataFolder() + "/CloudData.db");
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
-    file.write(letter);
+QString SavePath() {
+    return Application::DataFolder() + "/CloudData.db";
+}
 
-    ExpectError("CloudData.db: file is not a database");
-    EXPECT_THROW(OpenSave(*this), Error);
-    Shutdown();
-    file.close();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), letter);
+// Flips one bit of the first `text` that lies in the page of the file that holds `table`, or in the schema's page.
+void FlipBitIn(const QString& path, const QString& table, const QByteArray& text) {
+    int page = 1;
+    if (!table.isEmpty()) {
+        SqlConnection file(path);
+        page = file.Execute("SELECT rootpage FROM sqlite_master WHERE name = ?", {table}).rows.at(0).at(0).As<int>();
+    }
+    QByteArray bytes = ReadWholeFile(path);
+    const int pageSize = static_cast<quint8>(bytes[16]) << 8 | static_cast<quint8>(bytes[17]);
+    const qsizetype found = bytes.indexOf(text, (page - 1) * pageSize);
+    ASSERT_TRUE(found >= 0 && found < page * pageSize) << text.toStdString();
+    bytes[found + text.size() - 1] ^= 1;
+    WriteWholeFile(path, bytes);
+}
+
+struct Damage {
+    const char* what;
+    std::function<void()> make;
+    const char* cause;
+};
+
+// Found with a save whose index had lost a row: it was opened without a word, and the coins then stood twice.
+TEST_F(SaveRestart, ADamagedFileIsKeptAsideAsItWasNeverWrittenAndNamed) {
+    const Damage damages[] = {
+        {"not a database", [] { WriteWholeFile(SavePath(), QByteArray("Dear diary, ").repeated(500)); },
+         "file is not a database"},
+        // SQLite's quick check does not compare an index with its table.
+        {"a broken index", [] { FlipBitIn(SavePath(), "sqlite_autoindex_PersistentDataDAO_1", "coins"); },
+         "missing from index"},
+        // The check passes, and the read of the table breaks.
+        {"a renamed column", [] { FlipBitIn(SavePath(), "", "Serialization"); },
+         "the column Serialization of PersistentDataDAO reads as Serializatioo"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        options.dataFolder = folder.filePath(damage.what);
+        Launch([](Harness& harness) {
+            const auto data = OpenSave(harness);
+            data->SetValue("coins", 120);
+            data->SetValue("gems", 3);
+        });
+        Launch([&](Harness&) { damage.make(); });
+        Launch([&](Harness& harness) {
+            const QByteArray damaged = ReadWholeFile(SavePath());
+            EXPECT_THAT([&] { OpenSave(harness); }, ThrowsMessage<DamagedSaveError>(HasSubstr(damage.cause)));
+            harness.Shutdown();
+            EXPECT_FALSE(QFile::exists(SavePath()));
+            EXPECT_EQ(ReadWholeFile(Application::DataFolder() + "/CloudData.damaged.db"), damaged);
+        });
+        // Until the player has chosen, the next start finds it as damaged as before and makes no new save.
+        Launch([](Harness& harness) {
+            EXPECT_THAT([&] { OpenSave(harness); }, ThrowsMessage<DamagedSaveError>(HasSubstr("no choice was made")));
+            harness.Shutdown();
+            EXPECT_FALSE(QFile::exists(SavePath()));
+        });
+    }
+}
+
+TEST_F(SaveRestart, DamageFoundInPlayStopsEveryWriteAndTellsThePlayerOnce) {
+    Launch([](Harness& harness) {
+        OpenSave(harness)->SetValue("coins", 120);
+        GameDatabase()->InsertData(DiaryDao{.Text = "kept"});
+    });
+    Launch([](Harness&) { FlipBitIn(SavePath(), "", "IsRead"); });
+    Launch([](Harness& harness) {
+        const auto data = OpenSave(harness);
+        QStringList told;
+        SaveFiles::OnProgressUnsaved.Subscribe(data, [&](const QString& file, const QString&) { told << file; });
+        EXPECT_THROW(harness.Await(GameDatabase()->GetTable<DiaryDao>()), DamagedSaveError);
+        data->SetValue("coins", 0);
+        GameDatabase()->InsertData(DiaryDao{.Text = "lost"});
+        EXPECT_THROW(harness.Await(GameDatabase()->GetTable<PersistentDataDAO>()), DamagedSaveError);
+        EXPECT_THAT(told, ElementsAre(SavePath()));
+        harness.Shutdown();
+
+        SqlConnection keptAside(Application::DataFolder() + "/CloudData.damaged.db");
+        EXPECT_EQ(keptAside.Execute("SELECT Serialization FROM PersistentDataDAO").rows.at(0).at(0).As<QString>(),
+                  "120");
+        EXPECT_EQ(keptAside.Execute("SELECT * FROM DiaryDao").rows.size(), 1);
+        EXPECT_FALSE(QFile::exists(SavePath()));
+    });
 }
 
 }  // namespace

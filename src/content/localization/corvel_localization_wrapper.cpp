@@ -9,10 +9,16 @@ namespace vellmoor {
 Task<Ref<CorvelLocalizationWrapper>> CorvelLocalizationWrapper::Create() {
     const TextAssetProvider texts = co_await TextAssetProvider::Instantiate();
     const auto database = DatabaseProvider::Create(Localization::DatabaseName, Localization::DatabasePath(),
-                                                   DataMigrationOptions::OnlyRegisterVersion);
+                                                   DataMigrationOptions::OnlyRegisterVersion, SQLDatabase::Kind::Cache);
     const auto store = Localization::Init(texts.localizationStrings, database, texts.languagesMap);
     co_await store->SavedLanguageRead();
     co_return std::make_shared<CorvelLocalizationWrapper>(store);
+}
+
+Task<Ref<CorvelLocalizationWrapper>> CorvelLocalizationWrapper::CreateUnsaved() {
+    const TextAssetProvider texts = co_await TextAssetProvider::Instantiate();
+    co_return std::make_shared<CorvelLocalizationWrapper>(
+        Localization::Init(texts.localizationStrings, nullptr, texts.languagesMap));
 }
 
 CorvelLocalizationWrapper::CorvelLocalizationWrapper(Ref<Localization> store) : store_(std::move(store)) {

@@ -9,6 +9,9 @@ class CorvelLocalizationWrapper : public ILocalization {
 public:
     // Completes once the saved language is known.
     static Task<Ref<CorvelLocalizationWrapper>> Create();
+    // In the device's language, reading and saving nothing: for what the player is told when the data folder cannot
+    // be used.
+    static Task<Ref<CorvelLocalizationWrapper>> CreateUnsaved();
 
     explicit CorvelLocalizationWrapper(Ref<Localization> store);
 

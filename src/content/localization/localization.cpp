@@ -42,6 +42,7 @@ Ref<Localization> Localization::Init(const std::vector<TextTable>& tables, Ref<I
 }
 
 Task<> Localization::UpdateCurrentLanguageCache() {
+    if (!provider_) co_return;
     try {
         const auto rows = co_await provider_->GetDatabase()->GetTable<LocalizationDao>();
         // A choice made during the read is the newer one.
@@ -69,7 +70,7 @@ void Localization::SetCurrentLanguage(const QString& language) {
 
 void Localization::Save(const QString& language) {
     cachedCurrentLanguage_ = language;
-    provider_->GetDatabase()->InsertData(LocalizationDao{.CurrentLanguage = language});
+    if (provider_) provider_->GetDatabase()->InsertData(LocalizationDao{.CurrentLanguage = language});
 }
 
 void Localization::AddLocalizationStrings(const std::vector<TextTable>& tables) {

@@ -24,7 +24,8 @@ public:
     static constexpr auto FallbackLanguage = "en";
     static QString DatabasePath();
 
-    // Usable at once, in the device's language until the saved one has been read.
+    // Usable at once, in the device's language until the saved one has been read. Without a provider the language is
+    // neither read nor saved.
     static Ref<Localization> Init(const std::vector<TextTable>& tables, Ref<IDatabaseProvider> provider,
                                   Ref<LanguagesMap> languagesMap);
     Task<> SavedLanguageRead() const { return savedLanguageRead_; }

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <bit>
+
 namespace vellmoor {
 namespace {
 
@@ -42,6 +44,16 @@ bool SqlError::IsBusy() const {
     return code == SQLITE_BUSY;
 }
 
+bool SqlError::IsDamage() const {
+    const int kind = code & 0xff;
+    return kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB;
+}
+
+bool SqlError::IsNotPermitted() const {
+    const int kind = code & 0xff;
+    return kind == SQLITE_READONLY || kind == SQLITE_PERM || kind == SQLITE_CANTOPEN || kind == SQLITE_AUTH;
+}
+
 SqlConnection::SqlConnection(const QString& path, int busyTimeoutMilliseconds) : path_(path) {
     const int code =
         sqlite3_open_v2(qUtf8Printable(path), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -67,8 +79,14 @@ void SqlConnection::ReplaceFile(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         throw SqlError(incoming + ": " + file.errorString(), SQLITE_IOERR);
     }
-    const auto verdict = SqlConnection(incoming).Execute("PRAGMA quick_check(1)").rows.at(0).at(0).As<QString>();
-    if (verdict != "ok") throw SqlError(incoming + ": " + verdict, SQLITE_CORRUPT);
+    // Bytes that are no sound database are refused; they say nothing about the file in place.
+    QString verdict;
+    try {
+        verdict = SqlConnection(incoming).Execute("PRAGMA integrity_check(1)").rows.at(0).at(0).As<QString>();
+    } catch (const SqlError& error) {
+        throw Error(error.what());
+    }
+    if (verdict != "ok") throw Error(incoming + ": " + verdict);
     if (std::rename(QFile::encodeName(incoming), QFile::encodeName(path)) != 0) {
         throw SqlError(path + ": " + qt_error_string(errno), SQLITE_IOERR);
     }
@@ -132,6 +150,7 @@ void SqlConnection::CreateTable(const TableSchema& table) {
 
     QStringList missing;
     for (int place = 0; const TableSchema::Column& column : table.columns) {
+        if (!existing.isEmpty()) CheckNotMisspelt(table, column.name, existing);
         QString definition = SqlName(column.name) + ' ' + column.type;
         if (place++ == table.key) definition += table.autoIncrement ? " PRIMARY KEY AUTOINCREMENT" : " PRIMARY KEY";
         if (!existing.contains(column.name, Qt::CaseInsensitive)) missing << definition;
@@ -142,6 +161,30 @@ void SqlConnection::CreateTable(const TableSchema& table) {
         return;
     }
     for (const QString& definition : missing) Execute("ALTER TABLE " + SqlName(table.name) + " ADD " + definition);
+}
+
+// A column that the record lacks, whose name is one of the record's with one bit flipped, is that column damaged, not
+// an old one: adding the right one would leave its values behind and write into a damaged file.
+void SqlConnection::CheckNotMisspelt(const TableSchema& table, const QString& column,
+                                     const QStringList& existing) const {
+    if (existing.contains(column, Qt::CaseInsensitive)) return;
+    const auto isFlipOf = [&](const QString& other) {
+        if (other.size() != column.size()) return false;
+        int flips = 0;
+        for (int letter = 0; letter < column.size(); ++letter) {
+            const auto bits = static_cast<unsigned>(other[letter].unicode() ^ column[letter].unicode());
+            if (bits != 0) flips += std::has_single_bit(bits) ? 1 : 2;
+        }
+        return flips == 1;
+    };
+    const auto isRecords = [&](const QString& name) {
+        return std::ranges::any_of(table.columns, [&](const auto& known) { return known.name == name; });
+    };
+    for (const QString& other : existing) {
+        if (isRecords(other) || !isFlipOf(other)) continue;
+        throw SqlError(QString("%1: the column %2 of %3 reads as %4").arg(path_, column, table.name, other),
+                       SQLITE_CORRUPT);
+    }
 }
 
 void SqlConnection::InsertOrReplace(const TableSchema& table, SqlValues row) {

@@ -11,6 +11,9 @@ class SqlError : public Error {
 public:
     SqlError(const QString& message, int resultCode) : Error(message), code(resultCode) {}
     bool IsBusy() const;
+    // The file itself is broken, rather than kept from being written.
+    bool IsDamage() const;
+    bool IsNotPermitted() const;
 
     int code;
 };
@@ -56,6 +59,7 @@ public:
 
 private:
     void Check(int resultCode) const;
+    void CheckNotMisspelt(const TableSchema& table, const QString& column, const QStringList& existing) const;
 
     QString path_;
     sqlite3* database_ = nullptr;

@@ -11,6 +11,7 @@ namespace {
 
 QString dataFolderOverride;
 bool isQuitRequested = false;
+bool isRestartRequested = false;
 
 }  // namespace
 
@@ -56,6 +57,15 @@ void RequireHomeFolder() {
                             "HOME, or name a folder with --data-dir.")
                         .arg(qEnvironmentVariableIsEmpty("HOME") ? "empty" : "not a full path", variable));
     }
+}
+
+void Restart() {
+    isRestartRequested = true;
+    Quit();
+}
+
+bool IsRestartRequested() {
+    return isRestartRequested;
 }
 
 void OverrideDataFolder(const QString& folder) {

@@ -26,6 +26,9 @@ inline Event<> OnQuit;
 // Ends the program after the current frame.
 void Quit(int exitCode = 0);
 bool IsQuitRequested();
+// Quits, and asks for the program to be started again as it was, once the data folder is free.
+void Restart();
+bool IsRestartRequested();
 
 // Throws an Error for the player to read when the XDG folders have no home to lie in.
 void RequireHomeFolder();

@@ -15,7 +15,14 @@ QString MessageOf(const std::exception_ptr& failure) {
 }
 
 void ReportFailure(const std::exception_ptr& failure) {
-    Log::Error("Unhandled failure: " + MessageOf(failure));
+    try {
+        std::rethrow_exception(failure);
+    } catch (const PlayerError& error) {
+        // The player has been told, and the log was given the cause where it was found.
+        Log::Warning(QString("Unhandled failure: ") + error.what());
+    } catch (...) {
+        Log::Error("Unhandled failure: " + MessageOf(failure));
+    }
 }
 
 }  // namespace vellmoor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -11,6 +12,17 @@ namespace vellmoor {
 class Error : public std::runtime_error {
 public:
     explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// A failure that the player is shown: the key of a shipped text and the values for its placeholders. The message is
+// the log's English.
+class PlayerError : public Error {
+public:
+    PlayerError(QString textKey, QStringList textValues, const QString& message)
+        : Error(message), key(std::move(textKey)), values(std::move(textValues)) {}
+
+    QString key;
+    QStringList values;
 };
 
 QString MessageOf(const std::exception_ptr& failure);

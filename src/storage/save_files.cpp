@@ -1,0 +1,125 @@
+#include "storage/save_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include "platform/records/sql_connection.h"
+#include "platform/system/log.h"
+
+namespace vellmoor {
+namespace {
+
+QSet<QString> checked;
+std::map<QString, DamagedSaveError> damaged;
+
+// "CloudData.db" is kept as "CloudData.damaged.db", and a second one as "CloudData.damaged-2.db".
+QString KeptAsideName(const QString& path, int number) {
+    const QFileInfo file(path);
+    const QString suffix = number == 1 ? ".damaged." : QString(".damaged-%1.").arg(number);
+    return file.dir().filePath(file.completeBaseName() + suffix + file.suffix());
+}
+
+// The newest kept copy, or empty.
+QString LastKeptAside(const QString& path) {
+    QString last;
+    for (int number = 1; QFile::exists(KeptAsideName(path, number)); ++number) last = KeptAsideName(path, number);
+    return last;
+}
+
+void Move(const QString& from, const QString& to) {
+    if (std::rename(QFile::encodeName(from), QFile::encodeName(to)) != 0) {
+        throw Error(QString("Cannot move %1 to %2: %3").arg(from, to, qt_error_string(errno)));
+    }
+}
+
+// Its journal goes with it: the two are one database.
+void MoveWithJournal(const QString& from, const QString& to) {
+    Move(from, to);
+    if (QFile::exists(from + "-journal")) Move(from + "-journal", to + "-journal");
+}
+
+DamagedSaveError KeepAside(const QString& path, const QString& cause) {
+    int number = 1;
+    while (QFile::exists(KeptAsideName(path, number))) ++number;
+    const QString keptAside = KeptAsideName(path, number);
+    MoveWithJournal(path, keptAside);
+    const DamagedSaveError damage(path, keptAside, cause);
+    Log::Warning(damage.what());
+    damaged.insert_or_assign(path, damage);
+    return damage;
+}
+
+}  // namespace
+
+DamagedSaveError::DamagedSaveError(const QString& path, const QString& keptAside, const QString& cause)
+    : PlayerError("startup_save_damaged", {path, keptAside, QFileInfo(path).dir().filePath("vellmoor.log")},
+                  QString("%1 is damaged (%2). It is never written again and has been kept aside as %3.")
+                      .arg(path, cause, keptAside)),
+      path(path),
+      keptAside(keptAside),
+      cause(cause) {}
+
+QString SaveFiles::Problem(const QString& path) {
+    if (!QFile::exists(path)) return {};
+    try {
+        SqlConnection connection(path);
+        // The quick check leaves out whether each index holds the rows of its table, which is what a flipped bit in
+        // an index breaks.
+        const SqlResult verdict = connection.Execute("PRAGMA integrity_check(1)");
+        const QString first = verdict.rows.at(0).at(0).As<QString>();
+        return first == "ok" ? QString() : first;
+    } catch (const SqlError& error) {
+        if (error.IsDamage()) return QString(error.what()).section(": ", -1);
+        throw;
+    }
+}
+
+void SaveFiles::Check(const QString& path) {
+    if (const auto found = damaged.find(path); found != damaged.end()) throw found->second;
+    if (checked.contains(path)) return;
+    if (!QFile::exists(path)) {
+        if (const QString kept = LastKeptAside(path); !kept.isEmpty()) {
+            const DamagedSaveError damage(path, kept, "it was kept aside at an earlier start, and no choice was made");
+            damaged.insert_or_assign(path, damage);
+            throw damage;
+        }
+    } else if (const QString problem = Problem(path); !problem.isEmpty()) {
+        throw KeepAside(path, problem);
+    }
+    checked.insert(path);
+}
+
+bool SaveFiles::IsDamaged(const QString& path) {
+    return damaged.contains(path);
+}
+
+DamagedSaveError SaveFiles::TreatAsDamaged(const QString& path, const QString& cause) {
+    if (const auto found = damaged.find(path); found != damaged.end()) return found->second;
+    const DamagedSaveError damage = KeepAside(path, cause);
+    OnProgressUnsaved(path, damage.what());
+    return damage;
+}
+
+void SaveFiles::Restore(const DamagedSaveError& damage) {
+    if (QFile::exists(damage.path)) throw Error("Cannot restore " + damage.keptAside + ": " + damage.path + " exists");
+    QFile::remove(damage.path + "-journal");
+    MoveWithJournal(damage.keptAside, damage.path);
+    Log::Info("Restored " + damage.keptAside + " as " + damage.path);
+}
+
+void SaveFiles::StartAfresh(const DamagedSaveError& damage) {
+    // An empty file is an empty database, and tells the next start that the choice has been made.
+    QFile fresh(damage.path);
+    if (!fresh.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        throw Error(QString("Cannot make %1: %2").arg(damage.path, fresh.errorString()));
+    }
+    Log::Info("Starting afresh in " + damage.path + "; the damaged save stays as " + damage.keptAside);
+}
+
+void SaveFiles::Forget(const DamagedSaveError& damage) {
+    damaged.erase(damage.path);
+    checked.remove(damage.path);
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/async/event.h"
+#include "platform/system/error.h"
+
+namespace vellmoor {
+
+// A database file that the game cannot trust: it failed its check when opened, or a read found it broken. The game
+// never writes it again. It has been moved aside, and stays there until the player says what becomes of it.
+class DamagedSaveError : public PlayerError {
+public:
+    DamagedSaveError(const QString& path, const QString& keptAside, const QString& cause);
+
+    QString path;
+    QString keptAside;
+    QString cause;
+};
+
+// The checks and the keeping aside that every database file goes through.
+namespace SaveFiles {
+
+// What is wrong with the file, or empty when it is sound or does not exist.
+QString Problem(const QString& path);
+
+// The first time in a process, checks the file; one that fails is moved aside and thrown as a DamagedSaveError. So is
+// a missing file whose damaged predecessor still waits for the player's choice.
+void Check(const QString& path);
+bool IsDamaged(const QString& path);
+
+// For damage found while the file was in use, once nothing has it open: moves it aside and tells the player.
+DamagedSaveError TreatAsDamaged(const QString& path, const QString& cause);
+
+// The player's choices. Restoring puts the kept copy back, to be checked again; starting afresh leaves it aside and
+// begins a new, empty file. Nothing is written to the file in this process until it is forgotten, so a game whose
+// services have seen the damage starts again.
+void Restore(const DamagedSaveError& damage);
+void StartAfresh(const DamagedSaveError& damage);
+void Forget(const DamagedSaveError& damage);
+
+// A file, and why the game's progress is no longer being stored in it.
+inline Event<const QString&, const QString&> OnProgressUnsaved;
+
+}  // namespace SaveFiles
+}  // namespace vellmoor

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace vellmoor {
+
+// Tells the player, once in a session, that their progress has stopped being saved, and why.
+namespace SaveTroubleNotice {
+
+// From the start of the start-up, so that no trouble goes unheard; what comes before the screens can show it waits.
+void Watch();
+void ScreensAreReady();
+
+}  // namespace SaveTroubleNotice
+}  // namespace vellmoor
