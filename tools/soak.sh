@@ -278,11 +278,18 @@ is_whole() {
 # Databases that the game wrote, or made afresh: whole, and without a row twice, counted past any index.
 check_written() {
     python3 - "$@" <<'EOF'
-import os, sqlite3, sys
+import os, shutil, sqlite3, sys, tempfile
 # UNSOUND names a file that was damaged that way before the game began: only new rows are looked at there.
 for path in sys.argv[1:]:
     try:
-        database = sqlite3.connect(f'file:{path}?mode=ro', uri=True)
+        opened = path
+        if len(path) > 400:
+            # A copy, since SQLite takes no path as long as some folders that the game is tried in.
+            opened = os.path.join(tempfile.mkdtemp(), os.path.basename(path))
+            for suffix in ('', '-journal'):
+                if os.path.exists(path + suffix):
+                    shutil.copy(path + suffix, opened + suffix)
+        database = sqlite3.connect(f'file:{opened}?mode=ro', uri=True)
         verdict = database.execute('PRAGMA integrity_check').fetchall()
         if verdict != [('ok',)] and path != os.environ.get('UNSOUND'):
             print(f'{path}: {verdict[0][0]}')
@@ -437,7 +444,7 @@ damage_once() {
         if [[ $file == *.db && $file != LocalizationDB.db ]]; then
             ((${runs:-0} == 0)) || fail "$what: runs were played on a save that cannot be written"
             grep -q "$(basename "$file")" "$log" || fail "$what: the read-only save is not named"
-        elif [[ $file != Bundles/* ]] && ((${runs:-0} > 0 && $(field "$log" errors) > 0)); then
+        elif [[ $file != Bundles/* ]] && ((${runs:-0} > 0)) && (($(field "$log" errors) + 0 > 0)); then
             fail "$what: played on with errors: $(grep -m1 -i 'error' "$log")"
         fi
     fi
