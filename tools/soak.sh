@@ -11,7 +11,7 @@
 #   SANITIZED_RUNS  of those, how many the sanitizer build plays (needs build/sanitize)             (100)
 #   MONKEY_HOURS    game hours of random play, half from a new save, half from late saves           (50)
 #   KILLS           kills at a random moment of play, each followed by a restart                    (500)
-#   DAMAGED         damaged files, each tried in a game of its own                                  (1000)
+#   DAMAGED         damaged files, each tried in the real game and with campaign                    (1000)
 #   JOBS            games at once                                                                   (4)
 #   SOAK_DIR        where saves and logs are kept                         (a new folder under /tmp)
 #   SEED            the first seed; each game takes the next                                        (1)
@@ -206,26 +206,267 @@ trial_faults() {
     for fault in full-disk locked-database read-only-folder; do fault_once "$fault"; done
 }
 
-# Cuts a file short or flips bits in it, as the seed decides.
+# Damages a file in one of the ways a disk, a crash or a careless hand leaves it, as the mode says: bits flipped anywhere,
+# in an index or in a database's schema, the file cut short, or every byte zeroed.
 damage() {
-    python3 - "$1" "$2" <<'EOF'
-import random, sys
-path, seed = sys.argv[1], int(sys.argv[2])
+    python3 - "$@" <<'EOF'
+import random, sqlite3, sys
+path, mode, seed = sys.argv[1], sys.argv[2], int(sys.argv[3])
 dice = random.Random(seed)
 data = bytearray(open(path, 'rb').read())
-if data and dice.random() < 0.5:
-    del data[dice.randrange(len(data)):]
+
+def page_size():
+    return int.from_bytes(data[16:18], 'big') or 65536
+
+def index_rowid():
+    """The offset of the last byte of an entry in an index's first page: the low byte of the row it points to."""
+    database = sqlite3.connect(f'file:{path}?mode=ro', uri=True)
+    roots = [page for (page,) in database.execute("SELECT rootpage FROM sqlite_master WHERE type = 'index'")]
+    database.close()
+    dice.shuffle(roots)
+    for root in roots:
+        page = (root - 1) * page_size()
+        kind, cells = data[page], int.from_bytes(data[page + 3:page + 5], 'big')
+        if kind not in (0x02, 0x0a) or not cells:
+            continue
+        header = 12 if kind == 0x02 else 8
+        pointer = page + header + 2 * dice.randrange(cells)
+        cell = page + int.from_bytes(data[pointer:pointer + 2], 'big') + (4 if kind == 0x02 else 0)
+        payload, length = 0, 0
+        while True:
+            byte = data[cell + length]
+            payload, length = (payload << 7) | (byte & 0x7f), length + 1
+            if byte < 0x80 or length == 9:
+                break
+        if payload < page_size() // 4:
+            return cell + length + payload - 1
+    return None
+
+if mode == 'cut':
+    del data[dice.randrange(max(len(data), 1)):]
+elif mode == 'zero':
+    data = bytearray(len(data))
+elif mode == 'flip-index' and (spot := index_rowid()) is not None:
+    # The entry then points at a row that is not there, and its own row has no entry.
+    data[spot] ^= 1 << dice.randrange(8)
 else:
-    for _ in range(dice.randint(1, 16)):
-        if data:
-            data[dice.randrange(len(data))] ^= 1 << dice.randrange(8)
+    # The schema's cells, with the tables' names and columns, lie at the end of the first page.
+    low, high = (page_size() // 2, page_size()) if mode == 'flip-schema' else (0, len(data))
+    for _ in range(dice.randint(1, 16 if mode == 'flip' else 3)):
+        if high > low:
+            data[dice.randrange(low, min(high, len(data)))] ^= 1 << dice.randrange(8)
 open(path, 'wb').write(data)
 EOF
 }
 
+# How each kind of file is tried. Databases also get their indexes and schema damaged and are locked by another
+# program; the data folder as a whole is held by another copy of the game, left with a stale lock, or given a path
+# too long for the system's limits.
+damage_modes() {
+    case $1 in
+        *.db) echo flip flip-index flip-schema cut zero read-only locked ;;
+        .) echo held stale-empty stale-garbage stale-foreign long-path ;;
+        *) echo flip cut zero read-only ;;
+    esac
+}
+
+# Whether SQLite finds a database whole.
+is_whole() {
+    [[ $(sqlite3 "file:$1?mode=ro" 'PRAGMA quick_check' 2>&1) == ok ]]
+}
+
+# Databases that the game wrote, or made afresh: whole, and without a row twice, counted past any index.
+check_written() {
+    python3 - "$@" <<'EOF'
+import os, shutil, sqlite3, sys, tempfile
+# UNSOUND names a file that was damaged that way before the game began: only new rows are looked at there.
+for path in sys.argv[1:]:
+    try:
+        opened = path
+        if len(path) > 400:
+            # A copy, since SQLite takes no path as long as some folders that the game is tried in.
+            opened = os.path.join(tempfile.mkdtemp(), os.path.basename(path))
+            for suffix in ('', '-journal'):
+                if os.path.exists(path + suffix):
+                    shutil.copy(path + suffix, opened + suffix)
+        database = sqlite3.connect(f'file:{opened}?mode=ro', uri=True)
+        verdict = database.execute('PRAGMA integrity_check').fetchall()
+        if verdict != [('ok',)] and path != os.environ.get('UNSOUND'):
+            print(f'{path}: {verdict[0][0]}')
+            continue
+        for (table,) in database.execute("SELECT name FROM sqlite_master WHERE type = 'table'"):
+            for index in database.execute(f'PRAGMA index_list("{table}")').fetchall():
+                if not index[2]:
+                    continue
+                columns = ', '.join(f'"{row[2]}"' for row in database.execute(f'PRAGMA index_info("{index[1]}")'))
+                twice = database.execute(f'SELECT COUNT(*) FROM (SELECT 1 FROM "{table}" NOT INDEXED '
+                                         f'GROUP BY {columns} HAVING COUNT(*) > 1)').fetchone()[0]
+                if twice:
+                    print(f'{path}: {twice} rows twice in {table} ({columns})')
+    except sqlite3.Error as error:
+        print(f'{path}: {error}')
+EOF
+}
+
+# Starts the real game, offscreen, as a player would, and quits it as a terminal does once it has shown its first
+# screen or has stopped loading. Leaves its exit code and what it printed in $log.
+real_game() {
+    local log=$1 folder=$2
+    shift 2
+    # Another copy of the game may be logging there too.
+    local logged
+    logged=$(stat -c %s "$folder/vellmoor.log" 2>/dev/null || echo 0)
+    QT_QPA_PLATFORM=offscreen "$@" "$game_program" --data-dir "$folder" >"$log" 2>&1 &
+    local pid=$! waited
+    # The first screen, or a loading screen that has said what is wrong, or an end.
+    for ((waited = 0; waited < 300; ++waited)); do
+        kill -0 "$pid" 2>/dev/null || break
+        tail -c +$((logged + 1)) "$folder/vellmoor.log" 2>/dev/null >"$log.own"
+        grep -qs 'screen_current' "$log.own" && break
+        # A game that will not start says why in its log, or on the terminal when it may not write its log.
+        ((waited > 30)) && grep -qs '^error:\|Unhandled failure\|damaged' "$log.own" "$log" && break
+        sleep 0.2
+    done
+    ((waited == 300)) && echo "STALL: neither a first screen nor an end in a minute" >>"$log"
+    kill -TERM "$pid" 2>/dev/null
+    for ((waited = 0; waited < 150; ++waited)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "STALL: still running 30 s after it was told to quit" >>"$log"
+        kill -KILL "$pid"
+    fi
+    wait "$pid"
+    echo "$?" >"$log.code"
+}
+
+# One damaged file (or folder) tried by one program: the real game, `campaign`, or `drive` to read the screen.
+damage_once() {
+    local index=$1 file=$2 mode=$3 program=$4 seed=$5 save=$6
+    local name="damage-$index-$program" folder="$SOAK_DIR/damaged/$index-$program"
+    local log="$SOAK_DIR/logs/$name" what="damage $index ($file $mode, $program, seed $seed)"
+    [[ $mode == long-path ]] && folder="$folder/$(printf 'a%.0s' {1..240})/$(printf 'b%.0s' {1..240})"
+    rm -rf "$SOAK_DIR/damaged/$index-$program" && mkdir -p "$(dirname "$folder")" && cp -a "$save" "$folder"
+    # What this game logs, and nothing from the games that made the save.
+    rm -f "$folder/vellmoor.log"
+    local target="$folder/$file" player=() holder="" damaged="" broken=0 unsound=""
+    case $mode in
+        flip*|cut|zero)
+            damage "$target" "$mode" "$seed"
+            damaged=$(sha1sum <"$target")
+            [[ $file == *.db ]] && ! is_whole "$target" && broken=1
+            # An index that no longer matches its table passes the quick check; what the game adds must still not
+            # stand in a table twice.
+            [[ $file == *.db ]] && ((!broken)) && [[ -n $(check_written "$target") ]] && unsound="$target"
+            [[ $file == preferences.json ]] && ! python3 -c "import json,sys; assert isinstance(json.load(open(sys.argv[1])), dict)" \
+                "$target" 2>/dev/null && broken=1 ;;
+        read-only)
+            # Root may write to any file, so this game runs as nobody.
+            chown -R nobody:nogroup "$folder"
+            chmod a-w "$target"
+            player=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp) ;;
+        locked)
+            (echo 'BEGIN EXCLUSIVE; SELECT 1;'; sleep 8; echo 'COMMIT;') | sqlite3 "$target" >/dev/null &
+            holder=$!
+            sleep 0.5 ;;
+        held)
+            QT_QPA_PLATFORM=offscreen "$game_program" --data-dir "$folder" >"$log.holder" 2>&1 &
+            holder=$!
+            for ((waited = 0; waited < 300; ++waited)); do
+                grep -qs 'screen_current' "$folder/vellmoor.log" && break
+                sleep 0.2
+            done ;;
+        stale-empty) : >"$folder/vellmoor.lock" ;;
+        stale-garbage) head -c 64 /dev/urandom >"$folder/vellmoor.lock" ;;
+        stale-foreign) printf '4242\nvellmoor\nanother-machine\n' >"$folder/vellmoor.lock" ;;
+    esac
+    if [[ $program == drive ]] && ((!broken)) && [[ $mode != read-only ]]; then
+        rm -rf "$SOAK_DIR/damaged/$index-$program"
+        return
+    fi
+    case $program in
+        game) real_game "$log" "$folder" "${player[@]}" ;;
+        campaign)
+            timeout -s KILL 300 "${player[@]}" "$playtest" campaign --runs 1 --resume --seed "$seed" \
+                --data-dir "$folder" >"$log" 2>&1
+            echo "$?" >"$log.code" ;;
+        drive)
+            # What the screen shows comes alone on standard output.
+            printf 'wait 20\nread\n' | timeout -s KILL 300 "${player[@]}" "$playtest" drive --seed "$seed" \
+                --data-dir "$folder" >"$log.screen" 2>"$log"
+            echo "$?" >"$log.code" ;;
+    esac
+    [[ -n $holder ]] && { kill -TERM "$holder" 2>/dev/null; wait "$holder" 2>/dev/null; }
+
+    local code runs
+    code=$(cat "$log.code")
+    [[ $program == campaign ]] && runs=$(field "$log" runs)
+    ((code >= 128 && code != 137)) || grep -qiE 'sanitizer|segmentation fault|aborted' "$log" &&
+        fail "$what: crashed (exit $code)"
+    ((code == 137)) && fail "$what: stalled, and was killed"
+    grep -q '^STALL' "$log" && fail "$what: $(grep -m1 '^STALL' "$log")"
+    [[ $program == campaign && $(field "$log" stalls) == 1 ]] && fail "$what: stall"
+    grep -qi 'unable to open database file' "$log" "$folder/vellmoor.log" 2>/dev/null &&
+        fail "$what: a save could not be opened, and the game did not say why"
+
+    # The damaged bytes are still there, where they were or kept aside, and every other database is whole.
+    local kept=0 written=()
+    local database
+    for database in "$folder"/*.db "$folder"/*/*.db; do
+        [[ -e $database ]] || continue
+        if [[ -n $damaged && $(sha1sum <"$database") == "$damaged" ]]; then kept=1; else written+=("$database"); fi
+    done
+    if [[ -n $damaged && $file != *.db ]]; then
+        local other
+        for other in "$folder"/*; do [[ -f $other && $(sha1sum <"$other") == "$damaged" ]] && kept=1; done
+    fi
+    local verdict
+    ((${#written[@]})) && verdict=$(UNSOUND="$unsound" check_written "${written[@]}") && [[ -n $verdict ]] &&
+        fail "$what: $(head -n 1 <<<"$verdict")"
+    # The localization cache is the game's own, and is rebuilt from the shipped texts.
+    local cache=0
+    [[ $file == LocalizationDB.db ]] && cache=1
+    ((broken)) && echo "$what" >>"$SOAK_DIR/damage-broken"
+    [[ -n $unsound ]] && echo "$what" >>"$SOAK_DIR/damage-unsound"
+    if ((broken && !cache)); then
+        ((kept)) || fail "$what: a file that failed its check was written to or lost"
+    fi
+    # Preferences are no progress: the defaults may stand in for them.
+    if ((broken && !cache)) && [[ $file == *.db ]]; then
+        case $program in
+            game) grep -qs "$(basename "$file")" "$log" "$folder/vellmoor.log" ||
+                fail "$what: the damaged save is not named" ;;
+            campaign) ((${runs:-0} == 0)) || fail "$what: runs were played on a damaged save" ;;
+            drive) grep -v '^{' "$log.screen" | grep -q "$(basename "$file")" ||
+                fail "$what: the screen does not name the damaged save" ;;
+        esac
+    fi
+    # A download that cannot be stored is fetched again each time, with an error, but no progress is lost.
+    if [[ $mode == read-only && $program == campaign ]]; then
+        if [[ $file == *.db && $file != LocalizationDB.db ]]; then
+            ((${runs:-0} == 0)) || fail "$what: runs were played on a save that cannot be written"
+            grep -q "$(basename "$file")" "$log" || fail "$what: the read-only save is not named"
+        elif [[ $file != Bundles/* ]] && ((${runs:-0} > 0)) && (($(field "$log" errors) + 0 > 0)); then
+            fail "$what: played on with errors: $(grep -m1 -i 'error' "$log")"
+        fi
+    fi
+    if [[ $mode == stale-* && $program == game ]]; then
+        grep -qs 'screen_current' "$folder/vellmoor.log" || fail "$what: a stale lock kept the game out"
+    fi
+    if [[ $mode == held && $program == game ]]; then
+        grep -qiE 'running|lock' "$log" || fail "$what: a folder in use was not said to be"
+    fi
+    if [[ $mode == long-path && $program == game ]]; then
+        grep -qs 'screen_current' "$folder/vellmoor.log" || grep -qi 'long' "$log" ||
+            fail "$what: a long path neither worked nor was refused plainly"
+    fi
+    # A trial that held leaves no copy behind: 1,000 saves would fill the disk.
+    [[ -z $(grep -F "$what" "$failures") ]] && rm -rf "$SOAK_DIR/damaged/$index-$program"
+}
+
 trial_damage() {
-    say "damage: $DAMAGED cut and bit-flipped files"
-    local save files index=0 seed
+    say "damage: $DAMAGED damaged files, each tried in the real game and with campaign"
+    game_program=${GAME:-$here/build/release/vellmoor}
+    [[ -x $game_program ]] || { fail "damage: no $game_program"; return; }
+    local save files=() units=() index seed file mode
     save=$(late_save swordsman 3)
     # Remote values as a server would send them: every shipped default, as text.
     python3 - "$here/assets/remote-config/defaults" "$save/remote-config.json" <<'EOF'
@@ -237,33 +478,37 @@ for path in glob.glob(os.path.join(sys.argv[1], '*.json')):
 json.dump(values, open(sys.argv[2], 'w'), indent=1)
 EOF
     # The archives and datasheets that were downloaded, the remote values, the preferences and the saves.
-    mapfile -t files < <(cd "$save" && find . -type f \( -name '*.vma' -o -name '*.json' \
-        -o -name '*.db' \) | sort)
+    # The player's own files first, then what was downloaded, so that a short trial still tries every save.
+    mapfile -t files < <(cd "$save" && find . -type f \( -name '*.vma' -o -name '*.json' -o -name '*.db' \) |
+        sed 's|^\./||' | sort | awk '{ print (/\.db$/ ? 0 : /^preferences/ ? 1 : /^Bundles/ ? 3 : 2) " " $0 }' |
+        sort -s -n -k1,1 | cut -d' ' -f2-)
     ((${#files[@]})) || { fail "damage: no files to damage in $save"; return; }
-    printf '%s\n' "${files[@]}" >"$SOAK_DIR/damaged-kinds"
+    files=("${files[@]:0:4}" . "${files[@]:4}")
+    for file in "${files[@]}"; do
+        for mode in $(damage_modes "$file"); do units+=("$file $mode"); done
+    done
+    printf '%s\n' "${units[@]}" >"$SOAK_DIR/damaged-kinds"
+    # Nobody must reach the copies for the read-only games.
+    chmod a+rx "$SOAK_DIR"
+    mkdir -p "$SOAK_DIR/damaged"
+    : >"$SOAK_DIR/damage-broken"
+    : >"$SOAK_DIR/damage-unsound"
     for ((index = 0; index < DAMAGED; ++index)); do
         next_seed
-        local file=${files[index % ${#files[@]}]} folder="$SOAK_DIR/damaged-$((index % (JOBS * 4)))"
-        while (($(jobs -rp | wc -l) >= JOBS)); do wait -n; done
-        (
-            rm -rf "$folder" && cp -a "$save" "$folder"
-            damage "$folder/$file" "$seed"
-            local log="$SOAK_DIR/logs/damage-$index" damaged
-            damaged=$(sha1sum <"$folder/$file")
-            "$playtest" monkey --minutes 2 --seed "$seed" --data-dir "$folder" >"$log" 2>&1
-            local code=$?
-            ((code >= 128)) && fail "damage $index ($file, seed $seed): exit $code"
-            # A save that cannot be read keeps the loading screen, with what went wrong on it, and is left as it is.
-            if grep -q 'Something went wrong with the initialization' "$log"; then
-                [[ $file == *.db ]] || fail "damage $index ($file, seed $seed): only a damaged save may stop the game"
-                [[ $(sha1sum <"$folder/$file") == "$damaged" ]] ||
-                    fail "damage $index ($file, seed $seed): a damaged save was overwritten"
-            elif [[ $(field "$log" stalls) == 1 ]]; then
-                fail "damage $index ($file, seed $seed): stall"
-            fi
-        ) &
+        read -r file mode <<<"${units[index % ${#units[@]}]}"
+        local programs=(game campaign)
+        # Only a save that fails its check needs its screen read, and a game each way is dear.
+        [[ $file == *.db && $mode != locked ]] && programs+=(drive)
+        for program in "${programs[@]}"; do
+            while (($(jobs -rp | wc -l) >= JOBS)); do wait -n; done
+            damage_once "$index" "$file" "$mode" "$program" "$seed" "$save" &
+        done
     done
     wait
+    say "damage: $(wc -l <"$SOAK_DIR/damaged-kinds") kinds of damage over ${#files[@]} files and the folder;" \
+        "$(sort -u "$SOAK_DIR/damage-broken" 2>/dev/null | wc -l) games on a file that failed SQLite's quick check or" \
+        "would not parse, $(sort -u "$SOAK_DIR/damage-unsound" 2>/dev/null | wc -l) on a database that passed it" \
+        "with an index or rows that the full check finds damaged"
 }
 
 # Each outside service offline, stalled and failing, under random play from a late save whose downloads are gone,

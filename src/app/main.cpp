@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/game.h"
@@ -14,6 +15,17 @@ using namespace vellmoor;
 
 namespace {
 
+// Anything the player typed and the game would ignore is more likely a mistake than a wish for the defaults.
+void CheckOptions(const QCommandLineParser& parser) {
+    if (!parser.positionalArguments().isEmpty()) {
+        throw Error("Vellmoor takes no argument \"" + parser.positionalArguments().first() + "\"; see --help");
+    }
+    if (!parser.isSet("data-dir")) return Application::RequireHomeFolder();
+    if (parser.value("data-dir").isEmpty()) {
+        throw Error("--data-dir was given no folder; name one, or leave the option out for the usual folder");
+    }
+}
+
 // Read before the window system is opened, so that --help and --version work without a display.
 EngineOptions ParseOptions(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
@@ -23,6 +35,13 @@ EngineOptions ParseOptions(int argc, char** argv) {
     parser.addVersionOption();
     parser.addOption({"data-dir", "Keep saves, settings and downloads in <DIR>.", "DIR"});
     parser.process(application);
+    try {
+        CheckOptions(parser);
+    } catch (const Error& error) {
+        // As the parser does for an option that it does not know.
+        std::fprintf(stderr, "%s\n", error.what());
+        std::exit(1);
+    }
     return {.dataFolder = parser.value("data-dir")};
 }
 

@@ -208,6 +208,29 @@ TEST_F(Downloads, AFileThatIsLostCutOrDamagedOnTheDeviceIsFetchedAgain) {
     EXPECT_THAT(Await(LoadSounds()), testing::Not(testing::IsEmpty()));
 }
 
+// The metadata beside a downloaded archive is only a copy of the server's, so damage to it costs a download, and the
+// log says which file and what was wrong, as a warning.
+TEST_F(Downloads, DamagedMetadataOnTheDeviceIsNamedAndFetchedAgain) {
+    StartFetcher();
+    Await(fetcher->FetchDLC(kArchive));
+    const QDir downloads = QFileInfo(localPath).dir();
+    ASSERT_EQ(downloads.entryList({"sounds*.json"}).size(), 1);
+    const QString kept = downloads.filePath(downloads.entryList({"sounds*.json"}).first());
+    for (const QByteArray& damage : {QByteArray("{\"dlcName\": 5"), QByteArray()}) {
+        WriteWholeFile(kept, damage);
+        StartFetcher();
+        EXPECT_FALSE(fetcher->IsBundleDownloaded(kArchive));
+        Await(fetcher->FetchDLC(kArchive));
+        EXPECT_TRUE(fetcher->IsBundleDownloaded(kArchive));
+    }
+    EXPECT_EQ(DownloadCount(), 3);
+    const QStringList warnings = Logged("the metadata of " + kArchive + " cannot be read");
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_THAT(warnings[0].toStdString(), testing::HasSubstr(kept.toStdString() + ", line 1"));
+    EXPECT_THAT(warnings[1].toStdString(), testing::HasSubstr("expected one JSON value"));
+    EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
+}
+
 TEST_F(Downloads, NoMetadataIsKeptForAnArchiveThatCouldNotBeWritten) {
     StartFetcher();
     QDir().mkpath(localPath);

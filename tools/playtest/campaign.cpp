@@ -21,9 +21,8 @@ QString OneOf(const Invocation& invocation, const QString& option, const QString
 CampaignSetup ReadSetup(const Invocation& invocation) {
     const QString hero = OneOf(invocation, "hero", {"swordsman", "witch"});
     CampaignSetup setup{.hero = hero == "witch" ? Character::Witch : Character::Swordsman,
-                        .world = invocation.Number("world"),
+                        .world = invocation.Number("world", 1, kWorlds),
                         .policy = OneOf(invocation, "policy", {"greedy", "random"})};
-    if (setup.world < 1 || setup.world > kWorlds) throw Error(QString("--world takes 1 to %1").arg(kWorlds));
     if (OneOf(invocation, "gear", {"none", "par"}) == "par") {
         const QString file = ":/playtest/par_gear.json";
         setup.gear = ParseJson(ReadWholeFile(file), file)[hero][QString::number(setup.world)];
@@ -33,7 +32,8 @@ CampaignSetup ReadSetup(const Invocation& invocation) {
 
 void RunCampaign(Invocation& invocation) {
     const CampaignSetup setup = ReadSetup(invocation);
-    const int runs = invocation.Number("runs");
+    // None, with --resume, only plays out the saved run.
+    const int runs = invocation.Number("runs", 0);
     QElapsedTimer wall;
     wall.start();
     GameHarness game(invocation.options);

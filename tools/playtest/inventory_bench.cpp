@@ -172,8 +172,7 @@ QJsonObject TimePass(HarnessOptions options, int count, bool isDiskOffTheFrame) 
 }
 
 void RunInventoryBench(Invocation& invocation) {
-    const int count = invocation.Number("items");
-    if (count < 1) throw Error("--items takes a positive number");
+    const int count = invocation.Number("items", 1);
     const QJsonObject inFrame = TimePass(invocation.options, count, false);
     const QJsonObject offFrame = TimePass(invocation.options, count, true);
     const double worst = std::max(inFrame["worst_frame_ms"].toDouble(), offFrame["worst_frame_ms"].toDouble());

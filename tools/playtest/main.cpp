@@ -16,11 +16,13 @@ std::map<QString, const Subcommand*>& Subcommand::All() {
     return all;
 }
 
-int Invocation::Number(const QString& option) const {
+int Invocation::Number(const QString& option, int least, int most) const {
     bool isNumber = false;
-    const int number = arguments.value(option).toInt(&isNumber);
-    if (!isNumber) throw Error("--" + option + " takes a whole number");
-    return number;
+    const QString value = arguments.value(option);
+    const int number = value.toInt(&isNumber);
+    if (isNumber && number >= least && number <= most) return number;
+    const QString range = most == INT_MAX ? QString("%1 or more").arg(least) : QString("%1 to %2").arg(least).arg(most);
+    throw Error(QString("--%1 takes a whole number, %2, not \"%3\"").arg(option, range, value));
 }
 
 void Invocation::Conclude(Harness& harness) {
@@ -64,21 +66,30 @@ void PrintUsage(std::FILE* out) {
 
 int Run(QStringList words) {
     const QString name = words.value(1);
-    if (!Subcommand::All().contains(name)) {
-        const bool isAsked = name == "--help" || name == "-h";
-        PrintUsage(isAsked ? stdout : stderr);
-        return isAsked ? 0 : 2;
+    if (name == "--help" || name == "-h") {
+        PrintUsage(stdout);
+        return 0;
     }
-    const Subcommand& subcommand = *Subcommand::All()[name];
+    const Subcommand* subcommand = Subcommand::All().contains(name) ? Subcommand::All()[name] : nullptr;
     QCommandLineParser arguments;
-    arguments.addOptions(subcommand.options);
+    if (subcommand) arguments.addOptions(subcommand->options);
     arguments.addOptions({{"seed", "", "N", "1"}, {"data-dir", "", "DIR"}});
 
     Invocation invocation{arguments};
     try {
+        if (!subcommand) {
+            PrintUsage(stderr);
+            throw Error(name.isEmpty() ? QString("No subcommand given") : "Unknown subcommand \"" + name + '"');
+        }
         if (!arguments.parse(words.mid(1))) throw Error(arguments.errorText());
-        invocation.options = {.dataFolder = arguments.value("data-dir"), .seed = invocation.Number("seed")};
-        subcommand.run(invocation);
+        if (const QStringList stray = arguments.positionalArguments(); !stray.isEmpty()) {
+            throw Error(QString("%1 takes no argument \"%2\"").arg(name, stray.first()));
+        }
+        if (arguments.isSet("data-dir") && arguments.value("data-dir").isEmpty()) {
+            throw Error("--data-dir was given no folder");
+        }
+        invocation.options = {.dataFolder = arguments.value("data-dir"), .seed = invocation.Number("seed", 0)};
+        subcommand->run(invocation);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         invocation.report["failure"] = QString(error.what()).section('\n', 0, 0);

@@ -12,7 +12,7 @@ namespace vellmoor {
 namespace {
 
 void RunMonkey(Invocation& invocation) {
-    const int minutes = invocation.Number("minutes");
+    const int minutes = invocation.Number("minutes", 1);
     const QString hero = invocation.arguments.value("hero");
     int runs = 0;
     if (!hero.isEmpty() && hero != "swordsman" && hero != "witch") throw Error("--hero takes swordsman or witch");

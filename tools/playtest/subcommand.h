@@ -9,8 +9,8 @@ namespace vellmoor {
 
 // What a subcommand is given, and where it leaves its results.
 struct Invocation {
-    // A whole-number option.
-    int Number(const QString& option) const;
+    // A whole-number option, which must lie from `least` to `most`.
+    int Number(const QString& option, int least = INT_MIN, int most = INT_MAX) const;
     // Shuts the game down and counts its unexpected errors against the run.
     void Conclude(Harness& harness);
 

@@ -15,14 +15,17 @@ QString InDownloadFolder(const QString& fileName) {
     return Application::DataFolder() + '/' + ArchiveFormat::kFolder + '/' + fileName;
 }
 
-std::optional<DLCMetadata> ReadMetadata(const QString& path) {
+// A damaged file is only a copy of what the server holds: without it the archive counts as not downloaded, and is
+// fetched again.
+std::optional<DLCMetadata> ReadMetadata(const QString& archive, const QString& path) {
     if (!QFile::exists(path)) return std::nullopt;
     try {
         const auto metadata = FromJson<DLCMetadata>(ParseJson(ReadWholeFile(path), path), {path});
         LogInfo(kTag, QString("fetched metadata (%1) from (Persistent Data)").arg(metadata.dlcName));
         return metadata;
-    } catch (const Error&) {
-        LogError(kTag, QString("no valid metadata () found in (%1).").arg(path));
+    } catch (const Error& error) {
+        LogWarning(kTag, QString("the metadata of %1 cannot be read, so the archive is fetched again: %2")
+                             .arg(archive, error.what()));
         return std::nullopt;
     }
 }
@@ -34,7 +37,8 @@ QString DLCMetadataPersistence::PathOf(const QString& archive) const {
 }
 
 std::optional<DLCMetadata> DLCMetadataPersistence::GetMetadata(const QString& archive) {
-    if (!persistedMetadataCache_.contains(archive)) persistedMetadataCache_[archive] = ReadMetadata(PathOf(archive));
+    if (!persistedMetadataCache_.contains(archive))
+        persistedMetadataCache_[archive] = ReadMetadata(archive, PathOf(archive));
     return persistedMetadataCache_[archive];
 }
 
@@ -63,8 +67,9 @@ std::optional<DLCVersionDatasheet> DLCMetadataPersistence::LoadDatasheet(const Q
         }
         LogInfo(kTag, QString("discarted DLC VERSION DATASHEET from (%1) because it's outdated.").arg(path));
     } catch (const Error& error) {
-        LogError(kTag,
-                 QString("failed to fetch DLC VERSION DATASHEET from (%1) with error %2.").arg(path, error.what()));
+        // The copy that ships with the game stands in for it until the server's is fetched again.
+        LogWarning(kTag, QString("the saved DLC VERSION DATASHEET cannot be read, so the shipped one is used: %1")
+                             .arg(error.what()));
     }
     return std::nullopt;
 }

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "platform/system/error.h"
+
 namespace vellmoor::Application {
 namespace {
 
@@ -44,6 +46,17 @@ void Quit(int exitCode) {
 
 bool IsQuitRequested() {
     return isQuitRequested;
+}
+
+void RequireHomeFolder() {
+    // Without a home, the system would place the saves at the root of the file system.
+    const bool hasHome = QDir::isAbsolutePath(qEnvironmentVariable("HOME"));
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        if (hasHome || QDir::isAbsolutePath(qEnvironmentVariable(variable))) continue;
+        throw Error(QString("Vellmoor has no home folder to keep its saves in: HOME is %1, and %2 is not set. Set "
+                            "HOME, or name a folder with --data-dir.")
+                        .arg(qEnvironmentVariableIsEmpty("HOME") ? "empty" : "not a full path", variable));
+    }
 }
 
 void Restart() {

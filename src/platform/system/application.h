@@ -30,6 +30,8 @@ bool IsQuitRequested();
 void Restart();
 bool IsRestartRequested();
 
+// Throws an Error for the player to read when the XDG folders have no home to lie in.
+void RequireHomeFolder();
 // Puts all of the player's files under `folder` in place of the XDG folders.
 void OverrideDataFolder(const QString& folder);
 
