@@ -2,10 +2,10 @@
 #include "cards/views/card_pack_graphics.h"
 #include "cards/views/popup_card_info_graphics.h"
 #include "combat/hand/i_card_manager.h"
-#include "combat/pause/pause_graphics.h"
 #include "content/localization/i_localization.h"
 #include "heroes/deck_viewer/deck_viewer_graphics.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery/saved_run.h"
 
 using namespace vellmoor;
 
@@ -62,12 +62,16 @@ GALLERY_SHOT("card-packs") {
     }
 }
 
+// The piles of the first turn of a saved run, opened by pointer: the draw pile holds the rest of the deck, and
+// nothing has been discarded yet.
 GALLERY_SHOT("pile-viewer") {
-    game.Await(DeckViewerPopupGraphics::Open(SomeCards(game, 11), GetLocalizedName(CardPile::Deck), {}));
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
+    game.Tap("drawPile");
 }
 
 GALLERY_SHOT("pile-viewer-empty") {
-    game.Await(DeckViewerPopupGraphics::Open({}, GetLocalizedName(CardPile::Discard), {}));
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
+    game.Tap("discardPile");
     game.Advance(2);
 }
 
@@ -85,7 +89,7 @@ GALLERY_SHOT("deck-viewer-choice") {
     game.Tap(game.FindAll<CardDeckViewerGraphics>().front()->actionButton);
 }
 
-GALLERY_SHOT_BEFORE_BOOT("pause") {
-    game.Start({.deck = {"slash", "guarded_strike", "brace"}, .deckSize = 3});
-    game.Await(PauseGraphics::Open());
+GALLERY_SHOT("pause") {
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
+    game.Tap("pause");
 }

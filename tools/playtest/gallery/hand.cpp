@@ -1,7 +1,8 @@
-#include "combat/hand/i_card_manager.h"
+#include "combat/hand/hand_widgets.h"
 #include "core/game_services.h"
 #include "platform/system/diagnostics.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery/saved_run.h"
 
 using namespace vellmoor;
 
@@ -28,9 +29,15 @@ GALLERY_SHOT_BEFORE_BOOT("hand-held-card") {
     GalleryShot::SavePage(game, "over-the-line");
 }
 
-GALLERY_SHOT_BEFORE_BOOT("hand-sticky-slot") {
-    StartBattle(game);
-    game.Await(Get<ICardManager>()->ApplyStickinessOnRandomSlot());
+// The chandler of world 2 summons first and glues a card to its place on the second turn.
+GALLERY_SHOT("hand-sticky-slot") {
+    ContinueSavedRun(game, {.world = 2, .fight = "chandler_and_wickling"});
+    const auto isStuck = [&] {
+        return std::ranges::any_of(game.FindAll<CardSlotGraphics>(), &CardSlotGraphics::IsLocked);
+    };
+    for (int turn = 0; turn < 3 && !isStuck(); ++turn) game.EndTurn();
+    if (!isStuck()) throw Error("No card was stuck to its place");
+    game.Advance(1);
 }
 
 // Cards that join a pile float on show until the screen is touched. The witch's lights bring three, played by hand.

@@ -14,9 +14,21 @@
 
 using namespace vellmoor;
 
+namespace {
+
+// From the title screen, by its play button.
+void ReachCampaign(GameHarness& game) {
+    game.OpenMainMenu();
+    game.Tap("playButton");
+    game.RunUntil([&] { return game.CanTap("startAdventureButton"); }, "the campaign screen");
+}
+
+}  // namespace
+
+// The back key on the campaign screen asks whether to leave the game.
 GALLERY_SHOT("popup-exit") {
-    game.OpenCampaign();
-    PopupExitGameGraphics::Open();
+    ReachCampaign(game);
+    game.Back();
 }
 
 GALLERY_SHOT("popup-info") {
@@ -48,8 +60,8 @@ GALLERY_SHOT("popup-downloading") {
 }
 
 GALLERY_SHOT("popup-settings") {
-    game.OpenCampaign();
-    SettingsGraphics::Open();
+    ReachCampaign(game);
+    game.Tap("settingsButton");
 }
 
 GALLERY_SHOT("popup-consent") {

@@ -2,17 +2,22 @@
 #include "core/async/coroutine_manager.h"
 #include "core/game_services.h"
 #include "economy/credits.h"
+#include "economy/i_credits.h"
 #include "economy/loot/i_loot_acquired_service.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery/saved_run.h"
+#include "run/encounter_config.h"
+#include "run/encounter_stage_config.h"
 #include "run/i_progression_manager.h"
 #include "run/popups/end_game_popups.h"
 #include "run/popups/end_run_rewards_screen_graphics.h"
-#include "run/popups/popup_continue_graphics.h"
 #include "run/popups/popup_defeat_graphics.h"
-#include "run/popups/popup_last_breath_graphics.h"
-#include "run/popups/pre_boss_popup_graphics.h"
 #include "run/progression_config.h"
+#include "run/world_progression_config.h"
 #include "support/emblems.h"
+#include "support/player/player.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
 
@@ -26,21 +31,16 @@ void Win(BattleHarness& game, BattleSetup setup) {
     game.Advance(1);
 }
 
-// Puts a run of the campaign at that stage; a negative one counts from the end.
-void EnterWorld(BattleHarness& game, int world, int stage) {
-    const auto progression = Get<IProgressionManager>();
-    const auto campaign = progression->GetProgressionConfig(CombatModeType::Standard);
-    progression->SetWorld(world, campaign->GetProgression(world - 1), CombatModeType::Standard);
-    progression->UpdateIsRunTrulyActive(true);
-    game.Await(progression->StartProgression());
-    progression->SetCurrentStage(stage < 0 ? progression->GetTotalStagesCount() + stage : stage);
-    game.Await(progression->SetCurrentEncounterVariationIndex(0));
-}
-
+// The name of the fight that a new run of the world meets first.
 }  // namespace
 
-GALLERY_SHOT_BEFORE_BOOT("run-reward") {
-    Win(game, {.encounter = R"({"rewardedSoftCurrencyKFactor": 60})"});
+// The first fight of a saved run, won by pointer with an emblem that adds to the coins.
+GALLERY_SHOT("run-reward") {
+    WearEmblems(game, {EmblemType::Greed});
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
+    Player player(game, Policy::Named("greedy", 1));
+    player.PlayUntil([&] { return game.CanTap("collectButton"); });
+    game.Advance(1);
     GalleryShot::SavePage(game, "win");
     game.Tap("collectButton");
     game.RunUntil([&] { return game.CanTap("middleCard/take"); }, "the cards");
@@ -64,9 +64,12 @@ GALLERY_SHOT_BEFORE_BOOT("run-won") {
     GalleryShot::SavePage(game, "summary");
 }
 
-GALLERY_SHOT_BEFORE_BOOT("run-lost") {
-    game.Start({});
-    PopupLastBreathGraphics::Open(false);
+// A hero at his last hit point, in the first fight of a saved run, with a gift that grants a last breath.
+GALLERY_SHOT("run-lost") {
+    Get<ICredits>()->SetCredits(Credits::GiftOfPerseverance, 1, "gallery");
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1), .hitPoints = 1});
+    while (!BattleHarness::IsOver()) game.EndTurn();
+    game.RunUntil([&] { return game.CanTap("refuseButton"); }, "the last breath");
     game.Advance(2.8);
     GalleryShot::SavePage(game, "last-breath");
     game.Tap("refuseButton");
@@ -92,9 +95,7 @@ GALLERY_SHOT("run-victory-panel") {
 }
 
 GALLERY_SHOT("run-continue") {
-    game.OpenMainMenu();
-    EnterWorld(game, 1, 2);
-    PopupContinueGraphics::Open();
+    OpenSavedRun(game, {.fight = FirstFight(game, 1)});
     game.Advance(1);
     GalleryShot::SavePage(game, "offer");
     game.Tap("abandonButton");
@@ -102,15 +103,18 @@ GALLERY_SHOT("run-continue") {
     GalleryShot::SavePage(game, "give-up");
 }
 
-GALLERY_SHOT("run-boss") {
-    game.OpenMainMenu();
+// Each world's boss is announced as its path is taken, one world to a picture.
+const bool kBossShots = [] {
     for (int world = 1; world <= 5; ++world) {
-        EnterWorld(game, world, -1);
-        game.Await(PreBossPopupGraphics::Open());
-        game.Advance(2);
-        GalleryShot::SavePage(game, QString::number(world));
-        game.Advance(2);
+        GalleryShot(QString("run-boss-%1").arg(world), true, [world](BattleHarness& game) {
+            ContinueSavedRun(game, {.world = world});
+            game.Tap("forwardPath/choose");
+            game.RunUntil([] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::PreBossAnimationPopup); },
+                          "the boss's announcement");
+            game.Advance(2);
+        });
     }
-}
+    return true;
+}();
 
 }  // namespace vellmoor

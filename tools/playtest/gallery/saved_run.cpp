@@ -1,0 +1,79 @@
+#include "playtest/gallery/saved_run.h"
+
+#include "core/game_services.h"
+#include "run/encounter_config.h"
+#include "run/encounter_stage_config.h"
+#include "run/i_progression_manager.h"
+#include "run/progression_config.h"
+#include "run/world_progression_config.h"
+#include "support/hub_progress.h"
+
+namespace vellmoor {
+namespace {
+
+struct Place {
+    int stage = 0;
+    int variation = ProgressionDao::kDecisionPending;
+};
+
+// Where the fight stands in the world's layout; the last stage when no fight is named.
+Place Find(BattleHarness& game, const WorldProgressionConfig& world, const QString& fight) {
+    const int stages = static_cast<int>(world.EncounterStages.size());
+    if (fight.isEmpty()) return {.stage = stages - 1};
+    for (int stage = 0; stage < stages; ++stage) {
+        const auto& pool = game.Await(world.GetConfig(stage))->encounterPool;
+        for (int variation = 0; variation < std::ssize(pool); ++variation) {
+            if (pool[variation]->AssetName() == fight) return {stage, variation};
+        }
+    }
+    throw Error("No stage of the world has the fight " + fight);
+}
+
+}  // namespace
+
+QString FirstFight(BattleHarness& game, int world) {
+    const auto campaign = Get<IProgressionManager>()->GetProgressionConfig(CombatModeType::Standard);
+    return game.Await(campaign->GetProgression(world - 1)->GetConfig(0))->encounterPool.front()->AssetName();
+}
+
+void OpenSavedRun(BattleHarness& game, const SavedRun& saved) {
+    const auto progression = Get<IProgressionManager>();
+    if (saved.hero != progression->GetSelectedCharacter()) {
+        game.Await(progression->UnlockCharacter(saved.hero));
+        game.Await(progression->SetSelectedCharacter(saved.hero));
+    }
+    // The world is open to a hero who has reached it.
+    SetHighscore(game, {.ReachedWorld = saved.world, .ViewedWorld = saved.world});
+
+    // A run begins as the campaign screen begins it, and is then saved where it stands.
+    const auto campaign = progression->GetProgressionConfig(CombatModeType::Standard);
+    const Ref<WorldProgressionConfig> world = campaign->GetProgression(saved.world - 1);
+    progression->SetWorld(saved.world, world, CombatModeType::Standard);
+    progression->UpdateIsRunTrulyActive(true);
+    game.Await(progression->StartProgression());
+    const Place place = Find(game, *world, saved.fight);
+    progression->SetCurrentStage(place.stage);
+    game.Await(progression->SetCurrentEncounterVariationIndex(place.variation));
+    progression->ResetLastlyOfferedVariationOptions();
+    progression->UpdateIsRunActive(true);
+    ProgressionDao& run = progression->GetRunProgression(CombatModeType::Standard);
+    run.StartedRuns = std::max(run.StartedRuns, 1);
+    run.CurrentPlayerHP = saved.hitPoints;
+    game.Await(progression->UpdateCurrentModeProgressionDaoFromCache());
+
+    game.OpenMainMenu();
+    game.RunUntil([&] { return game.CanTap("continueButton"); }, "the offer to continue the run");
+}
+
+void ContinueSavedRun(BattleHarness& game, const SavedRun& run) {
+    OpenSavedRun(game, run);
+    game.Tap("continueButton");
+    if (run.fight.isEmpty()) {
+        game.RunUntil([&] { return game.CanTap("choose"); }, "the paths");
+    } else {
+        game.RunUntil(BattleHarness::CanAct, "the first turn");
+        game.Settle();
+    }
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "heroes/character.h"
+#include "run/progression_dao.h"
+#include "support/battle_harness.h"
+
+namespace vellmoor {
+
+// A campaign run as the game leaves it in the save: standing in a fight of a world, or at the paths that lead to one.
+struct SavedRun {
+    Character hero = Character::Swordsman;
+    int world = 1;
+    // The shipped fight that the run stands in, by name. Empty: the player is choosing the path to the last stage.
+    QString fight;
+    int hitPoints = ProgressionDao::kFullHealth;
+};
+
+// The name of the first fight of a world's campaign.
+QString FirstFight(BattleHarness& game, int world);
+
+// On a booted game: writes that save through the game's own records, as a returning player's, and opens the title
+// screen, where the offer to continue it comes up.
+void OpenSavedRun(BattleHarness& game, const SavedRun& run);
+// Then takes the offer by pointer and steps until the run's screen takes input: the paths, or the first turn.
+void ContinueSavedRun(BattleHarness& game, const SavedRun& run);
+
+}  // namespace vellmoor
