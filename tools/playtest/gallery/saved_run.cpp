@@ -12,6 +12,7 @@
 #include "run/progression_config.h"
 #include "run/world_progression_config.h"
 #include "support/hub_progress.h"
+#include "support/player/player.h"
 
 namespace vellmoor {
 namespace {
@@ -79,6 +80,12 @@ void ContinueSavedRun(BattleHarness& game, const SavedRun& run) {
         game.RunUntil(BattleHarness::CanAct, "the first turn");
         game.Settle();
     }
+}
+
+void WinUntilReward(BattleHarness& game) {
+    Player player(game, Policy::Named("greedy", 1));
+    player.PlayUntil([&] { return game.CanTap("collectButton"); });
+    game.Advance(1);
 }
 
 void PlayCardNamed(BattleHarness& game, const QString& card) {
