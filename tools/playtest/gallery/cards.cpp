@@ -48,11 +48,19 @@ GALLERY_SHOT("cards") {
     }
 }
 
+// The draw pile of the first turn of a saved run, where the card with the most keywords has its info button tapped.
 GALLERY_SHOT("card-info") {
-    game.OpenCampaign();
-    const auto keywordLength = [](const Ref<Card>& card) { return card->Config->KeywordsText().size(); };
-    const Ref<Card> wordiest = std::ranges::max(AllCards(game), {}, keywordLength);
-    game.Await(PopupCardInfoGraphics::Open(wordiest->Config, [] {}));
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
+    game.Tap("drawPile");
+    game.Advance(0.5);
+    const auto keywordLength = [](const CardDeckViewerGraphics* view) {
+        return view->Card->Config->KeywordsText().size();
+    };
+    const CardDeckViewerGraphics* wordiest =
+        std::ranges::max(game.FindAll<CardDeckViewerGraphics>(), {}, keywordLength);
+    game.Tap(wordiest->infoButton);
+    game.RunUntil([&] { return !game.FindAll<PopupCardInfoGraphics>().empty(); }, "the card's info");
+    game.Advance(1);
 }
 
 GALLERY_SHOT("card-packs") {

@@ -3,6 +3,7 @@
 #include "combat/presentation/combatant_widgets.h"
 #include "core/game_services.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery/saved_run.h"
 
 using namespace vellmoor;
 
@@ -32,14 +33,15 @@ void StartThree(BattleHarness& game) {
 
 }  // namespace
 
-GALLERY_SHOT_BEFORE_BOOT("enemies-one") {
-    game.Start({.deck = kStartingHand, .enemies = {Foe("dewlop", "Small", 14, "attack", 4)}});
+// The first fight of a saved run, as its first turn opens.
+GALLERY_SHOT("enemies-one") {
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
 }
 
-GALLERY_SHOT_BEFORE_BOOT("enemies-three") {
-    StartThree(game);
-    game.Await(game.EnemyAt(0)->ReceiveAttack(9, DamageType::HitDamage, 0));
-    Give(game, 0, SpecialStatus::Burning, 3);
+// A fight of three in world 1, with the enemy in front cut by the swordsman's first slash.
+GALLERY_SHOT("enemies-three") {
+    ContinueSavedRun(game, {.fight = "conker_and_nettle_and_dewlop"});
+    PlayCardNamed(game, "slash");
     game.Advance(1.5);
 }
 
@@ -57,12 +59,11 @@ GALLERY_SHOT_BEFORE_BOOT("enemies-crowded") {
     game.Advance(1);
 }
 
-GALLERY_SHOT_BEFORE_BOOT("enemies-boss") {
-    game.Start({.enemies = {Foe("oakhorn", "Big", 160, "attack_heavy", 22, "plated")}});
-    game.EnemyAt(0)->speechGraphics->SetupSpeech("You have trodden on my roots for the last time, little one!");
-    game.Advance(1);
+// World 1's boss in a saved run, speaking up as its first turn comes.
+GALLERY_SHOT("enemies-boss") {
+    ContinueSavedRun(game, {.fight = "oakhorn"});
+    EndTurnUntilSpeech(game);
     GalleryShot::SavePage(game, "speech");
-    game.Advance(3);
 }
 
 GALLERY_SHOT_BEFORE_BOOT("enemies-boss-company") {
@@ -74,10 +75,10 @@ GALLERY_SHOT_BEFORE_BOOT("enemies-boss-company") {
     GalleryShot::SavePage(game, "aside");
 }
 
-GALLERY_SHOT_BEFORE_BOOT("enemies-speech") {
-    StartThree(game);
-    game.EnemyAt(1)->speechGraphics->SetupSpeech("Get off my moss! I only just had it combed.");
-    game.Advance(1);
+// The old thornback of world 1 bears a grudge, and says so as its first turn comes.
+GALLERY_SHOT("enemies-speech") {
+    ContinueSavedRun(game, {.fight = "old_thornback"});
+    EndTurnUntilSpeech(game);
 }
 
 GALLERY_SHOT_BEFORE_BOOT("enemies-moves") {

@@ -6,20 +6,9 @@
 
 using namespace vellmoor;
 
-namespace {
-
-void StartBattle(BattleHarness& game) {
-    const QString enemy = R"({"ActionsQueue": [{"Intention": "@enemy/intentions/attack",
-        "Behaviours": [{"type": "AttackPlayerBehavior", "Modifier": 4}]}]})";
-    game.Start({.deck = {"slash", "guarded_strike", "brace", "nick", "whirlwind", "avalanche"},
-                .deckSize = 6,
-                .enemies = {enemy, enemy, enemy}});
-}
-
-}  // namespace
-
-GALLERY_SHOT_BEFORE_BOOT("hand-held-card") {
-    StartBattle(game);
+// The middle card of the first hand of a saved run, held by pointer: lifted, then carried over the play line.
+GALLERY_SHOT("hand-held-card") {
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
     game.Press({270, 736});
     game.MoveTo({300, 660});
     game.Advance(1);
@@ -48,18 +37,22 @@ GALLERY_SHOT_BEFORE_BOOT("hand-added-cards") {
                   "the added cards");
 }
 
-GALLERY_SHOT_BEFORE_BOOT("hand-draw-pile") {
-    StartBattle(game);
+// The draw pile in the second turn of a saved run, once the first hand has gone to the discard pile.
+GALLERY_SHOT("hand-draw-pile") {
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
+    game.EndTurn();
     game.Tap("drawPile");
 }
 
-GALLERY_SHOT_BEFORE_BOOT("tooltip-intent") {
-    StartBattle(game);
+// What the first enemy of a saved run means to do, asked by tapping its balloon.
+GALLERY_SHOT("tooltip-intent") {
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
     game.Tap("intent");
 }
 
-GALLERY_SHOT_BEFORE_BOOT("tooltip-status") {
-    game.Start({.deck = {R"([{"type": "ActivateFirewallBehaviour", "burningAmount": 2, "Modifier": 2}])"}});
-    game.Play(0);
-    game.Tap("heroFirewall");
+// A knock on the rim weakens the first enemy of a saved run; its new status is tapped.
+GALLERY_SHOT("tooltip-status") {
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
+    PlayCardNamed(game, "rim_knock");
+    game.Tap("enemyWeak");
 }

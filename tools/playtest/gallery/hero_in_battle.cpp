@@ -1,27 +1,28 @@
 #include "combat/combos/combo_interface_graphics.h"
-#include "combat/combos/i_combo_manager.h"
 #include "combat/hero/player_animator_graphics.h"
 #include "combat/presentation/screen_effects_service.h"
 #include "content/archives/bundle_resources.h"
 #include "core/game_services.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery/saved_run.h"
+#include "support/player/player.h"
 
 using namespace vellmoor;
 
 namespace {
 
-// Pages of a battle in which the combo is being charged, is ready, is presented and has its effect.
-void ShowCombo(BattleHarness& game, Character hero, const QStringList& deck) {
-    game.Start({.hero = hero, .deck = deck, .deckSize = 0, .enemies = {R"({
-        "EnemyAnimator": "enemy/animated-body/world-1/dewlop",
-        "ActionsQueue": [{"Intention": "@enemy/intentions/attack",
-                          "Behaviours": [{"type": "AttackPlayerBehavior", "Modifier": 9}]}]})"}});
+// Pages of a fight of a saved run, played by pointer: the combo is being charged, is ready, is presented and has its
+// effect.
+void ShowCombo(BattleHarness& game, Character hero, const QString& fight) {
+    ContinueSavedRun(game, {.hero = hero, .fight = fight});
     game.Play();
     GalleryShot::SavePage(game, "charging");
 
-    const auto combo = Get<IComboManager>();
-    combo->IncreaseCounter(3);
-    game.Await(combo->ForceFulfillCompletely());
+    const auto isReady = [&] { return game.FindAll<ComboInterfaceGraphics>().front()->IsReady(); };
+    Player player(game, Policy::Named("greedy", 1));
+    player.PlayUntil([&] { return isReady() || BattleHarness::IsOver(); });
+    if (!isReady()) throw Error("The fight was over before the combo was ready");
+    game.Settle();
     GalleryShot::SavePage(game, "ready");
 
     game.Tap("comboButton");
@@ -34,12 +35,13 @@ void ShowCombo(BattleHarness& game, Character hero, const QStringList& deck) {
 
 }  // namespace
 
-GALLERY_SHOT_BEFORE_BOOT("battle-combo") {
-    ShowCombo(game, Character::Swordsman, {"slash", "slash", "brace", "guarded_strike"});
+GALLERY_SHOT("battle-combo") {
+    ShowCombo(game, Character::Swordsman, FirstFight(game, 1));
 }
 
-GALLERY_SHOT_BEFORE_BOOT("battle-witch") {
-    ShowCombo(game, Character::Witch, {"gather", "ward", "spark", "kindle"});
+// The witch's combo fills more slowly than the first fight lasts; the old thornback stands longer.
+GALLERY_SHOT("battle-witch") {
+    ShowCombo(game, Character::Witch, "old_thornback");
 }
 
 GALLERY_SHOT("hero-moods") {

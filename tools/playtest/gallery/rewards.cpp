@@ -5,9 +5,10 @@
 #include "economy/rewards/popup_chest_graphics.h"
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
-#include "offers/ads/i_ads_service.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery/saved_run.h"
 #include "run/i_progression_manager.h"
+#include "run/popups/popup_win_reward_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
@@ -56,9 +57,11 @@ GALLERY_SHOT("rewards-tiles") {
         {{GenericRewardType::SC, 300}, {GenericRewardType::Token, 4}, {GenericRewardType::RareKey, 1}}));
 }
 
+// The ad asked for by pointer to boost the reward of the first fight of a saved run.
 GALLERY_SHOT("ads-placeholder") {
-    game.OpenCampaign();
-    Get<IAdsService>()->ShowRewardedVideo("gallery");
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
+    WinUntilReward(game);
+    game.Tap(game.FindAll<PopupWinRewardGraphics>().front()->boostEarningsButton);
     game.Advance(0.8);
     GalleryShot::SavePage(game, "rewarded");
 }

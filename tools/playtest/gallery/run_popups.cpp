@@ -15,7 +15,6 @@
 #include "run/progression_config.h"
 #include "run/world_progression_config.h"
 #include "support/emblems.h"
-#include "support/player/player.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
@@ -38,9 +37,7 @@ void Win(BattleHarness& game, BattleSetup setup) {
 GALLERY_SHOT("run-reward") {
     WearEmblems(game, {EmblemType::Greed});
     ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
-    Player player(game, Policy::Named("greedy", 1));
-    player.PlayUntil([&] { return game.CanTap("collectButton"); });
-    game.Advance(1);
+    WinUntilReward(game);
     GalleryShot::SavePage(game, "win");
     game.Tap("collectButton");
     game.RunUntil([&] { return game.CanTap("middleCard/take"); }, "the cards");

@@ -1,5 +1,10 @@
 #include "playtest/gallery/saved_run.h"
 
+#include "cards/card.h"
+#include "cards/card_config.h"
+#include "combat/enemies/views/enemy_graphics.h"
+#include "combat/hand/card_combat_graphics.h"
+#include "combat/presentation/combatant_widgets.h"
 #include "core/game_services.h"
 #include "run/encounter_config.h"
 #include "run/encounter_stage_config.h"
@@ -7,6 +12,7 @@
 #include "run/progression_config.h"
 #include "run/world_progression_config.h"
 #include "support/hub_progress.h"
+#include "support/player/player.h"
 
 namespace vellmoor {
 namespace {
@@ -74,6 +80,36 @@ void ContinueSavedRun(BattleHarness& game, const SavedRun& run) {
         game.RunUntil(BattleHarness::CanAct, "the first turn");
         game.Settle();
     }
+}
+
+void WinUntilReward(BattleHarness& game) {
+    Player player(game, Policy::Named("greedy", 1));
+    player.PlayUntil([&] { return game.CanTap("collectButton"); });
+    game.Advance(1);
+}
+
+void PlayCardNamed(BattleHarness& game, const QString& card) {
+    constexpr int kSlots = 3;
+    constexpr int kTurns = 4;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const Ref<CardCombatGraphics> held = BattleHarness::CardIn(slot);
+            if (held && held->Card->Config->AssetName() == card) return game.Play(slot);
+        }
+        game.EndTurn();
+    }
+    throw Error("The card " + card + " did not come to hand");
+}
+
+void EndTurnUntilSpeech(BattleHarness& game) {
+    game.PressEndTurn();
+    const auto speaking = [&] {
+        return std::ranges::any_of(game.FindAll<EnemyGraphics>(), [](const EnemyGraphics* enemy) {
+            return enemy->speechGraphics->speechContainer->isVisible();
+        });
+    };
+    game.RunUntil(speaking, "an enemy's speech");
+    game.Advance(1);
 }
 
 }  // namespace vellmoor

@@ -24,4 +24,11 @@ void OpenSavedRun(BattleHarness& game, const SavedRun& run);
 // Then takes the offer by pointer and steps until the run's screen takes input: the paths, or the first turn.
 void ContinueSavedRun(BattleHarness& game, const SavedRun& run);
 
+// In a battle: the greedy player wins it by pointer, and steps until its reward is up.
+void WinUntilReward(BattleHarness& game);
+// In a battle: ends turns until a shipped card of that name is in hand, then plays it by pointer.
+void PlayCardNamed(BattleHarness& game, const QString& card);
+// In a battle: ends the turn, steps until an enemy speaks, and lets its balloon open.
+void EndTurnUntilSpeech(BattleHarness& game);
+
 }  // namespace vellmoor
