@@ -11,6 +11,7 @@
 #include "platform/async/frame_loop.h"
 #include "platform/engine.h"
 #include "platform/system/application.h"
+#include "platform/system/data_folder.h"
 #include "storage/save_files.h"
 #include "storage/system_dao.h"
 #include "ui/popups/save_trouble_notice.h"
@@ -68,6 +69,7 @@ Task<> GameInitializationGraphics::LoadServices() {
 }
 
 Task<> GameInitializationGraphics::ResolveDamagedSaves() {
+    bool restored = false;
     for (const QString& path :
          {GameConstants::Persistence::CloudDatabasePath(), GameConstants::Persistence::LocalDatabasePath()}) {
         while (true) {
@@ -85,9 +87,23 @@ Task<> GameInitializationGraphics::ResolveDamagedSaves() {
                 Application::Quit(1);
                 throw *damage;
             }
+            restored = restored || choice == Choice::Restore;
             choice == Choice::Restore ? SaveFiles::Restore(*damage) : SaveFiles::StartAfresh(*damage);
             SaveFiles::Forget(*damage);
         }
+    }
+    // A copy that the player protected comes back read-only: the folder is checked again, as at the start, so that
+    // nothing is played on a save that cannot be written.
+    std::optional<PlayerError> refusal;
+    try {
+        if (restored) DataFolder::Check(Application::DataFolder());
+    } catch (const PlayerError& error) {
+        refusal = error;
+    }
+    if (refusal) {
+        LogError(refusal->what());
+        co_await Show(*refusal, false);
+        throw *refusal;
     }
     failurePanel->setVisible(false);
 }
@@ -106,6 +122,9 @@ Task<> GameInitializationGraphics::Fail(std::exception_ptr failure) {
     } catch (const std::exception& error) {
         LogError(QString("%1: %2").arg(kFailedToInitializeError, error.what()));
         shown = PlayerError("startup_failed", {LogPath()}, error.what());
+    } catch (...) {
+        LogError(QString("%1: a failure of an unknown kind").arg(kFailedToInitializeError));
+        shown = PlayerError("startup_failed", {LogPath()}, "a failure of an unknown kind");
     }
     if (shown) co_await Show(*shown, damage.has_value());
     const Choice choice = co_await NextChoice();

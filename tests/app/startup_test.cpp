@@ -100,6 +100,30 @@ TEST_F(Launches, AskWhatBecomesOfADamagedSaveAndDoIt) {
     }
 }
 
+// A copy the player had protected comes back read-only: nothing is played on a save that cannot be written.
+TEST_F(Launches, RefuseARestoredCopyThatCannotBeWritten) {
+    Launch([](GameHarness& game) {
+        game.Boot();
+        game.Shutdown();
+        QFile::copy(InData("CloudData.db"), InData("sound copy.db"));
+    });
+    Launch([](GameHarness& game) {
+        WriteWholeFile(InData("CloudData.db"), QByteArray(4096, 'x'));
+        game.Start();
+        FailureShown(game);
+        QFile::remove(InData("CloudData.damaged.db"));
+        QFile::copy(InData("sound copy.db"), InData("CloudData.damaged.db"));
+        QFile::setPermissions(InData("CloudData.damaged.db"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        game.ExpectError("cannot write .*CloudData.db \\(it is read-only\\)");
+        game.Tap("LoadingScreen/restore");
+        game.RunUntil([&] { return FailureShown(game).contains("read-only"); }, "the refusal");
+        EXPECT_THAT(FailureShown(game).toStdString(), HasSubstr(InData("CloudData.db").toStdString()));
+        EXPECT_EQ(game.Find("PopupPrivacyPolicyGDPRGraphics"), nullptr);
+        const QQuickItem* restore = game.Find("LoadingScreen/restore");
+        EXPECT_TRUE(restore == nullptr || !restore->isVisible());
+    });
+}
+
 // Found with a column whose name a flipped bit had changed: the check passes, and the start-up failed as a service.
 TEST_F(Launches, NameASaveFoundDamagedOnceOpenedAndStartAgainAfterTheChoice) {
     Launch([](GameHarness& game) {
