@@ -42,9 +42,16 @@ void MoveWithJournal(const QString& from, const QString& to) {
 DamagedSaveError KeepAside(const QString& path, const QString& cause) {
     int number = 1;
     while (QFile::exists(KeptAsideName(path, number))) ++number;
-    const QString keptAside = KeptAsideName(path, number);
-    MoveWithJournal(path, keptAside);
-    const DamagedSaveError damage(path, keptAside, cause);
+    QString keptAside = KeptAsideName(path, number);
+    QString why = cause;
+    try {
+        MoveWithJournal(path, keptAside);
+    } catch (const std::exception& error) {
+        // Left where it is, it is still never written again.
+        if (QFile::exists(path)) keptAside = path;
+        why += QString("; it could not all be moved aside: %1").arg(error.what());
+    }
+    const DamagedSaveError damage(path, keptAside, why);
     LogWarning(damage.what());
     damaged.insert_or_assign(path, damage);
     return damage;
