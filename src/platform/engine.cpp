@@ -28,11 +28,20 @@ constexpr double kUnthrottledDrawInterval = 0.05;
 std::optional<PlayerError> refusal;
 
 // A signal handler may do next to nothing, so it only wakes the event loop, which then quits in the normal way.
+// Only while the game runs on the real clock: stepped play services no event loop, so there a signal keeps its usual
+// effect, and so it does again once the loop that listened has ended.
 void QuitOnSignals(QObject* context) {
     static const int wakeUp = eventfd(0, EFD_CLOEXEC);
     auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context, [] { Application::Quit(); });
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [] {
+        eventfd_t count = 0;
+        eventfd_read(wakeUp, &count);
+        Application::Quit();
+    });
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { eventfd_write(wakeUp, 1); });
+    QObject::connect(context, &QObject::destroyed, [] {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+    });
 }
 
 void ReportWindowState(QQuickWindow& window, QObject* context) {
@@ -115,10 +124,6 @@ Engine::Engine(const EngineOptions& options) {
     }
     Random::Reset(options.seed.value_or(QRandomGenerator::system()->generate64()));
 
-    // From the start, so that a player who quits while being told why the game cannot start is not cut off.
-    signalContext_ = std::make_unique<QObject>();
-    QuitOnSignals(signalContext_.get());
-
     Archives::RegisterFonts();
     ViewTree::Install();
     Stage::Create();
@@ -158,6 +163,8 @@ void Engine::RunWhile(const std::function<bool(const FrameTiming&)>& goesOn) {
 
 // Frames keep to a schedule of their own, so the game goes on while the window is covered or minimised.
 void Engine::StepOnRealClock(QObject& context, std::function<void(const FrameTiming&)> afterFrame) {
+    // A player who quits by the terminal, even while being told why the game cannot start, quits the normal way.
+    QuitOnSignals(&context);
     auto* timer = new QTimer(&context);
     auto* drawing = new DrawOncePerFrame(&context);
     auto clock = std::make_shared<QElapsedTimer>();
