@@ -57,7 +57,10 @@ std::vector<std::string> SelectedTests(std::vector<std::string> arguments) {
         line = line.substr(0, line.find(' '));
         if (line.empty()) continue;
         if (isTest) {
-            names.push_back(suite + line);
+            // Listed, but run only when asked for.
+            const bool isDisabled = line.starts_with("DISABLED_") || suite.starts_with("DISABLED_") ||
+                                    suite.find("/DISABLED_") != std::string::npos;
+            if (!isDisabled || GTEST_FLAG_GET(also_run_disabled_tests)) names.push_back(suite + line);
         } else {
             suite = line;
         }
@@ -79,8 +82,10 @@ int main(int argc, char** argv) {
     for (const std::string& test : tests) {
         std::vector<std::string> one;
         for (const std::string& argument : arguments) {
-            if (!argument.starts_with("--gtest_filter") && !argument.starts_with("-gtest_filter"))
-                one.push_back(argument);
+            // One report for the whole choice would be overwritten by each test: the summary below stands for it.
+            const bool isOwnChoice = argument.starts_with("--gtest_filter") || argument.starts_with("-gtest_filter") ||
+                                     argument.starts_with("--gtest_output") || argument.starts_with("-gtest_output");
+            if (!isOwnChoice) one.push_back(argument);
         }
         one.push_back("--gtest_filter=" + test);
         if (RunProgram(one, false, nullptr) != 0) failed.push_back(test);
