@@ -105,7 +105,13 @@ const bool kBossShots = [] {
     for (int world = 1; world <= 5; ++world) {
         GalleryShot(QString("run-boss-%1").arg(world), true, [world](BattleHarness& game) {
             ContinueSavedRun(game, {.world = world});
-            game.Tap("forwardPath/choose");
+            // The first of the boss's paths that the map offers: some worlds give it two.
+            for (const QString path : {"forwardPath", "leftPath", "rightPath"}) {
+                const QQuickItem* sign = game.Find(path + "/choose");
+                if (sign == nullptr || !sign->isVisible()) continue;
+                game.Tap(path + "/choose");
+                break;
+            }
             game.RunUntil([] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::PreBossAnimationPopup); },
                           "the boss's announcement");
             game.Advance(2);
