@@ -4,6 +4,7 @@
 #include "core/game_services.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
+#include "support/player/player.h"
 
 using namespace vellmoor;
 
@@ -66,9 +67,18 @@ GALLERY_SHOT("enemies-boss") {
     GalleryShot::SavePage(game, "speech");
 }
 
-GALLERY_SHOT_BEFORE_BOOT("enemies-boss-company") {
-    game.Start({.enemies = {Foe("oakhorn_uprooted", "Big", 140, "attack_x2", 11),
-                            Foe("conker", "Small", 20, "defend", 6), Foe("nettle", "Medium", 28, "attack", 7)}});
+// World 1's boss of a saved run, played by pointer until it has risen in its second form beside the company it called.
+GALLERY_SHOT("enemies-boss-company") {
+    ContinueSavedRun(game, {.fight = "oakhorn"});
+    const auto hasRisen = [] {
+        return std::ranges::any_of(Get<IEnemyManager>()->GetEnemiesList(), [](const Ref<EnemyGraphics>& enemy) {
+            return enemy->Enemy->Config->AssetName() == "oakhorn_uprooted";
+        });
+    };
+    Player player(game, Policy::Named("greedy", 1));
+    player.PlayUntil([&] { return (hasRisen() && BattleHarness::CanAct()) || BattleHarness::IsOver(); });
+    if (!hasRisen() || BattleHarness::EnemyCount() < 2) throw Error("The boss did not rise beside its company");
+    game.Settle();
     GalleryShot::SavePage(game, "front");
     game.Tap("focusRight");
     game.Advance(1);

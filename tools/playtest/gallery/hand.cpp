@@ -29,10 +29,11 @@ GALLERY_SHOT("hand-sticky-slot") {
     game.Advance(1);
 }
 
-// Cards that join a pile float on show until the screen is touched. The witch's lights bring three, played by hand.
-GALLERY_SHOT_BEFORE_BOOT("hand-added-cards") {
-    game.Start({.hero = Character::Witch, .deck = {"marsh_lights", "marsh_lights", "marsh_lights"}});
-    game.ReleaseCard(0);
+// Cards that join a pile float on show until the screen is touched. The witch's lights, taken as an earlier fight's
+// reward, bring three when played.
+GALLERY_SHOT("hand-added-cards") {
+    ContinueSavedRun(game, {.hero = Character::Witch, .fight = FirstFight(game, 1), .takenCards = {"marsh_lights"}});
+    game.ReleaseCard(EndTurnsUntilInHand(game, "marsh_lights"));
     game.RunUntil([] { return Diagnostics::Read("touch_keys").toArray().contains("showing an added card"); },
                   "the added cards");
 }

@@ -9,16 +9,17 @@
 #include "playtest/gallery/saved_run.h"
 #include "run/i_progression_manager.h"
 #include "run/popups/popup_win_reward_graphics.h"
+#include "support/player/player.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
 
+// A new hero's first win of a saved run pays its first tokens and key, shown as the fight's reward is collected.
 GALLERY_SHOT("rewards") {
-    using enum RewardIdEnum;
-    game.OpenCampaign();
-    Get<IGenericRewardService>()->GiveRewards(
-        std::vector<RewardEnumAmount>{{SC, 1250}, {HC, 20}, {RareKey, 1}, {EquipTokenRandom, 6}, {CommonKey, 2}},
-        AnalyticsSourceType::QuestMilestone, true);
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
+    Player player(game, Policy::Named("greedy", 1));
+    player.PlayUntil([] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::GenericRewardsPopup); });
     game.Advance(1);
 }
 

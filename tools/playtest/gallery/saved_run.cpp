@@ -2,7 +2,10 @@
 
 #include "cards/card.h"
 #include "cards/card_config.h"
+#include "cards/card_tools.h"
+#include "cards/deck.h"
 #include "combat/enemies/views/enemy_graphics.h"
+#include "combat/engine/i_combat_mode_service.h"
 #include "combat/hand/card_combat_graphics.h"
 #include "combat/presentation/combatant_widgets.h"
 #include "core/game_services.h"
@@ -65,6 +68,19 @@ void OpenSavedRun(BattleHarness& game, const SavedRun& saved) {
     ProgressionDao& run = progression->GetRunProgression(CombatModeType::Standard);
     run.StartedRuns = std::max(run.StartedRuns, 1);
     run.CurrentPlayerHP = saved.hitPoints;
+    if (!saved.takenCards.isEmpty()) {
+        Deck deck(CardList{});
+        for (const auto& card : game.Await(Get<ICombatModeService>()->GetCurrentStartingDeck())) {
+            deck.AddCard(std::make_shared<Card>(card));
+        }
+        const QString archive = "cards/config/" + EnumName(saved.hero).toLower();
+        for (const QString& name : saved.takenCards) {
+            const Ref<CardConfig> card = game.Await(CardTools::LoadCard(archive, name));
+            if (!card) throw Error("The hero has no card " + name);
+            deck.AddCard(std::make_shared<Card>(card));
+        }
+        progression->UpdateCurrentPlayerDeck(deck);
+    }
     game.Await(progression->UpdateCurrentModeProgressionDaoFromCache());
 
     game.OpenMainMenu();
@@ -88,17 +104,21 @@ void WinUntilReward(BattleHarness& game) {
     game.Advance(1);
 }
 
-void PlayCardNamed(BattleHarness& game, const QString& card) {
+int EndTurnsUntilInHand(BattleHarness& game, const QString& card) {
     constexpr int kSlots = 3;
     constexpr int kTurns = 4;
     for (int turn = 0; turn < kTurns; ++turn) {
         for (int slot = 0; slot < kSlots; ++slot) {
             const Ref<CardCombatGraphics> held = BattleHarness::CardIn(slot);
-            if (held && held->Card->Config->AssetName() == card) return game.Play(slot);
+            if (held && held->Card->Config->AssetName() == card) return slot;
         }
         game.EndTurn();
     }
     throw Error("The card " + card + " did not come to hand");
+}
+
+void PlayCardNamed(BattleHarness& game, const QString& card) {
+    game.Play(EndTurnsUntilInHand(game, card));
 }
 
 void EndTurnUntilSpeech(BattleHarness& game) {

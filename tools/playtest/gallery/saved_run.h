@@ -13,6 +13,8 @@ struct SavedRun {
     // The shipped fight that the run stands in, by name. Empty: the player is choosing the path to the last stage.
     QString fight;
     int hitPoints = ProgressionDao::kFullHealth;
+    // Shipped cards taken as rewards earlier in the run, which follow the hero's starting deck.
+    QStringList takenCards;
 };
 
 // The name of the first fight of a world's campaign.
@@ -26,7 +28,9 @@ void ContinueSavedRun(BattleHarness& game, const SavedRun& run);
 
 // In a battle: the greedy player wins it by pointer, and steps until its reward is up.
 void WinUntilReward(BattleHarness& game);
-// In a battle: ends turns until a shipped card of that name is in hand, then plays it by pointer.
+// In a battle: ends turns until a shipped card of that name is in hand, and gives its place.
+int EndTurnsUntilInHand(BattleHarness& game, const QString& card);
+// Then plays it by pointer.
 void PlayCardNamed(BattleHarness& game, const QString& card);
 // In a battle: ends the turn, steps until an enemy speaks, and lets its balloon open.
 void EndTurnUntilSpeech(BattleHarness& game);
