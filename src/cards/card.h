@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/card_config.h"
+#include "cards/card_list.h"
 
 namespace vellmoor {
 
@@ -32,7 +33,5 @@ private:
 
     bool shouldStop_ = false;
 };
-
-using CardList = std::vector<Ref<Card>>;
 
 }  // namespace vellmoor

@@ -19,10 +19,4 @@ struct EmblemInCombatDao {
     static Task<> DeleteAllEmblemInCombatData();
 };
 
-// Registered by the battle scene for as long as the hero's emblems exist. The run saves them at each stage change.
-class IEmblemChargesSource : public Service {
-public:
-    virtual std::vector<EmblemInCombatDao> GetEmblemCharges() const = 0;
-};
-
 }  // namespace vellmoor

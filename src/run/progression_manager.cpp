@@ -7,6 +7,7 @@
 #include "core/logging/i_logger.h"
 #include "core/tools/rng.h"
 #include "heroes/characters_config.h"
+#include "run/i_emblem_charges_source.h"
 #include "run/progression_config.h"
 #include "run/training_card_event_config.h"
 #include "storage/i_database_service.h"

@@ -13,6 +13,7 @@
 #include "platform/services/outside_services.h"
 #include "run/encounter_stage_config.h"
 #include "run/encounter_tier_config.h"
+#include "run/i_emblem_charges_source.h"
 #include "run/i_encounter_tries_service.h"
 #include "run/i_progression_manager.h"
 #include "run/progression_config.h"

@@ -2,8 +2,8 @@
 
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/views/enemy_graphics.h"
+#include "combat/engine/i_statistic_service.h"
 #include "combat/engine/mana_resource.h"
-#include "combat/engine/statistic_service.h"
 #include "combat/hand/card_combat_graphics.h"
 #include "combat/statuses/i_status_service.h"
 #include "combat/statuses/status_holder_graphics.h"

@@ -2,8 +2,8 @@
 #include "cards/behaviours/compound_behaviour.h"
 #include "cards/card_config.h"
 #include "combat/combos/i_combo_manager.h"
+#include "combat/engine/i_statistic_service.h"
 #include "combat/engine/mana_resource.h"
-#include "combat/engine/statistic_service.h"
 #include "core/tools/math_tools.h"
 #include "platform/assets/asset_types.h"
 

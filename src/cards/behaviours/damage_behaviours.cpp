@@ -1,5 +1,5 @@
 #include "cards/behaviours/battle_access.h"
-#include "combat/engine/statistic_service.h"
+#include "combat/engine/stat_counters.h"
 #include "combat/hand/card_combat_graphics.h"
 #include "combat/hero/in_combat_player_character_graphics.h"
 #include "core/tools/math_tools.h"

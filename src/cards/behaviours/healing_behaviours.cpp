@@ -3,7 +3,7 @@
 #include "combat/enemies/enemy_targets.h"
 #include "combat/enemies/views/enemy_graphics.h"
 #include "combat/engine/i_combat_initializer.h"
-#include "combat/engine/statistic_service.h"
+#include "combat/engine/stat_counters.h"
 #include "combat/hero/in_combat_player_character_graphics.h"
 #include "core/async/coroutine_manager.h"
 #include "core/tools/math_tools.h"

@@ -1,5 +1,6 @@
 #include "combat/enemies/enemy_action_intention.h"
 
+#include "cards/card_enums.h"
 #include "combat/enemies/behaviours/enemy_behaviours.h"
 #include "combat/engine/i_stats_calculator_service.h"
 #include "combat/hand/i_card_manager.h"

@@ -1,5 +1,6 @@
 #include <QScopeGuard>
 
+#include "cards/card.h"
 #include "combat/combos/i_combo_manager.h"
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/enemy_manager.h"

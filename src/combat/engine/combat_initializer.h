@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cards/card.h"
 #include "combat/engine/battle_scope.h"
 #include "combat/engine/i_combat_initializer.h"
 #include "platform/scene/view.h"

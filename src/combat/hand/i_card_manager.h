@@ -1,6 +1,8 @@
 #pragma once
 
-#include "cards/card.h"
+#include "cards/card_list.h"
+#include "platform/async/task.h"
+#include "platform/records/enum_names.h"
 
 namespace vellmoor {
 
@@ -11,6 +13,7 @@ class DeckGraphics;
 class IActionCounter;
 class IComboManager;
 class TooltipGraphics;
+struct CardConfig;
 
 // `Deck` is the draw pile.
 NAMED_ENUM(CardPile, Deck = 0, Discard = 1);

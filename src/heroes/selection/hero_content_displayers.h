@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/card.h"
+#include "cards/card_list.h"
 #include "heroes/i_hero_content_service.h"
 #include "inventory/emblems/equipment_emblem_graphics.h"
 #include "inventory/equipment.h"

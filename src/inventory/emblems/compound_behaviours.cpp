@@ -2,7 +2,7 @@
 
 #include "combat/enemies/i_enemy_manager.h"
 #include "combat/engine/i_action_counter.h"
-#include "combat/engine/statistic_service.h"
+#include "combat/engine/i_statistic_service.h"
 #include "combat/hand/i_card_manager.h"
 #include "combat/hero/combat_player_character.h"
 #include "core/game_services.h"

@@ -3,7 +3,7 @@
 #include "combat/engine/trigger_execution_moment.h"
 #include "core/constants/character.h"
 #include "inventory/emblem_types.h"
-#include "run/emblem_in_combat_dao.h"
+#include "run/i_emblem_charges_source.h"
 
 namespace vellmoor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/card.h"
+#include "cards/card_list.h"
 #include "ui/popups/popup_graphics.h"
 Q_MOC_INCLUDE("cards/views/deck_graphics.h")
 Q_MOC_INCLUDE("cards/views/list_cards.h")

@@ -1,7 +1,7 @@
 #include "run/popups/run_popup_parts.h"
 
 #include "cloud/i_cloud_save_service.h"
-#include "combat/engine/combat_trigger_service.h"
+#include "combat/engine/i_combat_trigger_service.h"
 #include "combat/hero/in_combat_player_character_graphics.h"
 #include "core/game_services.h"
 #include "economy/i_currency_tracker.h"

@@ -1,3 +1,4 @@
+#include "cards/card.h"
 #include "combat/enemies/behaviours/enemy_behaviours.h"
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/views/enemy_graphics.h"
