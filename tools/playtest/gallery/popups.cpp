@@ -2,7 +2,6 @@
 #include "content/dlc/i_dlc_service.h"
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
-#include "hub/main_menu/main_menu_graphics.h"
 #include "playtest/gallery.h"
 #include "quests/tutorial/tutorial_graphics.h"
 #include "quests/tutorial/tutorial_sequence.h"
@@ -64,8 +63,10 @@ GALLERY_SHOT("popup-settings") {
     game.Tap("settingsButton");
 }
 
-GALLERY_SHOT("popup-consent") {
-    PopupPrivacyPolicyGDPRGraphics::Open(false, false);
+// The first start of the game, once it has loaded.
+GALLERY_SHOT_BEFORE_BOOT("popup-consent") {
+    game.Start();
+    game.RunUntil([&] { return game.CanTap("acceptButton"); }, "the consent page");
 }
 
 GALLERY_SHOT("popup-consent-from-settings") {
@@ -74,9 +75,12 @@ GALLERY_SHOT("popup-consent-from-settings") {
     PopupPrivacyPolicyGDPRGraphics::Open(true, true);
 }
 
-// Over the title screen, where a new player meets it, with the whole text shown.
-GALLERY_SHOT("popup-welcome") {
-    MainMenuGraphics::Open();
+// Over the title screen, where a new player meets it on consenting at the first start, with the whole text shown.
+GALLERY_SHOT_BEFORE_BOOT("popup-welcome") {
+    game.Start();
+    game.RunUntil([&] { return game.CanTap("acceptButton"); }, "the consent page");
+    game.Tap("acceptButton");
+    game.RunUntil([&] { return game.CanTap("advanceButton"); }, "the welcome");
     game.Tap("advanceButton");
 }
 
