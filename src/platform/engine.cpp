@@ -28,16 +28,13 @@ constexpr double kUnthrottledDrawInterval = 0.05;
 std::optional<PlayerError> refusal;
 
 // A signal handler may do next to nothing, so it only wakes the event loop, which then quits in the normal way.
-// Only while the game runs on the real clock: stepped play services no event loop, so there a signal keeps its usual
-// effect, and so it does again once the loop that listened has ended.
+// While the game runs on the real clock, or shows why it cannot start: stepped play services no event loop, so there a
+// signal keeps its usual effect, and so it does again once the loop that listened has ended.
 void QuitOnSignals(QObject* context) {
     static const int wakeUp = eventfd(0, EFD_CLOEXEC);
     auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context, [] {
-        eventfd_t count = 0;
-        eventfd_read(wakeUp, &count);
-        Application::Quit();
-    });
+    // The wake-up is left unread, so that it keeps asking until a loop is there to quit.
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [] { Application::Quit(); });
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { eventfd_write(wakeUp, 1); });
     QObject::connect(context, &QObject::destroyed, [] {
         for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
@@ -120,6 +117,10 @@ Engine::Engine(const EngineOptions& options) {
         Log::Open(folder + "/vellmoor.log");
     } catch (const PlayerError& error) {
         refusal = error;
+        // A player told on the terminal why the game cannot start, who quits there, quits the normal way, even before
+        // the loop has begun to listen.
+        signalContext_ = std::make_unique<QObject>();
+        QuitOnSignals(signalContext_.get());
         Log::Error(error.what());
     }
     Random::Reset(options.seed.value_or(QRandomGenerator::system()->generate64()));

@@ -51,6 +51,7 @@ private:
     static void StepOnRealClock(QObject& context, std::function<void(const FrameTiming&)> afterFrame);
 
     std::unique_ptr<DataFolderLock> lock_;
+    std::unique_ptr<QObject> signalContext_;
 };
 
 }  // namespace vellmoor
