@@ -14,20 +14,10 @@ namespace vellmoor {
 // stream for identifiers, fresh seeds and decoration, which must not move it.
 namespace Rng {
 
-inline void Seed(int seed) {
-    Random::Seed(seed);
-}
-// The upper end is excluded; an empty range gives its lower end.
-inline int Range(int min, int maxExclusive) {
-    return Random::Range(min, maxExclusive);
-}
-// Both ends are included.
-inline float Range(float min, float max) {
-    return Random::Range(min, max);
-}
-inline RandomGenerator& Independent() {
-    return Random::Independent();
-}
+// Range's upper end is excluded for whole numbers (an empty range gives its lower end) and included for floats.
+using Random::Independent;
+using Random::Range;
+using Random::Seed;
 
 bool ChanceIn100(int chance);
 bool ChanceIn(int chance, int total);
