@@ -33,8 +33,6 @@ Ref<IDatabase> DatabaseProvider::GetDatabase(bool isMigration) {
     }
     try {
         if (!database_) database_ = SQLDatabase::Create(databaseName_, databasePath_, kind_);
-    } catch (const DamagedSaveError&) {
-        throw;
     } catch (const SqlError& error) {
         const QString advice =
             error.IsNotPermitted() ? " Please look at the file-access permissions of the data folder." : QString();
