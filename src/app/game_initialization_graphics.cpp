@@ -24,10 +24,6 @@ namespace Properties = AnalyticsConstants::UserProperties;
 
 constexpr auto kFailedToInitializeError = "Something went wrong with the initialization process";
 
-QString LogPath() {
-    return Application::DataFolder() + "/vellmoor.log";
-}
-
 }  // namespace
 
 Task<> GameInitializationGraphics::InitializeGame() {
@@ -121,10 +117,10 @@ Task<> GameInitializationGraphics::Fail(std::exception_ptr failure) {
         // Logged, and shown already.
     } catch (const std::exception& error) {
         LogError(QString("%1: %2").arg(kFailedToInitializeError, error.what()));
-        shown = PlayerError("startup_failed", {LogPath()}, error.what());
+        shown = PlayerError("startup_failed", {Application::LogPath()}, error.what());
     } catch (...) {
         LogError(QString("%1: a failure of an unknown kind").arg(kFailedToInitializeError));
-        shown = PlayerError("startup_failed", {LogPath()}, "a failure of an unknown kind");
+        shown = PlayerError("startup_failed", {Application::LogPath()}, "a failure of an unknown kind");
     }
     if (shown) co_await Show(*shown, damage.has_value());
     const Choice choice = co_await NextChoice();

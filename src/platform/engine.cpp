@@ -114,7 +114,7 @@ Engine::Engine(const EngineOptions& options) {
     try {
         DataFolder::Check(folder);
         lock_ = DataFolderLock::Take(folder);
-        Log::Open(folder + "/vellmoor.log");
+        Log::Open(Application::LogPath());
     } catch (const PlayerError& error) {
         refusal = error;
         // A player told on the terminal why the game cannot start, who quits there, quits the normal way, even before

@@ -6,6 +6,7 @@
 
 #include "core/logging/i_logger.h"
 #include "platform/records/sql_connection.h"
+#include "platform/system/application.h"
 
 namespace vellmoor {
 namespace {
@@ -60,7 +61,7 @@ DamagedSaveError KeepAside(const QString& path, const QString& cause) {
 }  // namespace
 
 DamagedSaveError::DamagedSaveError(const QString& path, const QString& keptAside, const QString& cause)
-    : PlayerError("startup_save_damaged", {path, keptAside, QFileInfo(path).dir().filePath("vellmoor.log")},
+    : PlayerError("startup_save_damaged", {path, keptAside, Application::LogPath()},
                   QString("%1 is damaged (%2). It is never written again and has been kept aside as %3.")
                       .arg(path, cause, keptAside)),
       path(path),

@@ -28,6 +28,10 @@ QString DataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/vellmoor";
 }
 
+QString LogPath() {
+    return DataFolder() + "/vellmoor.log";
+}
+
 QString CacheFolder() {
     if (!dataFolderOverride.isEmpty()) return dataFolderOverride + "/cache";
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/vellmoor";

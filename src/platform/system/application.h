@@ -12,6 +12,8 @@ bool IsDevelopmentBuild();
 
 // Saves, preferences, downloads and the log.
 QString DataFolder();
+// The log, in the data folder.
+QString LogPath();
 // Files that may be lost at any time.
 QString CacheFolder();
 // The read-only files that ship with the program.
