@@ -75,9 +75,10 @@ public:
     // The moments since the last call, from the start of the battle on.
     std::vector<TriggerExecutionMoment> TakeMoments() { return std::exchange(moments_, {}); }
 
-private:
+    // A card of the shipped content, whichever hero owns it; null when none has it.
     Ref<CardConfig> LoadShippedCard(const QString& name);
 
+private:
     std::vector<TriggerExecutionMoment> moments_;
     Lifetime listening_;
 };

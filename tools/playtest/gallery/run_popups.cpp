@@ -6,14 +6,10 @@
 #include "economy/loot/i_loot_acquired_service.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
-#include "run/encounter_config.h"
-#include "run/encounter_stage_config.h"
-#include "run/i_progression_manager.h"
 #include "run/popups/end_game_popups.h"
 #include "run/popups/end_run_rewards_screen_graphics.h"
 #include "run/popups/popup_defeat_graphics.h"
 #include "run/progression_config.h"
-#include "run/world_progression_config.h"
 #include "support/emblems.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
@@ -29,8 +25,6 @@ void Win(BattleHarness& game, BattleSetup setup) {
     game.RunUntil([&] { return game.CanTap("collectButton"); }, "the reward");
     game.Advance(1);
 }
-
-// The name of the fight that a new run of the world meets first.
 }  // namespace
 
 // The first fight of a saved run, won by pointer with an emblem that adds to the coins.

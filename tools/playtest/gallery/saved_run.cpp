@@ -2,7 +2,6 @@
 
 #include "cards/card.h"
 #include "cards/card_config.h"
-#include "cards/card_tools.h"
 #include "cards/deck.h"
 #include "combat/enemies/views/enemy_graphics.h"
 #include "combat/engine/i_combat_mode_service.h"
@@ -73,10 +72,9 @@ void OpenSavedRun(BattleHarness& game, const SavedRun& saved) {
         for (const auto& card : game.Await(Get<ICombatModeService>()->GetCurrentStartingDeck())) {
             deck.AddCard(std::make_shared<Card>(card));
         }
-        const QString archive = "cards/config/" + EnumName(saved.hero).toLower();
         for (const QString& name : saved.takenCards) {
-            const Ref<CardConfig> card = game.Await(CardTools::LoadCard(archive, name));
-            if (!card) throw Error("The hero has no card " + name);
+            const Ref<CardConfig> card = game.LoadShippedCard(name);
+            if (!card) throw Error("No shipped card is named " + name);
             deck.AddCard(std::make_shared<Card>(card));
         }
         progression->UpdateCurrentPlayerDeck(deck);
