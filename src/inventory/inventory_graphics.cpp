@@ -4,7 +4,7 @@
 
 namespace vellmoor {
 
-Task<> InventoryGraphics::Open() {
+Task<> InventoryGraphics::Open(std::optional<InventorySorting::List>, Ref<CharacterCache>) {
     return Get<IInventoryScreen>()->Open();
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "platform/async/task.h"
+#include "inventory/character_cache.h"
+#include "inventory/inventory_sorting.h"
 
 namespace vellmoor {
 
-// The screen of the heroes' equipment.
+// The screen of the heroes' equipment: the selected hero, its three worn slots and every item the player owns.
 class InventoryGraphics {
 public:
-    static Task<> Open();
+    // Without a list the items are read afresh; without a hero cache the selected hero is read. Completes when the
+    // screen has been pushed.
+    static Task<> Open(std::optional<InventorySorting::List> inventoryEquipmentCaches = std::nullopt,
+                       Ref<CharacterCache> characterCache = nullptr);
 };
 
 // Opens the equipment screen, for InventoryGraphics::Open.
