@@ -1,13 +1,16 @@
 #include "content/archives/bundle_resources.h"
-#include "content/dlc/i_dlc_service.h"
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
+#include "platform/services/outside_services.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery/saved_run.h"
 #include "quests/tutorial/tutorial_graphics.h"
 #include "quests/tutorial/tutorial_sequence.h"
-#include "ui/popups/downloading_popup_graphics.h"
+#include "support/hub_progress.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/popups/loading_overlay_graphics.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
 #include "ui/settings/popup_privacy_policy_gdpr_graphics.h"
 #include "ui/settings/settings_graphics.h"
 
@@ -15,11 +18,28 @@ using namespace vellmoor;
 
 namespace {
 
+// In world 1, the stage that offers the camp and the upgrade.
+constexpr int kCampOrUpgradeStage = 6;
+
 // From the title screen, by its play button.
 void ReachCampaign(GameHarness& game) {
     game.OpenMainMenu();
     game.Tap("playButton");
     game.RunUntil([&] { return game.CanTap("startAdventureButton"); }, "the campaign screen");
+}
+
+// A player who has reached world 5 repairs the game's files from the settings, which deletes every downloaded world,
+// and starts a run there while the file store behaves so.
+void StartWorldAfterRepair(GameHarness& game, ServiceMode fileStore) {
+    constexpr int kWorld = 5;
+    SetHighscore(game, {.ReachedWorld = kWorld, .ViewedWorld = kWorld});
+    ReachCampaign(game);
+    game.Tap("settingsButton");
+    game.Tap("repairButton");
+    OutsideServices::SetMode(OutsideService::FileStore, fileStore);
+    game.RunUntil([&] { return game.CanTap("playButton"); }, "the title screen");
+    ReachCampaign(game);
+    game.Tap("startAdventureButton");
 }
 
 }  // namespace
@@ -30,14 +50,21 @@ GALLERY_SHOT("popup-exit") {
     game.Back();
 }
 
+// The same, with the download failing: the player is told why the run cannot start.
 GALLERY_SHOT("popup-info") {
-    game.OpenCampaign();
-    GenericInfoPopupGraphics::OpenUsingLocationKey("download_error_popup");
+    // A failed download is logged as an error, archive by archive.
+    game.IgnoreErrors("FileStore has failed|No data came|Could not fetch asset bundle");
+    StartWorldAfterRepair(game, ServiceMode::Failure);
+    game.RunUntil([] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::GenericInfoPopup); },
+                  "the word that the download failed");
 }
 
+// A card event asks before it is left with no card chosen: here the upgrade that a saved run's map offers.
 GALLERY_SHOT("popup-confirmation") {
-    game.OpenCampaign();
-    ConfirmationPopupGraphics::Open(Localize("cloudsave_delete_account_warning"), {});
+    ContinueSavedRun(game, {.pathsToStage = kCampOrUpgradeStage});
+    game.Tap(PathTo(game, "UpgradeCard"));
+    game.RunUntil([&] { return game.CanTap("leave"); }, "the upgrade");
+    game.Tap("leave");
 }
 
 GALLERY_SHOT("popup-question") {
@@ -51,10 +78,10 @@ GALLERY_SHOT("popup-loading") {
     LoadingOverlayGraphics::Open(Localize("settings_restoring"));
 }
 
+// On a slow connection, the world is fetched again as its run starts.
 GALLERY_SHOT("popup-downloading") {
-    game.OpenCampaign();
-    Get<IDLCService>()->DeleteAllDownloadedDLCBundles();
-    DownloadingPopupGraphics::Open(QString("World5"));
+    StartWorldAfterRepair(game, ServiceMode::Stall);
+    game.RunUntil([] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::DownloadingPopup); }, "the download");
     game.Advance(5);
 }
 

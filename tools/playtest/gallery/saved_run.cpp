@@ -8,9 +8,11 @@
 #include "combat/hand/card_combat_graphics.h"
 #include "combat/presentation/combatant_widgets.h"
 #include "core/game_services.h"
+#include "economy/loot/i_loot_acquired_service.h"
 #include "run/encounter_config.h"
 #include "run/encounter_stage_config.h"
 #include "run/i_progression_manager.h"
+#include "run/map/adventure_path_graphics.h"
 #include "run/progression_config.h"
 #include "run/world_progression_config.h"
 #include "support/hub_progress.h"
@@ -24,10 +26,14 @@ struct Place {
     int variation = ProgressionDao::kDecisionPending;
 };
 
-// Where the fight stands in the world's layout; the last stage when no fight is named.
-Place Find(BattleHarness& game, const WorldProgressionConfig& world, const QString& fight) {
+// Where the run stands in the world's layout: its fight, or the stage whose paths are offered.
+Place Find(BattleHarness& game, const WorldProgressionConfig& world, const SavedRun& saved) {
     const int stages = static_cast<int>(world.EncounterStages.size());
-    if (fight.isEmpty()) return {.stage = stages - 1};
+    if (saved.fight.isEmpty()) {
+        if (saved.pathsToStage > stages) throw Error("The world has no stage " + QString::number(saved.pathsToStage));
+        return {.stage = (saved.pathsToStage > 0 ? saved.pathsToStage : stages) - 1};
+    }
+    const QString& fight = saved.fight;
     for (int stage = 0; stage < stages; ++stage) {
         const auto& pool = game.Await(world.GetConfig(stage))->encounterPool;
         for (int variation = 0; variation < std::ssize(pool); ++variation) {
@@ -59,7 +65,7 @@ void OpenSavedRun(BattleHarness& game, const SavedRun& saved) {
     progression->SetWorld(saved.world, world, CombatModeType::Standard);
     progression->UpdateIsRunTrulyActive(true);
     game.Await(progression->StartProgression());
-    const Place place = Find(game, *world, saved.fight);
+    const Place place = Find(game, *world, saved);
     progression->SetCurrentStage(place.stage);
     game.Await(progression->SetCurrentEncounterVariationIndex(place.variation));
     progression->ResetLastlyOfferedVariationOptions();
@@ -80,6 +86,7 @@ void OpenSavedRun(BattleHarness& game, const SavedRun& saved) {
         progression->UpdateCurrentPlayerDeck(deck);
     }
     game.Await(progression->UpdateCurrentModeProgressionDaoFromCache());
+    game.Await(Get<ILootAcquiredService>()->IncrementLoot(saved.loot));
 
     game.OpenMainMenu();
     game.RunUntil([&] { return game.CanTap("continueButton"); }, "the offer to continue the run");
@@ -94,6 +101,15 @@ void ContinueSavedRun(BattleHarness& game, const SavedRun& run) {
         game.RunUntil(BattleHarness::CanAct, "the first turn");
         game.Settle();
     }
+}
+
+QQuickItem* PathTo(BattleHarness& game, const QString& kind) {
+    for (const AdventurePathGraphics* sign : game.FindAll<AdventurePathGraphics>()) {
+        if (sign->isVisible() && sign->combatIcon->property("source").toString().endsWith('/' + kind)) {
+            return sign->selectPathButton;
+        }
+    }
+    throw Error("No path leads to " + kind);
 }
 
 void WinUntilReward(BattleHarness& game) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/constants/character.h"
+#include "economy/credits.h"
 #include "run/progression_dao.h"
 #include "support/battle_harness.h"
 
@@ -10,11 +11,15 @@ namespace vellmoor {
 struct SavedRun {
     Character hero = Character::Swordsman;
     int world = 1;
-    // The shipped fight that the run stands in, by name. Empty: the player is choosing the path to the last stage.
+    // The shipped fight that the run stands in, by name. Empty: the player is choosing among the paths to a stage.
     QString fight;
+    // That stage, counted from 1, when no fight is named; 0 for the last stage, the boss's.
+    int pathsToStage = 0;
     int hitPoints = ProgressionDao::kFullHealth;
     // Shipped cards taken as rewards earlier in the run, which follow the hero's starting deck.
     QStringList takenCards;
+    // What the run has gathered on the way, paid out when it ends.
+    std::vector<CreditAmount> loot;
 };
 
 // The name of the first fight of a world's campaign.
@@ -25,6 +30,9 @@ QString FirstFight(BattleHarness& game, int world);
 void OpenSavedRun(BattleHarness& game, const SavedRun& run);
 // Then takes the offer by pointer and steps until the run's screen takes input: the paths, or the first turn.
 void ContinueSavedRun(BattleHarness& game, const SavedRun& run);
+
+// On the paths: the button that takes the one to an event of that type ("UpgradeCard") or a fight of that kind.
+QQuickItem* PathTo(BattleHarness& game, const QString& kind);
 
 // In a battle: the greedy player wins it by pointer, and steps until its reward is up.
 void WinUntilReward(BattleHarness& game);
