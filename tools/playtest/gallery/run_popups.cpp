@@ -1,9 +1,6 @@
-#include "combat/engine/i_combat_initializer.h"
-#include "core/async/coroutine_manager.h"
 #include "core/game_services.h"
 #include "economy/credits.h"
 #include "economy/i_credits.h"
-#include "economy/loot/i_loot_acquired_service.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
 #include "run/popups/end_game_popups.h"
@@ -18,13 +15,12 @@ namespace vellmoor {
 
 namespace {
 
-void Win(BattleHarness& game, BattleSetup setup) {
-    setup.prepare = [&] { WearEmblems(game, {EmblemType::Greed}); };
-    game.Start(setup);
-    StartBattleCoroutine(CoroutineFlag::EndCombat, Get<ICombatInitializer>()->EndCombatProcedure(true));
-    game.RunUntil([&] { return game.CanTap("collectButton"); }, "the reward");
-    game.Advance(1);
-}
+// Cards that a run of world 1 may have taken on its way to the boss, one a fight won: with them the greedy player
+// beats the boss, which the starting deck alone seldom does.
+const QStringList kCardsTakenBeforeTheBoss{"wild_swing",       "headlong",        "battle_cry",
+                                           "plant_the_shield", "hold_the_line",   "hip_flask",
+                                           "giant_feller",     "sword_and_board", "second_plate"};
+
 }  // namespace
 
 // The first fight of a saved run, won by pointer with an emblem that adds to the coins.
@@ -41,12 +37,16 @@ GALLERY_SHOT("run-reward") {
     GalleryShot::SavePage(game, "taken");
 }
 
-GALLERY_SHOT_BEFORE_BOOT("run-won") {
-    Win(game, {.hero = Character::Witch, .encounter = R"({"Fight": "BossFight", "rewardedSoftCurrencyKFactor": 250})"});
+// World 1's boss beaten by pointer in a saved run, whose deck holds the cards taken on the way there and whose hero
+// wears an emblem that adds to the coins.
+GALLERY_SHOT("run-won") {
+    using enum Credits;
+    WearEmblems(game, {EmblemType::Greed});
+    ContinueSavedRun(game, {.fight = "oakhorn",
+                            .takenCards = kCardsTakenBeforeTheBoss,
+                            .loot = {{CommonChestKey, 2}, {SwordsmanEquipTokenAtk, 3}, {SoftCurrency, 180}}});
+    WinUntilReward(game);
     GalleryShot::SavePage(game, "reward");
-    for (const Credits credit : {Credits::CommonChestKey, Credits::WitchEquipTokenAtk, Credits::HardCurrency}) {
-        Get<ILootAcquiredService>()->IncrementLoot(CreditAmount{credit, 3});
-    }
     game.Tap("collectButton");
     game.RunUntil([&] { return game.CanTap("nextScreenButton"); }, "the triumph");
     GalleryShot::SavePage(game, "final");
