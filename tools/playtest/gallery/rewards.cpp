@@ -10,10 +10,17 @@
 #include "run/i_progression_manager.h"
 #include "run/popups/popup_win_reward_graphics.h"
 #include "support/player/player.h"
+#include "support/remote_values.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
+namespace {
+
+// In world 1, the first stage of events, none of them a camp.
+constexpr int kFirstEventStage = 3;
+
+}  // namespace
 
 // A new hero's first win of a saved run pays its first tokens and key, shown as the fight's reward is collected.
 GALLERY_SHOT("rewards") {
@@ -67,9 +74,14 @@ GALLERY_SHOT("ads-placeholder") {
     GalleryShot::SavePage(game, "rewarded");
 }
 
-GALLERY_SHOT("ads-break") {
-    game.OpenCampaign();
-    game.Await(Get<IScreenFlowController>()->PushPopup(Screens::PreAdsPopup));
+// Where ads are on, the break before one that follows an event: the first event of a saved run, played by pointer.
+GALLERY_SHOT_BEFORE_BOOT("ads-break") {
+    SetRemoteValue("Ads", R"({"NumberOfSessionsWithoutAds": 1, "InterstitialTimeoutSeconds": 20})");
+    game.Boot();
+    ContinueSavedRun(game, {.pathsToStage = kFirstEventStage});
+    Player player(game, Policy::Named("greedy", 1));
+    player.PlayUntil([] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::PreAdsPopup); });
+    game.Advance(0.5);
 }
 
 GALLERY_SHOT("hero-select") {
