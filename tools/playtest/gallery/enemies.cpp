@@ -12,19 +12,6 @@ using namespace vellmoor;
 
 namespace {
 
-QString Foe(const QString& figure, const QString& size, int hp, const QString& intention, int number,
-            const QString& passive = "hidden_birth") {
-    const QString step = intention.startsWith("attack") ? "AttackPlayerBehavior" : "GainArmorBehaviour";
-    return QString(R"({"EnemyAnimator": "enemy/animated-body/world-1/%1", "sizeClass": "%2", "StartingHP": %3,
-        "ActionsQueue": [{"Intention": "@enemy/intentions/%4", "Behaviours": [{"type": "%5", "Modifier": %6}]}],
-        "Passives": [{"Data": "@enemy/passives/%7"}]})")
-        .arg(figure, size, QString::number(hp), intention, step, QString::number(number), passive);
-}
-
-void Give(BattleHarness& game, int enemy, SpecialStatus status, int charges) {
-    game.Await(Get<IEnemyManager>()->ActivateStatusOnEnemy(status, charges, 0, game.EnemyAt(enemy).get()));
-}
-
 // Whether some enemy's figure plays that clip now.
 bool IsInClip(const QString& clip) {
     return std::ranges::any_of(Get<IEnemyManager>()->GetEnemiesList(), [&](const Ref<EnemyGraphics>& enemy) {
@@ -53,17 +40,12 @@ GALLERY_SHOT("enemies-three") {
     game.Advance(1.5);
 }
 
-GALLERY_SHOT_BEFORE_BOOT("enemies-crowded") {
-    game.Start({.enemies = {Foe("cairn", "Medium", 60, "attack_heavy", 18, "plated"),
-                            Foe("widow_inkcap", "Medium", 34, "attack_poison", 6, "plated"),
-                            Foe("trufflesnout", "Medium", 40, "attack_x3", 12, "plated")}});
-    for (int enemy = 0; enemy < 3; ++enemy) {
-        game.Await(game.EnemyAt(enemy)->RaiseShield(12, DefenseType::Regular));
-        for (const auto status : {SpecialStatus::Burning, SpecialStatus::Weak, SpecialStatus::Thorns}) {
-            Give(game, enemy, status, 2);
-        }
-    }
-    Give(game, 0, SpecialStatus::Taunt, 1);
+// World 1's elite and its company in a saved run, under their armor, their intents and what is left of the statuses of
+// the swordsman's cards, played by pointer as they came to hand.
+GALLERY_SHOT("enemies-crowded") {
+    const QStringList cards{"scything_arc", "fishing_net", "moor_fog"};
+    ContinueSavedRun(game, {.fight = "cairn_and_stumpsnail_and_filch", .takenCards = cards + cards});
+    PlayEachOnce(game, cards);
     game.Advance(1);
 }
 

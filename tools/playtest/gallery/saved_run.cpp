@@ -43,6 +43,10 @@ Place Find(BattleHarness& game, const WorldProgressionConfig& world, const Saved
     throw Error("No stage of the world has the fight " + fight);
 }
 
+// A hand, and how many turns a card is waited for.
+constexpr int kSlots = 3;
+constexpr int kTurns = 4;
+
 }  // namespace
 
 QString FirstFight(BattleHarness& game, int world) {
@@ -119,8 +123,6 @@ void WinUntilReward(BattleHarness& game) {
 }
 
 int EndTurnsUntilInHand(BattleHarness& game, const QString& card) {
-    constexpr int kSlots = 3;
-    constexpr int kTurns = 4;
     for (int turn = 0; turn < kTurns; ++turn) {
         for (int slot = 0; slot < kSlots; ++slot) {
             const Ref<CardCombatGraphics> held = BattleHarness::CardIn(slot);
@@ -133,6 +135,18 @@ int EndTurnsUntilInHand(BattleHarness& game, const QString& card) {
 
 void PlayCardNamed(BattleHarness& game, const QString& card) {
     game.Play(EndTurnsUntilInHand(game, card));
+}
+
+void PlayEachOnce(BattleHarness& game, QStringList cards) {
+    for (int turn = 0; !cards.isEmpty(); ++turn) {
+        if (turn == 2 * kTurns) throw Error("These cards did not come to hand: " + cards.join(", "));
+        if (BattleHarness::IsOver()) throw Error("The fight was over before these were played: " + cards.join(", "));
+        for (int slot = 0; slot < kSlots && BattleHarness::ActionPoints() > 0; ++slot) {
+            const Ref<CardCombatGraphics> held = BattleHarness::CardIn(slot);
+            if (held && cards.removeOne(held->Card->Config->AssetName())) game.Play(slot);
+        }
+        if (!cards.isEmpty()) game.EndTurn();
+    }
 }
 
 void EndTurnUntilSpeech(BattleHarness& game) {

@@ -40,6 +40,8 @@ void WinUntilReward(BattleHarness& game);
 int EndTurnsUntilInHand(BattleHarness& game, const QString& card);
 // Then plays it by pointer.
 void PlayCardNamed(BattleHarness& game, const QString& card);
+// In a battle: plays each of these shipped cards once by pointer, as they come to hand, ending turns meanwhile.
+void PlayEachOnce(BattleHarness& game, QStringList cards);
 // In a battle: ends the turn, steps until an enemy speaks, and lets its balloon open.
 void EndTurnUntilSpeech(BattleHarness& game);
 
