@@ -11,8 +11,6 @@
 #include "ui/popups/loading_overlay_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
-#include "ui/settings/popup_privacy_policy_gdpr_graphics.h"
-#include "ui/settings/settings_graphics.h"
 
 using namespace vellmoor;
 
@@ -20,13 +18,6 @@ namespace {
 
 // In world 1, the stage that offers the camp and the upgrade.
 constexpr int kCampOrUpgradeStage = 6;
-
-// From the title screen, by its play button.
-void ReachCampaign(GameHarness& game) {
-    game.OpenMainMenu();
-    game.Tap("playButton");
-    game.RunUntil([&] { return game.CanTap("startAdventureButton"); }, "the campaign screen");
-}
 
 // A player who has reached world 5 repairs the game's files from the settings, which deletes every downloaded world,
 // and starts a run there while the file store behaves so.
@@ -96,10 +87,12 @@ GALLERY_SHOT_BEFORE_BOOT("popup-consent") {
     game.RunUntil([&] { return game.CanTap("acceptButton"); }, "the consent page");
 }
 
+// The consent page asked for again from the settings of the campaign screen.
 GALLERY_SHOT("popup-consent-from-settings") {
-    game.OpenCampaign();
-    game.Await(SettingsGraphics::Open());
-    PopupPrivacyPolicyGDPRGraphics::Open(true, true);
+    ReachCampaign(game);
+    game.Tap("settingsButton");
+    game.Tap("gdprButton");
+    game.RunUntil([&] { return game.CanTap("acceptButton"); }, "the consent page");
 }
 
 // Over the title screen, where a new player meets it on consenting at the first start, with the whole text shown.

@@ -24,6 +24,8 @@ namespace {
 struct Place {
     int stage = 0;
     int variation = ProgressionDao::kDecisionPending;
+    // Places in the stage's pool.
+    std::vector<int> offered;
 };
 
 // Where the run stands in the world's layout: its fight, or the stage whose paths are offered.
@@ -31,7 +33,14 @@ Place Find(BattleHarness& game, const WorldProgressionConfig& world, const Saved
     const int stages = static_cast<int>(world.EncounterStages.size());
     if (saved.fight.isEmpty()) {
         if (saved.pathsToStage > stages) throw Error("The world has no stage " + QString::number(saved.pathsToStage));
-        return {.stage = (saved.pathsToStage > 0 ? saved.pathsToStage : stages) - 1};
+        Place place{.stage = (saved.pathsToStage > 0 ? saved.pathsToStage : stages) - 1};
+        const auto& pool = game.Await(world.GetConfig(place.stage))->encounterPool;
+        for (const QString& name : saved.offered) {
+            const auto found = std::ranges::find(pool, name, &AdventureNodeConfig::AssetName);
+            if (found == pool.end()) throw Error("The stage offers no path to " + name);
+            place.offered.push_back(static_cast<int>(found - pool.begin()));
+        }
+        return place;
     }
     const QString& fight = saved.fight;
     for (int stage = 0; stage < stages; ++stage) {
@@ -48,6 +57,12 @@ constexpr int kSlots = 3;
 constexpr int kTurns = 4;
 
 }  // namespace
+
+void ReachCampaign(GameHarness& game) {
+    game.OpenMainMenu();
+    game.Tap("playButton");
+    game.RunUntil([&] { return game.CanTap("startAdventureButton"); }, "the campaign screen");
+}
 
 QString FirstFight(BattleHarness& game, int world) {
     const auto campaign = Get<IProgressionManager>()->GetProgressionConfig(CombatModeType::Standard);
@@ -72,7 +87,7 @@ void OpenSavedRun(BattleHarness& game, const SavedRun& saved) {
     const Place place = Find(game, *world, saved);
     progression->SetCurrentStage(place.stage);
     game.Await(progression->SetCurrentEncounterVariationIndex(place.variation));
-    progression->ResetLastlyOfferedVariationOptions();
+    progression->SetLastlyOfferedVariationOptions(place.offered);
     progression->UpdateIsRunActive(true);
     ProgressionDao& run = progression->GetRunProgression(CombatModeType::Standard);
     run.StartedRuns = std::max(run.StartedRuns, 1);

@@ -15,12 +15,18 @@ struct SavedRun {
     QString fight;
     // That stage, counted from 1, when no fight is named; 0 for the last stage, the boss's.
     int pathsToStage = 0;
+    // The paths that the map drew on the way to that stage, by the names of its encounters ("camp", "upgrade"), as the
+    // save keeps them for a player who comes back. Empty: the map draws them as the player arrives.
+    QStringList offered;
     int hitPoints = ProgressionDao::kFullHealth;
     // Shipped cards taken as rewards earlier in the run, which follow the hero's starting deck.
     QStringList takenCards;
     // What the run has gathered on the way, paid out when it ends.
     std::vector<CreditAmount> loot;
 };
+
+// On a booted game: a returning player's title screen, and the campaign screen reached by its play button.
+void ReachCampaign(GameHarness& game);
 
 // The name of the first fight of a world's campaign.
 QString FirstFight(BattleHarness& game, int world);
