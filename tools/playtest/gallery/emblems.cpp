@@ -65,10 +65,10 @@ GALLERY_SHOT("battle-emblems") {
     GalleryShot::SavePage(game, "tooltip");
 }
 
+// The first fight of a saved run, where the third of the swordsman's emblems is tapped.
 GALLERY_SHOT("emblem-tooltip") {
     Dress(game);
-    game.LoadQml("Rectangle { anchors.fill: parent; color: '#54407a'; HeroEmblemRow { x: 36; y: 200 } }");
-    game.Advance(0.5);
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
     TapEmblem(game, 2);
 }
 
