@@ -1,10 +1,11 @@
 #include "economy/i_credits.h"
-#include "hub/campaign/campaign_screen_graphics.h"
+#include "economy/loot/loot_to_hud_graphics.h"
 #include "hub/energy/i_energy_service.h"
+#include "platform/system/diagnostics.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery/saved_run.h"
 #include "run/i_progression_manager.h"
 #include "support/hub_progress.h"
-#include "ui/hud/i_global_hud.h"
 
 namespace vellmoor {
 namespace {
@@ -44,17 +45,17 @@ GALLERY_SHOT("campaign-worlds") {
     }
 }
 
-GALLERY_SHOT("campaign-unlock") {
-    SetHighscore(game, {.ReachedWorld = 2, .ViewedWorld = 1, .ReachedStage = -1});
-    game.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
-    game.Advance(2.4);
-    GalleryShot::SavePage(game, "reveal");
-}
-
+// A run lost in its first fight brings home what it gathered, which flies to the wallets as the campaign screen opens.
 GALLERY_SHOT("campaign-fly-in") {
-    game.OpenCampaign();
-    Get<IGlobalHud>()->AnimateCurrencyToWallet(Credits::SoftCurrency, 120, QPointF(-100, 100));
-    Get<IGlobalHud>()->AnimateCurrencyToWallet(Credits::HardCurrency, 8);
+    using enum Credits;
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1),
+                            .hitPoints = 1,
+                            .loot = {{SoftCurrency, 120}, {HardCurrency, 8}, {CommonChestKey, 1}}});
+    while (!BattleHarness::IsOver()) game.EndTurn();
+    game.RunUntil([&] { return game.CanTap("leaveButton"); }, "the summary");
+    game.Tap("leaveButton");
+    game.RunUntil([&] { return game.Find<LootToHudGraphics>("LootToHudGraphics") != nullptr; }, "the campaign screen");
+    game.RunUntil([] { return Diagnostics::Read("touch_keys").toArray().size() > 0; }, "the loot to fly");
     game.Advance(0.95);
     GalleryShot::SavePage(game, "tokens");
 }

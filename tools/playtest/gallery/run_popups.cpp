@@ -21,6 +21,23 @@ const QStringList kCardsTakenBeforeTheBoss{"wild_swing",       "headlong",      
                                            "plant_the_shield", "hold_the_line",   "hip_flask",
                                            "giant_feller",     "sword_and_board", "second_plate"};
 
+// World 1's boss beaten by pointer in a saved run, whose deck holds the cards taken on the way there and whose hero
+// wears an emblem that adds to the coins; then steps until its reward is up.
+void BeatWorldOneBoss(BattleHarness& game) {
+    using enum Credits;
+    WearEmblems(game, {EmblemType::Greed});
+    ContinueSavedRun(game, {.fight = "oakhorn",
+                            .takenCards = kCardsTakenBeforeTheBoss,
+                            .loot = {{CommonChestKey, 2}, {SwordsmanEquipTokenAtk, 3}, {SoftCurrency, 180}}});
+    WinUntilReward(game);
+}
+
+// Then collects it and steps until the triumph takes input.
+void CollectUntilTriumph(BattleHarness& game) {
+    game.Tap("collectButton");
+    game.RunUntil([&] { return game.CanTap("nextScreenButton"); }, "the triumph");
+}
+
 }  // namespace
 
 // The first fight of a saved run, won by pointer with an emblem that adds to the coins.
@@ -37,22 +54,27 @@ GALLERY_SHOT("run-reward") {
     GalleryShot::SavePage(game, "taken");
 }
 
-// World 1's boss beaten by pointer in a saved run, whose deck holds the cards taken on the way there and whose hero
-// wears an emblem that adds to the coins.
+// The reward of that fight, the triumph, and the summary of the run.
 GALLERY_SHOT("run-won") {
-    using enum Credits;
-    WearEmblems(game, {EmblemType::Greed});
-    ContinueSavedRun(game, {.fight = "oakhorn",
-                            .takenCards = kCardsTakenBeforeTheBoss,
-                            .loot = {{CommonChestKey, 2}, {SwordsmanEquipTokenAtk, 3}, {SoftCurrency, 180}}});
-    WinUntilReward(game);
+    BeatWorldOneBoss(game);
     GalleryShot::SavePage(game, "reward");
-    game.Tap("collectButton");
-    game.RunUntil([&] { return game.CanTap("nextScreenButton"); }, "the triumph");
+    CollectUntilTriumph(game);
     GalleryShot::SavePage(game, "final");
     game.Tap("nextScreenButton");
     game.Advance(3);
     GalleryShot::SavePage(game, "summary");
+}
+
+// Back on the campaign screen from the summary of that run, world 2 is revealed once the loot has flown home.
+GALLERY_SHOT("campaign-unlock") {
+    BeatWorldOneBoss(game);
+    CollectUntilTriumph(game);
+    game.Tap("nextScreenButton");
+    game.RunUntil([&] { return game.CanTap("leaveButton"); }, "the summary");
+    game.Tap("leaveButton");
+    game.RunUntil([&] { return !game.Logged("Unlock Initialized").isEmpty(); }, "the new world's reveal");
+    game.Advance(1.4);
+    GalleryShot::SavePage(game, "reveal");
 }
 
 // A hero at his last hit point, in the first fight of a saved run, with a gift that grants a last breath.
