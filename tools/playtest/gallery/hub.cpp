@@ -26,18 +26,18 @@ GALLERY_SHOT("main-menu") {
 GALLERY_SHOT("campaign") {
     FillWallets(game);
     SetHighscore(game, {.ReachedWorld = 1, .ViewedWorld = 1, .ReachedStage = 5});
-    game.OpenCampaign();
+    ReachCampaign(game);
 }
 
 GALLERY_SHOT("campaign-locked") {
-    game.OpenCampaign();
+    ReachCampaign(game);
     game.Tap("nextWorldButton");
 }
 
 GALLERY_SHOT("campaign-worlds") {
     FillWallets(game);
     SetHighscore(game, {.ReachedWorld = 5, .ViewedWorld = 5});
-    game.OpenCampaign();
+    ReachCampaign(game);
     for (const auto* world : {"5", "4", "3", "2"}) {
         game.Advance(0.6);
         GalleryShot::SavePage(game, world);

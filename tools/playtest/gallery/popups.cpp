@@ -59,13 +59,13 @@ GALLERY_SHOT("popup-confirmation") {
 }
 
 GALLERY_SHOT("popup-question") {
-    game.OpenCampaign();
+    ReachCampaign(game);
     GenericYesNoDialogPopupGraphics::Open("cloudsave_delete_account_title", "cloudsave_delete_account_description",
                                           "cloudsave_delete_account_warning", "popup_button_yes", "popup_button_no");
 }
 
 GALLERY_SHOT("popup-loading") {
-    game.OpenCampaign();
+    ReachCampaign(game);
     LoadingOverlayGraphics::Open(Localize("settings_restoring"));
 }
 
@@ -106,7 +106,7 @@ GALLERY_SHOT_BEFORE_BOOT("popup-welcome") {
 
 // Every page once, although several tutorials share it.
 GALLERY_SHOT("tutorial") {
-    game.OpenCampaign();
+    ReachCampaign(game);
     std::set<QString> saved;
     for (const auto& tutorial : BundleResources::LoadAllAssets<TutorialSequence>("tutorial-config/sequences")) {
         game.Await(TutorialGraphics::Open(tutorial, {}, true));

@@ -31,7 +31,7 @@ GALLERY_SHOT("rewards") {
 }
 
 GALLERY_SHOT("rewards-chest") {
-    game.OpenCampaign();
+    ReachCampaign(game);
     const auto item = std::make_shared<EquipmentGachaEntry>();
     item->EquipmentToBeEarned = EquipmentEnum::Dark_Knight_s_Helm;
     game.Await(PopupChestGraphics::Open({item, GachaBoxRarity::Rare, AnalyticsSourceType::Purchase, 3}));
@@ -85,7 +85,7 @@ GALLERY_SHOT_BEFORE_BOOT("ads-break") {
 }
 
 GALLERY_SHOT("hero-select") {
-    game.OpenCampaign();
+    ReachCampaign(game);
     game.Tap("heroButton");
     for (const QString hero : {"Swordsman", "Witch", "ComingSoon"}) {
         game.Tap("cell" + hero);
@@ -96,7 +96,7 @@ GALLERY_SHOT("hero-select") {
 
 GALLERY_SHOT("hero-select-unlocked") {
     game.Await(Get<IProgressionManager>()->UnlockCharacter(Character::Witch));
-    game.OpenCampaign();
+    ReachCampaign(game);
     game.Tap("heroButton");
     game.Tap("cellWitch");
     game.Advance(1);
