@@ -104,6 +104,51 @@ GALLERY_SHOT_BEFORE_BOOT("popup-welcome") {
     game.Tap("advanceButton");
 }
 
+namespace {
+
+// Steps until a tutorial is up and saves each of its pages, going on by its button.
+void PageThroughTutorial(GameHarness& game) {
+    game.RunUntil([&] { return game.CanTap("nextButton"); }, "the tutorial");
+    for (int page = 1; game.Find<TutorialGraphics>("TutorialGraphics"); ++page) {
+        game.Advance(1);
+        GalleryShot::SavePage(game, QString::number(page));
+        game.Tap("nextButton");
+        game.Advance(0.5);
+    }
+}
+
+}  // namespace
+
+// A new player's first run, from consenting at the first start through the title screen's play button, opens with the
+// lesson on the cards.
+GALLERY_SHOT_BEFORE_BOOT("tutorial-first-fight") {
+    game.Start();
+    game.RunUntil([&] { return game.CanTap("acceptButton"); }, "the consent page");
+    game.Tap("acceptButton");
+    game.RunUntil([&] { return game.CanTap("advanceButton"); }, "the welcome");
+    // The welcome shows the rest of its text before it lets the player go.
+    const auto isWelcomeRead = [&] {
+        if (game.CanTap("advanceButton")) game.Tap("advanceButton");
+        return game.CanTap("playButton");
+    };
+    game.RunUntil(isWelcomeRead, "the title screen");
+    game.Tap("playButton");
+    PageThroughTutorial(game);
+}
+
+// The help of each of world 1's first three fights, asked for by its button in a saved run.
+const bool kHelpShots = [] {
+    const QStringList fights{"", "grumpcap_and_filch", "cudgel_nob_and_leafbat"};
+    for (int battle = 0; battle < fights.size(); ++battle) {
+        GalleryShot(QString("tutorial-help-%1").arg(battle + 1), true, [fight = fights[battle]](BattleHarness& game) {
+            ContinueSavedRun(game, {.fight = fight.isEmpty() ? FirstFight(game, 1) : fight});
+            game.Tap("help");
+            PageThroughTutorial(game);
+        });
+    }
+    return true;
+}();
+
 // Every page once, although several tutorials share it.
 GALLERY_SHOT("tutorial") {
     ReachCampaign(game);
