@@ -58,6 +58,8 @@ GALLERY_SHOT("popup-confirmation") {
     game.Tap("leave");
 }
 
+// The game asks this kind of question only before it deletes a cloud account, which it cannot sign in to yet, and
+// nothing waits behind the loading cover yet: both are opened over the campaign screen.
 GALLERY_SHOT("popup-question") {
     ReachCampaign(game);
     GenericYesNoDialogPopupGraphics::Open("cloudsave_delete_account_title", "cloudsave_delete_account_description",

@@ -30,6 +30,8 @@ GALLERY_SHOT("rewards") {
     game.Advance(1);
 }
 
+// No screen of the game opens a chest yet, as the store that spends the keys is not built: the chest is opened over
+// the campaign screen as a chest reward would open it.
 GALLERY_SHOT("rewards-chest") {
     ReachCampaign(game);
     const auto item = std::make_shared<EquipmentGachaEntry>();

@@ -90,14 +90,16 @@ GALLERY_SHOT("run-lost") {
     GalleryShot::SavePage(game, "summary");
 }
 
-GALLERY_SHOT_BEFORE_BOOT("run-defeat") {
-    game.Start({});
+// No screen of the game opens these yet: a lost run goes to its summary, the challenges are not built, and no popup
+// holds the victory panel. They are opened over the first fight of a saved run and the title screen.
+GALLERY_SHOT("run-defeat") {
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
     PopupDefeatGraphics::Open();
     game.Advance(1.5);
 }
 
-GALLERY_SHOT_BEFORE_BOOT("run-challenge-won") {
-    game.Start({});
+GALLERY_SHOT("run-challenge-won") {
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
     PopupEndGameFinalGraphics::Open(CombatModeType::ChaosChallenge);
     game.Advance(1.5);
 }
