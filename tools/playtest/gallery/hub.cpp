@@ -1,11 +1,10 @@
 #include "economy/i_credits.h"
-#include "economy/loot/loot_to_hud_graphics.h"
 #include "hub/energy/i_energy_service.h"
-#include "platform/system/diagnostics.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
 #include "run/i_progression_manager.h"
 #include "support/hub_progress.h"
+#include "ui/hud/currency_token_graphics.h"
 
 namespace vellmoor {
 namespace {
@@ -54,9 +53,8 @@ GALLERY_SHOT("campaign-fly-in") {
     while (!BattleHarness::IsOver()) game.EndTurn();
     game.RunUntil([&] { return game.CanTap("leaveButton"); }, "the summary");
     game.Tap("leaveButton");
-    game.RunUntil([&] { return game.Find<LootToHudGraphics>("LootToHudGraphics") != nullptr; }, "the campaign screen");
-    game.RunUntil([] { return Diagnostics::Read("touch_keys").toArray().size() > 0; }, "the loot to fly");
-    game.Advance(0.95);
+    game.RunUntil([&] { return !game.FindAll<CurrencyTokenGraphics>().empty(); }, "the loot to fly");
+    game.Advance(0.6);
     GalleryShot::SavePage(game, "tokens");
 }
 
