@@ -5,6 +5,7 @@ import Vellmoor
 BonusEntryListGraphics {
     id: bonuses
 
+    objectName: "bonusList"
     entryTemplate: entryTemplate
     tierNameLabel: tierName
     entriesScroll: entries
@@ -15,6 +16,7 @@ BonusEntryListGraphics {
         BonusEntryGraphics {
             id: entry
 
+            objectName: "bonusEntry"
             width: parent ? parent.width : 0
             height: 70
             icon: symbol
