@@ -49,6 +49,8 @@ void Apply(const DatabaseWrite& write, SqlConnection& connection) {
     }
 }
 
+int togetherDepth = 0;
+
 constexpr auto kFileError = "Error while operating on the database as a file.";
 
 bool IsDamage(const std::exception_ptr& failure) {
@@ -153,6 +155,22 @@ Task<> SQLDatabase::Write(DatabaseWrite write) {
         LogError(QString(ErrorTemplate(kind)).arg(table->name, cause));
         SaveFiles::OnProgressUnsaved(path_, cause);
     };
+    if (togetherDepth > 0 && !isQuitting_) {
+        if (together_) {
+            together_->push_back(std::move(write));
+            return {};
+        }
+        together_ = std::make_shared<std::vector<DatabaseWrite>>();
+        together_->push_back(std::move(write));
+        const auto execute = [this, writes = together_] {
+            for (const DatabaseWrite& part : *writes) AssureTableExistence(*part.table);
+            Connection().InTransaction([&] {
+                for (const DatabaseWrite& part : *writes) Apply(part, Connection());
+            });
+        };
+        Enqueue({execute, [] {}, fail});
+        return {};
+    }
     const auto execute = [this, write = std::move(write)] {
         // The table is made outside the transaction, so that a rollback cannot take it away again.
         SqlConnection& connection = AssureTableExistence(*write.table);
@@ -160,6 +178,15 @@ Task<> SQLDatabase::Write(DatabaseWrite write) {
     };
     Enqueue({execute, [] {}, fail});
     return {};
+}
+
+WritesTogether::WritesTogether() {
+    ++togetherDepth;
+}
+
+WritesTogether::~WritesTogether() {
+    if (--togetherDepth > 0) return;
+    for (const Ref<SQLDatabase>& database : SQLDatabase::Instances()) database->together_.reset();
 }
 
 Task<SqlResult> SQLDatabase::Read(const TableSchema& table, SqlQuery query) {
@@ -193,6 +220,7 @@ void SQLDatabase::Enqueue(Request request) {
 }
 
 void SQLDatabase::Pump() {
+    together_.reset();
     if (!isOpen_ || requests_.empty()) return;
     if (!underWay_.valid()) StartFirst();
     if (underWay_.wait_for(kWaitInFrame) != std::future_status::timeout) FinishFirst();

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "content/localization/i_localization.h"
 #include "content/remote_config/remote_config_getter.h"
 #include "economy/i_credits.h"
@@ -371,6 +373,80 @@ TEST_F(WearPopupRestart, AQuitAtAnyFrameOfAnUpgradeOrARecycleLeavesTheSaveAsShow
         EXPECT_EQ(Balance(Credits::SoftCurrency), last[2].toInt());
         EXPECT_EQ(Balance(Credits::SwordsmanEquipTokenDef), last[3].toInt());
     });
+}
+
+// The game is killed on each of the first frames after an upgrade and after a recycle: the next launch finds the item,
+// the coins and the tokens all as they were before it, or all as they were after it.
+TEST_F(WearPopupRestart, AKillJustAfterAnUpgradeOrARecycleKeepsThePriceAndTheItemTogether) {
+    struct Save {
+        int level;
+        int coins;
+        int tokens;
+        bool operator==(const Save&) const = default;
+    };
+    const Save before{4, 5000, 100};
+    const auto saved = [](GameHarness& game) {
+        const auto items = game.Await(Items()->LoadAndGetEquipments(Character::None));
+        return Save{items.empty() ? 0 : items.front()->Level, Balance(Credits::SoftCurrency),
+                    Balance(Credits::SwordsmanEquipTokenAtk)};
+    };
+    // Puts the one item and the wallet back as they were before.
+    const auto reset = [&](GameHarness& game) {
+        SetBalance(Credits::SoftCurrency, before.coins);
+        SetBalance(Credits::SwordsmanEquipTokenAtk, before.tokens);
+        auto items = game.Await(Items()->LoadAndGetEquipments(Character::None));
+        const auto gloves = items.empty() ? EarnItem(Rookie_s_Knuckles) : items.front();
+        Items()->UpgradeEquipment(gloves, before.level - gloves->Level);
+    };
+    for (const int frames : {0, 1, 2, 3, 6}) {
+        SCOPED_TRACE(frames);
+        options.dataFolder = folder.filePath(QString::number(frames));
+        const auto killedAfter = [&](const std::function<void(GameHarness&)>& act) {
+            return ExitCodeOfLaunch([&](GameHarness& game) {
+                game.OpenCampaign();
+                const auto gloves = game.Await(Items()->LoadAndGetEquipments(Character::None)).front();
+                game.Await(PopupWearEquipmentGraphics::Open(gloves, false));
+                game.Advance(1);
+                act(game);
+                game.Step(frames);
+                raise(SIGKILL);
+            });
+        };
+
+        Launch([&](GameHarness& game) {
+            game.OpenCampaign();
+            reset(game);
+        });
+        EXPECT_EQ(killedAfter([](GameHarness& game) { game.Tap("enhanceButton"); }), 128 + SIGKILL);
+        Launch([&](GameHarness& game) {
+            game.OpenCampaign();
+            const EquipmentUpgradeInfo price = PriceFrom(Rookie_s_Knuckles, before.level, 1);
+            const Save upgraded{before.level + 1, before.coins - price.ScPrice, before.tokens - price.TokenPrice};
+            const Save now = saved(game);
+            EXPECT_TRUE(now == before || now == upgraded)
+                << "level " << now.level << ", " << now.coins << " coins, " << now.tokens << " tokens";
+            reset(game);
+        });
+
+        EXPECT_EQ(killedAfter([](GameHarness& game) {
+                      game.Tap("recycleButton");
+                      game.Advance(0.5);
+                      game.Tap(game.FindAll<PopupRecycleGraphics>().front()->recycleButton);
+                  }),
+                  128 + SIGKILL);
+        Launch([&](GameHarness& game) {
+            game.OpenCampaign();
+            Equipment probe = *game.Await(Items()->LoadAndGetEquipments(Character::None)).front();
+            probe.Level = before.level;
+            const auto& settings = RemoteConfigGetter::GetOrDefault<RecycleEquipmentRemoteConfig>();
+            const Save recycled{
+                1, before.coins + settings.GetCurrencyReturned(Items()->GetSpentCurrency(probe, SoftCurrency)),
+                before.tokens + settings.GetCurrencyReturned(Items()->GetSpentCurrency(probe, EquipToken))};
+            const Save now = saved(game);
+            EXPECT_TRUE(now == before || now == recycled)
+                << "level " << now.level << ", " << now.coins << " coins, " << now.tokens << " tokens";
+        });
+    }
 }
 
 }  // namespace
