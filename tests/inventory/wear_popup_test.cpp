@@ -337,6 +337,7 @@ TEST_F(WearPopupRestart, AQuitAtAnyFrameOfAnUpgradeOrARecycleLeavesTheSaveAsShow
             for (int frame = 0; frame < frames; ++frame, game.Step()) look();
             game.Back();
             for (int frame = 0; frame < 30; ++frame, game.Step()) look();
+            look();
             shown.coins = Balance(Credits::SoftCurrency);
             shown.tokens = Balance(Credits::SwordsmanEquipTokenAtk);
             note(shown);

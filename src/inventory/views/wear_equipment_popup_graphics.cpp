@@ -215,8 +215,10 @@ Routine PopupWearEquipmentGraphics::QueuedEnhanceItem(int levels, bool wasMaxUpg
     }
 }
 
-// Prices are taken again from the wallet as it is now: it may have changed since the popup last looked.
+// Prices are taken again from the wallet as it is now: it may have changed since the popup last looked. Once the
+// player has closed the popup, levels still queued are not bought: the popup could no longer show them.
 Task<bool> PopupWearEquipmentGraphics::EnhanceItem(int levels, bool wasMaxUpgradeUsed) {
+    if (IsClosing() || IsDestroyed()) co_return false;
     const auto items = Items();
     if (equipment_->Level >= items->GetCurrentMaxLevel(*equipment_)) {
         co_await GenericInfoPopupGraphics::Open(Localize("popup_equipment_max_level_info"));
