@@ -284,11 +284,21 @@ TEST_F(WearPopup, AnotherHerosItemAndAnUnknownItemOnlySayWhy) {
     Back();
     Advance(0.5);
 
+    // A saved item whose kind the catalogue has dropped.
     const auto unknown = std::make_shared<Equipment>();
+    unknown->GUID = 77;
+    unknown->Level = 9;
     Await(PopupWearEquipmentGraphics::Open(unknown, false));
     Advance(0.5);
     EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("popup_equipment_unknown_item"));
     EXPECT_FALSE(IsOpen(Screens::WearEquipmentPopup));
+    Back();
+    Advance(0.5);
+    const int coins = Balance(Credits::SoftCurrency);
+    Await(PopupRecycleGraphics::Open(unknown, [] { ADD_FAILURE() << "nothing was recycled"; }, {}));
+    Advance(0.5);
+    EXPECT_FALSE(IsOpen(Screens::RecyclePopup));
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins);
 }
 
 // Each launch taps, presses back and quits on a frame of its own, and notes what the popup showed last; the next
