@@ -252,9 +252,12 @@ TEST_F(WearPopup, RecyclingRefundsOnceResetsTheLevelAndClosesTheItsPopup) {
     Back();
     Advance(0.5);
 
-    OpenPopup(gloves, false);
-    Tap("recycleButton");
+    auto& popup = OpenPopup(gloves, false);
+    const QPointF recycleAt = popup.recycleButton->mapToScene({20, 20});
+    TapAt(recycleAt);
+    TapAt(recycleAt);
     Advance(0.5);
+    ASSERT_EQ(FindAll<PopupRecycleGraphics>().size(), 1) << "a double tap opens one recycle popup";
     const auto recycle = FindAll<PopupRecycleGraphics>().front();
     EXPECT_EQ(recycle->equipmentFrame->Equipment->Level, 9);
     EXPECT_EQ(recycle->recycleResult->equipmentFrame->Equipment->Level, 1);
