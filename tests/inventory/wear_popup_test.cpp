@@ -304,6 +304,22 @@ TEST_F(WearPopup, AnotherHerosItemAndAnUnknownItemOnlySayWhy) {
     EXPECT_EQ(Balance(Credits::SoftCurrency), coins);
 }
 
+class WearPopupWithoutRecycling : public GameTest {
+protected:
+    WearPopupWithoutRecycling() {
+        SetRemoteValue("RecycleEquipment", R"({"IsRecycleAvailable": false, "SCReturnedPercentage": 0.5})");
+        OpenCampaign();
+    }
+};
+
+TEST_F(WearPopupWithoutRecycling, ShowsNoRecycleButton) {
+    Await(PopupWearEquipmentGraphics::Open(EarnItem(Rookie_s_Knuckles, 9), false));
+    Advance(0.5);
+    EXPECT_FALSE(FindAll<PopupWearEquipmentGraphics>().back()->recycleButton->isVisible());
+    EXPECT_TRUE(CanTap("wearEquipmentPopup/enhanceButton"));
+    EXPECT_FALSE(CanTap("wearEquipmentPopup/recycleButton"));
+}
+
 // Each launch taps, presses back and quits on a frame of its own, and notes what the popup showed last; the next
 // launch finds that in the save.
 using WearPopupRestart = RestartTest;
