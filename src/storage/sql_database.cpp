@@ -145,15 +145,16 @@ Task<> SQLDatabase::RewriteDatabase(QByteArray bytes) {
 }
 
 Task<> SQLDatabase::Write(DatabaseWrite write) {
-    const auto fail = [this, kind = write.kind, table = write.table](const QString& cause,
-                                                                     const std::exception_ptr& failure) {
-        // Damage has been reported when it was found; what is refused after it is said once.
-        if (IsDamage(failure)) {
-            if (!std::exchange(isRefusalLogged_, true)) LogWarning("Nothing more is written to " + path_);
-            return;
-        }
-        LogError(QString(ErrorTemplate(kind)).arg(table->name, cause));
-        SaveFiles::OnProgressUnsaved(path_, cause);
+    const auto failWith = [this](std::function<QString(const QString& cause)> error) {
+        return [this, error](const QString& cause, const std::exception_ptr& failure) {
+            // Damage has been reported when it was found; what is refused after it is said once.
+            if (IsDamage(failure)) {
+                if (!std::exchange(isRefusalLogged_, true)) LogWarning("Nothing more is written to " + path_);
+                return;
+            }
+            LogError(error(cause));
+            SaveFiles::OnProgressUnsaved(path_, cause);
+        };
     };
     if (togetherDepth > 0 && !isQuitting_) {
         if (together_) {
@@ -168,9 +169,17 @@ Task<> SQLDatabase::Write(DatabaseWrite write) {
                 for (const DatabaseWrite& part : *writes) Apply(part, Connection());
             });
         };
-        Enqueue({execute, [] {}, fail});
+        const auto error = [writes = together_](const QString& cause) {
+            QStringList tables;
+            for (const DatabaseWrite& part : *writes) tables << part.table->name;
+            return QString("Failed to write %1 together, with error %2").arg(tables.join(", "), cause);
+        };
+        Enqueue({execute, [] {}, failWith(error)});
         return {};
     }
+    const auto fail = failWith([kind = write.kind, table = write.table](const QString& cause) {
+        return QString(ErrorTemplate(kind)).arg(table->name, cause);
+    });
     const auto execute = [this, write = std::move(write)] {
         // The table is made outside the transaction, so that a rollback cannot take it away again.
         SqlConnection& connection = AssureTableExistence(*write.table);
