@@ -1,22 +1,13 @@
-#include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
 #include "inventory/views/equipment_list_screen_graphics.h"
 #include "support/game_test.h"
+#include "support/items.h"
 
 namespace vellmoor {
 namespace {
 
 using enum EquipmentEnum;
 using enum VisibilityEnvironmentFlag;
-
-Ref<Equipment> Earn(EquipmentEnum id, EquipmentTier tier = EquipmentTier::Worn) {
-    const Ref<IInventoryService> inventory = Get<IInventoryService>();
-    const Lifetime listening;
-    Ref<Equipment> earned;
-    inventory->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> item) { earned = item; });
-    inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentLibraryEntry(id), tier);
-    return earned;
-}
 
 InventoryEquipmentCache Entry(Ref<Equipment> item, bool isEquipped = false) {
     return {.Equipment = std::move(item), .IsEquipped = isEquipped};
@@ -62,7 +53,7 @@ protected:
 
 InventorySorting::List Helmets(int count) {
     InventorySorting::List entries;
-    for (int i = 0; i < count; ++i) entries.push_back(Entry(Earn(Iron_Helm)));
+    for (int i = 0; i < count; ++i) entries.push_back(Entry(EarnItem(Iron_Helm)));
     return entries;
 }
 
@@ -113,8 +104,8 @@ TEST_F(ItemList, AWholeLongListScrollsThroughOnePoolAndATapNamesItsItem) {
 }
 
 TEST_F(ItemList, WornItemsStayOutOfTheListUntilTakenOff) {
-    const InventorySorting::List worn = {Entry(Earn(Iron_Helm), true), Entry(Earn(Iron_Armor), true),
-                                         Entry(Earn(Iron_Knuckles), true)};
+    const InventorySorting::List worn = {Entry(EarnItem(Iron_Helm), true), Entry(EarnItem(Iron_Armor), true),
+                                         Entry(EarnItem(Iron_Knuckles), true)};
     EquipmentsScrollDisplayerGraphics& list = Show(worn);
     EXPECT_TRUE(list.emptyVisualsGroup->isVisible());
     EXPECT_TRUE(HeldTiles().empty());
@@ -141,8 +132,8 @@ TEST_F(ItemList, AnEmptyListSaysSoAndNeverCyclesTiles) {
 }
 
 TEST_F(ItemList, AnotherHerosItemIsListedBlockedOnlyWhereTheScreenAsksForIt) {
-    const Ref<Equipment> hat = Earn(Cat_Witch_s_Hat);
-    const InventorySorting::List entries = {Entry(Earn(Iron_Helm)),
+    const Ref<Equipment> hat = EarnItem(Cat_Witch_s_Hat);
+    const InventorySorting::List entries = {Entry(EarnItem(Iron_Helm)),
                                             {.Equipment = hat, .BlockState = EquipmentBlockState::BlockedByCharacter}};
 
     Show(entries, {{ShowFromOtherCharacters, true}, {BlockBlockedEquipment, true}});
@@ -173,7 +164,7 @@ TEST_F(ItemList, AGroupIsMergeableOnceItReachesItsRuleBelowTheTopTier) {
     };
     for (const Case& test : cases) {
         EquipmentList items;
-        for (const auto& [id, tier] : test.items) items.push_back(Earn(id, tier));
+        for (const auto& [id, tier] : test.items) items.push_back(EarnItem(id, tier));
         EquipmentList mergeable = {items.front()};
         EquipmentListScreenGraphics::FilterMergeableEquipments(mergeable, items);
         std::vector<bool> marked;
@@ -187,10 +178,10 @@ TEST_F(ItemList, AGroupIsMergeableOnceItReachesItsRuleBelowTheTopTier) {
 }
 
 TEST_F(ItemList, TheMergeSelectionLocksWhatCannotJoinAndChecksWhatIsPicked) {
-    const Ref<Equipment> main = Earn(Iron_Helm);
-    const Ref<Equipment> twin = Earn(Iron_Helm);
-    const Ref<Equipment> other = Earn(Fox_s_Hat);
-    const Ref<Equipment> top = Earn(Iron_Helm, EquipmentTier::Heroic);
+    const Ref<Equipment> main = EarnItem(Iron_Helm);
+    const Ref<Equipment> twin = EarnItem(Iron_Helm);
+    const Ref<Equipment> other = EarnItem(Fox_s_Hat);
+    const Ref<Equipment> top = EarnItem(Iron_Helm, EquipmentTier::Heroic);
     InventorySorting::List entries = {Entry(main), Entry(twin), Entry(other), Entry(top)};
     for (auto& entry : entries) entry.IsMergeable = entry.Equipment != top;
     Show(entries);

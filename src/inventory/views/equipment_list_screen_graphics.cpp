@@ -206,11 +206,11 @@ void EquipmentsScrollDisplayerGraphics::RebuildLayout() {
     for (const Ref<ItemFrameShell>& shell : itemFrameShells_) {
         if (!shell->IsShown()) continue;
         shell->setPosition(
-            {left + (index % perRow) * (cellWidth + spacing), (index / perRow) * (cellHeight + spacing)});
+            {left + (index % perRow) * (cellWidth + spacing), (index / perRow) * (cellHeight + rowSpacing)});
         ++index;
     }
     const int rows = (index + perRow - 1) / perRow;
-    itemContentHolder->setHeight(rows == 0 ? 0 : rows * (cellHeight + spacing) - spacing);
+    itemContentHolder->setHeight(rows == 0 ? 0 : rows * (cellHeight + rowSpacing) - rowSpacing);
 }
 
 void EquipmentsScrollDisplayerGraphics::OnScrollValueChanged() {
