@@ -1,7 +1,7 @@
 #include "inventory/i_inventory_service.h"
 #include "inventory/views/equipment_list_screen_graphics.h"
 #include "support/game_test.h"
-#include "support/items.h"
+#include "support/equipment.h"
 
 namespace vellmoor {
 namespace {
@@ -164,7 +164,7 @@ TEST_F(ItemList, AGroupIsMergeableOnceItReachesItsRuleBelowTheTopTier) {
     };
     for (const Case& test : cases) {
         EquipmentList items;
-        for (const auto& [id, tier] : test.items) items.push_back(EarnItem(id, tier));
+        for (const auto& [id, tier] : test.items) items.push_back(EarnItem(id, 1, tier));
         EquipmentList mergeable = {items.front()};
         EquipmentListScreenGraphics::FilterMergeableEquipments(mergeable, items);
         std::vector<bool> marked;
@@ -181,7 +181,7 @@ TEST_F(ItemList, TheMergeSelectionLocksWhatCannotJoinAndChecksWhatIsPicked) {
     const Ref<Equipment> main = EarnItem(Iron_Helm);
     const Ref<Equipment> twin = EarnItem(Iron_Helm);
     const Ref<Equipment> other = EarnItem(Fox_s_Hat);
-    const Ref<Equipment> top = EarnItem(Iron_Helm, EquipmentTier::Heroic);
+    const Ref<Equipment> top = EarnItem(Iron_Helm, 1, EquipmentTier::Heroic);
     InventorySorting::List entries = {Entry(main), Entry(twin), Entry(other), Entry(top)};
     for (auto& entry : entries) entry.IsMergeable = entry.Equipment != top;
     Show(entries);

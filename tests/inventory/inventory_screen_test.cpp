@@ -2,7 +2,7 @@
 #include "inventory/inventory_graphics.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "support/game_test.h"
-#include "support/items.h"
+#include "support/equipment.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -113,9 +113,9 @@ TEST_F(InventoryScreen, AnEmptyInventoryHasNoBadgeAndNoIntroductionButItsHelpOpe
 
 TEST_F(InventoryScreen, SortingComesBackAfterSixTapsAndWearingOnlyMovesTheItemConcerned) {
     EarnItem(Iron_Helm);
-    EarnItem(Fox_s_Knuckles, EquipmentTier::Good);
-    const Ref<Equipment> armor = EarnItem(Iron_Armor, EquipmentTier::Normal);
-    EarnItem(Rookie_s_Headband, EquipmentTier::Perfect);
+    EarnItem(Fox_s_Knuckles, 1, EquipmentTier::Good);
+    const Ref<Equipment> armor = EarnItem(Iron_Armor, 1, EquipmentTier::Normal);
+    EarnItem(Rookie_s_Headband, 1, EquipmentTier::Perfect);
     InventoryGraphics& screen = OpenFromTheTab();
     const EquipmentSorting first = screen.sortingCycleButton->CurrentSorting();
     std::set<EquipmentSorting> seen;
