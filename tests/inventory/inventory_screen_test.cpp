@@ -1,8 +1,10 @@
 #include "content/localization/i_localization.h"
 #include "inventory/inventory_graphics.h"
+#include "inventory/inventory_tables.h"
 #include "quests/tutorial/i_tutorial_service.h"
-#include "support/game_test.h"
+#include "storage/i_database_service.h"
 #include "support/equipment.h"
+#include "support/game_test.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -154,6 +156,32 @@ TEST_F(InventoryScreen, ABackPressWhileItSetsUpIsHeldAndNothingStaysBlocked) {
     EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
     Back();
     RunUntil([] { return CurrentScreen() == Screens::WorldSelector; }, "the campaign screen");
+}
+
+TEST_F(InventoryScreen, AnItemTheCatalogueLostIsListedAsUnknownLastInEveryOrderAndATapOnlySaysWhy) {
+    EarnItem(Iron_Helm);
+    EarnItem(Fox_s_Knuckles, 7, EquipmentTier::Good);
+    GameDatabase()->InsertData(
+        EquipmentDao{.GUID = 777, .Id = EquipmentEnum{9999}, .Level = 12, .Tier = EquipmentTier::Heroic});
+    IgnoreErrors("no longer exists: 9999");
+    InventoryGraphics& screen = OpenFromTheTab();
+    ASSERT_EQ(ListedGuids().size(), 3u);
+    for (int tap = 0; tap < 6; ++tap) {
+        EXPECT_EQ(ListedGuids().back(), 777) << EnumName(screen.sortingCycleButton->CurrentSorting()).toStdString();
+        Tap("sortButton");
+        Step();
+    }
+    const InventoryItemFrameController* tile = screen.equipmentsScrollDisplayer->ShellOf(777)->HeldItemFrame();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->equipImage->Source(), tile->unknownImage);
+    EXPECT_FALSE(tile->attributeIconContainer->isVisible());
+    EXPECT_FALSE(tile->heroicAnimation->isVisible()) << "no tier is shown for it";
+    EXPECT_FALSE(screen.mergeIcon->isVisible());
+
+    Tap("item777");
+    RunUntil([&] { return Find("infoText"); }, "the notice");
+    EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("popup_equipment_unknown_item"));
+    EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::WearEquipmentPopup));
 }
 
 }  // namespace
