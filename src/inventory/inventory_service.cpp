@@ -101,14 +101,20 @@ Task<EquipmentList> InventoryService::LoadAndGetEquipments(Character character) 
     co_return items;
 }
 
-Task<EquipmentList> InventoryService::LoadUnknownEquipments() {
+Task<EquipmentList> InventoryService::LoadAndGetEveryEquipment() {
     EquipmentList items;
+    EquipmentList unknown;
     for (const EquipmentDao& row : co_await EquipmentDao::GetEquipmentData()) {
-        if (equipLibrary_->GetEquipmentLibraryEntry(row.Id)) continue;
+        if (Ref<Equipment> item = ItemOf(row)) {
+            items.push_back(std::move(item));
+            continue;
+        }
+        // An entry that holds only the id.
         auto entry = std::make_shared<EquipmentEntry>();
         entry->Id = row.Id;
-        items.push_back(Equipment::CreateFromDao(row, std::move(entry)));
+        unknown.push_back(Equipment::CreateFromDao(row, std::move(entry)));
     }
+    std::ranges::move(unknown, std::back_inserter(items));
     co_return items;
 }
 

@@ -174,7 +174,7 @@ TEST_F(ItemList, AGroupIsMergeableOnceItReachesItsRuleBelowTheTopTier) {
     int lostGuid = 900;
     const auto lost = [&](EquipmentTier tier) {
         GameDatabase()->InsertData(EquipmentDao{.GUID = ++lostGuid, .Id = kLost, .Tier = tier});
-        for (const Ref<Equipment>& item : Await(Get<IInventoryService>()->LoadUnknownEquipments()))
+        for (const Ref<Equipment>& item : Await(Get<IInventoryService>()->LoadAndGetEveryEquipment()))
             if (item->GUID == lostGuid) return item;
         throw Error("The lost item was not read back");
     };
@@ -200,7 +200,7 @@ TEST_F(ItemList, TheMergeSelectionLocksWhatCannotJoinAndChecksWhatIsPicked) {
     const Ref<Equipment> top = EarnItem(Iron_Helm, 1, EquipmentTier::Heroic);
     GameDatabase()->InsertData(EquipmentDao{.GUID = 777, .Id = kLost});
     IgnoreErrors("no longer exists: 9999");
-    const Ref<Equipment> lost = Await(Get<IInventoryService>()->LoadUnknownEquipments()).at(0);
+    const Ref<Equipment> lost = Await(Get<IInventoryService>()->LoadAndGetEveryEquipment()).back();
     InventorySorting::List entries = {Entry(main), Entry(twin), Entry(other), Entry(top), Entry(lost)};
     for (auto& entry : entries) entry.IsMergeable = entry.Equipment != top && entry.Equipment != lost;
     Show(entries);

@@ -1,4 +1,5 @@
 #include "content/localization/i_localization.h"
+#include "inventory/equipment_library.h"
 #include "inventory/inventory_graphics.h"
 #include "inventory/inventory_tables.h"
 #include "quests/tutorial/i_tutorial_service.h"
@@ -182,6 +183,43 @@ TEST_F(InventoryScreen, AnItemTheCatalogueLostIsListedAsUnknownLastInEveryOrderA
     RunUntil([&] { return Find("infoText"); }, "the notice");
     EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("popup_equipment_unknown_item"));
     EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::WearEquipmentPopup));
+}
+
+// Every tile that exists under the item, shown or waiting in a pool.
+int TileCount(QQuickItem* item) {
+    int count = qobject_cast<InventoryItemFrameController*>(item) ? 1 : 0;
+    for (QQuickItem* child : item->childItems()) count += TileCount(child);
+    return count;
+}
+
+TEST_F(InventoryScreen, TwoThousandItemsMakeNoMoreTilesThanThePoolAndTheWornSlots) {
+    // Written in one go: earned one by one, they would take a frame each.
+    std::vector<EquipmentEnum> ids;
+    for (const auto& [id, entry] : Get<IInventoryService>()->GetEquipmentLibrary()->LibraryEntries) ids.push_back(id);
+    std::vector<EquipmentDao> rows;
+    for (int made = 0; made < 2000; ++made) {
+        rows.push_back({.GUID = made + 1,
+                        .Id = ids[made % ids.size()],
+                        .Level = 1 + made % 9,
+                        .Tier = static_cast<EquipmentTier>(made % 3),
+                        .GotDate = QDateTime(QDate(2026, 1, 1), QTime()).addSecs(made)});
+    }
+    Await(GameDatabase()->InsertData(rows));
+
+    InventoryGraphics& screen = OpenFromTheTab();
+    EquipmentsScrollDisplayerGraphics& list = *screen.equipmentsScrollDisplayer;
+    EXPECT_EQ(list.Shells().size(), 2000u);
+    const int tiles = list.poolSize + 3;  // and the three worn slots
+    EXPECT_EQ(TileCount(&screen), tiles);
+
+    for (int step = 20; step >= 0; --step) {
+        list.SetScrollPosition(step / 20.0);
+        Step();
+    }
+    Tap("sortButton");
+    Step(2);
+    EXPECT_EQ(TileCount(&screen), tiles) << "scrolling and sorting reuse the pool";
+    EXPECT_EQ(list.ItemFramePoolSize(), list.poolSize);
 }
 
 }  // namespace

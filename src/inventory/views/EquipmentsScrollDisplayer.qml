@@ -8,8 +8,8 @@ EquipmentsScrollDisplayerGraphics {
     property real tileSize: 104
     property alias emptyKey: emptyText.key
 
+    shellSize: tileSize
     emptyVisualsGroup: empty
-    itemFrameShellTemplate: Component { ItemFrameShell { width: list.tileSize; height: list.tileSize } }
     inventoryItemFrameController: Component { ItemFrame { size: list.tileSize; badges: true } }
     itemContentHolder: shells
     itemFramePoolHolder: pool

@@ -1,6 +1,7 @@
 #include "inventory/views/equipment_list_screen_graphics.h"
 
 #include <private/qquickflickable_p.h>
+#include <QPointer>
 
 #include "content/remote_config/remote_config_getter.h"
 #include "core/game_services.h"
@@ -97,19 +98,24 @@ void ItemFrameShell::UpdateMergeVisibility(const ItemFrameVisibilityEnvironment&
     lock(false);
 }
 
+namespace {
+
+// Run by the list, which outlives its shells' routines.
+Routine HideAtEndOfFrame(QPointer<ItemFrameShell> shell) {
+    co_await EndOfFrame();
+    if (shell) shell->setVisible(false);
+}
+
+}  // namespace
+
 void ItemFrameShell::Hide(bool deactivateAtEndOfFrame) {
     isShown_ = false;
     hideNextFrameRoutine_.Stop();
     if (deactivateAtEndOfFrame) {
-        hideNextFrameRoutine_ = Start(HideAtEndOfFrame());
+        hideNextFrameRoutine_ = list_->Start(HideAtEndOfFrame(this));
     } else {
         setVisible(false);
     }
-}
-
-Routine ItemFrameShell::HideAtEndOfFrame() {
-    co_await EndOfFrame();
-    setVisible(false);
 }
 
 void ItemFrameShell::Show() {
@@ -122,6 +128,29 @@ void EquipmentsScrollDisplayerGraphics::OnCreate() {
     connect(static_cast<QQuickFlickable*>(scrollRect->flickable), &QQuickFlickable::contentYChanged, this,
             &EquipmentsScrollDisplayerGraphics::OnScrollValueChanged);
     emptyVisualsGroup->setVisible(false);
+}
+
+ObjectPool<InventoryItemFrameController>& EquipmentsScrollDisplayerGraphics::ItemFramePool() {
+    if (!itemFramePool_) {
+        itemFramePool_.emplace(0, [this] {
+            return Instantiate<InventoryItemFrameController>(inventoryItemFrameController, itemFramePoolHolder);
+        });
+    }
+    return *itemFramePool_;
+}
+
+// A tile takes about a millisecond to make: while the screen waits for the save, its pool is made a few a frame, so
+// that showing the list does not make them all in one.
+void EquipmentsScrollDisplayerGraphics::OnStart() {
+    if (!itemFramePool_) fillingPool_ = Start(FillPoolAheadOfDisplay());
+}
+
+Routine EquipmentsScrollDisplayerGraphics::FillPoolAheadOfDisplay() {
+    constexpr int kTilesAFrame = 3;
+    while (ItemFramePool().Size() < poolSize) {
+        ItemFramePool().FillTo(std::min(poolSize, ItemFramePool().Size() + kTilesAFrame));
+        co_await NextFrame();
+    }
 }
 
 void EquipmentsScrollDisplayerGraphics::OnDestroy() {
@@ -144,9 +173,8 @@ void EquipmentsScrollDisplayerGraphics::Display(const InventorySorting::List& en
     if (onSelected) onEquipmentSelected.Subscribe(this, std::move(onSelected));
 
     CreateShellsAndFillDictionary(entries);
-    itemFramePool_.emplace(poolSize, [this] {
-        return Instantiate<InventoryItemFrameController>(inventoryItemFrameController, itemFramePoolHolder);
-    });
+    fillingPool_.Stop();
+    ItemFramePool().FillTo(poolSize);
     itemFramePool_->OnPoolExpanded.Subscribe(this, [this] {
         LogInfo(LoggerTags::Equipments,
                 QStringLiteral("ItemFramePool Expanded! New Size: %1").arg(ItemFramePoolSize()));
@@ -165,7 +193,9 @@ void EquipmentsScrollDisplayerGraphics::CreateShellsAndFillDictionary(const Inve
     const Character hero = characterCache_ ? characterCache_->Character : Character::None;
     itemFrameShells_.reserve(entries.size());
     for (const InventoryEquipmentCache& entry : entries) {
-        const Ref<ItemFrameShell> shell = Instantiate<ItemFrameShell>(itemFrameShellTemplate, itemContentHolder);
+        const auto shell = std::make_shared<ItemFrameShell>(*this);
+        shell->setSize({shellSize, shellSize});
+        shell->setParentItem(itemContentHolder);
         itemFrameShells_.push_back(shell);
         shell->Setup(entry, [this](const InventoryEquipmentCache& tapped) { OnEquipmentSelected(tapped); });
         // The shell's own layout needs it gone at once, so no end-of-frame hide here.
@@ -293,7 +323,9 @@ void EquipmentsScrollDisplayerGraphics::DeleteEquipmentFromDisplay(const Invento
     }
     std::erase(itemFrameShells_, shell);
     equipGuidShells_.erase(found);
-    Destroy(shell);
+    shell->setVisible(false);
+    shell->setParentItem(nullptr);
+    deletedShells_.push_back(shell);
     RebuildLayout();
     CheckShellsVisibilityAndCycleItemFramesNextFrame();
 }
@@ -419,10 +451,9 @@ Task<> EquipmentListScreenGraphics::SetOrLoadEquipmentsCache(std::optional<Inven
         std::ranges::move(*entries, std::back_inserter(inventoryEquipmentCaches_));
         co_return;
     }
-    const Ref<IInventoryService> inventory = Get<IInventoryService>();
-    const Task<EquipmentList> loading = inventory->LoadAndGetEquipments(Character::None);
-    const Task<EquipmentList> loadingUnknown = inventory->LoadUnknownEquipments();
-    const EquipmentList items = co_await loading;
+    // Those that the catalogue lost come too, so that the player still sees them; a tap says why nothing can be done
+    // with one.
+    const EquipmentList items = co_await Get<IInventoryService>()->LoadAndGetEveryEquipment();
     EquipmentList mergeable;
     FilterMergeableEquipments(mergeable, items);
     std::set<int> mergeableGuids;
@@ -438,8 +469,6 @@ Task<> EquipmentListScreenGraphics::SetOrLoadEquipmentsCache(std::optional<Inven
             .IsMergeable = mergeableGuids.contains(item->GUID),
         });
     }
-    // Listed so that the player still sees them; a tap only says why nothing can be done with one.
-    for (const Ref<Equipment>& item : co_await loadingUnknown) inventoryEquipmentCaches_.push_back({.Equipment = item});
 }
 
 void EquipmentListScreenGraphics::DisplayScroll() {
@@ -460,6 +489,6 @@ std::pair<int, InventoryEquipmentCache> EquipmentListScreenGraphics::FindIndexAn
     return {-1, {}};
 }
 
-REGISTER_QML_TYPES(ItemFrameShell, EquipmentsScrollDisplayerGraphics);
+REGISTER_QML_TYPES(EquipmentsScrollDisplayerGraphics);
 
 }  // namespace vellmoor
