@@ -75,10 +75,10 @@ InventoryGraphics {
         Caption { x: 76; width: parent.width - x; height: 44; size: 14; color: Theme.muted; visible: !emblemRow.visible; key: "inventory.no_emblems" }
     }
 
-    Well { x: 12; y: 302; width: 516; height: 116 }
+    Well { x: 12; y: 300; width: 516; height: 124 }
     Row {
         x: 270 - width / 2
-        y: 312
+        y: 322
         spacing: 40
 
         WornSlot { id: attackSlot; objectName: "attackSlot"; attribute: "attack" }
@@ -88,7 +88,7 @@ InventoryGraphics {
 
     InventorySortingCycleButton {
         id: sorting
-        x: 12; y: 428; width: 196; height: 60
+        x: 12; y: 432; width: 196; height: 60
         cycleButton: sortButton
         sortingLabelText: sortLabel
 
@@ -108,22 +108,22 @@ InventoryGraphics {
         }
     }
     Item {
-        x: 216; y: 428; width: 150; height: 60
+        x: 216; y: 432; width: 150; height: 60
 
         Caption { width: 66; height: 60; size: 16; wrap: false; key: "inventory.emblems" }
         ToggleSwitch { id: emblemToggle; objectName: "emblemToggle"; x: 68; y: 4; width: 80 }
     }
-    IconButton { id: helpButton; objectName: "helpButton"; x: 372; y: 430; size: 50; icon: "help" }
+    IconButton { id: helpButton; objectName: "helpButton"; x: 372; y: 437; size: 50; icon: "help" }
     TextButton {
         id: mergeButton
         objectName: "mergeButton"
-        x: 430; y: 428; width: 98; height: 60
+        x: 430; y: 432; width: 98; height: 60
         key: "inventory.merge"
 
         Badge { id: mergeBadge; x: parent.width - 18; y: -8; text: "!" }
     }
 
-    EquipmentsScrollDisplayer { id: list; x: 12; y: 498; width: 516; height: 360; emptyKey: "inventory.empty" }
+    EquipmentsScrollDisplayer { id: list; x: 12; y: 502; width: 516; height: 356; emptyKey: "inventory.empty" }
 
     LowerHud { screen: "Inventory" }
 

@@ -21,7 +21,8 @@ EquipmentsScrollDisplayerGraphics {
         id: scroll
         objectName: "EquipmentsList"
         anchors { fill: parent; margins: 4 }
-        padding: 14
+        // Room for the badges over the first row.
+        padding: 22
         content: shells
 
         Item { id: shells; width: parent.width; height: 0 }

@@ -74,8 +74,8 @@ public:
     VIEW_VALUE(int, poolSize, 30)
     VIEW_VALUE(int, columns, 4)
     VIEW_VALUE(qreal, spacing, 12)
-    // Room for the badges that stand over a tile.
-    VIEW_VALUE(qreal, rowSpacing, 20)
+    // Room for the badge that stands over a tile, clear of the stars of the row above.
+    VIEW_VALUE(qreal, rowSpacing, 28)
 
     // The screen's reaction to a tapped tile.
     Event<InventoryEquipmentCache> onEquipmentSelected;
