@@ -67,7 +67,7 @@ MergeGraphics {
             transformOrigin: Item.BottomLeft
 
             Bubble { anchors.fill: parent; tailX: 26 }
-            Caption { x: 14; y: 10; width: 100; size: 17; color: Theme.parchmentText; outline: 0; key: "merge_screen_preview_title" }
+            Caption { x: 14; y: 10; width: parent.width - 28; size: 17; color: Theme.parchmentText; outline: 0; align: Qt.AlignLeft; key: "merge_screen_preview_title" }
             ItemFrame { id: previewItem; x: 18; y: 40; size: 100 }
             Column {
                 x: 130
@@ -134,8 +134,8 @@ MergeGraphics {
         Icon { anchors.centerIn: parent; name: "ui/art/padlock"; size: 84 }
     }
 
-    TextButton { id: cancel; objectName: "mergeCancel"; x: 24; y: 870; width: 200; height: 66; tone: Theme.purple; key: "merge_screen_cancel" }
-    TextButton { id: merge; objectName: "mergeButton"; x: 316; y: 870; width: 200; height: 66; key: "merge_all_screen_button"; icon: "anvil" }
+    TextButton { id: cancel; objectName: "mergeCancel"; x: 24; y: 870; width: 236; height: 66; tone: Theme.purple; key: "merge_screen_cancel" }
+    TextButton { id: merge; objectName: "mergeButton"; x: 280; y: 870; width: 236; height: 66; key: "merge_all_screen_button"; icon: "anvil" }
 
     Item {
         id: loading
