@@ -101,6 +101,17 @@ Task<EquipmentList> InventoryService::LoadAndGetEquipments(Character character) 
     co_return items;
 }
 
+Task<EquipmentList> InventoryService::LoadUnknownEquipments() {
+    EquipmentList items;
+    for (const EquipmentDao& row : co_await EquipmentDao::GetEquipmentData()) {
+        if (equipLibrary_->GetEquipmentLibraryEntry(row.Id)) continue;
+        auto entry = std::make_shared<EquipmentEntry>();
+        entry->Id = row.Id;
+        items.push_back(Equipment::CreateFromDao(row, std::move(entry)));
+    }
+    co_return items;
+}
+
 void InventoryService::SetEquipmentAsSeen(Ref<Equipment> equipment) {
     equipment->AlreadySeen = true;
     // Only this column: the object may be older than an upgrade or a merge, which its whole row would undo.

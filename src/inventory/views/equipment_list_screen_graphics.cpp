@@ -78,7 +78,7 @@ void ItemFrameShell::UpdateMergeVisibility(const ItemFrameVisibilityEnvironment&
         tile.SetOverlayVisibility(ItemFrameOverlay::Lock, isLocked);
         tile.SetButtonInteraction(!isLocked);
     };
-    if (item.Tier >= Get<IInventoryService>()->GetMaxTier()) return lock(true);
+    if (!item.IsKnown() || item.Tier >= Get<IInventoryService>()->GetMaxTier()) return lock(true);
     if (entry_.IsMergeable) tile.SetOverlayVisibility(ItemFrameOverlay::Alert, true);
     if (selection->empty()) return lock(false);
 
@@ -206,11 +206,11 @@ void EquipmentsScrollDisplayerGraphics::RebuildLayout() {
     for (const Ref<ItemFrameShell>& shell : itemFrameShells_) {
         if (!shell->IsShown()) continue;
         shell->setPosition(
-            {left + (index % perRow) * (cellWidth + spacing), (index / perRow) * (cellHeight + spacing)});
+            {left + (index % perRow) * (cellWidth + spacing), (index / perRow) * (cellHeight + rowSpacing)});
         ++index;
     }
     const int rows = (index + perRow - 1) / perRow;
-    itemContentHolder->setHeight(rows == 0 ? 0 : rows * (cellHeight + spacing) - spacing);
+    itemContentHolder->setHeight(rows == 0 ? 0 : rows * (cellHeight + rowSpacing) - rowSpacing);
 }
 
 void EquipmentsScrollDisplayerGraphics::OnScrollValueChanged() {
@@ -349,6 +349,7 @@ bool EquipmentListScreenGraphics::HasMergeableRequirements(const Equipment& targ
     int same = 0;
     int similar = 0;
     for (const Ref<Equipment>& item : equipments) {
+        if (!item->IsKnown()) continue;
         if (item->HasSameIdAndTier(target)) ++same;
         if (item->HasSameTierAndAttributeAndType(target)) ++similar;
         if (same >= rule->NumberOfSameEquipment && similar >= rule->NumberOfSameEquipment + rule->NumberOfSameQuality)
@@ -367,13 +368,15 @@ void EquipmentListScreenGraphics::FilterMergeableEquipments(EquipmentList& targe
     };
     std::map<std::pair<EquipmentEnum, EquipmentTier>, int> same;
     std::map<std::tuple<EquipmentTier, AttributeType, bool>, int> similar;
-    for (const Ref<Equipment>& item : equipments) {
+    // An item that the catalogue lost neither merges nor counts towards another's merge.
+    auto known = equipments | std::views::filter([](const Ref<Equipment>& item) { return item->IsKnown(); });
+    for (const Ref<Equipment>& item : known) {
         ++same[sameKey(*item)];
         ++similar[similarKey(*item)];
     }
     const EquipmentTier maxTier = Get<IInventoryService>()->GetMaxTier();
     std::map<EquipmentTier, const MergeRemoteConfigRuleEntry*> rules;
-    for (const Ref<Equipment>& item : equipments) {
+    for (const Ref<Equipment>& item : known) {
         if (item->Tier == maxTier) continue;
         const auto [known, isNew] = rules.try_emplace(item->Tier, nullptr);
         if (isNew) known->second = MergeRuleOf(item->Tier);
@@ -416,7 +419,10 @@ Task<> EquipmentListScreenGraphics::SetOrLoadEquipmentsCache(std::optional<Inven
         std::ranges::move(*entries, std::back_inserter(inventoryEquipmentCaches_));
         co_return;
     }
-    const EquipmentList items = co_await Get<IInventoryService>()->LoadAndGetEquipments(Character::None);
+    const Ref<IInventoryService> inventory = Get<IInventoryService>();
+    const Task<EquipmentList> loading = inventory->LoadAndGetEquipments(Character::None);
+    const Task<EquipmentList> loadingUnknown = inventory->LoadUnknownEquipments();
+    const EquipmentList items = co_await loading;
     EquipmentList mergeable;
     FilterMergeableEquipments(mergeable, items);
     std::set<int> mergeableGuids;
@@ -432,6 +438,8 @@ Task<> EquipmentListScreenGraphics::SetOrLoadEquipmentsCache(std::optional<Inven
             .IsMergeable = mergeableGuids.contains(item->GUID),
         });
     }
+    // Listed so that the player still sees them; a tap only says why nothing can be done with one.
+    for (const Ref<Equipment>& item : co_await loadingUnknown) inventoryEquipmentCaches_.push_back({.Equipment = item});
 }
 
 void EquipmentListScreenGraphics::DisplayScroll() {

@@ -69,6 +69,8 @@ public:
     VIEW_VALUE(int, poolSize, 30)
     VIEW_VALUE(int, columns, 4)
     VIEW_VALUE(qreal, spacing, 12)
+    // Room for the badges that stand over a tile.
+    VIEW_VALUE(qreal, rowSpacing, 20)
 
     // The screen's reaction to a tapped tile.
     Event<InventoryEquipmentCache> onEquipmentSelected;

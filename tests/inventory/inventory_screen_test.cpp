@@ -1,0 +1,188 @@
+#include "content/localization/i_localization.h"
+#include "inventory/inventory_graphics.h"
+#include "inventory/inventory_tables.h"
+#include "quests/tutorial/i_tutorial_service.h"
+#include "storage/i_database_service.h"
+#include "support/equipment.h"
+#include "support/game_test.h"
+#include "support/sent_events.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/screens.h"
+
+namespace vellmoor {
+namespace {
+
+using enum EquipmentEnum;
+
+QString CurrentScreen() {
+    return Get<IScreenFlowController>()->GetCurrentScreenName();
+}
+
+class InventoryScreen : public GameTest {
+protected:
+    InventoryScreen() { OpenCampaign(); }
+
+    InventoryGraphics& OpenFromTheTab() {
+        Tap("inventoryTab");
+        return Settled();
+    }
+
+    InventoryGraphics& Settled() {
+        RunUntil([&] { return Screen() && Screen()->IsSetUp() && !Get<ITouchBlockerService>()->IsBlocked(); },
+                 "the inventory screen");
+        return *Screen();
+    }
+
+    InventoryGraphics* Screen() const {
+        const auto found = FindAll<InventoryGraphics>();
+        return found.empty() ? nullptr : found.front();
+    }
+
+    void ReadTutorial() {
+        RunUntil([&] { return Find("TutorialBase"); }, "a tutorial");
+        while (Find("TutorialBase")) {
+            Tap("nextButton");
+            Advance(1);
+        }
+    }
+
+    std::vector<int> ListedGuids() const {
+        std::vector<int> guids;
+        for (const auto& shell : Screen()->equipmentsScrollDisplayer->Shells()) {
+            if (shell->IsShown()) guids.push_back(shell->InventoryEquipmentCache().Equipment->GUID);
+        }
+        return guids;
+    }
+
+    // Waits until the screen is gone, not only until the next one is named.
+    void LeaveForTheCampaign() {
+        Back();
+        RunUntil(
+            [] { return CurrentScreen() == Screens::WorldSelector && !Get<IScreenFlowController>()->IsInTransition(); },
+            "the campaign screen");
+    }
+
+    void SeeIntroductionAgain() { Await(Get<ITutorialService>()->ResetSeen(TutorialKey::InventoryIntroduction)); }
+};
+
+TEST_F(InventoryScreen, TheTabListsWhatIsNotWornIntroducesItselfOnceAndLeavesEverythingSeen) {
+    const auto inventory = Get<IInventoryService>();
+    for (int i = 0; i < 3; ++i) EarnItem(Iron_Helm);
+    EarnItem(Cat_Witch_s_Hat);
+    const Ref<Equipment> armor = EarnItem(Rookie_s_Armor);
+    Await(inventory->WearEquipment(armor));
+    SeeIntroductionAgain();
+
+    Tap("inventoryTab");
+    ReadTutorial();
+    InventoryGraphics& screen = Settled();
+    EXPECT_EQ(CurrentScreen(), Screens::InventoryScene);
+    EXPECT_TRUE(Await(Get<ITutorialService>()->HasSeen(TutorialKey::InventoryIntroduction)));
+    EXPECT_EQ(ListedGuids().size(), 4u) << "the worn armour shows in its slot only";
+    EXPECT_TRUE(screen.healthSlot->Equipment->Equals(armor));
+    EXPECT_TRUE(CanTap("healthSlot"));
+    EXPECT_FALSE(CanTap("attackSlot")) << "an empty slot takes no tap";
+    EXPECT_TRUE(screen.mergeIcon->isVisible()) << "three identical helmets";
+    EXPECT_EQ(ListedGuids().back(),
+              screen.equipmentsScrollDisplayer->Shells().back()->InventoryEquipmentCache().Equipment->GUID);
+    EXPECT_EQ(screen.InventoryEquipmentCaches().back().Equipment->Entry->Id, Cat_Witch_s_Hat)
+        << "another hero's item comes last";
+    EXPECT_EQ(SentEvents("inventory_opened").size(), 1u);
+
+    LeaveForTheCampaign();
+    for (const auto& item : Await(inventory->LoadAndGetEquipments(Character::None)))
+        EXPECT_TRUE(item->AlreadySeen) << EnumName(item->Entry->Id).toStdString();
+
+    OpenFromTheTab();
+    Advance(2);
+    EXPECT_EQ(Find("TutorialBase"), nullptr) << "the introduction is shown once";
+}
+
+TEST_F(InventoryScreen, AnEmptyInventoryHasNoBadgeAndNoIntroductionButItsHelpOpens) {
+    SeeIntroductionAgain();
+    InventoryGraphics& screen = OpenFromTheTab();
+    Advance(2);
+    EXPECT_EQ(Find("TutorialBase"), nullptr);
+    EXPECT_FALSE(screen.mergeIcon->isVisible());
+    EXPECT_TRUE(screen.equipmentsScrollDisplayer->emptyVisualsGroup->isVisible());
+
+    Tap("helpButton");
+    ReadTutorial();
+    EXPECT_FALSE(Await(Get<ITutorialService>()->HasSeen(TutorialKey::InventoryIntroduction)));
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+}
+
+TEST_F(InventoryScreen, SortingComesBackAfterSixTapsAndWearingOnlyMovesTheItemConcerned) {
+    EarnItem(Iron_Helm);
+    EarnItem(Fox_s_Knuckles, 1, EquipmentTier::Good);
+    const Ref<Equipment> armor = EarnItem(Iron_Armor, 1, EquipmentTier::Normal);
+    EarnItem(Rookie_s_Headband, 1, EquipmentTier::Perfect);
+    InventoryGraphics& screen = OpenFromTheTab();
+    const EquipmentSorting first = screen.sortingCycleButton->CurrentSorting();
+    std::set<EquipmentSorting> seen;
+    for (int tap = 0; tap < 6; ++tap) {
+        Tap("sortButton");
+        seen.insert(screen.sortingCycleButton->CurrentSorting());
+    }
+    EXPECT_EQ(seen.size(), 6u);
+    EXPECT_EQ(screen.sortingCycleButton->CurrentSorting(), first);
+    EXPECT_EQ(screen.sortingCycleButton->sortingLabelText->Text(),
+              Localize(InventorySortingCycleButton::GetSortingLocaleKey(first)));
+
+    std::vector<int> before = ListedGuids();
+    Await(Get<IInventoryService>()->WearEquipment(armor));
+    Advance(0.5);
+    std::erase(before, armor->GUID);
+    EXPECT_EQ(ListedGuids(), before);
+    EXPECT_TRUE(screen.healthSlot->Equipment->Equals(armor));
+
+    Await(Get<IInventoryService>()->UnwearEquipment(armor));
+    Advance(0.5);
+    EXPECT_EQ(ListedGuids().size(), 4u);
+    EXPECT_EQ(screen.healthSlot->Equipment, nullptr);
+    EXPECT_FALSE(CanTap("healthSlot"));
+}
+
+TEST_F(InventoryScreen, ABackPressWhileItSetsUpIsHeldAndNothingStaysBlocked) {
+    EarnItem(Iron_Helm);
+    InventoryGraphics::Open();
+    RunUntil([&] { return Screen() != nullptr; }, "the inventory screen");
+    Back();
+    Back();
+    RunUntil([&] { return Screen()->IsSetUp(); }, "the set-up");
+    Advance(1);
+    EXPECT_EQ(CurrentScreen(), Screens::InventoryScene);
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+    Back();
+    RunUntil([] { return CurrentScreen() == Screens::WorldSelector; }, "the campaign screen");
+}
+
+TEST_F(InventoryScreen, AnItemTheCatalogueLostIsListedAsUnknownLastInEveryOrderAndATapOnlySaysWhy) {
+    EarnItem(Iron_Helm);
+    EarnItem(Fox_s_Knuckles, 7, EquipmentTier::Good);
+    GameDatabase()->InsertData(
+        EquipmentDao{.GUID = 777, .Id = EquipmentEnum{9999}, .Level = 12, .Tier = EquipmentTier::Heroic});
+    IgnoreErrors("no longer exists: 9999");
+    InventoryGraphics& screen = OpenFromTheTab();
+    ASSERT_EQ(ListedGuids().size(), 3u);
+    for (int tap = 0; tap < 6; ++tap) {
+        EXPECT_EQ(ListedGuids().back(), 777) << EnumName(screen.sortingCycleButton->CurrentSorting()).toStdString();
+        Tap("sortButton");
+        Step();
+    }
+    const InventoryItemFrameController* tile = screen.equipmentsScrollDisplayer->ShellOf(777)->HeldItemFrame();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->equipImage->Source(), tile->unknownImage);
+    EXPECT_FALSE(tile->attributeIconContainer->isVisible());
+    EXPECT_FALSE(tile->heroicAnimation->isVisible()) << "no tier is shown for it";
+    EXPECT_FALSE(screen.mergeIcon->isVisible());
+
+    Tap("item777");
+    RunUntil([&] { return Find("infoText"); }, "the notice");
+    EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("popup_equipment_unknown_item"));
+    EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::WearEquipmentPopup));
+}
+
+}  // namespace
+}  // namespace vellmoor
