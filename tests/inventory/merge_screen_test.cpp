@@ -1,6 +1,7 @@
-#include "inventory/equipment_library.h"
-#include "inventory/i_inventory_service.h"
+#include "inventory/inventory_tables.h"
 #include "inventory/views/merge_graphics.h"
+#include "storage/i_database_service.h"
+#include "support/equipment.h"
 #include "support/game_test.h"
 #include "ui/screen_flow/i_back_key_service.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -14,15 +15,6 @@ using enum EquipmentTier;
 
 Ref<IInventoryService> Items() {
     return Get<IInventoryService>();
-}
-
-Ref<Equipment> Earn(EquipmentEnum id, int level = 1, EquipmentTier tier = Worn) {
-    const Lifetime listening;
-    Ref<Equipment> earned;
-    Items()->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> item) { earned = item; });
-    Items()->EarnEquipment(Items()->GetEquipmentLibrary()->GetEquipmentLibraryEntry(id), tier);
-    if (level > 1) Items()->UpgradeEquipment(earned, level - 1);
-    return earned;
 }
 
 QString Tile(const Ref<Equipment>& item) {
@@ -81,8 +73,8 @@ protected:
 };
 
 TEST_F(MergeScreen, TheButtonMergesAllWithNoPicksAndThePicksOnceTheyAreComplete) {
-    const auto glove = Earn(Rookie_s_Knuckles, 2);
-    const auto helm = Earn(Iron_Helm);
+    const auto glove = EarnItem(Rookie_s_Knuckles, 2);
+    const auto helm = EarnItem(Iron_Helm);
     const MergeGraphics& screen = Open();
     const Button& button = *screen.mergeButton;
     EXPECT_EQ(button.Caption(), "Merge all");
@@ -95,8 +87,8 @@ TEST_F(MergeScreen, TheButtonMergesAllWithNoPicksAndThePicksOnceTheyAreComplete)
     EXPECT_FALSE(CanTap(Tile(helm))) << "a helm cannot join knuckles";
     EXPECT_FALSE(CanTap(Tile(glove))) << "a pick is taken back from its place";
 
-    const auto second = Earn(Rookie_s_Knuckles);
-    const auto third = Earn(Rookie_s_Knuckles);
+    const auto second = EarnItem(Rookie_s_Knuckles);
+    const auto third = EarnItem(Rookie_s_Knuckles);
     MergeGraphics& again = Open();
     EXPECT_TRUE(again.mergeButton->IsInteractable()) << "three alike at a tier that merges identical items only";
     for (const auto& item : {glove, second, third}) Tap(Tile(item));
@@ -113,9 +105,9 @@ TEST_F(MergeScreen, TheButtonMergesAllWithNoPicksAndThePicksOnceTheyAreComplete)
 
 // The later pick of a higher level becomes the main item, and the places still show every pick that the merge takes.
 TEST_F(MergeScreen, AHigherPickBecomesTheMainItemAndThePlacesKeepTheOthers) {
-    const auto low = Earn(Rookie_s_Knuckles, 3);
-    const auto lower = Earn(Rookie_s_Knuckles, 2);
-    const auto high = Earn(Rookie_s_Knuckles, 5);
+    const auto low = EarnItem(Rookie_s_Knuckles, 3);
+    const auto lower = EarnItem(Rookie_s_Knuckles, 2);
+    const auto high = EarnItem(Rookie_s_Knuckles, 5);
     const MergeGraphics& screen = Open();
     Tap(Tile(low));
     Tap(Tile(lower));
@@ -133,8 +125,9 @@ TEST_F(MergeScreen, AHigherPickBecomesTheMainItemAndThePlacesKeepTheOthers) {
 
 // Tapped twice and backed out of while the dwarf swings, the merge runs once and the screen stays.
 TEST_F(MergeScreen, ADoubleTapMergesOnceAndTheBackKeyWaitsForTheMerge) {
-    const auto items = EquipmentList{Earn(Rookie_s_Knuckles, 4), Earn(Rookie_s_Knuckles, 2), Earn(Rookie_s_Knuckles)};
-    const auto bystander = Earn(Rookie_s_Knuckles);
+    const auto items =
+        EquipmentList{EarnItem(Rookie_s_Knuckles, 4), EarnItem(Rookie_s_Knuckles, 2), EarnItem(Rookie_s_Knuckles)};
+    const auto bystander = EarnItem(Rookie_s_Knuckles);
     const MergeGraphics& screen = Open();
     EXPECT_EQ(MergeScreenBackKeys(), 1);
     for (const auto& item : items) Tap(Tile(item));
@@ -174,8 +167,8 @@ TEST_F(MergeScreen, ADoubleTapMergesOnceAndTheBackKeyWaitsForTheMerge) {
 // Nine alike at the lowest tier become one two tiers up, since merge-all goes through the tiers in the rules' order;
 // the screen then comes back with the items read afresh.
 TEST_F(MergeScreen, MergeAllRisesTierByTierAndTheScreenComesBack) {
-    for (int i = 0; i < 9; ++i) Earn(Rookie_s_Knuckles, 1 + i % 3);
-    for (int i = 0; i < 3; ++i) Earn(Cat_Witch_s_Hat);
+    for (int i = 0; i < 9; ++i) EarnItem(Rookie_s_Knuckles, 1 + i % 3);
+    for (int i = 0; i < 3; ++i) EarnItem(Cat_Witch_s_Hat);
     Open();
     const QPointF button = *ReachablePoint(Find("mergeButton"));
     TapAt(button);
@@ -197,17 +190,49 @@ TEST_F(MergeScreen, MergeAllRisesTierByTierAndTheScreenComesBack) {
     EXPECT_FALSE(back.mergeButton->IsInteractable());
 }
 
+// The catalogue lost an id that three saved items still have: they are listed after every known item, locked, and
+// neither merged nor moved to the top next to a pick.
+TEST_F(MergeScreen, ItemsTheCatalogueLostAreListedLastAndNeverMerged) {
+    for (int guid = 771; guid <= 773; ++guid)
+        GameDatabase()->InsertData(EquipmentDao{.GUID = guid, .Id = EquipmentEnum{9999}, .Tier = Worn});
+    IgnoreErrors("no longer exists: 9999");
+    EarnItem(Knight_s_Underwear, 1, Heroic);
+    const auto glove = EarnItem(Rookie_s_Knuckles);
+    EarnItem(Rookie_s_Knuckles);
+    EarnItem(Rookie_s_Knuckles);
+    const auto lastThree = [this] {
+        QList<int> guids;
+        for (const InventoryEquipmentCache& entry : Screen().InventoryEquipmentCaches()) guids << entry.Equipment->GUID;
+        return guids.mid(guids.size() - 3);
+    };
+    const MergeGraphics& screen = Open();
+    EXPECT_EQ(lastThree(), QList<int>({771, 772, 773}));
+    EXPECT_FALSE(CanTap("item771"));
+    Tap(Tile(glove));
+    EXPECT_EQ(lastThree(), QList<int>({771, 772, 773}));
+    Tap("mergeMainSlotItem");
+
+    ASSERT_TRUE(screen.mergeButton->IsInteractable());
+    Tap("mergeButton");
+    RunUntil([] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::MergeAllResultPopup); }, "merge-all");
+    Advance(3);
+    Back();
+    AwaitSetUp();
+    EXPECT_EQ(Await(Items()->LoadUnknownEquipments()).size(), 3U);
+    EXPECT_EQ(lastThree(), QList<int>({771, 772, 773}));
+}
+
 using MergeScreenRestart = RestartTest;
 
 // Each launch is a process of its own, so the second knows the items by kind and level.
 TEST_F(MergeScreenRestart, ThreeMergedByPointerAreOneItemOfTheNextTierAfterARestart) {
     Launch([&](GameHarness& game) {
         game.OpenMainMenu();
-        const auto low = Earn(Rookie_s_Knuckles, 2);
-        const auto high = Earn(Rookie_s_Knuckles, 6);
-        const auto middle = Earn(Rookie_s_Knuckles, 4);
-        Earn(Rookie_s_Knuckles, 3);
-        Earn(Iron_Helm, 5);
+        const auto low = EarnItem(Rookie_s_Knuckles, 2);
+        const auto high = EarnItem(Rookie_s_Knuckles, 6);
+        const auto middle = EarnItem(Rookie_s_Knuckles, 4);
+        EarnItem(Rookie_s_Knuckles, 3);
+        EarnItem(Iron_Helm, 5);
         MergeGraphics::Open();
         game.RunUntil([&] { return game.CanTap(Tile(low)); }, "the merge screen");
         for (const auto& item : {low, high, middle}) game.Tap(Tile(item));

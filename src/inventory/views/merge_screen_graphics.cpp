@@ -118,12 +118,14 @@ EquipmentSorting MergeGraphics::Sorting() const {
     return ParseEnum<EquipmentSorting>(sort).value_or(EquipmentSorting::Level);
 }
 
-// Mergeable items first, then the others that can still rise, then those at the top tier.
+// Mergeable items first, then the others that can still rise, then those at the top tier, and the items that the
+// catalogue lost last of all.
 void MergeGraphics::SortMergeablePrioritizingNonMaxTier() {
     InventorySorting::SortByPrioritizingMergeable(Sorting(), inventoryEquipmentCaches_);
     const EquipmentTier maxTier = Get<IInventoryService>()->GetMaxTier();
-    InventorySorting::SegregateByPriority(inventoryEquipmentCaches_,
-                                          [maxTier](const auto& entry) { return entry.Equipment->Tier < maxTier; });
+    InventorySorting::SegregateByPriority(inventoryEquipmentCaches_, [maxTier](const auto& entry) {
+        return entry.Equipment->IsKnown() && entry.Equipment->Tier < maxTier;
+    });
 }
 
 // The items that could join the main item go to the top, its identical ones first.
@@ -132,7 +134,8 @@ void MergeGraphics::SortToSelectedAndSendToTop() {
     InventorySorting::List candidates;
     InventorySorting::List others;
     for (InventoryEquipmentCache& entry : inventoryEquipmentCaches_)
-        (entry.Equipment->HasSameTierAndAttributeAndType(*main) ? candidates : others).push_back(std::move(entry));
+        (entry.Equipment->IsKnown() && entry.Equipment->HasSameTierAndAttributeAndType(*main) ? candidates : others)
+            .push_back(std::move(entry));
     InventorySorting::SortByPrioritizingMergeableWith(Sorting(), candidates, *main);
     std::ranges::move(others, std::back_inserter(candidates));
     inventoryEquipmentCaches_ = std::move(candidates);

@@ -1,7 +1,7 @@
-#include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
 #include "inventory/views/merge_graphics.h"
 #include "playtest/gallery.h"
+#include "support/equipment.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 // The forge and its two results, on a save that holds the items, with the longest names and the largest numbers.
@@ -12,13 +12,7 @@ using enum EquipmentEnum;
 using enum EquipmentTier;
 
 Ref<Equipment> Earn(EquipmentEnum id, EquipmentTier tier, int level = 1) {
-    const auto inventory = Get<IInventoryService>();
-    const Lifetime listening;
-    Ref<Equipment> earned;
-    inventory->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> item) { earned = item; });
-    inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentLibraryEntry(id), tier);
-    if (level > 1) inventory->UpgradeEquipment(earned, level - 1);
-    return earned;
+    return EarnItem(id, level, tier);
 }
 
 // At the highest level its tier allows.
