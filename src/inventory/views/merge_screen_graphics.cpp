@@ -1,4 +1,5 @@
 #include <QScopeGuard>
+#include <unordered_set>
 
 #include "analytics/screen_events.h"
 #include "content/localization/i_localization.h"
@@ -302,9 +303,11 @@ void MergeGraphics::UpdateCachedEquipmentsMergeability() {
     for (const InventoryEquipmentCache& entry : inventoryEquipmentCaches_) items.push_back(entry.Equipment);
     EquipmentList mergeable;
     FilterMergeableEquipments(mergeable, items);
+    // By GUID, since a list of thousands may hold a thousand mergeable items.
+    std::unordered_set<int> mergeableGuids;
+    for (const Ref<Equipment>& item : mergeable) mergeableGuids.insert(item->GUID);
     for (InventoryEquipmentCache& entry : inventoryEquipmentCaches_) {
-        const bool isMergeable =
-            std::ranges::any_of(mergeable, [&](const auto& item) { return entry.Equipment->Equals(item); });
+        const bool isMergeable = mergeableGuids.contains(entry.Equipment->GUID);
         if (isMergeable == entry.IsMergeable) continue;
         entry.IsMergeable = isMergeable;
         equipmentsScrollDisplayer->UpdateEquipmentContent(entry);
