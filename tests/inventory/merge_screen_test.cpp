@@ -1,3 +1,4 @@
+#include "inventory/inventory_graphics.h"
 #include "inventory/inventory_tables.h"
 #include "inventory/views/merge_graphics.h"
 #include "storage/i_database_service.h"
@@ -160,8 +161,16 @@ TEST_F(MergeScreen, ADoubleTapMergesOnceAndTheBackKeyWaitsForTheMerge) {
     EXPECT_DOUBLE_EQ(frame->scale(), 1);
     EXPECT_DOUBLE_EQ(frame->opacity(), 1);
 
-    OpenMainMenu();
+    // The inventory takes the forge's list as it is after the merge.
+    Back();
+    RunUntil([] { return CurrentScreen() == Screens::InventoryScene; }, "the inventory");
+    RunUntil([this] { return FindAll<InventoryGraphics>().size() == 1 && FindAll<InventoryGraphics>()[0]->IsSetUp(); },
+             "the inventory's set-up");
     EXPECT_EQ(MergeScreenBackKeys(), 0) << "the screen takes its back-key action with it";
+    QStringList inInventory;
+    for (const InventoryEquipmentCache& entry : FindAll<InventoryGraphics>()[0]->InventoryEquipmentCaches())
+        inInventory << QString("%1 %2").arg(entry.Equipment->GUID).arg(EnumName(entry.Equipment->Tier));
+    EXPECT_THAT(inInventory, testing::UnorderedElementsAreArray(listed));
 }
 
 // Nine alike at the lowest tier become one two tiers up, since merge-all goes through the tiers in the rules' order;
