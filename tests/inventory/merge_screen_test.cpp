@@ -104,6 +104,31 @@ TEST_F(MergeScreen, TheButtonMergesAllWithNoPicksAndThePicksOnceTheyAreComplete)
     EXPECT_EQ(again.mergeButton->Caption(), "Merge all");
 }
 
+// A pick brings what can join it to the top; taking the main item back restores the order and the place in the list.
+TEST_F(MergeScreen, TakingBackTheMainItemRestoresTheOrderAndTheScroll) {
+    for (int i = 0; i < 30; ++i) EarnItem(Iron_Helm, 1 + i % 5);
+    for (int i = 0; i < 2; ++i) EarnItem(Rookie_s_Knuckles, 1 + i, Normal);
+    MergeGraphics& screen = Open();
+    const auto order = [&] {
+        QList<int> guids;
+        for (const InventoryEquipmentCache& entry : screen.InventoryEquipmentCaches()) guids << entry.Equipment->GUID;
+        return guids;
+    };
+    const QList<int> before = order();
+    EquipmentsScrollDisplayerGraphics& list = *screen.equipmentsScrollDisplayer;
+    list.SetScrollPosition(0);
+    Step();
+    const Ref<Equipment> last = screen.InventoryEquipmentCaches().back().Equipment;
+    ASSERT_EQ(last->Entry->Id, Rookie_s_Knuckles);
+    Tap(Tile(last));
+    EXPECT_DOUBLE_EQ(list.GetScrollPosition(), 1);
+    EXPECT_EQ(screen.InventoryEquipmentCaches().front().Equipment->Entry->Id, Rookie_s_Knuckles);
+
+    Tap("mergeMainSlotItem");
+    EXPECT_EQ(order(), before);
+    EXPECT_DOUBLE_EQ(list.GetScrollPosition(), 0);
+}
+
 // The later pick of a higher level becomes the main item, and the places still show every pick that the merge takes.
 TEST_F(MergeScreen, AHigherPickBecomesTheMainItemAndThePlacesKeepTheOthers) {
     const auto low = EarnItem(Rookie_s_Knuckles, 3);
