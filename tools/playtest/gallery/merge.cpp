@@ -69,6 +69,10 @@ GALLERY_SHOT("merge-screen") {
     GalleryShot::SavePage(game, "complete");
 }
 
+GALLERY_SHOT("merge-screen-empty") {
+    OpenForge(game);
+}
+
 GALLERY_SHOT("merge-screen-chaotic") {
     const auto fang = EarnAtCap(Star_Eater_s_Fang, Perfect);
     Earn(Star_Eater_s_Horns, Perfect, 4);
