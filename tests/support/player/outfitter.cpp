@@ -1,0 +1,169 @@
+#include "support/player/outfitter.h"
+
+#include "core/game_services.h"
+#include "inventory/i_inventory_service.h"
+#include "inventory/views/item_frame.h"
+#include "ui/kit/scroll_view.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
+
+namespace vellmoor {
+namespace {
+
+constexpr auto kInventory = "InventoryScene";
+constexpr auto kMerge = "MergeScene";
+constexpr auto kWearPopup = "WearEquipmentPopup";
+constexpr AttributeType kSlots[] = {AttributeType::Attack, AttributeType::Defense, AttributeType::Health};
+// More than any list of a player's items needs.
+constexpr int kMostNotches = 400;
+constexpr int kMostLevelsAVisit = 300;
+
+Ref<IInventoryService> Items() {
+    return Get<IInventoryService>();
+}
+
+QString SlotName(AttributeType slot) {
+    return EnumName(slot).toLower() + "Slot";
+}
+
+bool IsStill() {
+    return !Get<IScreenFlowController>()->IsInTransition() && !Get<ITouchBlockerService>()->IsBlocked();
+}
+
+template <class T>
+T* Above(QQuickItem* item) {
+    while (item && !qobject_cast<T*>(item)) item = item->parentItem();
+    return qobject_cast<T*>(item);
+}
+
+}  // namespace
+
+void Outfitter::Visit() {
+    if (!Get<IScreenFlowController>()->HasScreen(kInventory)) return;
+    ++visits_;
+    OpenInventory();
+    MergeAll();
+    WearRecommended();
+    UpgradeWorn();
+    game_.Back();
+    player_.PlayUntilCampaignScreen();
+}
+
+QJsonObject Outfitter::Report() const {
+    return {{"visits", visits_}, {"worn", worn_}, {"levels", levels_}, {"merges", merges_}};
+}
+
+void Outfitter::WaitUntilStill(const QString& screen) {
+    // Tutorials and notices that come up meanwhile are answered as the player answers any popup.
+    player_.PlayUntil([&] { return Player::Screen() == screen && Player::TopPopup().isEmpty() && IsStill(); });
+}
+
+void Outfitter::OpenInventory() {
+    game_.Tap("inventoryTab");
+    WaitUntilStill(kInventory);
+}
+
+void Outfitter::MergeAll() {
+    // The merge button's badge says that something can be merged.
+    if (!game_.Find(QString(kInventory) + "/mergeIcon")) return;
+    game_.Tap(QString(kInventory) + "/mergeButton");
+    WaitUntilStill(kMerge);
+    const QString mergeAll = QString(kMerge) + "/mergeButton";
+    if (game_.CanTap(mergeAll)) {
+        const Lifetime listening;
+        Items()->OnBatchMergeEquipment.Subscribe(listening,
+                                                 [this](BatchMergeResult result) { merges_ += result.MergeCount; });
+        game_.Tap(mergeAll);
+        // The result popup is answered, and the screen comes back with what is left.
+        game_.RunUntil([] { return !Player::TopPopup().isEmpty(); }, "the merge result");
+        WaitUntilStill(kMerge);
+    }
+    game_.Tap(QString(kMerge) + "/cancelButton");
+    WaitUntilStill(kInventory);
+}
+
+void Outfitter::WearRecommended() {
+    for (const AttributeType slot : kSlots) {
+        const Ref<Equipment> best = game_.Await(Items()->GetRecommendedItem(slot));
+        const Ref<Equipment> worn = game_.Await(Items()->GetEquippedEquipmentBySlot(slot));
+        if (!best || (worn && worn->GUID == best->GUID)) continue;
+        if (!OpenWearPopup(best, false)) continue;
+        game_.Tap(QString(kWearPopup) + "/toggleEquippingButton");
+        game_.RunUntil(
+            [&] {
+                const Ref<Equipment> now = game_.Await(Items()->GetEquippedEquipmentBySlot(slot));
+                return now && now->GUID == best->GUID;
+            },
+            "the item to be worn");
+        ++worn_;
+        if (Player::TopPopup() == kWearPopup) ClosePopup();
+        WaitUntilStill(kInventory);
+    }
+}
+
+void Outfitter::UpgradeWorn() {
+    for (int level = 0; level < kMostLevelsAVisit && UpgradeOnce(); ++level) {
+    }
+}
+
+// One level on the worn item of the lowest level that the balances can raise.
+bool Outfitter::UpgradeOnce() {
+    Ref<Equipment> lowest;
+    for (const AttributeType slot : kSlots) {
+        const Ref<Equipment> worn = game_.Await(Items()->GetEquippedEquipmentBySlot(slot));
+        if (worn && Items()->CheckIfCanBeUpgraded(worn, 1) && (!lowest || worn->Level < lowest->Level)) lowest = worn;
+    }
+    if (!lowest || !OpenWearPopup(lowest, true)) return false;
+
+    int upgrades = 0;
+    const Lifetime listening;
+    Items()->OnUpgradeEquipment.Subscribe(listening, [&upgrades](Ref<Equipment>) { ++upgrades; });
+    game_.Tap(QString(kWearPopup) + "/enhanceButton");
+    game_.RunUntil([&] { return upgrades > 0; }, "the level to be paid and raised");
+    levels_ += upgrades;
+    ClosePopup();
+    WaitUntilStill(kInventory);
+    return true;
+}
+
+bool Outfitter::OpenWearPopup(const Ref<Equipment>& item, bool isWorn) {
+    QQuickItem* target =
+        isWorn ? game_.Find(QString(kInventory) + '/' + SlotName(item->Entry->AttributeType)) : TileOf(item);
+    if (!target || !game_.ReachablePoint(target)) return false;
+    game_.Tap(target);
+    WaitUntilStill(kInventory);
+    return Player::TopPopup() == kWearPopup;
+}
+
+void Outfitter::ClosePopup() {
+    game_.Back();
+    game_.RunUntil([] { return Player::TopPopup().isEmpty() && IsStill(); }, "the popup to close");
+}
+
+// The item's tile in the list, scrolled into reach; the list holds tiles only near what it shows.
+QQuickItem* Outfitter::TileOf(const Ref<Equipment>& item) {
+    const auto find = [&]() -> QQuickItem* {
+        for (auto* tile : game_.FindAll<InventoryItemFrameController>()) {
+            if (tile->Equipment && tile->Equipment->GUID == item->GUID && Above<ScrollView>(tile)) return tile;
+        }
+        return nullptr;
+    };
+    const ScrollView* list = nullptr;
+    for (auto* tile : game_.FindAll<InventoryItemFrameController>()) list = list ? list : Above<ScrollView>(tile);
+    if (!list) return find();
+    const QPointF middle = list->mapToScene(list->boundingRect().center());
+    const auto turn = [&](int notches) {
+        game_.Wheel(middle, notches);
+        game_.RunUntil([list] { return !list->IsMoving(); }, "the list to stop");
+    };
+    // From the top of the list down, a notch at a time.
+    for (int notch = 0; notch < kMostNotches && list->Offset() > 0; ++notch) turn(1);
+    for (int notch = 0; notch < kMostNotches; ++notch) {
+        if (QQuickItem* tile = find(); tile && game_.ReachablePoint(tile)) return tile;
+        if (list->Offset() >= list->MaxOffset()) break;
+        turn(-1);
+    }
+    return find();
+}
+
+}  // namespace vellmoor
