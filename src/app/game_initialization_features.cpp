@@ -22,7 +22,6 @@
 #include "idle/i_patrol_earnings_service.h"
 #include "idle/i_timed_reward_service.h"
 #include "inventory/emblems/equipment_emblem_service.h"
-#include "inventory/inventory_graphics.h"
 #include "inventory/inventory_service.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "modes/i_chapter_chest_service.h"
@@ -63,7 +62,6 @@ Task<> GameInitialization::InitializeGameServices() {
 
     BeginStep(0.625f, "Inventory");
     Tracker::RegisterWhenReady<IInventoryService>(InventoryService::Create());
-    RegisterUnlessPresent<IInventoryScreen>(StandInFor<IInventoryScreen>());
 
     BeginStep(0.65f, "Touch Blocker");
     RegisterUnlessPresent<ITouchBlockerService>(std::make_shared<TouchBlockerService>());
