@@ -1,0 +1,89 @@
+#include "economy/i_credits.h"
+#include "inventory/views/wear_equipment_popup_graphics.h"
+#include "playtest/gallery.h"
+#include "support/equipment.h"
+
+// The item popups, opened on a save that holds the items, with the longest names and the largest numbers.
+namespace vellmoor {
+namespace {
+
+using enum EquipmentEnum;
+
+void FillWallet(double coins, double tokens) {
+    const auto credits = Get<ICredits>();
+    credits->SetCredits(Credits::SoftCurrency, coins, "gallery");
+    credits->SetCredits(Credits::HardCurrency, 99999, "gallery");
+    credits->SetCredits(Credits::SwordsmanEquipTokenAtk, tokens, "gallery");
+    credits->SetCredits(Credits::SwordsmanEquipTokenDef, tokens, "gallery");
+    credits->SetCredits(Credits::SwordsmanEquipTokenHP, tokens, "gallery");
+}
+
+void ShowItem(GameHarness& game, const Ref<Equipment>& item, bool isEquipped) {
+    game.Await(PopupWearEquipmentGraphics::Open(item, isEquipped));
+    game.Advance(1);
+}
+
+}  // namespace
+
+GALLERY_SHOT("wear-popup") {
+    game.OpenCampaign();
+    FillWallet(9999999, 99999);
+    game.Await(Get<IInventoryService>()->WearEquipment(EarnItem(Knight_s_Underwear, 41, EquipmentTier::Legendary)));
+    ShowItem(game, EarnItem(Knight_s_Underwear, 58, EquipmentTier::Heroic), false);
+    GalleryShot::SavePage(game, "unworn-affordable");
+    game.Back();
+    game.Advance(0.5);
+
+    FillWallet(12, 3);
+    ShowItem(game, game.Await(Get<IInventoryService>()->GetEquippedEquipmentBySlot(AttributeType::Attack)), true);
+    GalleryShot::SavePage(game, "worn-short");
+    game.Back();
+    game.Advance(0.5);
+
+    ShowItem(game, EarnItem(Knight_s_Underwear, 60, EquipmentTier::Heroic), false);
+    GalleryShot::SavePage(game, "fully-enhanced");
+    game.Back();
+    game.Advance(0.5);
+
+    FillWallet(9999999, 99999);
+    ShowItem(game, EarnItem(Star_Eater_s_Scales, 20, EquipmentTier::Normal), false);
+    GalleryShot::SavePage(game, "tier-cap-tokenless");
+    game.Tap("enhanceButton");
+    game.Advance(1);
+    GalleryShot::SavePage(game, "tier-cap-notice");
+    game.Back();
+    game.Advance(0.5);
+    game.Back();
+    game.Advance(0.5);
+
+    ShowItem(game, std::make_shared<Equipment>(), false);
+    GalleryShot::SavePage(game, "unknown-item");
+}
+
+GALLERY_SHOT("wear-popup-blocked") {
+    game.OpenCampaign();
+    game.Await(EquipBlockedByCharacterPopupGraphics::Open(Character::Witch));
+    game.Advance(1);
+    GalleryShot::SavePage(game, "by-hero");
+    game.Back();
+    game.Advance(0.5);
+    game.Await(EquipBlockedByClassPopupGraphics::Open(Character::Swordsman));
+    game.Advance(1);
+    GalleryShot::SavePage(game, "by-class");
+}
+
+GALLERY_SHOT("recycle-popup") {
+    game.OpenCampaign();
+    FillWallet(9999999, 99999);
+    const auto item = EarnItem(Knight_s_Underwear, 59, EquipmentTier::Heroic);
+    ShowItem(game, item, false);
+    game.Tap("recycleButton");
+    game.Advance(1);
+    GalleryShot::SavePage(game, "confirm");
+    game.Tap("recycleChoice/confirmationButton");
+    game.Advance(1);
+    ShowItem(game, item, false);
+    GalleryShot::SavePage(game, "recycled");
+}
+
+}  // namespace vellmoor
