@@ -265,8 +265,7 @@ QJsonObject UseScreens(GameHarness& game) {
     }
     // Round every criterion, back to the first.
     for (int press = 0; press < 6; ++press) {
-        hand.Tap("sort", game.Find(QString(Screens::InventoryScene) + "/sortingCycleButton"),
-                 isStill(Screens::InventoryScene));
+        hand.Tap("sort", game.Find(QString(Screens::InventoryScene) + "/sortButton"), isStill(Screens::InventoryScene));
         countTiles();
     }
     hand.Tap("select_item", ListedTiles(game, list).at(0), hasPopup);

@@ -65,7 +65,7 @@ void Outfitter::OpenInventory() {
 
 void Outfitter::MergeAll() {
     // The merge button's badge says that something can be merged.
-    if (!game_.Find(QString(kInventory) + "/mergeIcon")) return;
+    if (!game_.Find(QString(kInventory) + "/mergeBadge")) return;
     game_.Tap(QString(kInventory) + "/mergeButton");
     WaitUntilStill(kMerge);
     const QString mergeAll = QString(kMerge) + "/mergeButton";
@@ -74,11 +74,12 @@ void Outfitter::MergeAll() {
         Items()->OnBatchMergeEquipment.Subscribe(listening,
                                                  [this](BatchMergeResult result) { merges_ += result.MergeCount; });
         game_.Tap(mergeAll);
-        // The result popup is answered, and the screen comes back with what is left.
-        game_.RunUntil([] { return !Player::TopPopup().isEmpty(); }, "the merge result");
+        // The result is tapped away, and the screen comes back with what is left.
+        game_.RunUntil([] { return !Player::TopPopup().isEmpty() && IsStill(); }, "the merge result");
+        game_.Tap("mergeAllResultClose");
         WaitUntilStill(kMerge);
     }
-    game_.Tap(QString(kMerge) + "/cancelButton");
+    game_.Tap(QString(kMerge) + "/mergeCancel");
     WaitUntilStill(kInventory);
 }
 
@@ -131,7 +132,13 @@ bool Outfitter::OpenWearPopup(const Ref<Equipment>& item, bool isWorn) {
         isWorn ? game_.Find(QString(kInventory) + '/' + SlotName(item->Entry->AttributeType)) : TileOf(item);
     if (!target || !game_.ReachablePoint(target)) return false;
     game_.Tap(target);
-    WaitUntilStill(kInventory);
+    // A tap on an item always brings a popup up. Not WaitUntilStill, which would answer the item's popup by closing
+    // it; a tutorial over it is answered, and so is a popup that says the item cannot be worn.
+    game_.RunUntil([] { return !Player::TopPopup().isEmpty(); }, "the item's popup");
+    player_.PlayUntil([] {
+        const QString popup = Player::TopPopup();
+        return IsStill() && (popup == kWearPopup || (popup.isEmpty() && Player::Screen() == kInventory));
+    });
     return Player::TopPopup() == kWearPopup;
 }
 
