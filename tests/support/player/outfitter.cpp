@@ -1,10 +1,15 @@
 #include "support/player/outfitter.h"
 
+#include "content/archives/required_asset.h"
 #include "core/game_services.h"
+#include "economy/i_credits.h"
+#include "economy/i_currency_tracker.h"
+#include "economy/rewards/i_generic_reward_service.h"
 #include "inventory/i_inventory_service.h"
 #include "inventory/views/item_frame.h"
 #include "ui/kit/scroll_view.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_setup_awaitable.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {
@@ -26,8 +31,13 @@ QString SlotName(AttributeType slot) {
     return EnumName(slot).toLower() + "Slot";
 }
 
-bool IsStill() {
-    return !Get<IScreenFlowController>()->IsInTransition() && !Get<ITouchBlockerService>()->IsBlocked();
+// No change of screen, no touch held back, and every view that sets itself up over some frames has done so.
+bool IsStill(const Harness& game) {
+    if (Get<IScreenFlowController>()->IsInTransition() || Get<ITouchBlockerService>()->IsBlocked()) return false;
+    return std::ranges::all_of(game.VisibleItems(), [](QQuickItem* item) {
+        const auto* view = dynamic_cast<const ISetupAwaitable*>(item);
+        return !view || view->IsSetup();
+    });
 }
 
 template <class T>
@@ -41,21 +51,44 @@ T* Above(QQuickItem* item) {
 void Outfitter::Visit() {
     if (!Get<IScreenFlowController>()->HasScreen(kInventory)) return;
     ++visits_;
+    OpenChests();
     OpenInventory();
     MergeAll();
     WearRecommended();
     UpgradeWorn();
-    game_.Back();
+    game_.Tap("adventureTab");
     player_.PlayUntilCampaignScreen();
 }
 
 QJsonObject Outfitter::Report() const {
-    return {{"visits", visits_}, {"worn", worn_}, {"levels", levels_}, {"merges", merges_}};
+    return {{"visits", visits_}, {"chests", chests_}, {"worn", worn_}, {"levels", levels_}, {"merges", merges_}};
+}
+
+// Keys open chests in the store, which the game does not have yet. Until then the bot spends each key on its chest
+// as the store will, and the game's own grant draws the item and shows the chest, which the player taps open.
+void Outfitter::OpenChests() {
+    static constexpr std::pair<ChestKeyType, const char*> kChests[] = {{ChestKeyType::Common, "CommonChestReward"},
+                                                                       {ChestKeyType::Rare, "RareChestReward"}};
+    for (const auto& [key, name] : kChests) {
+        const int keys = static_cast<int>(Get<ICredits>()->GetCreditValue(GetChestKeyCredit(key)));
+        if (keys <= 0) continue;
+        Get<ICurrencyTracker>()->SubtractChestKey(key, keys, AnalyticsCurrencySink::QATools);
+        const auto chest = game_.Await(LoadRequiredAsset<GenericReward>("gacha/chests", name));
+        const auto opening =
+            Get<IGenericRewardService>()->GiveRewards({{chest, keys}}, AnalyticsSourceType::QATools, true, {}, {});
+        chests_ += keys;
+        player_.PlayUntil([&] { return opening.IsCompleted() && Player::TopPopup().isEmpty() && IsStill(game_); });
+        opening.Result();
+    }
 }
 
 void Outfitter::WaitUntilStill(const QString& screen) {
+    // A screen fades in after it is set up; a button that it always shows can be pressed once it has.
+    const QString shown = screen + (screen == kMerge ? "/mergeCancel" : "/sortButton");
     // Tutorials and notices that come up meanwhile are answered as the player answers any popup.
-    player_.PlayUntil([&] { return Player::Screen() == screen && Player::TopPopup().isEmpty() && IsStill(); });
+    player_.PlayUntil([&] {
+        return Player::Screen() == screen && Player::TopPopup().isEmpty() && IsStill(game_) && game_.CanTap(shown);
+    });
 }
 
 void Outfitter::OpenInventory() {
@@ -75,7 +108,7 @@ void Outfitter::MergeAll() {
                                                  [this](BatchMergeResult result) { merges_ += result.MergeCount; });
         game_.Tap(mergeAll);
         // The result is tapped away, and the screen comes back with what is left.
-        game_.RunUntil([] { return !Player::TopPopup().isEmpty() && IsStill(); }, "the merge result");
+        game_.RunUntil([this] { return !Player::TopPopup().isEmpty() && IsStill(game_); }, "the merge result");
         game_.Tap("mergeAllResultClose");
         WaitUntilStill(kMerge);
     }
@@ -135,16 +168,16 @@ bool Outfitter::OpenWearPopup(const Ref<Equipment>& item, bool isWorn) {
     // A tap on an item always brings a popup up. Not WaitUntilStill, which would answer the item's popup by closing
     // it; a tutorial over it is answered, and so is a popup that says the item cannot be worn.
     game_.RunUntil([] { return !Player::TopPopup().isEmpty(); }, "the item's popup");
-    player_.PlayUntil([] {
+    player_.PlayUntil([this] {
         const QString popup = Player::TopPopup();
-        return IsStill() && (popup == kWearPopup || (popup.isEmpty() && Player::Screen() == kInventory));
+        return IsStill(game_) && (popup == kWearPopup || (popup.isEmpty() && Player::Screen() == kInventory));
     });
     return Player::TopPopup() == kWearPopup;
 }
 
 void Outfitter::ClosePopup() {
     game_.Back();
-    game_.RunUntil([] { return Player::TopPopup().isEmpty() && IsStill(); }, "the popup to close");
+    game_.RunUntil([this] { return Player::TopPopup().isEmpty() && IsStill(game_); }, "the popup to close");
 }
 
 // The item's tile in the list, scrolled into reach; the list holds tiles only near what it shows.

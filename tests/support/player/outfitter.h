@@ -9,6 +9,7 @@ namespace vellmoor {
 
 // Visits the inventory between runs as a sensible player does, by pointer: merges all that can be merged, wears the
 // best recommended item in each slot, then spends the coins and tokens on the worn items, the lowest level first.
+// Before that it opens the chests that the runs' keys open.
 class Outfitter {
 public:
     Outfitter(Harness& game, Player& player) : game_(game), player_(player) {}
@@ -16,10 +17,11 @@ public:
     // From the campaign screen, through the inventory and back. Throws a Stall.
     void Visit();
 
-    // Counts of what the visits did: `visits`, `worn`, `levels`, `merges`.
+    // Counts of what the visits did: `visits`, `chests`, `worn`, `levels`, `merges`.
     QJsonObject Report() const;
 
 private:
+    void OpenChests();
     void OpenInventory();
     void MergeAll();
     void WearRecommended();
@@ -34,6 +36,7 @@ private:
     Harness& game_;
     Player& player_;
     int visits_ = 0;
+    int chests_ = 0;
     int worn_ = 0;
     int levels_ = 0;
     int merges_ = 0;
