@@ -6,10 +6,12 @@
 #include "inventory/equipment_library.h"
 #include "inventory/inventory_service.h"
 #include "inventory/inventory_sorting.h"
+#include "inventory/views/equipment_list_screen_graphics.h"
 #include "inventory/views/item_frame.h"
 #include "platform/records/sql_connection.h"
 #include "platform/system/random.h"
 #include "playtest/subcommand.h"
+#include "quests/tutorial/i_tutorial_service.h"
 #include "ui/kit/scroll_view.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -47,7 +49,8 @@ public:
     // Runs one action at the start of each frame, as a hand does a tap or a drag, until they are all done and the
     // game has reached where they lead. Gives the time that the frames took in all.
     double MeasureFrames(const QString& name, const std::vector<Action>& actions, const std::function<bool()>& isDone) {
-        constexpr int kMostFrames = 3600;
+        // A merge's result waits for the save, whose queue may hold a request for every item of a long list.
+        constexpr int kMostFrames = 20000;
         QElapsedTimer frame;
         int frames = 0;
         double worst = 0;
@@ -103,6 +106,8 @@ void FillInventory(GameHarness& game, int count, quint32 seed) {
     for (const AttributeType slot : EnumValues<AttributeType>()) {
         if (const auto best = game.Await(Items()->GetRecommendedItem(slot))) game.Await(Items()->WearEquipment(best));
     }
+    // A player with this many items has long since read the inventory's introduction.
+    game.Await(Get<ITutorialService>()->SetSeen(TutorialKey::InventoryIntroduction));
 }
 
 // What the screens ask of the inventory, in the order in which a visit to them asks it.
@@ -194,12 +199,30 @@ private:
     FrameMeter& meter_;
 };
 
-// Every item tile that exists in the scene, shown or waiting in a pool.
+// Every item tile that exists under the item, shown or waiting in a pool.
 int TileCount(QQuickItem* item) {
     if (!item) return 0;
     int count = qobject_cast<InventoryItemFrameController*>(item) ? 1 : 0;
     for (QQuickItem* child : item->childItems()) count += TileCount(child);
     return count;
+}
+
+// The tiles that a list of the screen holds, and the most that it may: the rows that fit in its window, and one more
+// cut by each edge, with its pool.
+struct ListTiles {
+    int created = 0;
+    int allowed = 0;
+};
+ListTiles CountListTiles(GameHarness& game) {
+    ListTiles tiles;
+    for (auto* list : game.FindAll<EquipmentsScrollDisplayerGraphics>()) {
+        tiles.created += TileCount(list);
+        const auto& shells = list->Shells();
+        const qreal row = shells.empty() ? 1 : shells.front()->height() + list->spacing;
+        const int rows = static_cast<int>(std::ceil(list->scrollRect->height() / row)) + 2;
+        tiles.allowed += rows * list->columns + list->poolSize;
+    }
+    return tiles;
 }
 
 template <class T>
@@ -235,19 +258,29 @@ QJsonObject UseScreens(GameHarness& game) {
         SqlConnection::WaitsForDisk = false;
         return {{"skipped", "the game has no inventory or merge screen"}};
     }
+    // A screen is open once it has faded in: a button that it always shows can be pressed.
     const auto isStill = [&](const QString& screen) {
-        return [&, screen] {
+        const QString shown = screen + (screen == Screens::MergeScene ? "/mergeCancel" : "/sortButton");
+        return [&, screen, shown] {
             return flow->GetCurrentScreenName() == screen && flow->GetTopPopupName().isEmpty() &&
-                   !flow->IsInTransition() && !Get<ITouchBlockerService>()->IsBlocked();
+                   !flow->IsInTransition() && !Get<ITouchBlockerService>()->IsBlocked() && game.CanTap(shown);
         };
     };
-    const auto hasPopup = [&] { return !flow->GetTopPopupName().isEmpty() && !flow->IsInTransition(); };
+    // A popup takes the back key once it has opened.
+    const auto hasPopup = [&] {
+        return !flow->GetTopPopupName().isEmpty() && !flow->IsInTransition() &&
+               !Get<ITouchBlockerService>()->IsBlocked();
+    };
     FrameMeter meter(game);
     Hand hand(game, meter);
     int mostTiles = 0;
+    int mostAllowed = 0;
+    bool isOverPool = false;
     const auto countTiles = [&] {
-        mostTiles = std::max(mostTiles,
-                             TileCount(game.Find(Screens::InventoryScene)) + TileCount(game.Find(Screens::MergeScene)));
+        const ListTiles tiles = CountListTiles(game);
+        mostTiles = std::max(mostTiles, tiles.created);
+        mostAllowed = std::max(mostAllowed, tiles.allowed);
+        isOverPool |= tiles.created > tiles.allowed;
     };
 
     const double inventoryOpening = hand.Tap("open_inventory", "inventoryTab", isStill(Screens::InventoryScene));
@@ -275,13 +308,19 @@ QJsonObject UseScreens(GameHarness& game) {
         hand.Tap("open_merge", QString(Screens::InventoryScene) + "/mergeButton", isStill(Screens::MergeScene));
     countTiles();
     list = ItemList(game);
+    const QPointF mergeMiddle = list->mapToScene(list->boundingRect().center());
     const QString mergeButton = QString(Screens::MergeScene) + "/mergeButton";
-    // The first tile is the main item; then the list shows what can go with it, and the next ones fill its places.
+    // The first tile is the main item; then only what can go with it takes a tap, and the next ones fill its places.
+    // They are further down the list when none is in sight.
     int picks = 0;
     do {
-        const auto tiles = ListedTiles(game, list);
-        if (static_cast<int>(tiles.size()) <= picks) throw Error("The merge screen lists too few items to merge");
-        hand.Tap("select_for_merge", tiles.at(picks), isStill(Screens::MergeScene));
+        auto tiles = ListedTiles(game, list);
+        for (int swipe = 0; tiles.empty() && swipe < 40; ++swipe) {
+            hand.Drag("scroll_to_pick", mergeMiddle + QPointF(0, 100), mergeMiddle - QPointF(0, 100), isStopped);
+            tiles = ListedTiles(game, list);
+        }
+        if (tiles.empty()) throw Error("The merge screen lists too few items to merge");
+        hand.Tap("select_for_merge", tiles.front(), isStill(Screens::MergeScene));
         countTiles();
     } while (++picks < 3 && !game.CanTap(mergeButton));
     hand.Tap("merge_one", mergeButton, hasPopup);
@@ -295,6 +334,8 @@ QJsonObject UseScreens(GameHarness& game) {
             {"inventory_open_ms", Rounded(inventoryOpening)},
             {"merge_open_ms", Rounded(mergeOpening)},
             {"most_tiles", mostTiles},
+            {"most_tiles_allowed", mostAllowed},
+            {"tiles_over_pool", isOverPool},
             {"merge_picks", picks},
             {"steps", meter.Steps()}};
 }
@@ -343,7 +384,8 @@ void RunInventoryBench(Invocation& invocation) {
     invocation.report["screens"] = screens;
     invocation.report["worst_frame_ms"] = worst;
     invocation.report["slowest_opening_ms"] = slowestOpening;
-    invocation.failed = worst > kFrameBudgetMs || slowestOpening > kOpeningBudgetMs;
+    invocation.failed =
+        worst > kFrameBudgetMs || slowestOpening > kOpeningBudgetMs || screens["tiles_over_pool"].toBool();
 }
 
 const Subcommand inventoryBench(
@@ -351,7 +393,7 @@ const Subcommand inventoryBench(
     "fills a save with items, then times every frame of loading and querying the inventory in a new process, with "
     "the disk waited for in the frame and on a thread of its own, and of opening the inventory and merge screens "
     "from the campaign and scrolling, sorting, selecting, merging one and merging all there by pointer; fails if a "
-    "frame takes over 16 ms or a screen over 150 ms to open",
+    "frame takes over 16 ms, a screen over 150 ms to open, or a list makes more tiles than fit in it and its pool",
     {{"items", "how many (default 2000)", "N", "2000"}}, RunInventoryBench);
 
 }  // namespace
