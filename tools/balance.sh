@@ -17,8 +17,8 @@ readonly batch=20
 all_cells() {
     echo "swordsman greedy none 1 50 85 0"
     echo "swordsman random none 1 0 19 50"
-    echo "swordsman greedy none 2 10 100 0"
     for hero in swordsman witch; do
+        echo "$hero greedy none 2 0 24 0"
         for world in 2 3 4 5; do echo "$hero greedy par $world 30 70 0"; done
         for world in 4 5; do echo "$hero greedy none $world 0 14 0"; done
     done

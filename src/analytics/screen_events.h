@@ -24,6 +24,7 @@ using AnalyticsEventSurveyOffered = NamedEvent<"survey_offered">;
 using AnalyticsEventSurveyOpened = NamedEvent<"survey_opened">;
 using AnalyticsEventSurveyClosed = NamedEvent<"survey_closed">;
 using AnalyticsEventWelcomeMessage = NamedEvent<"welcome_message">;
+using AnalyticsEventWelcomeGift = NamedEvent<"welcome_gift">;
 
 enum class OpenClose { Open, Close };
 

@@ -23,10 +23,12 @@ CampaignSetup ReadSetup(const Invocation& invocation) {
     CampaignSetup setup{.hero = hero == "witch" ? Character::Witch : Character::Swordsman,
                         .world = invocation.Number("world", 1, kWorlds),
                         .policy = OneOf(invocation, "policy", {"greedy", "random"})};
-    if (OneOf(invocation, "gear", {"none", "par"}) == "par") {
+    const QString gear = OneOf(invocation, "gear", {"none", "par", "worn"});
+    if (gear == "par") {
         const QString file = ":/playtest/par_gear.json";
         setup.gear = ParseJson(ReadWholeFile(file), file)[hero][QString::number(setup.world)];
     }
+    setup.playsOn = setup.outfits = gear == "worn";
     return setup;
 }
 
@@ -64,7 +66,12 @@ const Subcommand campaign("campaign", "prepares a save, then plays whole runs, a
                            {"world", "1 (default) to 5", "N", "1"},
                            {"runs", "how many (default 10)", "N", "10"},
                            {"policy", "greedy (default) or random", "POLICY", "greedy"},
-                           {"gear", "none (default), or par: what a player owns on reaching the world", "GEAR", "none"},
+                           {"gear",
+                            "none (default); par: what a player owns on reaching the world; or worn: from the save "
+                            "(an empty one by default) each run in the furthest world reached, keeping what is "
+                            "earned, and between runs wearing, merging and upgrading in the inventory by pointer "
+                            "(--world is then left out)",
+                            "GEAR", "none"},
                            {"resume", "first continues the run that the save holds, if there is one"}},
                           RunCampaign);
 

@@ -56,6 +56,12 @@ Campaign::Campaign(GameHarness& game, const CampaignSetup& setup, quint32 seed)
 
 void Campaign::PrepareSave() {
     const auto progression = Get<IProgressionManager>();
+    if (setup_.playsOn) {
+        // A player waits for energy between runs; all else that the runs earned is kept.
+        const QString energy = EnumName(Credits::Energy);
+        Get<ICredits>()->SetCredits(energy, startingCredits_.at(energy), "campaign");
+        return;
+    }
     for (const auto& [credit, amount] : startingCredits_) Get<ICredits>()->SetCredits(credit, amount, "campaign");
     const RunHighscore arrival{.ReachedWorld = setup_.world, .ViewedWorld = setup_.world};
     game_.Await(progression->UpdateRunHighscore(setup_.hero, arrival));
@@ -73,8 +79,22 @@ void Campaign::PrepareSave() {
 void Campaign::PlayRun() {
     PrepareSave();
     game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
-    wins_ += player_.PlayRun(setup_.world);
+    if (setup_.outfits) outfitter_.Visit();
+    const int world = NextWorld();
+    const bool won = player_.PlayRun(world);
+    wins_ += won;
     ++runs_;
+    WorldRecord& record = worlds_[world];
+    ++record.runs;
+    record.wins += won;
+    if (won && record.firstWin == 0) record.firstWin = record.runs;
+}
+
+int Campaign::NextWorld() const {
+    if (!setup_.playsOn) return setup_.world;
+    constexpr int kLastWorld = 5;
+    const RunHighscore best = game_.Await(Get<IProgressionManager>()->GetCharacterRunHighscore(setup_.hero));
+    return std::clamp(best.ReachedWorld, 1, kLastWorld);
 }
 
 void Campaign::StartRun() {
@@ -82,7 +102,7 @@ void Campaign::StartRun() {
     game_.RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "the end of a change of screen");
     PrepareSave();
     game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
-    player_.StartRun(setup_.world);
+    player_.StartRun(NextWorld());
 }
 
 bool Campaign::ResumeRun() {
@@ -121,12 +141,22 @@ QJsonObject Campaign::Report() const {
                                        {"turns", Mean(sums.turns, sums.fought)},
                                        {"hp_lost", Mean(sums.hpLost, sums.fought)}};
     }
-    return {{"runs", runs_},
-            {"wins", wins_},
-            {"battles", static_cast<int>(player_.battles.size())},
-            {"first_battle_wins", firstBattleWins},
-            {"lost_at", lostAt},
-            {"encounters", encounters}};
+    QJsonObject report{{"runs", runs_},
+                       {"wins", wins_},
+                       {"battles", static_cast<int>(player_.battles.size())},
+                       {"first_battle_wins", firstBattleWins},
+                       {"lost_at", lostAt},
+                       {"encounters", encounters}};
+    if (setup_.playsOn) {
+        QJsonObject worlds;
+        for (const auto& [world, record] : worlds_) {
+            worlds[QString::number(world)] =
+                QJsonObject{{"runs", record.runs}, {"wins", record.wins}, {"first_win", record.firstWin}};
+        }
+        report["worlds"] = worlds;
+    }
+    if (setup_.outfits) report["outfitting"] = outfitter_.Report();
+    return report;
 }
 
 }  // namespace vellmoor

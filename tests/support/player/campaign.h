@@ -4,6 +4,7 @@
 
 #include "core/constants/character.h"
 #include "support/game_harness.h"
+#include "support/player/outfitter.h"
 #include "support/player/player.h"
 
 namespace vellmoor {
@@ -14,12 +15,18 @@ struct CampaignSetup {
     QString policy = "greedy";
     // What the hero wears: [{"item": "Iron_Helm", "tier": "Worn", "level": 2}, ...].
     QJsonValue gear;
+    // Plays on from the save as a player does, each run in the furthest world reached (from an empty save, world 1),
+    // keeping what the runs earn; `world` is then left out.
+    bool playsOn = false;
+    // Between runs, visits the inventory and wears, merges and upgrades there by pointer.
+    bool outfits = false;
 };
 
 // Gives the selected hero those items, in the form of CampaignSetup::gear, in place of what is worn.
 void WearGear(Harness& game, const QJsonValue& gear);
 
-// A series of runs that can be compared: each begins as if the hero had just reached the world, with that gear.
+// A series of runs that can be compared: each begins as if the hero had just reached the world, with that gear. Or,
+// playing on, a newcomer's campaign from the first world.
 class Campaign {
 public:
     // Boots the game, with every download in place.
@@ -36,16 +43,28 @@ public:
     bool ResumeRun();
 
     // `runs`, `wins`, `battles`, `first_battle_wins` (runs whose opening fight was won), and by encounter: `lost_at`,
-    // and in `encounters` the mean turns and hit points lost.
+    // and in `encounters` the mean turns and hit points lost. Playing on, also by world, in `worlds`: the runs, the
+    // wins, and which run was the first won there.
     QJsonObject Report() const;
 
 private:
+    struct WorldRecord {
+        int runs = 0;
+        int wins = 0;
+        int firstWin = 0;
+    };
+
+    // The world of the next run when playing on: the furthest the hero has reached.
+    int NextWorld() const;
+
     GameHarness& game_;
     CampaignSetup setup_;
     Player player_;
+    Outfitter outfitter_{game_, player_};
     std::map<QString, double> startingCredits_;
     int runs_ = 0;
     int wins_ = 0;
+    std::map<int, WorldRecord> worlds_;
 };
 
 }  // namespace vellmoor

@@ -125,7 +125,11 @@ void Player::Act() {
     // An ad covers everything, and ends by itself.
     if (!TopPopup().isEmpty() && game_.Find("skipAd")) return;
     // Cards that join a pile stay on show until the screen is touched, also under a tutorial that they brought up.
-    if (Diagnostics::Read("touch_keys").toArray().contains("showing an added card")) return game_.TapAt(kEmptySky);
+    // So do a chest's steps, one touch at a time, while touch is blocked for anything else.
+    const QJsonArray touchKeys = Diagnostics::Read("touch_keys").toArray();
+    if (touchKeys.contains("showing an added card") || touchKeys.contains("opening a chest")) {
+        return game_.TapAt(kEmptySky);
+    }
     if (const QString popup = TopPopup(); !popup.isEmpty()) return Answer(popup);
     if (!Director()) return void(TryTap("playButton") || TryTap("continueButton"));
     BattleHarness::IsOver() ? ChoosePath() : Fight();

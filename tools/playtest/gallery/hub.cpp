@@ -1,10 +1,15 @@
 #include "economy/i_credits.h"
 #include "hub/energy/i_energy_service.h"
+#include "hub/item_giveaway.h"
+#include "hub/item_giveaway_popup_graphics.h"
+#include "platform/services/preferences.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
 #include "run/i_progression_manager.h"
 #include "support/hub_progress.h"
 #include "ui/hud/currency_token_graphics.h"
+#include "ui/hud/i_global_hud.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
 namespace {
@@ -56,6 +61,22 @@ GALLERY_SHOT("campaign-fly-in") {
     game.RunUntil([&] { return !game.FindAll<CurrencyTokenGraphics>().empty(); }, "the loot to fly");
     game.Advance(0.6);
     GalleryShot::SavePage(game, "tokens");
+}
+
+// A veteran's gift, announced on the title screen and then opened chest by chest.
+GALLERY_SHOT("item-giveaway") {
+    game.OpenMainMenu();
+    Preferences::SetString(ItemGiveaway::CreationDateKey, "20220101");
+    SetHighscore(game, {.ReachedWorld = 5, .ViewedWorld = 5});
+    ItemGiveawayPopupGraphics::GiveCompensationItemsIfAnyAndWaitFinish();
+    game.Advance(1);
+    GalleryShot::SavePage(game, "announcement");
+    game.Tap("openGiftsButton");
+    game.RunUntil([] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::ChestPopup); }, "the first chest");
+    game.Advance(1);
+    game.TapAt({270, 500});
+    game.Advance(2);
+    GalleryShot::SavePage(game, "chest");
 }
 
 }  // namespace vellmoor

@@ -1,0 +1,209 @@
+#include "support/player/outfitter.h"
+
+#include "content/archives/required_asset.h"
+#include "core/game_services.h"
+#include "economy/i_credits.h"
+#include "economy/i_currency_tracker.h"
+#include "economy/rewards/i_generic_reward_service.h"
+#include "inventory/i_inventory_service.h"
+#include "inventory/views/item_frame.h"
+#include "ui/kit/scroll_view.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_setup_awaitable.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
+
+namespace vellmoor {
+namespace {
+
+constexpr auto kInventory = "InventoryScene";
+constexpr auto kMerge = "MergeScene";
+constexpr auto kWearPopup = "WearEquipmentPopup";
+constexpr AttributeType kSlots[] = {AttributeType::Attack, AttributeType::Defense, AttributeType::Health};
+// More than any list of a player's items needs.
+constexpr int kMostNotches = 400;
+constexpr int kMostLevelsAVisit = 300;
+
+Ref<IInventoryService> Items() {
+    return Get<IInventoryService>();
+}
+
+QString SlotName(AttributeType slot) {
+    return EnumName(slot).toLower() + "Slot";
+}
+
+// No change of screen, no touch held back, and every view that sets itself up over some frames has done so.
+bool IsStill(const Harness& game) {
+    if (Get<IScreenFlowController>()->IsInTransition() || Get<ITouchBlockerService>()->IsBlocked()) return false;
+    return std::ranges::all_of(game.VisibleItems(), [](QQuickItem* item) {
+        const auto* view = dynamic_cast<const ISetupAwaitable*>(item);
+        return !view || view->IsSetup();
+    });
+}
+
+template <class T>
+T* Above(QQuickItem* item) {
+    while (item && !qobject_cast<T*>(item)) item = item->parentItem();
+    return qobject_cast<T*>(item);
+}
+
+}  // namespace
+
+void Outfitter::Visit() {
+    if (!Get<IScreenFlowController>()->HasScreen(kInventory)) return;
+    ++visits_;
+    OpenChests();
+    OpenInventory();
+    MergeAll();
+    WearRecommended();
+    UpgradeWorn();
+    game_.Tap("adventureTab");
+    player_.PlayUntilCampaignScreen();
+}
+
+QJsonObject Outfitter::Report() const {
+    return {{"visits", visits_}, {"chests", chests_}, {"worn", worn_}, {"levels", levels_}, {"merges", merges_}};
+}
+
+// Keys open chests in the store, which the game does not have yet. Until then the bot spends each key on its chest
+// as the store will, and the game's own grant draws the item and shows the chest, which the player taps open.
+void Outfitter::OpenChests() {
+    static constexpr std::pair<ChestKeyType, const char*> kChests[] = {{ChestKeyType::Common, "CommonChestReward"},
+                                                                       {ChestKeyType::Rare, "RareChestReward"}};
+    for (const auto& [key, name] : kChests) {
+        const int keys = static_cast<int>(Get<ICredits>()->GetCreditValue(GetChestKeyCredit(key)));
+        if (keys <= 0) continue;
+        Get<ICurrencyTracker>()->SubtractChestKey(key, keys, AnalyticsCurrencySink::QATools);
+        const auto chest = game_.Await(LoadRequiredAsset<GenericReward>("gacha/chests", name));
+        const auto opening =
+            Get<IGenericRewardService>()->GiveRewards({{chest, keys}}, AnalyticsSourceType::QATools, true, {}, {});
+        chests_ += keys;
+        player_.PlayUntil([&] { return opening.IsCompleted() && Player::TopPopup().isEmpty() && IsStill(game_); });
+        opening.Result();
+    }
+}
+
+void Outfitter::WaitUntilStill(const QString& screen) {
+    // A screen fades in after it is set up; a button that it always shows can be pressed once it has.
+    const QString shown = screen + (screen == kMerge ? "/mergeCancel" : "/sortButton");
+    // Tutorials and notices that come up meanwhile are answered as the player answers any popup.
+    player_.PlayUntil([&] {
+        return Player::Screen() == screen && Player::TopPopup().isEmpty() && IsStill(game_) && game_.CanTap(shown);
+    });
+}
+
+void Outfitter::OpenInventory() {
+    game_.Tap("inventoryTab");
+    WaitUntilStill(kInventory);
+}
+
+void Outfitter::MergeAll() {
+    // The merge button's badge says that something can be merged.
+    if (!game_.Find(QString(kInventory) + "/mergeBadge")) return;
+    game_.Tap(QString(kInventory) + "/mergeButton");
+    WaitUntilStill(kMerge);
+    const QString mergeAll = QString(kMerge) + "/mergeButton";
+    if (game_.CanTap(mergeAll)) {
+        const Lifetime listening;
+        Items()->OnBatchMergeEquipment.Subscribe(listening,
+                                                 [this](BatchMergeResult result) { merges_ += result.MergeCount; });
+        game_.Tap(mergeAll);
+        // The result is tapped away, and the screen comes back with what is left.
+        game_.RunUntil([this] { return !Player::TopPopup().isEmpty() && IsStill(game_); }, "the merge result");
+        game_.Tap("mergeAllResultClose");
+        WaitUntilStill(kMerge);
+    }
+    game_.Tap(QString(kMerge) + "/mergeCancel");
+    WaitUntilStill(kInventory);
+}
+
+void Outfitter::WearRecommended() {
+    for (const AttributeType slot : kSlots) {
+        const Ref<Equipment> best = game_.Await(Items()->GetRecommendedItem(slot));
+        const Ref<Equipment> worn = game_.Await(Items()->GetEquippedEquipmentBySlot(slot));
+        if (!best || (worn && worn->GUID == best->GUID)) continue;
+        if (!OpenWearPopup(best, false)) continue;
+        game_.Tap(QString(kWearPopup) + "/toggleEquippingButton");
+        game_.RunUntil(
+            [&] {
+                const Ref<Equipment> now = game_.Await(Items()->GetEquippedEquipmentBySlot(slot));
+                return now && now->GUID == best->GUID;
+            },
+            "the item to be worn");
+        ++worn_;
+        if (Player::TopPopup() == kWearPopup) ClosePopup();
+        WaitUntilStill(kInventory);
+    }
+}
+
+void Outfitter::UpgradeWorn() {
+    for (int level = 0; level < kMostLevelsAVisit && UpgradeOnce(); ++level) {
+    }
+}
+
+// One level on the worn item of the lowest level that the balances can raise.
+bool Outfitter::UpgradeOnce() {
+    Ref<Equipment> lowest;
+    for (const AttributeType slot : kSlots) {
+        const Ref<Equipment> worn = game_.Await(Items()->GetEquippedEquipmentBySlot(slot));
+        if (worn && Items()->CheckIfCanBeUpgraded(worn, 1) && (!lowest || worn->Level < lowest->Level)) lowest = worn;
+    }
+    if (!lowest || !OpenWearPopup(lowest, true)) return false;
+
+    int upgrades = 0;
+    const Lifetime listening;
+    Items()->OnUpgradeEquipment.Subscribe(listening, [&upgrades](Ref<Equipment>) { ++upgrades; });
+    game_.Tap(QString(kWearPopup) + "/enhanceButton");
+    game_.RunUntil([&] { return upgrades > 0; }, "the level to be paid and raised");
+    levels_ += upgrades;
+    ClosePopup();
+    WaitUntilStill(kInventory);
+    return true;
+}
+
+bool Outfitter::OpenWearPopup(const Ref<Equipment>& item, bool isWorn) {
+    QQuickItem* target =
+        isWorn ? game_.Find(QString(kInventory) + '/' + SlotName(item->Entry->AttributeType)) : TileOf(item);
+    if (!target || !game_.ReachablePoint(target)) return false;
+    game_.Tap(target);
+    // A tap on an item always brings a popup up. Not WaitUntilStill, which would answer the item's popup by closing
+    // it; a tutorial over it is answered, and so is a popup that says the item cannot be worn.
+    game_.RunUntil([] { return !Player::TopPopup().isEmpty(); }, "the item's popup");
+    player_.PlayUntil([this] {
+        const QString popup = Player::TopPopup();
+        return IsStill(game_) && (popup == kWearPopup || (popup.isEmpty() && Player::Screen() == kInventory));
+    });
+    return Player::TopPopup() == kWearPopup;
+}
+
+void Outfitter::ClosePopup() {
+    game_.Back();
+    game_.RunUntil([this] { return Player::TopPopup().isEmpty() && IsStill(game_); }, "the popup to close");
+}
+
+// The item's tile in the list, scrolled into reach; the list holds tiles only near what it shows.
+QQuickItem* Outfitter::TileOf(const Ref<Equipment>& item) {
+    const auto find = [&]() -> QQuickItem* {
+        for (auto* tile : game_.FindAll<InventoryItemFrameController>()) {
+            if (tile->Equipment && tile->Equipment->GUID == item->GUID && Above<ScrollView>(tile)) return tile;
+        }
+        return nullptr;
+    };
+    const ScrollView* list = nullptr;
+    for (auto* tile : game_.FindAll<InventoryItemFrameController>()) list = list ? list : Above<ScrollView>(tile);
+    if (!list) return find();
+    const QPointF middle = list->mapToScene(list->boundingRect().center());
+    const auto turn = [&](int notches) {
+        game_.Wheel(middle, notches);
+        game_.RunUntil([list] { return !list->IsMoving(); }, "the list to stop");
+    };
+    // From the top of the list down, a notch at a time.
+    for (int notch = 0; notch < kMostNotches && list->Offset() > 0; ++notch) turn(1);
+    for (int notch = 0; notch < kMostNotches; ++notch) {
+        if (QQuickItem* tile = find(); tile && game_.ReachablePoint(tile)) return tile;
+        if (list->Offset() >= list->MaxOffset()) break;
+        turn(-1);
+    }
+    return find();
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include "inventory/equipment.h"
+#include "support/player/player.h"
+
+namespace vellmoor {
+
+// Visits the inventory between runs as a sensible player does, by pointer: merges all that can be merged, wears the
+// best recommended item in each slot, then spends the coins and tokens on the worn items, the lowest level first.
+// Before that it opens the chests that the runs' keys open.
+class Outfitter {
+public:
+    Outfitter(Harness& game, Player& player) : game_(game), player_(player) {}
+
+    // From the campaign screen, through the inventory and back. Throws a Stall.
+    void Visit();
+
+    // Counts of what the visits did: `visits`, `chests`, `worn`, `levels`, `merges`.
+    QJsonObject Report() const;
+
+private:
+    void OpenChests();
+    void OpenInventory();
+    void MergeAll();
+    void WearRecommended();
+    void UpgradeWorn();
+    bool UpgradeOnce();
+    // Opens the wear popup of the item, from its worn slot or from its tile. False if it cannot be reached.
+    bool OpenWearPopup(const Ref<Equipment>& item, bool isWorn);
+    void ClosePopup();
+    QQuickItem* TileOf(const Ref<Equipment>& item);
+    void WaitUntilStill(const QString& screen);
+
+    Harness& game_;
+    Player& player_;
+    int visits_ = 0;
+    int chests_ = 0;
+    int worn_ = 0;
+    int levels_ = 0;
+    int merges_ = 0;
+};
+
+}  // namespace vellmoor
