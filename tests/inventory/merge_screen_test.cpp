@@ -252,7 +252,8 @@ TEST_F(MergeScreen, ItemsTheCatalogueLostAreListedLastAndNeverMerged) {
     Advance(3);
     Back();
     AwaitSetUp();
-    EXPECT_EQ(Await(Items()->LoadUnknownEquipments()).size(), 3U);
+    const auto every = Await(Items()->LoadAndGetEveryEquipment());
+    EXPECT_EQ(std::ranges::count_if(every, [](const auto& item) { return !item->IsKnown(); }), 3);
     EXPECT_EQ(lastThree(), QList<int>({771, 772, 773}));
 }
 
