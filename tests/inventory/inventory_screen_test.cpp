@@ -1,4 +1,6 @@
 #include "content/localization/i_localization.h"
+#include "economy/i_credits.h"
+#include "hub/lower_hud/menu_button.h"
 #include "inventory/equipment_library.h"
 #include "inventory/inventory_graphics.h"
 #include "inventory/inventory_tables.h"
@@ -183,6 +185,26 @@ TEST_F(InventoryScreen, AnItemTheCatalogueLostIsListedAsUnknownLastInEveryOrderA
     RunUntil([&] { return Find("infoText"); }, "the notice");
     EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("popup_equipment_unknown_item"));
     EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::WearEquipmentPopup));
+}
+
+TEST_F(InventoryScreen, WearingByPointerFillsTheSlotTakesTheTileOutAndPutsOutTheGearBadge) {
+    Get<ICredits>()->SetCredits(Credits::SoftCurrency, 0, "test");
+    const Ref<Equipment> armor = EarnItem(Rookie_s_Armor);
+    InventoryGraphics& screen = OpenFromTheTab();
+    const auto hasGearBadge = [&] { return Find<MenuButton>("inventoryTab")->IsNotificationActive(); };
+    RunUntil(hasGearBadge, "the badge of an item to wear");
+
+    Tap(QStringLiteral("item%1").arg(armor->GUID));
+    Tap("toggleEquippingButton");
+    Back();
+    RunUntil([&] { return screen.healthSlot->Equipment && Get<IScreenFlowController>()->GetTopPopupName().isEmpty(); },
+             "the worn armour");
+    EXPECT_TRUE(screen.healthSlot->Equipment->Equals(armor));
+    EXPECT_TRUE(CanTap("healthSlot"));
+    EXPECT_TRUE(ListedGuids().empty());
+    EXPECT_TRUE(screen.equipmentsScrollDisplayer->emptyVisualsGroup->isVisible());
+    Advance(0.5);
+    EXPECT_FALSE(hasGearBadge()) << "the best armour is worn and nothing can be paid for";
 }
 
 // Every tile that exists under the item, shown or waiting in a pool.
