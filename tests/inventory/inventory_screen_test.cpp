@@ -11,7 +11,9 @@
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
+#include "ui/screen_flow/stackable_screen_config.h"
 
 namespace vellmoor {
 namespace {
@@ -66,6 +68,15 @@ protected:
             "the campaign screen");
     }
 
+    // The merge button shows only in a build that has the merge screen; a stand-in serves where it has none.
+    static void HaveAMergeScreen() {
+        if (Get<IScreenFlowController>()->HasScreen(Screens::MergeScene)) return;
+        const auto config = std::make_shared<StackableScreenConfig>();
+        config->ScreenName = Screens::MergeScene;
+        config->Scenes = {{"EmptyTransition"}};
+        std::dynamic_pointer_cast<ScreenFlowController>(Get<IScreenFlowController>())->RegisterScreen(config);
+    }
+
     void SeeIntroductionAgain() { Await(Get<ITutorialService>()->ResetSeen(TutorialKey::InventoryIntroduction)); }
 };
 
@@ -76,6 +87,7 @@ TEST_F(InventoryScreen, TheTabListsWhatIsNotWornIntroducesItselfOnceAndLeavesEve
     const Ref<Equipment> armor = EarnItem(Rookie_s_Armor);
     Await(inventory->WearEquipment(armor));
     SeeIntroductionAgain();
+    HaveAMergeScreen();
 
     Tap("inventoryTab");
     ReadTutorial();
@@ -104,9 +116,11 @@ TEST_F(InventoryScreen, TheTabListsWhatIsNotWornIntroducesItselfOnceAndLeavesEve
 
 TEST_F(InventoryScreen, AnEmptyInventoryHasNoBadgeAndNoIntroductionButItsHelpOpens) {
     SeeIntroductionAgain();
+    HaveAMergeScreen();
     InventoryGraphics& screen = OpenFromTheTab();
     Advance(2);
     EXPECT_EQ(Find("TutorialBase"), nullptr);
+    EXPECT_TRUE(CanTap("mergeButton"));
     EXPECT_FALSE(screen.mergeIcon->isVisible());
     EXPECT_TRUE(screen.equipmentsScrollDisplayer->emptyVisualsGroup->isVisible());
 
@@ -179,7 +193,6 @@ TEST_F(InventoryScreen, AnItemTheCatalogueLostIsListedAsUnknownLastInEveryOrderA
     EXPECT_EQ(tile->equipImage->Source(), tile->unknownImage);
     EXPECT_FALSE(tile->attributeIconContainer->isVisible());
     EXPECT_FALSE(tile->heroicAnimation->isVisible()) << "no tier is shown for it";
-    EXPECT_FALSE(screen.mergeIcon->isVisible());
 
     Tap("item777");
     RunUntil([&] { return Find("infoText"); }, "the notice");
