@@ -161,9 +161,15 @@ TEST_F(InventoryScreen, SortingComesBackAfterSixTapsAndWearingOnlyMovesTheItemCo
     EXPECT_FALSE(CanTap("healthSlot"));
 }
 
-TEST_F(InventoryScreen, ABackPressWhileItSetsUpIsHeldAndNothingStaysBlocked) {
+TEST_F(InventoryScreen, ADoubleTapOpensItOnceAndABackPressWhileItSetsUpIsHeld) {
     EarnItem(Iron_Helm);
-    InventoryGraphics::Open();
+    RunUntil([&] { return CanTap("inventoryTab"); }, "the tab");
+    const QPointF tab = *ReachablePoint(Find("inventoryTab"));
+    for (int tap = 0; tap < 2; ++tap) {
+        Press(tab);
+        Release(tab);
+        Step();
+    }
     RunUntil([&] { return Screen() != nullptr; }, "the inventory screen");
     Back();
     Back();
@@ -200,14 +206,18 @@ TEST_F(InventoryScreen, AnItemTheCatalogueLostIsListedAsUnknownLastInEveryOrderA
     EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::WearEquipmentPopup));
 }
 
-TEST_F(InventoryScreen, WearingByPointerFillsTheSlotTakesTheTileOutAndPutsOutTheGearBadge) {
+TEST_F(InventoryScreen, WearingByPointerAfterADoubleTapFillsTheSlotTakesTheTileOutAndPutsOutTheGearBadge) {
     Get<ICredits>()->SetCredits(Credits::SoftCurrency, 0, "test");
     const Ref<Equipment> armor = EarnItem(Rookie_s_Armor);
     InventoryGraphics& screen = OpenFromTheTab();
     const auto hasGearBadge = [&] { return Find<MenuButton>("inventoryTab")->IsNotificationActive(); };
     RunUntil(hasGearBadge, "the badge of an item to wear");
 
-    Tap(QStringLiteral("item%1").arg(armor->GUID));
+    const QPointF tile = *ReachablePoint(Find(QStringLiteral("item%1").arg(armor->GUID)));
+    for (int tap = 0; tap < 2; ++tap) {
+        Press(tile);
+        Release(tile);
+    }
     Tap("toggleEquippingButton");
     Back();
     RunUntil([&] { return screen.healthSlot->Equipment && Get<IScreenFlowController>()->GetTopPopupName().isEmpty(); },
