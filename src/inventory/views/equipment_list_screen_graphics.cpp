@@ -146,7 +146,7 @@ void EquipmentsScrollDisplayerGraphics::OnStart() {
 }
 
 Routine EquipmentsScrollDisplayerGraphics::FillPoolAheadOfDisplay() {
-    constexpr int kTilesAFrame = 3;
+    constexpr int kTilesAFrame = 5;
     while (ItemFramePool().Size() < poolSize) {
         ItemFramePool().FillTo(std::min(poolSize, ItemFramePool().Size() + kTilesAFrame));
         co_await NextFrame();
