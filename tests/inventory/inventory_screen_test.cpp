@@ -291,5 +291,42 @@ TEST_F(InventoryScreen, TwoThousandItemsMakeNoMoreTilesThanThePoolAndTheWornSlot
     EXPECT_EQ(list.ItemFramePoolSize(), list.poolSize);
 }
 
+using InventoryScreenRestart = RestartTest;
+
+// The inventory screen of a game, once it has set itself up after a tap on its tab.
+InventoryGraphics& OpenInventory(GameHarness& game) {
+    game.OpenCampaign();
+    game.Tap("inventoryTab");
+    game.RunUntil([&] {
+        const auto found = game.FindAll<InventoryGraphics>();
+        return !found.empty() && found.front()->IsSetUp() && !Get<ITouchBlockerService>()->IsBlocked();
+    });
+    return *game.FindAll<InventoryGraphics>().front();
+}
+
+TEST_F(InventoryScreenRestart, WhatWasWornAndSeenThereIsStillSoAfterAQuitOnTheScreen) {
+    Launch([](GameHarness& game) {
+        game.Boot();
+        const Ref<Equipment> armor = EarnItem(Rookie_s_Armor);
+        EarnItem(Iron_Helm);
+        InventoryGraphics& screen = OpenInventory(game);
+        game.Tap(QStringLiteral("item%1").arg(armor->GUID));
+        game.Tap("toggleEquippingButton");
+        game.RunUntil([&] { return screen.healthSlot->Equipment != nullptr; }, "the worn armour");
+    });
+    Launch([](GameHarness& game) {
+        InventoryGraphics& screen = OpenInventory(game);
+        ASSERT_NE(screen.healthSlot->Equipment, nullptr);
+        EXPECT_EQ(screen.healthSlot->Equipment->Entry->Id, Rookie_s_Armor);
+        std::vector<EquipmentEnum> listed;
+        for (const auto& shell : screen.equipmentsScrollDisplayer->Shells()) {
+            if (!shell->IsShown()) continue;
+            listed.push_back(shell->InventoryEquipmentCache().Equipment->Entry->Id);
+            EXPECT_TRUE(shell->InventoryEquipmentCache().Equipment->AlreadySeen) << "the quit left the screen";
+        }
+        EXPECT_EQ(listed, std::vector{Iron_Helm});
+    });
+}
+
 }  // namespace
 }  // namespace vellmoor
