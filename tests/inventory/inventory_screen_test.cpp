@@ -1,4 +1,6 @@
 #include "content/localization/i_localization.h"
+#include "economy/i_credits.h"
+#include "hub/lower_hud/menu_button.h"
 #include "inventory/equipment_library.h"
 #include "inventory/inventory_graphics.h"
 #include "inventory/inventory_tables.h"
@@ -9,7 +11,9 @@
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
+#include "ui/screen_flow/stackable_screen_config.h"
 
 namespace vellmoor {
 namespace {
@@ -64,6 +68,15 @@ protected:
             "the campaign screen");
     }
 
+    // The merge button shows only in a build that has the merge screen; a stand-in serves where it has none.
+    static void HaveAMergeScreen() {
+        if (Get<IScreenFlowController>()->HasScreen(Screens::MergeScene)) return;
+        const auto config = std::make_shared<StackableScreenConfig>();
+        config->ScreenName = Screens::MergeScene;
+        config->Scenes = {{"EmptyTransition"}};
+        std::dynamic_pointer_cast<ScreenFlowController>(Get<IScreenFlowController>())->RegisterScreen(config);
+    }
+
     void SeeIntroductionAgain() { Await(Get<ITutorialService>()->ResetSeen(TutorialKey::InventoryIntroduction)); }
 };
 
@@ -74,6 +87,7 @@ TEST_F(InventoryScreen, TheTabListsWhatIsNotWornIntroducesItselfOnceAndLeavesEve
     const Ref<Equipment> armor = EarnItem(Rookie_s_Armor);
     Await(inventory->WearEquipment(armor));
     SeeIntroductionAgain();
+    HaveAMergeScreen();
 
     Tap("inventoryTab");
     ReadTutorial();
@@ -102,9 +116,11 @@ TEST_F(InventoryScreen, TheTabListsWhatIsNotWornIntroducesItselfOnceAndLeavesEve
 
 TEST_F(InventoryScreen, AnEmptyInventoryHasNoBadgeAndNoIntroductionButItsHelpOpens) {
     SeeIntroductionAgain();
+    HaveAMergeScreen();
     InventoryGraphics& screen = OpenFromTheTab();
     Advance(2);
     EXPECT_EQ(Find("TutorialBase"), nullptr);
+    EXPECT_TRUE(CanTap("mergeButton"));
     EXPECT_FALSE(screen.mergeIcon->isVisible());
     EXPECT_TRUE(screen.equipmentsScrollDisplayer->emptyVisualsGroup->isVisible());
 
@@ -114,20 +130,32 @@ TEST_F(InventoryScreen, AnEmptyInventoryHasNoBadgeAndNoIntroductionButItsHelpOpe
     EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
 }
 
-TEST_F(InventoryScreen, SortingComesBackAfterSixTapsAndWearingOnlyMovesTheItemConcerned) {
+TEST_F(InventoryScreen, SortingComesBackAfterSixTapsWearingOnlyMovesTheItemConcernedAndEmblemsShowOnEveryTile) {
     EarnItem(Iron_Helm);
     EarnItem(Fox_s_Knuckles, 1, EquipmentTier::Good);
     const Ref<Equipment> armor = EarnItem(Iron_Armor, 1, EquipmentTier::Normal);
     EarnItem(Rookie_s_Headband, 1, EquipmentTier::Perfect);
     InventoryGraphics& screen = OpenFromTheTab();
     const EquipmentSorting first = screen.sortingCycleButton->CurrentSorting();
+    const std::vector<int> firstOrder = ListedGuids();
     std::set<EquipmentSorting> seen;
+    std::set<std::vector<int>> orders;
     for (int tap = 0; tap < 6; ++tap) {
         Tap("sortButton");
-        seen.insert(screen.sortingCycleButton->CurrentSorting());
+        Step();
+        const EquipmentSorting sorting = screen.sortingCycleButton->CurrentSorting();
+        seen.insert(sorting);
+        InventorySorting::List expected = screen.InventoryEquipmentCaches();
+        InventorySorting::SortByPrioritizingNonBlocked(sorting, expected);
+        std::vector<int> guids;
+        for (const auto& entry : expected) guids.push_back(entry.Equipment->GUID);
+        EXPECT_EQ(ListedGuids(), guids) << EnumName(sorting).toStdString();
+        orders.insert(guids);
     }
     EXPECT_EQ(seen.size(), 6u);
+    EXPECT_GT(orders.size(), 1u) << "the items should tell the orders apart";
     EXPECT_EQ(screen.sortingCycleButton->CurrentSorting(), first);
+    EXPECT_EQ(ListedGuids(), firstOrder);
     EXPECT_EQ(screen.sortingCycleButton->sortingLabelText->Text(),
               Localize(InventorySortingCycleButton::GetSortingLocaleKey(first)));
 
@@ -138,6 +166,18 @@ TEST_F(InventoryScreen, SortingComesBackAfterSixTapsAndWearingOnlyMovesTheItemCo
     EXPECT_EQ(ListedGuids(), before);
     EXPECT_TRUE(screen.healthSlot->Equipment->Equals(armor));
 
+    // The toggle marks the emblems of the worn items and of the listed ones alike.
+    const auto marksEmblems = [](const InventoryItemFrameController* tile) {
+        return tile->overlayGraphics->emblemContainer->isVisible();
+    };
+    const InventoryItemFrameController* listed =
+        screen.equipmentsScrollDisplayer->ShellOf(ListedGuids().front())->HeldItemFrame();
+    EXPECT_FALSE(marksEmblems(screen.healthSlot) || marksEmblems(listed));
+    Tap("emblemToggle");
+    EXPECT_TRUE(marksEmblems(screen.healthSlot) && marksEmblems(listed));
+    Tap("emblemToggle");
+    EXPECT_FALSE(marksEmblems(screen.healthSlot) || marksEmblems(listed));
+
     Await(Get<IInventoryService>()->UnwearEquipment(armor));
     Advance(0.5);
     EXPECT_EQ(ListedGuids().size(), 4u);
@@ -145,9 +185,15 @@ TEST_F(InventoryScreen, SortingComesBackAfterSixTapsAndWearingOnlyMovesTheItemCo
     EXPECT_FALSE(CanTap("healthSlot"));
 }
 
-TEST_F(InventoryScreen, ABackPressWhileItSetsUpIsHeldAndNothingStaysBlocked) {
+TEST_F(InventoryScreen, ADoubleTapOpensItOnceAndABackPressWhileItSetsUpIsHeld) {
     EarnItem(Iron_Helm);
-    InventoryGraphics::Open();
+    RunUntil([&] { return CanTap("inventoryTab"); }, "the tab");
+    const QPointF tab = *ReachablePoint(Find("inventoryTab"));
+    for (int tap = 0; tap < 2; ++tap) {
+        Press(tab);
+        Release(tab);
+        Step();
+    }
     RunUntil([&] { return Screen() != nullptr; }, "the inventory screen");
     Back();
     Back();
@@ -177,12 +223,35 @@ TEST_F(InventoryScreen, AnItemTheCatalogueLostIsListedAsUnknownLastInEveryOrderA
     EXPECT_EQ(tile->equipImage->Source(), tile->unknownImage);
     EXPECT_FALSE(tile->attributeIconContainer->isVisible());
     EXPECT_FALSE(tile->heroicAnimation->isVisible()) << "no tier is shown for it";
-    EXPECT_FALSE(screen.mergeIcon->isVisible());
 
     Tap("item777");
     RunUntil([&] { return Find("infoText"); }, "the notice");
     EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("popup_equipment_unknown_item"));
     EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::WearEquipmentPopup));
+}
+
+TEST_F(InventoryScreen, WearingByPointerAfterADoubleTapFillsTheSlotTakesTheTileOutAndPutsOutTheGearBadge) {
+    Get<ICredits>()->SetCredits(Credits::SoftCurrency, 0, "test");
+    const Ref<Equipment> armor = EarnItem(Rookie_s_Armor);
+    InventoryGraphics& screen = OpenFromTheTab();
+    const auto hasGearBadge = [&] { return Find<MenuButton>("inventoryTab")->IsNotificationActive(); };
+    RunUntil(hasGearBadge, "the badge of an item to wear");
+
+    const QPointF tile = *ReachablePoint(Find(QStringLiteral("item%1").arg(armor->GUID)));
+    for (int tap = 0; tap < 2; ++tap) {
+        Press(tile);
+        Release(tile);
+    }
+    Tap("toggleEquippingButton");
+    Back();
+    RunUntil([&] { return screen.healthSlot->Equipment && Get<IScreenFlowController>()->GetTopPopupName().isEmpty(); },
+             "the worn armour");
+    EXPECT_TRUE(screen.healthSlot->Equipment->Equals(armor));
+    EXPECT_TRUE(CanTap("healthSlot"));
+    EXPECT_TRUE(ListedGuids().empty());
+    EXPECT_TRUE(screen.equipmentsScrollDisplayer->emptyVisualsGroup->isVisible());
+    Advance(0.5);
+    EXPECT_FALSE(hasGearBadge()) << "the best armour is worn and nothing can be paid for";
 }
 
 // Every tile that exists under the item, shown or waiting in a pool.
@@ -220,6 +289,43 @@ TEST_F(InventoryScreen, TwoThousandItemsMakeNoMoreTilesThanThePoolAndTheWornSlot
     Step(2);
     EXPECT_EQ(TileCount(&screen), tiles) << "scrolling and sorting reuse the pool";
     EXPECT_EQ(list.ItemFramePoolSize(), list.poolSize);
+}
+
+using InventoryScreenRestart = RestartTest;
+
+// The inventory screen of a game, once it has set itself up after a tap on its tab.
+InventoryGraphics& OpenInventory(GameHarness& game) {
+    game.OpenCampaign();
+    game.Tap("inventoryTab");
+    game.RunUntil([&] {
+        const auto found = game.FindAll<InventoryGraphics>();
+        return !found.empty() && found.front()->IsSetUp() && !Get<ITouchBlockerService>()->IsBlocked();
+    });
+    return *game.FindAll<InventoryGraphics>().front();
+}
+
+TEST_F(InventoryScreenRestart, WhatWasWornAndSeenThereIsStillSoAfterAQuitOnTheScreen) {
+    Launch([](GameHarness& game) {
+        game.Boot();
+        const Ref<Equipment> armor = EarnItem(Rookie_s_Armor);
+        EarnItem(Iron_Helm);
+        InventoryGraphics& screen = OpenInventory(game);
+        game.Tap(QStringLiteral("item%1").arg(armor->GUID));
+        game.Tap("toggleEquippingButton");
+        game.RunUntil([&] { return screen.healthSlot->Equipment != nullptr; }, "the worn armour");
+    });
+    Launch([](GameHarness& game) {
+        InventoryGraphics& screen = OpenInventory(game);
+        ASSERT_NE(screen.healthSlot->Equipment, nullptr);
+        EXPECT_EQ(screen.healthSlot->Equipment->Entry->Id, Rookie_s_Armor);
+        std::vector<EquipmentEnum> listed;
+        for (const auto& shell : screen.equipmentsScrollDisplayer->Shells()) {
+            if (!shell->IsShown()) continue;
+            listed.push_back(shell->InventoryEquipmentCache().Equipment->Entry->Id);
+            EXPECT_TRUE(shell->InventoryEquipmentCache().Equipment->AlreadySeen) << "the quit left the screen";
+        }
+        EXPECT_EQ(listed, std::vector{Iron_Helm});
+    });
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ void EquipmentsScrollDisplayerGraphics::OnStart() {
 }
 
 Routine EquipmentsScrollDisplayerGraphics::FillPoolAheadOfDisplay() {
-    constexpr int kTilesAFrame = 3;
+    constexpr int kTilesAFrame = 5;
     while (ItemFramePool().Size() < poolSize) {
         ItemFramePool().FillTo(std::min(poolSize, ItemFramePool().Size() + kTilesAFrame));
         co_await NextFrame();
@@ -400,15 +400,15 @@ void EquipmentListScreenGraphics::FilterMergeableEquipments(EquipmentList& targe
     };
     std::map<std::pair<EquipmentEnum, EquipmentTier>, int> same;
     std::map<std::tuple<EquipmentTier, AttributeType, bool>, int> similar;
-    // An item that the catalogue lost neither merges nor counts towards another's merge.
-    auto known = equipments | std::views::filter([](const Ref<Equipment>& item) { return item->IsKnown(); });
-    for (const Ref<Equipment>& item : known) {
+    // An item that the catalogue lost never merges, nor counts towards the merge of another.
+    auto knownItems = equipments | std::views::filter([](const Ref<Equipment>& item) { return item->IsKnown(); });
+    for (const Ref<Equipment>& item : knownItems) {
         ++same[sameKey(*item)];
         ++similar[similarKey(*item)];
     }
     const EquipmentTier maxTier = Get<IInventoryService>()->GetMaxTier();
     std::map<EquipmentTier, const MergeRemoteConfigRuleEntry*> rules;
-    for (const Ref<Equipment>& item : known) {
+    for (const Ref<Equipment>& item : knownItems) {
         if (item->Tier == maxTier) continue;
         const auto [known, isNew] = rules.try_emplace(item->Tier, nullptr);
         if (isNew) known->second = MergeRuleOf(item->Tier);

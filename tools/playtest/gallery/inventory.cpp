@@ -2,8 +2,11 @@
 #include "economy/i_credits.h"
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
+#include "inventory/inventory_tables.h"
 #include "playtest/gallery.h"
 #include "quests/tutorial/i_tutorial_service.h"
+#include "storage/i_database_service.h"
+#include "support/equipment.h"
 
 namespace vellmoor {
 namespace {
@@ -11,14 +14,12 @@ namespace {
 using enum EquipmentEnum;
 using enum EquipmentTier;
 
+// An item at the top of its tier, or at level 1.
 Ref<Equipment> Earn(EquipmentEnum id, EquipmentTier tier, bool toTheCap = false) {
-    const auto inventory = Get<IInventoryService>();
-    const Lifetime listening;
-    Ref<Equipment> earned;
-    inventory->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> item) { earned = item; });
-    inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentLibraryEntry(id), tier);
-    if (toTheCap) inventory->UpgradeEquipment(earned, inventory->GetCurrentMaxLevel(*earned) - 1);
-    return earned;
+    const Ref<Equipment> item = EarnItem(id, 1, tier);
+    if (toTheCap)
+        Get<IInventoryService>()->UpgradeEquipment(item, Get<IInventoryService>()->GetCurrentMaxLevel(*item) - 1);
+    return item;
 }
 
 // From the campaign screen, as a player goes there.
@@ -44,7 +45,21 @@ GALLERY_SHOT("inventory") {
     Earn(Knight_s_Helm, Good);
     game.Await(Get<IInventoryService>()->WearEquipment(Earn(Rookie_s_Armor, Normal)));
     game.Await(Get<IInventoryService>()->WearEquipment(Earn(Iron_Knuckles, Good)));
+    // An item of a later version of the game, which this one does not know.
+    game.IgnoreErrors("no longer exists");
+    GameDatabase()->InsertData(EquipmentDao{
+        .GUID = 4242, .Id = EquipmentEnum{9999}, .GotDate = QDateTime(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC)});
     OpenInventory(game);
+}
+
+// The help button's guide, which has every page of the introduction and more.
+GALLERY_SHOT("inventory-help") {
+    Earn(Iron_Helm, Worn);
+    OpenInventory(game);
+    game.Tap("helpButton");
+    game.RunUntil([&] { return game.CanTap("nextButton"); }, "the guide");
+    for (int page = 0; page < 3; ++page) game.Tap("nextButton");
+    game.Advance(1);
 }
 
 GALLERY_SHOT("inventory-introduction") {
