@@ -1,3 +1,4 @@
+#include "economy/i_credits.h"
 #include "inventory/inventory_graphics.h"
 #include "inventory/inventory_tables.h"
 #include "inventory/views/merge_graphics.h"
@@ -283,6 +284,50 @@ TEST_F(MergeScreenRestart, ThreeMergedByPointerAreOneItemOfTheNextTierAfterARest
                                                          "Iron_Helm Worn 5"))
             << "the main item rose, the two side items are gone, nothing else was touched";
     });
+}
+
+// Nine alike at levels 1 to 3 become three at Normal, then one at Good; whenever the game is left, the save holds
+// one of those three states, with the refund of exactly the items it no longer has.
+TEST_F(MergeScreenRestart, MergeAllLeftAtAnyFrameRefundsWhatItConsumed) {
+    constexpr double kCoins = 1000;
+    for (const int frames : {0, 1, 2, 4, 30}) {
+        SCOPED_TRACE(frames);
+        const QTemporaryDir place;
+        options.dataFolder = place.path();
+        Launch([&](GameHarness& game) {
+            game.OpenMainMenu();
+            for (int i = 0; i < 9; ++i) EarnItem(Rookie_s_Knuckles, 1 + i % 3);
+            Get<ICredits>()->SetCredits(Credits::SoftCurrency, kCoins, "test");
+            game.Advance(0.5);
+            Items()->MergeAllMergeableEquipments(Character::Swordsman);
+            game.Step(frames);
+        });
+        Launch([&](GameHarness& game) {
+            game.Boot();
+            QStringList left;
+            for (const auto& item : game.Await(Items()->LoadAndGetEquipments(Character::None)))
+                left << QString("%1 %2").arg(EnumName(item->Tier)).arg(item->Level);
+            left.sort();
+            Equipment spent = *EarnItem(Rookie_s_Knuckles);
+            const auto refundOf = [&](std::initializer_list<int> levels) {
+                double refund = 0;
+                for (const int level : levels) {
+                    spent.Level = level;
+                    refund += Items()->GetSpentCurrency(spent, UpgradeCostCurrency::SoftCurrency);
+                }
+                return refund;
+            };
+            const double coins = Get<ICredits>()->GetCreditValue(Credits::SoftCurrency);
+            if (left.size() == 9) {
+                EXPECT_EQ(coins, kCoins);
+            } else if (left == QStringList{"Normal 1", "Normal 2", "Normal 3"}) {
+                EXPECT_EQ(coins, kCoins + refundOf({1, 1, 2, 2, 3, 3}));
+            } else {
+                EXPECT_EQ(left, QStringList{"Good 3"});
+                EXPECT_EQ(coins, kCoins + refundOf({1, 1, 2, 2, 3, 3, 1, 2}));
+            }
+        });
+    }
 }
 
 }  // namespace
