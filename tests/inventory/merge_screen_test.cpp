@@ -4,12 +4,14 @@
 #include "inventory/inventory_graphics.h"
 #include "inventory/inventory_tables.h"
 #include "inventory/views/merge_graphics.h"
+#include "quests/tutorial/i_tutorial_service.h"
 #include "storage/i_database_service.h"
 #include "support/equipment.h"
 #include "support/game_test.h"
 #include "ui/screen_flow/i_back_key_service.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
 namespace {
@@ -257,6 +259,32 @@ TEST_F(MergeScreen, ItemsTheCatalogueLostAreListedLastAndNeverMerged) {
     AwaitSetUp();
     EXPECT_EQ(Await(Items()->LoadUnknownEquipments()).size(), 3U);
     EXPECT_EQ(lastThree(), QList<int>({771, 772, 773}));
+}
+
+// Leaving the inventory marks its new items as seen in one write, so that a merge made just after, in the forge, is
+// in the save as its result shows rather than a frame for each new item later.
+TEST_F(MergeScreen, AMergeMadeAfterLeavingTheInventoryIsSavedAsItsResultShows) {
+    for (int i = 0; i < 300; ++i) EarnItem(Iron_Helm);
+    const EquipmentList picks{EarnItem(Rookie_s_Knuckles, 3), EarnItem(Rookie_s_Knuckles), EarnItem(Rookie_s_Knuckles)};
+    Await(Get<ITutorialService>()->SetSeen(TutorialKey::InventoryIntroduction));
+    OpenCampaign();
+    Tap("inventoryTab");
+    RunUntil([this] { return CanTap(QString(Screens::InventoryScene) + "/mergeButton"); }, "the inventory");
+    Tap(QString(Screens::InventoryScene) + "/mergeButton");
+    AwaitSetUp();
+    for (const auto& item : picks) Tap(Tile(item));
+    Tap("mergeButton");
+    RunUntil([this] { return !FindAll<MergeResultPopupGraphics>().empty(); }, "the result");
+
+    // Queued behind whatever is still to be written.
+    const Task<EquipmentList> saved = Items()->LoadAndGetEquipments(Character::Swordsman);
+    RunUntil([&] { return saved.IsCompleted(); }, "the save to be read", 0.5);
+    QStringList knuckles;
+    for (const auto& item : saved.Result()) {
+        if (item->Entry->Id == Rookie_s_Knuckles)
+            knuckles << QString("%1 %2").arg(EnumName(item->Tier)).arg(item->Level);
+    }
+    EXPECT_EQ(knuckles, QStringList{"Normal 3"});
 }
 
 using MergeScreenRestart = RestartTest;
