@@ -16,9 +16,6 @@ using namespace vellmoor;
 
 namespace {
 
-// In world 1, the stage that offers the camp and the upgrade.
-constexpr int kCampOrUpgradeStage = 6;
-
 // A player who has reached world 5 repairs the game's files from the settings, which deletes every downloaded world,
 // and starts a run there while the file store behaves so.
 void StartWorldAfterRepair(GameHarness& game, ServiceMode fileStore) {
