@@ -1,5 +1,6 @@
 #include "core/game_services.h"
 #include "heroes/deck_viewer/deck_viewer_graphics.h"
+#include "platform/scene/stage.h"
 #include "run/encounter_config.h"
 #include "run/encounter_stage_config.h"
 #include "run/i_progression_manager.h"
@@ -116,8 +117,9 @@ void Player::ScrollTo(QQuickItem* item) {
     constexpr int kMostNotches = 100;
     const auto* list = Above<ScrollView>(item);
     for (int notch = 0; list && notch < kMostNotches && !game_.ReachablePoint(item); ++notch) {
-        const QPointF middle = list->mapToScene(list->boundingRect().center());
-        game_.Wheel(middle, item->mapToScene({0, 0}).y() < middle.y() ? 1 : -1);
+        // On the stage, which the window scales and moves where its shape is not the game's.
+        const QPointF middle = list->mapToItem(Stage::Root(), list->boundingRect().center());
+        game_.Wheel(middle, item->mapToItem(Stage::Root(), QPointF()).y() < middle.y() ? 1 : -1);
         game_.RunUntil([list] { return !list->IsMoving(); }, "the list to stop");
     }
 }

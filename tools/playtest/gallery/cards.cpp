@@ -1,9 +1,7 @@
 #include "cards/card_tools.h"
 #include "cards/views/card_pack_graphics.h"
+#include "cards/views/list_cards.h"
 #include "cards/views/popup_card_info_graphics.h"
-#include "combat/hand/i_card_manager.h"
-#include "content/localization/i_localization.h"
-#include "heroes/deck_viewer/deck_viewer_graphics.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
 
@@ -21,13 +19,6 @@ CardList AllCards(GameHarness& game) {
     CardList cards;
     for (const auto& [id, config] : byId) cards.push_back(std::make_shared<Card>(config));
     return cards;
-}
-
-CardList SomeCards(GameHarness& game, int count) {
-    const CardList all = AllCards(game);
-    CardList some;
-    for (int index = 0; index < count; ++index) some.push_back(all[index * all.size() / count]);
-    return some;
 }
 
 }  // namespace
@@ -81,20 +72,6 @@ GALLERY_SHOT("pile-viewer-empty") {
     ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
     game.Tap("discardPile");
     game.Advance(2);
-}
-
-GALLERY_SHOT("deck-viewer-choice") {
-    const CardList cards = SomeCards(game, 5);
-    const auto viewer = game.LoadQml<DeckViewerGraphics>("DeckViewer { previews: 2 }");
-    viewer->SetupPopup(GetLocalizedName(CardPile::Deck), Localize("deck_viewer_pick"));
-    viewer->SetupList(cards, true, true, false);
-    viewer->SetCardPrice(cards[0], 120, 200, false);
-    viewer->SetCardPrice(cards[1], 120, 0, true);
-    viewer->RegisterToActionButton(Localize("ui.confirm"), [] {});
-    viewer->RegisterEventToCardSelection(
-        [shown = viewer.get()](const Ref<Card>& card) { shown->SetupLeftSlotCard(card); });
-    game.Advance(0.5);
-    game.Tap(game.FindAll<CardDeckViewerGraphics>().front()->actionButton);
 }
 
 GALLERY_SHOT("pause") {

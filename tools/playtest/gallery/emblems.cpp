@@ -4,6 +4,7 @@
 #include "inventory/emblems/emblem_library.h"
 #include "inventory/emblems/i_equipment_emblem_service.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery/saved_run.h"
 
 namespace vellmoor {
 namespace {
@@ -55,17 +56,19 @@ private:
 
 }  // namespace
 
-GALLERY_SHOT_BEFORE_BOOT("battle-emblems") {
-    game.Start({.enemies = {"{}", "{}", "{}"}, .prepare = [&] { Dress(game); }});
+// A fight of three in a saved run, with the emblems the swordsman wears beside his portrait, and one explained.
+GALLERY_SHOT("battle-emblems") {
+    Dress(game);
+    ContinueSavedRun(game, {.fight = "conker_and_nettle_and_dewlop"});
     GalleryShot::SavePage(game, "row");
     TapEmblem(game, 1);
     GalleryShot::SavePage(game, "tooltip");
 }
 
+// The first fight of a saved run, where the third of the swordsman's emblems is tapped.
 GALLERY_SHOT("emblem-tooltip") {
     Dress(game);
-    game.LoadQml("Rectangle { anchors.fill: parent; color: '#54407a'; HeroEmblemRow { x: 36; y: 200 } }");
-    game.Advance(0.5);
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
     TapEmblem(game, 2);
 }
 

@@ -1,4 +1,6 @@
 #include "combat/enemies/i_enemy_manager.h"
+#include "combat/enemies/views/enemy_animator_graphics.h"
+#include "combat/enemies/views/enemy_fx_graphics.h"
 #include "combat/enemies/views/enemy_graphics.h"
 #include "combat/presentation/combatant_widgets.h"
 #include "core/game_services.h"
@@ -10,26 +12,18 @@ using namespace vellmoor;
 
 namespace {
 
-QString Foe(const QString& figure, const QString& size, int hp, const QString& intention, int number,
-            const QString& passive = "hidden_birth") {
-    const QString step = intention.startsWith("attack") ? "AttackPlayerBehavior" : "GainArmorBehaviour";
-    return QString(R"({"EnemyAnimator": "enemy/animated-body/world-1/%1", "sizeClass": "%2", "StartingHP": %3,
-        "ActionsQueue": [{"Intention": "@enemy/intentions/%4", "Behaviours": [{"type": "%5", "Modifier": %6}]}],
-        "Passives": [{"Data": "@enemy/passives/%7"}]})")
-        .arg(figure, size, QString::number(hp), intention, step, QString::number(number), passive);
+// Whether some enemy's figure plays that clip now.
+bool IsInClip(const QString& clip) {
+    return std::ranges::any_of(Get<IEnemyManager>()->GetEnemiesList(), [&](const Ref<EnemyGraphics>& enemy) {
+        return enemy->enemyGraphicsAnimator->skeletonAnimation->CurrentState() == clip;
+    });
 }
 
-void Give(BattleHarness& game, int enemy, SpecialStatus status, int charges) {
-    game.Await(Get<IEnemyManager>()->ActivateStatusOnEnemy(status, charges, 0, game.EnemyAt(enemy).get()));
-}
-
-// A hand of shipped cards, so that the battle looks as a player sees it.
-const QStringList kStartingHand{"slash", "brace", "guarded_strike"};
-
-void StartThree(BattleHarness& game) {
-    game.Start({.deck = kStartingHand,
-                .enemies = {Foe("cudgel_nob", "Medium", 32, "attack", 9), Foe("grumpcap", "Small", 18, "defend", 5),
-                            Foe("dewlop", "Small", 14, "attack_x2", 2)}});
+// Whether a sign with that icon plays on some enemy now.
+bool IsSignPlaying(BattleHarness& game, const QString& icon) {
+    return std::ranges::any_of(game.FindAll<EnemySignGraphics>(), [&](const EnemySignGraphics* sign) {
+        return sign->icon->Source().endsWith('/' + icon);
+    });
 }
 
 }  // namespace
@@ -46,17 +40,12 @@ GALLERY_SHOT("enemies-three") {
     game.Advance(1.5);
 }
 
-GALLERY_SHOT_BEFORE_BOOT("enemies-crowded") {
-    game.Start({.enemies = {Foe("cairn", "Medium", 60, "attack_heavy", 18, "plated"),
-                            Foe("widow_inkcap", "Medium", 34, "attack_poison", 6, "plated"),
-                            Foe("trufflesnout", "Medium", 40, "attack_x3", 12, "plated")}});
-    for (int enemy = 0; enemy < 3; ++enemy) {
-        game.Await(game.EnemyAt(enemy)->RaiseShield(12, DefenseType::Regular));
-        for (const auto status : {SpecialStatus::Burning, SpecialStatus::Weak, SpecialStatus::Thorns}) {
-            Give(game, enemy, status, 2);
-        }
-    }
-    Give(game, 0, SpecialStatus::Taunt, 1);
+// World 1's elite and its company in a saved run, under their armor, their intents and what is left of the statuses of
+// the swordsman's cards, played by pointer as they came to hand.
+GALLERY_SHOT("enemies-crowded") {
+    const QStringList cards{"scything_arc", "fishing_net", "moor_fog"};
+    ContinueSavedRun(game, {.fight = "cairn_and_stumpsnail_and_filch", .takenCards = cards + cards});
+    PlayEachOnce(game, cards);
     game.Advance(1);
 }
 
@@ -91,17 +80,23 @@ GALLERY_SHOT("enemies-speech") {
     EndTurnUntilSpeech(game);
 }
 
-GALLERY_SHOT_BEFORE_BOOT("enemies-moves") {
-    StartThree(game);
-    const auto show = [&](const char* page, Routine move, double after) {
-        const RoutineHandle running = std::move(move).Start();
+// A fight of two in a saved run, played by pointer: the swordsman's slash lands, the stump snail rusts him, the cudgel
+// nob strikes, and on the next turn powers itself up.
+GALLERY_SHOT("enemies-moves") {
+    ContinueSavedRun(game, {.fight = "stumpsnail_and_cudgel_nob"});
+    const auto show = [&](const char* page, const std::function<bool()>& isUnderWay, double after) {
+        game.RunUntil(isUnderWay, page);
         game.Advance(after);
         GalleryShot::SavePage(game, page);
-        game.RunUntil([&] { return !running.IsRunning(); });
-        game.Advance(1);
     };
-    show("hit", Get<IEnemyManager>()->ApplyDamageOnFrontlinerEnemy(12, DamageType::HitDamage), 0.15);
-    show("attack", game.EnemyAt(0)->ExecuteAction(), 0.42);
-    show("cast", game.EnemyAt(1)->RustBehaviourFeedback(), 0.85);
-    show("power-up", game.EnemyAt(0)->ReceivePowerUp(), 0.3);
+    game.ReleaseCard(EndTurnsUntilInHand(game, "slash"));
+    game.Advance(0.15);
+    GalleryShot::SavePage(game, "hit");
+    game.Settle();
+    game.PressEndTurn();
+    show("cast", [&] { return IsSignPlaying(game, "rust"); }, 0.4);
+    show("attack", [] { return IsInClip("attack"); }, 0.4);
+    game.RunUntil(BattleHarness::CanAct, "the next turn");
+    game.PressEndTurn();
+    show("power-up", [&] { return IsSignPlaying(game, "powerup"); }, 0.3);
 }

@@ -1,10 +1,10 @@
 #include "economy/i_credits.h"
-#include "hub/campaign/campaign_screen_graphics.h"
 #include "hub/energy/i_energy_service.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery/saved_run.h"
 #include "run/i_progression_manager.h"
 #include "support/hub_progress.h"
-#include "ui/hud/i_global_hud.h"
+#include "ui/hud/currency_token_graphics.h"
 
 namespace vellmoor {
 namespace {
@@ -25,18 +25,18 @@ GALLERY_SHOT("main-menu") {
 GALLERY_SHOT("campaign") {
     FillWallets(game);
     SetHighscore(game, {.ReachedWorld = 1, .ViewedWorld = 1, .ReachedStage = 5});
-    game.OpenCampaign();
+    ReachCampaign(game);
 }
 
 GALLERY_SHOT("campaign-locked") {
-    game.OpenCampaign();
+    ReachCampaign(game);
     game.Tap("nextWorldButton");
 }
 
 GALLERY_SHOT("campaign-worlds") {
     FillWallets(game);
     SetHighscore(game, {.ReachedWorld = 5, .ViewedWorld = 5});
-    game.OpenCampaign();
+    ReachCampaign(game);
     for (const auto* world : {"5", "4", "3", "2"}) {
         game.Advance(0.6);
         GalleryShot::SavePage(game, world);
@@ -44,18 +44,17 @@ GALLERY_SHOT("campaign-worlds") {
     }
 }
 
-GALLERY_SHOT("campaign-unlock") {
-    SetHighscore(game, {.ReachedWorld = 2, .ViewedWorld = 1, .ReachedStage = -1});
-    game.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
-    game.Advance(2.4);
-    GalleryShot::SavePage(game, "reveal");
-}
-
+// A run lost in its first fight brings home what it gathered, which flies to the wallets as the campaign screen opens.
 GALLERY_SHOT("campaign-fly-in") {
-    game.OpenCampaign();
-    Get<IGlobalHud>()->AnimateCurrencyToWallet(Credits::SoftCurrency, 120, QPointF(-100, 100));
-    Get<IGlobalHud>()->AnimateCurrencyToWallet(Credits::HardCurrency, 8);
-    game.Advance(0.95);
+    using enum Credits;
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1),
+                            .hitPoints = 1,
+                            .loot = {{SoftCurrency, 120}, {HardCurrency, 8}, {CommonChestKey, 1}}});
+    while (!BattleHarness::IsOver()) game.EndTurn();
+    game.RunUntil([&] { return game.CanTap("leaveButton"); }, "the summary");
+    game.Tap("leaveButton");
+    game.RunUntil([&] { return !game.FindAll<CurrencyTokenGraphics>().empty(); }, "the loot to fly");
+    game.Advance(0.6);
     GalleryShot::SavePage(game, "tokens");
 }
 

@@ -10,6 +10,7 @@
 #include "run/i_progression_manager.h"
 #include "run/popups/popup_win_reward_graphics.h"
 #include "support/player/player.h"
+#include "support/remote_values.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
@@ -23,8 +24,10 @@ GALLERY_SHOT("rewards") {
     game.Advance(1);
 }
 
+// No screen of the game opens a chest yet, as the store that spends the keys is not built: the chest is opened over
+// the campaign screen as a chest reward would open it.
 GALLERY_SHOT("rewards-chest") {
-    game.OpenCampaign();
+    ReachCampaign(game);
     const auto item = std::make_shared<EquipmentGachaEntry>();
     item->EquipmentToBeEarned = EquipmentEnum::Dark_Knight_s_Helm;
     game.Await(PopupChestGraphics::Open({item, GachaBoxRarity::Rare, AnalyticsSourceType::Purchase, 3}));
@@ -67,13 +70,18 @@ GALLERY_SHOT("ads-placeholder") {
     GalleryShot::SavePage(game, "rewarded");
 }
 
-GALLERY_SHOT("ads-break") {
-    game.OpenCampaign();
-    game.Await(Get<IScreenFlowController>()->PushPopup(Screens::PreAdsPopup));
+// Where ads are on, the break before one that follows an event: the first event of a saved run, played by pointer.
+GALLERY_SHOT_BEFORE_BOOT("ads-break") {
+    SetRemoteValue("Ads", R"({"NumberOfSessionsWithoutAds": 1, "InterstitialTimeoutSeconds": 20})");
+    game.Boot();
+    ContinueSavedRun(game, {.pathsToStage = kFirstEventStage});
+    Player player(game, Policy::Named("greedy", 1));
+    player.PlayUntil([] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::PreAdsPopup); });
+    game.Advance(0.5);
 }
 
 GALLERY_SHOT("hero-select") {
-    game.OpenCampaign();
+    ReachCampaign(game);
     game.Tap("heroButton");
     for (const QString hero : {"Swordsman", "Witch", "ComingSoon"}) {
         game.Tap("cell" + hero);
@@ -84,7 +92,7 @@ GALLERY_SHOT("hero-select") {
 
 GALLERY_SHOT("hero-select-unlocked") {
     game.Await(Get<IProgressionManager>()->UnlockCharacter(Character::Witch));
-    game.OpenCampaign();
+    ReachCampaign(game);
     game.Tap("heroButton");
     game.Tap("cellWitch");
     game.Advance(1);

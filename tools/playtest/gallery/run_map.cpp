@@ -1,34 +1,22 @@
 #include "cards/views/list_cards.h"
+#include "core/game_services.h"
+#include "economy/i_credits.h"
 #include "playtest/gallery.h"
-#include "support/run_paths.h"
+#include "playtest/gallery/saved_run.h"
+#include "support/hub_progress.h"
 
 using namespace vellmoor;
 
-GALLERY_SHOT_BEFORE_BOOT("map-fights") {
-    OpenMap(game, {"@pack", "@champion"});
-}
-
-// An elite beside the boss with the longest name and an escort.
-GALLERY_SHOT_BEFORE_BOOT("map-elite-and-boss") {
-    OpenMap(game, {"@encounter/config/world-1/old_thornback", "@encounter/config/world-3/geode_wyrm_and_pollywog"});
-}
-
-GALLERY_SHOT_BEFORE_BOOT("map-events") {
-    OpenMap(game, {"@encounter/events/camp", "@encounter/events/upgrade"}, 17);
-}
-
-GALLERY_SHOT_BEFORE_BOOT("map-one-path") {
-    OpenMap(game, {"@encounter/events/mystery"});
-}
-
-GALLERY_SHOT_BEFORE_BOOT("event-camp") {
-    OpenEvent(game, "camp");
-}
-
 namespace {
 
-void PlayCardEvent(GameHarness& game, const QString& event) {
-    OpenEvent(game, event, event == "shop" ? 100 : 0);
+// In a saved run of world 1, the path to an event of that type, with the coins of a player who has them to spend; the
+// event's arrival, a card picked and, where the event has one, its outcome.
+void PlayCardEvent(BattleHarness& game, int stage, const QStringList& offered, const QString& type, int coins = 0) {
+    Get<ICredits>()->SetCredits(Credits::SoftCurrency, coins, "gallery");
+    ContinueSavedRun(game, {.pathsToStage = stage, .offered = offered});
+    game.Tap(PathTo(game, type));
+    game.RunUntil([&] { return game.CanTap("leave"); }, "the event");
+    game.Advance(1);
     GalleryShot::SavePage(game, "arrival");
     game.Tap(game.FindAll<CardDeckViewerGraphics>().front()->actionButton);
     game.Advance(0.5);
@@ -41,24 +29,64 @@ void PlayCardEvent(GameHarness& game, const QString& event) {
 
 }  // namespace
 
-GALLERY_SHOT_BEFORE_BOOT("event-upgrade") {
-    PlayCardEvent(game, "upgrade");
+// The paths of a saved run, as the map draws them on the way to world 1's second fight.
+GALLERY_SHOT("map-fights") {
+    ContinueSavedRun(game, {.pathsToStage = 2});
 }
 
-GALLERY_SHOT_BEFORE_BOOT("event-remove") {
-    PlayCardEvent(game, "remove");
+// World 1's elites, offered side by side.
+GALLERY_SHOT("map-elites") {
+    ContinueSavedRun(game, {.pathsToStage = kEliteStage, .offered = {"old_thornback", "cairn_and_conker"}});
 }
 
-GALLERY_SHOT_BEFORE_BOOT("event-duplicate") {
-    PlayCardEvent(game, "duplicate");
+// World 3's boss with its escort, which has the longest name of the bosses.
+GALLERY_SHOT("map-boss") {
+    ContinueSavedRun(game, {.world = 3, .offered = {"geode_wyrm_and_pollywog"}});
 }
 
-GALLERY_SHOT_BEFORE_BOOT("event-shop") {
-    PlayCardEvent(game, "shop");
+// A hurt hero on the way to the camp or the upgrade.
+GALLERY_SHOT("map-events") {
+    ContinueSavedRun(game, {.pathsToStage = kCampOrUpgradeStage, .hitPoints = 17});
 }
 
-GALLERY_SHOT_BEFORE_BOOT("event-run-start") {
-    OpenRunStartShop(game, 3, 250);
+// World 2's elite stands alone on its stage, the same as world 1's.
+GALLERY_SHOT("map-one-path") {
+    ContinueSavedRun(game, {.world = 2, .pathsToStage = kEliteStage});
+}
+
+// The camp on the way, where a hurt hero rests.
+GALLERY_SHOT("event-camp") {
+    ContinueSavedRun(game, {.pathsToStage = kCampOrUpgradeStage, .hitPoints = 37});
+    game.Tap(PathTo(game, "Camp"));
+    game.Advance(3);
+}
+
+GALLERY_SHOT("event-upgrade") {
+    PlayCardEvent(game, kCampOrUpgradeStage, {}, "UpgradeCard");
+}
+
+GALLERY_SHOT("event-remove") {
+    PlayCardEvent(game, kLaterEventStage, {"remove", "duplicate"}, "RemoveCard");
+}
+
+GALLERY_SHOT("event-duplicate") {
+    PlayCardEvent(game, kFirstEventStage, {"shop", "duplicate"}, "DuplicateCard");
+}
+
+GALLERY_SHOT("event-shop") {
+    PlayCardEvent(game, kLaterEventStage, {"shop", "upgrade"}, "PurchaseCard", 100);
+}
+
+// A hero who has reached world 2 finds the card shop at the start of every run, taken from the campaign screen, with
+// energy and gems to spend there.
+GALLERY_SHOT("event-run-start") {
+    SetHighscore(game, {.ReachedWorld = 2, .ViewedWorld = 1});
+    Get<ICredits>()->SetCredits(Credits::Energy, 3, "gallery");
+    Get<ICredits>()->SetCredits(Credits::HardCurrency, 250, "gallery");
+    ReachCampaign(game);
+    game.Tap("startAdventureButton");
+    game.RunUntil([&] { return game.CanTap("skipPack"); }, "the card shop");
+    game.Advance(1);
     GalleryShot::SavePage(game, "pack");
     game.Tap("openPack");
     game.Tap("offer1/take");

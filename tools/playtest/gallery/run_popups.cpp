@@ -1,9 +1,6 @@
-#include "combat/engine/i_combat_initializer.h"
-#include "core/async/coroutine_manager.h"
 #include "core/game_services.h"
 #include "economy/credits.h"
 #include "economy/i_credits.h"
-#include "economy/loot/i_loot_acquired_service.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
 #include "run/popups/end_game_popups.h"
@@ -18,13 +15,29 @@ namespace vellmoor {
 
 namespace {
 
-void Win(BattleHarness& game, BattleSetup setup) {
-    setup.prepare = [&] { WearEmblems(game, {EmblemType::Greed}); };
-    game.Start(setup);
-    StartBattleCoroutine(CoroutineFlag::EndCombat, Get<ICombatInitializer>()->EndCombatProcedure(true));
-    game.RunUntil([&] { return game.CanTap("collectButton"); }, "the reward");
-    game.Advance(1);
+// Cards that a run of world 1 may have taken on its way to the boss, one a fight won: with them the greedy player
+// beats the boss, which the starting deck alone seldom does.
+const QStringList kCardsTakenBeforeTheBoss{"wild_swing",       "headlong",        "battle_cry",
+                                           "plant_the_shield", "hold_the_line",   "hip_flask",
+                                           "giant_feller",     "sword_and_board", "second_plate"};
+
+// World 1's boss beaten by pointer in a saved run, whose deck holds the cards taken on the way there and whose hero
+// wears an emblem that adds to the coins; then steps until its reward is up.
+void BeatWorldOneBoss(BattleHarness& game) {
+    using enum Credits;
+    WearEmblems(game, {EmblemType::Greed});
+    ContinueSavedRun(game, {.fight = "oakhorn",
+                            .takenCards = kCardsTakenBeforeTheBoss,
+                            .loot = {{CommonChestKey, 2}, {SwordsmanEquipTokenAtk, 3}, {SoftCurrency, 180}}});
+    WinUntilReward(game);
 }
+
+// Then collects it and steps until the triumph takes input.
+void CollectUntilTriumph(BattleHarness& game) {
+    game.Tap("collectButton");
+    game.RunUntil([&] { return game.CanTap("nextScreenButton"); }, "the triumph");
+}
+
 }  // namespace
 
 // The first fight of a saved run, won by pointer with an emblem that adds to the coins.
@@ -41,18 +54,27 @@ GALLERY_SHOT("run-reward") {
     GalleryShot::SavePage(game, "taken");
 }
 
-GALLERY_SHOT_BEFORE_BOOT("run-won") {
-    Win(game, {.hero = Character::Witch, .encounter = R"({"Fight": "BossFight", "rewardedSoftCurrencyKFactor": 250})"});
+// The reward of that fight, the triumph, and the summary of the run.
+GALLERY_SHOT("run-won") {
+    BeatWorldOneBoss(game);
     GalleryShot::SavePage(game, "reward");
-    for (const Credits credit : {Credits::CommonChestKey, Credits::WitchEquipTokenAtk, Credits::HardCurrency}) {
-        Get<ILootAcquiredService>()->IncrementLoot(CreditAmount{credit, 3});
-    }
-    game.Tap("collectButton");
-    game.RunUntil([&] { return game.CanTap("nextScreenButton"); }, "the triumph");
+    CollectUntilTriumph(game);
     GalleryShot::SavePage(game, "final");
     game.Tap("nextScreenButton");
     game.Advance(3);
     GalleryShot::SavePage(game, "summary");
+}
+
+// Back on the campaign screen from the summary of that run, world 2 is revealed once the loot has flown home.
+GALLERY_SHOT("campaign-unlock") {
+    BeatWorldOneBoss(game);
+    CollectUntilTriumph(game);
+    game.Tap("nextScreenButton");
+    game.RunUntil([&] { return game.CanTap("leaveButton"); }, "the summary");
+    game.Tap("leaveButton");
+    game.RunUntil([&] { return !game.Logged("Unlock Initialized").isEmpty(); }, "the new world's reveal");
+    game.Advance(1.4);
+    GalleryShot::SavePage(game, "reveal");
 }
 
 // A hero at his last hit point, in the first fight of a saved run, with a gift that grants a last breath.
@@ -68,14 +90,16 @@ GALLERY_SHOT("run-lost") {
     GalleryShot::SavePage(game, "summary");
 }
 
-GALLERY_SHOT_BEFORE_BOOT("run-defeat") {
-    game.Start({});
+// No screen of the game opens these yet: a lost run goes to its summary, the challenges are not built, and no popup
+// holds the victory panel. They are opened over the first fight of a saved run and the title screen.
+GALLERY_SHOT("run-defeat") {
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
     PopupDefeatGraphics::Open();
     game.Advance(1.5);
 }
 
-GALLERY_SHOT_BEFORE_BOOT("run-challenge-won") {
-    game.Start({});
+GALLERY_SHOT("run-challenge-won") {
+    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
     PopupEndGameFinalGraphics::Open(CombatModeType::ChaosChallenge);
     game.Advance(1.5);
 }

@@ -8,9 +8,11 @@
 #include "combat/hand/card_combat_graphics.h"
 #include "combat/presentation/combatant_widgets.h"
 #include "core/game_services.h"
+#include "economy/loot/i_loot_acquired_service.h"
 #include "run/encounter_config.h"
 #include "run/encounter_stage_config.h"
 #include "run/i_progression_manager.h"
+#include "run/map/adventure_path_graphics.h"
 #include "run/progression_config.h"
 #include "run/world_progression_config.h"
 #include "support/hub_progress.h"
@@ -22,12 +24,25 @@ namespace {
 struct Place {
     int stage = 0;
     int variation = ProgressionDao::kDecisionPending;
+    // Places in the stage's pool.
+    std::vector<int> offered;
 };
 
-// Where the fight stands in the world's layout; the last stage when no fight is named.
-Place Find(BattleHarness& game, const WorldProgressionConfig& world, const QString& fight) {
+// Where the run stands in the world's layout: its fight, or the stage whose paths are offered.
+Place Find(BattleHarness& game, const WorldProgressionConfig& world, const SavedRun& saved) {
     const int stages = static_cast<int>(world.EncounterStages.size());
-    if (fight.isEmpty()) return {.stage = stages - 1};
+    if (saved.fight.isEmpty()) {
+        if (saved.pathsToStage > stages) throw Error("The world has no stage " + QString::number(saved.pathsToStage));
+        Place place{.stage = (saved.pathsToStage > 0 ? saved.pathsToStage : stages) - 1};
+        const auto& pool = game.Await(world.GetConfig(place.stage))->encounterPool;
+        for (const QString& name : saved.offered) {
+            const auto found = std::ranges::find(pool, name, &AdventureNodeConfig::AssetName);
+            if (found == pool.end()) throw Error("The stage offers no path to " + name);
+            place.offered.push_back(static_cast<int>(found - pool.begin()));
+        }
+        return place;
+    }
+    const QString& fight = saved.fight;
     for (int stage = 0; stage < stages; ++stage) {
         const auto& pool = game.Await(world.GetConfig(stage))->encounterPool;
         for (int variation = 0; variation < std::ssize(pool); ++variation) {
@@ -37,7 +52,17 @@ Place Find(BattleHarness& game, const WorldProgressionConfig& world, const QStri
     throw Error("No stage of the world has the fight " + fight);
 }
 
+// A hand, and how many turns a card is waited for.
+constexpr int kSlots = 3;
+constexpr int kTurns = 4;
+
 }  // namespace
+
+void ReachCampaign(GameHarness& game) {
+    game.OpenMainMenu();
+    game.Tap("playButton");
+    game.RunUntil([&] { return game.CanTap("startAdventureButton"); }, "the campaign screen");
+}
 
 QString FirstFight(BattleHarness& game, int world) {
     const auto campaign = Get<IProgressionManager>()->GetProgressionConfig(CombatModeType::Standard);
@@ -59,10 +84,10 @@ void OpenSavedRun(BattleHarness& game, const SavedRun& saved) {
     progression->SetWorld(saved.world, world, CombatModeType::Standard);
     progression->UpdateIsRunTrulyActive(true);
     game.Await(progression->StartProgression());
-    const Place place = Find(game, *world, saved.fight);
+    const Place place = Find(game, *world, saved);
     progression->SetCurrentStage(place.stage);
     game.Await(progression->SetCurrentEncounterVariationIndex(place.variation));
-    progression->ResetLastlyOfferedVariationOptions();
+    progression->SetLastlyOfferedVariationOptions(place.offered);
     progression->UpdateIsRunActive(true);
     ProgressionDao& run = progression->GetRunProgression(CombatModeType::Standard);
     run.StartedRuns = std::max(run.StartedRuns, 1);
@@ -80,6 +105,7 @@ void OpenSavedRun(BattleHarness& game, const SavedRun& saved) {
         progression->UpdateCurrentPlayerDeck(deck);
     }
     game.Await(progression->UpdateCurrentModeProgressionDaoFromCache());
+    game.Await(Get<ILootAcquiredService>()->IncrementLoot(saved.loot));
 
     game.OpenMainMenu();
     game.RunUntil([&] { return game.CanTap("continueButton"); }, "the offer to continue the run");
@@ -96,6 +122,15 @@ void ContinueSavedRun(BattleHarness& game, const SavedRun& run) {
     }
 }
 
+QQuickItem* PathTo(BattleHarness& game, const QString& kind) {
+    for (const AdventurePathGraphics* sign : game.FindAll<AdventurePathGraphics>()) {
+        if (sign->isVisible() && sign->combatIcon->property("source").toString().endsWith('/' + kind)) {
+            return sign->selectPathButton;
+        }
+    }
+    throw Error("No path leads to " + kind);
+}
+
 void WinUntilReward(BattleHarness& game) {
     Player player(game, Policy::Named("greedy", 1));
     player.PlayUntil([&] { return game.CanTap("collectButton"); });
@@ -103,8 +138,6 @@ void WinUntilReward(BattleHarness& game) {
 }
 
 int EndTurnsUntilInHand(BattleHarness& game, const QString& card) {
-    constexpr int kSlots = 3;
-    constexpr int kTurns = 4;
     for (int turn = 0; turn < kTurns; ++turn) {
         for (int slot = 0; slot < kSlots; ++slot) {
             const Ref<CardCombatGraphics> held = BattleHarness::CardIn(slot);
@@ -117,6 +150,18 @@ int EndTurnsUntilInHand(BattleHarness& game, const QString& card) {
 
 void PlayCardNamed(BattleHarness& game, const QString& card) {
     game.Play(EndTurnsUntilInHand(game, card));
+}
+
+void PlayEachOnce(BattleHarness& game, QStringList cards) {
+    for (int turn = 0; !cards.isEmpty(); ++turn) {
+        if (turn == 2 * kTurns) throw Error("These cards did not come to hand: " + cards.join(", "));
+        if (BattleHarness::IsOver()) throw Error("The fight was over before these were played: " + cards.join(", "));
+        for (int slot = 0; slot < kSlots && BattleHarness::ActionPoints() > 0; ++slot) {
+            const Ref<CardCombatGraphics> held = BattleHarness::CardIn(slot);
+            if (held && cards.removeOne(held->Card->Config->AssetName())) game.Play(slot);
+        }
+        if (!cards.isEmpty()) game.EndTurn();
+    }
 }
 
 void EndTurnUntilSpeech(BattleHarness& game) {

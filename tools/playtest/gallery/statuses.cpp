@@ -4,6 +4,7 @@
 #include "core/game_services.h"
 #include "platform/assets/archive.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery/saved_run.h"
 
 using namespace vellmoor;
 
@@ -28,20 +29,16 @@ GALLERY_SHOT("statuses") {
     }
 }
 
-GALLERY_SHOT_BEFORE_BOOT("battle-statuses") {
-    using enum SpecialStatus;
-    game.Start({.deck = {"slash", "slash", "slash"}, .enemies = {"{}", "{}", "{}"}});
-    const auto apply = [&](StatusOwner side, std::vector<SpecialStatus> statuses, bool toAll) {
-        for (const SpecialStatus status : statuses) {
-            game.Await(Get<IStatusService>()->ApplyBehaviourStatus(status, side, 3, 2, toAll));
-        }
-    };
-    apply(StatusOwner::Player, {Powerup, Thorns, Haste, Armored, Firewall, Bleed, Rust, Brittle, Weak, Deflect}, false);
-    apply(StatusOwner::Enemy, {Poison, Weak}, true);
-    apply(StatusOwner::Enemy, {Burning, Burning, ImminentBlast, RedCharge}, false);
+// The swordsman's own statuses from the cards of a saved run, played by pointer as they came to hand, beside the rust
+// that the stump snail gives him; then the rust explained.
+GALLERY_SHOT("battle-statuses") {
+    const QStringList cards{"battle_cry",    "marching_song",    "turn_the_blade",
+                            "hold_the_line", "plant_the_shield", "scything_arc"};
+    ContinueSavedRun(game, {.fight = "stumpsnail_and_cudgel_nob", .takenCards = cards + cards});
+    PlayEachOnce(game, cards);
     game.Advance(1);
     GalleryShot::SavePage(game, "icons");
-    game.Tap("enemyBurning");
+    game.Tap("heroRust");
     game.Advance(1);
     GalleryShot::SavePage(game, "tooltip");
 }
