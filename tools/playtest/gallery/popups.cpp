@@ -4,6 +4,7 @@
 #include "platform/services/outside_services.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
+#include "quests/tutorial/i_tutorial_service.h"
 #include "quests/tutorial/tutorial_graphics.h"
 #include "quests/tutorial/tutorial_sequence.h"
 #include "support/hub_progress.h"
@@ -15,9 +16,6 @@
 using namespace vellmoor;
 
 namespace {
-
-// In world 1, the stage that offers the camp and the upgrade.
-constexpr int kCampOrUpgradeStage = 6;
 
 // A player who has reached world 5 repairs the game's files from the settings, which deletes every downloaded world,
 // and starts a run there while the file store behaves so.
@@ -151,7 +149,33 @@ const bool kHelpShots = [] {
     return true;
 }();
 
-// Every page once, although several tutorials share it.
+// The lessons that open a hero's first fights of world 1, for a player who has not had them: the swordsman's second
+// fight, and the witch's first two, each a saved run continued from the title screen.
+const bool kLessonShots = [] {
+    struct Lesson {
+        QString name;
+        Character hero;
+        QString fight;
+        TutorialKey key;
+    };
+    const std::vector<Lesson> lessons{
+        {"swordsman-intentions", Character::Swordsman, "grumpcap_and_filch", TutorialKey::SwordsmanEnemyIntention},
+        {"witch-mana", Character::Witch, "", TutorialKey::WitchInitial},
+        {"witch-combo", Character::Witch, "grumpcap_and_filch", TutorialKey::WitchCombo}};
+    for (const Lesson& lesson : lessons) {
+        GalleryShot("tutorial-" + lesson.name, true, [lesson](BattleHarness& game) {
+            OpenSavedRun(game,
+                         {.hero = lesson.hero, .fight = lesson.fight.isEmpty() ? FirstFight(game, 1) : lesson.fight});
+            game.Await(Get<ITutorialService>()->ResetSeen(lesson.key));
+            game.Tap("continueButton");
+            PageThroughTutorial(game);
+        });
+    }
+    return true;
+}();
+
+// Every page once, although several tutorials share it, among them those of the inventory, the chests and the
+// challenges, which no screen of the game opens yet.
 GALLERY_SHOT("tutorial") {
     ReachCampaign(game);
     std::set<QString> saved;

@@ -15,12 +15,6 @@
 #include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
-namespace {
-
-// In world 1, the first stage of events, none of them a camp.
-constexpr int kFirstEventStage = 3;
-
-}  // namespace
 
 // A new hero's first win of a saved run pays its first tokens and key, shown as the fight's reward is collected.
 GALLERY_SHOT("rewards") {

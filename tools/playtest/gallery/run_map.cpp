@@ -9,13 +9,6 @@ using namespace vellmoor;
 
 namespace {
 
-// In world 1, the stages of events: the first, then camp or upgrade, then the widest choice.
-constexpr int kFirstEventStage = 3;
-constexpr int kCampOrUpgradeStage = 6;
-constexpr int kLaterEventStage = 8;
-// World 1's elites, and world 2's, which come one path alone.
-constexpr int kEliteStage = 7;
-
 // In a saved run of world 1, the path to an event of that type, with the coins of a player who has them to spend; the
 // event's arrival, a card picked and, where the event has one, its outcome.
 void PlayCardEvent(BattleHarness& game, int stage, const QStringList& offered, const QString& type, int coins = 0) {
@@ -56,7 +49,7 @@ GALLERY_SHOT("map-events") {
     ContinueSavedRun(game, {.pathsToStage = kCampOrUpgradeStage, .hitPoints = 17});
 }
 
-// World 2's elite stands alone on its stage.
+// World 2's elite stands alone on its stage, the same as world 1's.
 GALLERY_SHOT("map-one-path") {
     ContinueSavedRun(game, {.world = 2, .pathsToStage = kEliteStage});
 }

@@ -7,6 +7,13 @@
 
 namespace vellmoor {
 
+// Stages of world 1's campaign, counted from 1: the first events (none of them a camp), the camp or the upgrade, the
+// elites, and the widest choice of events.
+constexpr int kFirstEventStage = 3;
+constexpr int kCampOrUpgradeStage = 6;
+constexpr int kEliteStage = 7;
+constexpr int kLaterEventStage = 8;
+
 // A campaign run as the game leaves it in the save: standing in a fight of a world, or at the paths that lead to one.
 struct SavedRun {
     Character hero = Character::Swordsman;
