@@ -448,11 +448,17 @@ TEST_F(MergeScreenRestart, AKillAtAnyFrameOfAMergeLeavesTheSaveWhollyBeforeOrAft
                     picks = {EarnItem(Rookie_s_Knuckles, 3), EarnItem(Rookie_s_Knuckles, 6),
                              EarnItem(Rookie_s_Knuckles, 4)};
                 }
-                const auto bystander = EarnItem(Iron_Helm, 5);
+                EarnItem(Iron_Helm, 5);
                 Get<ICredits>()->SetCredits(Credits::SoftCurrency, kCoins, "test");
                 Get<ICredits>()->SetCredits(Credits::SwordsmanEquipTokenAtk, kTokens, "test");
                 MergeGraphics::Open();
-                game.RunUntil([&] { return game.CanTap(Tile(bystander)); }, "the merge screen");
+                // The helm may lie below the fold: wait for the forge itself.
+                game.RunUntil(
+                    [&] {
+                        const auto shown = game.FindAll<MergeGraphics>();
+                        return !shown.empty() && shown.back()->IsSetup() && !Get<ITouchBlockerService>()->IsBlocked();
+                    },
+                    "the merge screen");
                 game.Advance(1);  // Every write before the merge has landed.
                 for (const auto& item : picks) game.Tap(Tile(item));
                 game.Tap("mergeButton");
