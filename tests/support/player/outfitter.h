@@ -20,8 +20,10 @@ public:
     // Counts of what the visits did: `visits`, `chests`, `worn`, `levels`, `merges`.
     QJsonObject Report() const;
 
-private:
+    // From the campaign screen: opens a chest for each key, as the store will, and taps each open.
     void OpenChests();
+
+private:
     void OpenInventory();
     void MergeAll();
     void WearRecommended();
