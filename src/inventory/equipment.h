@@ -81,6 +81,9 @@ struct Equipment : Shared {
     bool HasSameTierAndAttributeAndType(const Equipment& other) const;
     bool CanBeEquippedBy(Character hero) const { return Entry->Owner == hero || Entry->Owner == Character::None; }
     bool Equals(const Ref<const Equipment>& other) const { return other && other->GUID == GUID; }
+    // False for an item of the save that the catalogue no longer has: its entry holds only its id, and it has no
+    // numbers. It is listed, never worn, merged or recycled.
+    bool IsKnown() const { return Entry && Entry->Set; }
 
     int GUID = 0;
     int Level = 1;

@@ -45,6 +45,10 @@ public:
     virtual void EarnEquipment(Ref<const EquipmentEntry> equipEntry, EquipmentTier tier) = 0;
     // Every item for Character::None; otherwise the hero's own, without those that belong to no hero.
     virtual Task<EquipmentList> LoadAndGetEquipments(Character character) = 0;
+    // What the item lists show: every item of every hero, and after them those of the save that the catalogue no
+    // longer has, which LoadAndGetEquipments leaves out. Those are not known (Equipment::IsKnown): they are there to be
+    // shown, no more.
+    virtual Task<EquipmentList> LoadAndGetEveryEquipment() = 0;
     virtual Task<bool> HasAnyEquipment() = 0;
     virtual void SetEquipmentAsSeen(Ref<Equipment> equipment) = 0;
 

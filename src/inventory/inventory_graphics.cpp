@@ -87,6 +87,8 @@ EquipmentSorting InventoryGraphics::StartingSort() const {
 
 void InventoryGraphics::OnCreate() {
     mergeIcon->setVisible(false);
+    // Hidden in a build without the merge screen.
+    mergeButton->setVisible(Get<IScreenFlowController>()->HasScreen(Screens::MergeScene));
     helpButton->OnClick.Subscribe(this, &InventoryGraphics::OpenTutorial);
     mergeButton->OnClick.Subscribe(this, &InventoryGraphics::OpenMerge);
     const auto inventory = Get<IInventoryService>();

@@ -101,6 +101,23 @@ Task<EquipmentList> InventoryService::LoadAndGetEquipments(Character character) 
     co_return items;
 }
 
+Task<EquipmentList> InventoryService::LoadAndGetEveryEquipment() {
+    EquipmentList items;
+    EquipmentList unknown;
+    for (const EquipmentDao& row : co_await EquipmentDao::GetEquipmentData()) {
+        if (Ref<Equipment> item = ItemOf(row)) {
+            items.push_back(std::move(item));
+            continue;
+        }
+        // An entry that holds only the id.
+        auto entry = std::make_shared<EquipmentEntry>();
+        entry->Id = row.Id;
+        unknown.push_back(Equipment::CreateFromDao(row, std::move(entry)));
+    }
+    std::ranges::move(unknown, std::back_inserter(items));
+    co_return items;
+}
+
 void InventoryService::SetEquipmentAsSeen(Ref<Equipment> equipment) {
     equipment->AlreadySeen = true;
     // Only this column: the object may be older than an upgrade or a merge, which its whole row would undo.

@@ -13,6 +13,7 @@ public:
     Ref<const EquipmentLibrary> GetEquipmentLibrary() const override { return equipLibrary_; }
     void EarnEquipment(Ref<const EquipmentEntry> equipEntry, EquipmentTier tier) override;
     Task<EquipmentList> LoadAndGetEquipments(Character character) override;
+    Task<EquipmentList> LoadAndGetEveryEquipment() override;
     Task<bool> HasAnyEquipment() override { return EquipmentDao::HasEquipment(); }
     void SetEquipmentAsSeen(Ref<Equipment> equipment) override;
 

@@ -71,15 +71,19 @@ void SegregateByPriority(List& list, const Predicate& isFavoured) {
     std::ranges::stable_partition(list, isFavoured);
 }
 
+// An item that the catalogue no longer has has nothing to sort by: such items come last, in the order given.
 void SortByPrioritizing(EquipmentSorting criterion, List& list, const Predicate& isFavoured) {
+    const auto isKnown = [](const InventoryEquipmentCache& entry) { return entry.Equipment->IsKnown(); };
+    const auto unknown = std::ranges::stable_partition(list, isKnown).begin();
     std::vector<std::pair<SortKeys, InventoryEquipmentCache>> keyed;
     keyed.reserve(list.size());
-    for (const InventoryEquipmentCache& entry : list) keyed.emplace_back(SortKeys(*entry.Equipment), entry);
+    for (const InventoryEquipmentCache& entry : std::ranges::subrange(list.begin(), unknown))
+        keyed.emplace_back(SortKeys(*entry.Equipment), entry);
     std::ranges::stable_sort(keyed, [criterion](const auto& first, const auto& second) {
         return Compare(criterion, first.first, second.first) < 0;
     });
     std::ranges::transform(keyed, list.begin(), [](const auto& entry) { return entry.second; });
-    SegregateByPriority(list, isFavoured);
+    std::stable_partition(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(keyed.size()), isFavoured);
 }
 
 void SortByPrioritizingMergeable(EquipmentSorting criterion, List& list) {

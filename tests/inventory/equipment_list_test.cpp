@@ -1,6 +1,8 @@
-#include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
+#include "inventory/inventory_tables.h"
 #include "inventory/views/equipment_list_screen_graphics.h"
+#include "storage/i_database_service.h"
+#include "support/equipment.h"
 #include "support/game_test.h"
 
 namespace vellmoor {
@@ -9,14 +11,8 @@ namespace {
 using enum EquipmentEnum;
 using enum VisibilityEnvironmentFlag;
 
-Ref<Equipment> Earn(EquipmentEnum id, EquipmentTier tier = EquipmentTier::Worn) {
-    const Ref<IInventoryService> inventory = Get<IInventoryService>();
-    const Lifetime listening;
-    Ref<Equipment> earned;
-    inventory->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> item) { earned = item; });
-    inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentLibraryEntry(id), tier);
-    return earned;
-}
+// An id that the catalogue does not have.
+constexpr EquipmentEnum kLost{9999};
 
 InventoryEquipmentCache Entry(Ref<Equipment> item, bool isEquipped = false) {
     return {.Equipment = std::move(item), .IsEquipped = isEquipped};
@@ -62,7 +58,7 @@ protected:
 
 InventorySorting::List Helmets(int count) {
     InventorySorting::List entries;
-    for (int i = 0; i < count; ++i) entries.push_back(Entry(Earn(Iron_Helm)));
+    for (int i = 0; i < count; ++i) entries.push_back(Entry(EarnItem(Iron_Helm)));
     return entries;
 }
 
@@ -113,8 +109,8 @@ TEST_F(ItemList, AWholeLongListScrollsThroughOnePoolAndATapNamesItsItem) {
 }
 
 TEST_F(ItemList, WornItemsStayOutOfTheListUntilTakenOff) {
-    const InventorySorting::List worn = {Entry(Earn(Iron_Helm), true), Entry(Earn(Iron_Armor), true),
-                                         Entry(Earn(Iron_Knuckles), true)};
+    const InventorySorting::List worn = {Entry(EarnItem(Iron_Helm), true), Entry(EarnItem(Iron_Armor), true),
+                                         Entry(EarnItem(Iron_Knuckles), true)};
     EquipmentsScrollDisplayerGraphics& list = Show(worn);
     EXPECT_TRUE(list.emptyVisualsGroup->isVisible());
     EXPECT_TRUE(HeldTiles().empty());
@@ -141,8 +137,8 @@ TEST_F(ItemList, AnEmptyListSaysSoAndNeverCyclesTiles) {
 }
 
 TEST_F(ItemList, AnotherHerosItemIsListedBlockedOnlyWhereTheScreenAsksForIt) {
-    const Ref<Equipment> hat = Earn(Cat_Witch_s_Hat);
-    const InventorySorting::List entries = {Entry(Earn(Iron_Helm)),
+    const Ref<Equipment> hat = EarnItem(Cat_Witch_s_Hat);
+    const InventorySorting::List entries = {Entry(EarnItem(Iron_Helm)),
                                             {.Equipment = hat, .BlockState = EquipmentBlockState::BlockedByCharacter}};
 
     Show(entries, {{ShowFromOtherCharacters, true}, {BlockBlockedEquipment, true}});
@@ -170,10 +166,21 @@ TEST_F(ItemList, AGroupIsMergeableOnceItReachesItsRuleBelowTheTopTier) {
         {{{Iron_Helm, Perfect}, {Fox_s_Hat, Perfect}, {Rookie_s_Headband, Perfect}}, {true, true, true}},
         {{{Iron_Helm, Perfect}, {Fox_s_Hat, Perfect}, {Iron_Armor, Perfect}}, {false, false, false}},
         {{{Iron_Helm, Heroic}, {Iron_Helm, Heroic}, {Iron_Helm, Heroic}}, {false, false, false}},
+        // Items that the catalogue lost share an id and count as attack items, yet never make up a merge.
+        {{{Iron_Knuckles, Perfect}, {kLost, Perfect}, {kLost, Perfect}}, {false, false, false}},
+        {{{kLost, Worn}, {kLost, Worn}, {kLost, Worn}}, {false, false, false}},
+    };
+    IgnoreErrors("no longer exists");
+    int lostGuid = 900;
+    const auto lost = [&](EquipmentTier tier) {
+        GameDatabase()->InsertData(EquipmentDao{.GUID = ++lostGuid, .Id = kLost, .Tier = tier});
+        for (const Ref<Equipment>& item : Await(Get<IInventoryService>()->LoadAndGetEveryEquipment()))
+            if (item->GUID == lostGuid) return item;
+        throw Error("The lost item was not read back");
     };
     for (const Case& test : cases) {
         EquipmentList items;
-        for (const auto& [id, tier] : test.items) items.push_back(Earn(id, tier));
+        for (const auto& [id, tier] : test.items) items.push_back(id == kLost ? lost(tier) : EarnItem(id, 1, tier));
         EquipmentList mergeable = {items.front()};
         EquipmentListScreenGraphics::FilterMergeableEquipments(mergeable, items);
         std::vector<bool> marked;
@@ -187,12 +194,15 @@ TEST_F(ItemList, AGroupIsMergeableOnceItReachesItsRuleBelowTheTopTier) {
 }
 
 TEST_F(ItemList, TheMergeSelectionLocksWhatCannotJoinAndChecksWhatIsPicked) {
-    const Ref<Equipment> main = Earn(Iron_Helm);
-    const Ref<Equipment> twin = Earn(Iron_Helm);
-    const Ref<Equipment> other = Earn(Fox_s_Hat);
-    const Ref<Equipment> top = Earn(Iron_Helm, EquipmentTier::Heroic);
-    InventorySorting::List entries = {Entry(main), Entry(twin), Entry(other), Entry(top)};
-    for (auto& entry : entries) entry.IsMergeable = entry.Equipment != top;
+    const Ref<Equipment> main = EarnItem(Iron_Helm);
+    const Ref<Equipment> twin = EarnItem(Iron_Helm);
+    const Ref<Equipment> other = EarnItem(Fox_s_Hat);
+    const Ref<Equipment> top = EarnItem(Iron_Helm, 1, EquipmentTier::Heroic);
+    GameDatabase()->InsertData(EquipmentDao{.GUID = 777, .Id = kLost});
+    IgnoreErrors("no longer exists: 9999");
+    const Ref<Equipment> lost = Await(Get<IInventoryService>()->LoadAndGetEveryEquipment()).back();
+    InventorySorting::List entries = {Entry(main), Entry(twin), Entry(other), Entry(top), Entry(lost)};
+    for (auto& entry : entries) entry.IsMergeable = entry.Equipment != top && entry.Equipment != lost;
     Show(entries);
     const auto tileOf = [&](const Ref<Equipment>& item) { return list_->ShellOf(item->GUID)->HeldItemFrame(); };
     const auto looks = [&](const Ref<Equipment>& item) {
@@ -205,12 +215,14 @@ TEST_F(ItemList, TheMergeSelectionLocksWhatCannotJoinAndChecksWhatIsPicked) {
     environment_->SetFlag(MergeCandidates, EquipmentList{});
     EXPECT_EQ(looks(main), Look(false, false, true, true));
     EXPECT_EQ(looks(top), Look(true, false, false, false)) << "the top tier never merges";
+    EXPECT_EQ(looks(lost), Look(true, false, false, false)) << "nor does an item that the catalogue lost";
 
     environment_->SetFlag(MergeCandidates, EquipmentList{main});
     EXPECT_EQ(looks(main), Look(false, true, true, false));
     EXPECT_EQ(looks(twin), Look(false, false, true, true));
     EXPECT_EQ(looks(other), Look(true, false, true, false)) << "a rule of identical items only";
     EXPECT_EQ(looks(top), Look(true, false, false, false));
+    EXPECT_EQ(looks(lost), Look(true, false, false, false));
 
     environment_->RemoveFlag(MergeCandidates);
     EXPECT_EQ(looks(other), Look(false, false, false, true));

@@ -41,6 +41,8 @@ public:
     }
 
     int Size() const { return static_cast<int>(availablePool_.size() + busyPool_.size()); }
+    // Makes objects until it holds that many, for a pool that is filled a few at a time ahead of need.
+    void FillTo(int quantity) { CreateAndAddToPool(quantity - Size()); }
 
     Event<> OnPoolExpanded;
 

@@ -18,18 +18,18 @@ BonusEntryListGraphics {
 
             objectName: "bonusEntry"
             width: parent ? parent.width : 0
-            height: 70
+            height: Math.max(70, description.y + description.height + 6)
             icon: symbol
             lockObject: lock
             entryDescription: description
             entryName: name
 
             Plate { anchors.fill: parent; radius: 14; tone: lock.visible ? Theme.well : Theme.plum; outlineColor: lock.visible ? Theme.panel : Theme.ink }
-            Plate { x: 8; y: 9; width: 52; height: 52; radius: 26; tone: entry.tierColor }
-            Picture { id: symbol; x: 16; y: 17; width: 36; height: 36; opacity: lock.visible ? 0.55 : 1 }
+            Plate { x: 8; y: (entry.height - height) / 2; width: 52; height: 52; radius: 26; tone: entry.tierColor }
+            Picture { id: symbol; x: 16; y: (entry.height - height) / 2; width: 36; height: 36; opacity: lock.visible ? 0.55 : 1 }
             Caption { id: name; x: 70; y: 6; width: parent.width - 112; height: 24; size: 18; align: Qt.AlignLeft; color: lock.visible ? Theme.muted : Theme.gold }
-            Caption { id: description; x: 70; y: 30; width: parent.width - 112; height: 36; size: 15; align: Qt.AlignLeft; color: lock.visible ? Theme.muted : Theme.cream }
-            Icon { id: lock; x: parent.width - 38; y: 19; size: 30; name: "ui/art/padlock" }
+            Caption { id: description; x: 70; y: 30; width: parent.width - 112; size: 15; align: Qt.AlignLeft; color: lock.visible ? Theme.muted : Theme.cream }
+            Icon { id: lock; x: parent.width - 38; y: (entry.height - size) / 2; size: 30; name: "ui/art/padlock" }
         }
     }
 

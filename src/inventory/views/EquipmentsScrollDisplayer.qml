@@ -8,8 +8,8 @@ EquipmentsScrollDisplayerGraphics {
     property real tileSize: 104
     property alias emptyKey: emptyText.key
 
+    shellSize: tileSize
     emptyVisualsGroup: empty
-    itemFrameShellTemplate: Component { ItemFrameShell { width: list.tileSize; height: list.tileSize } }
     inventoryItemFrameController: Component { ItemFrame { size: list.tileSize; badges: true } }
     itemContentHolder: shells
     itemFramePoolHolder: pool
@@ -21,7 +21,8 @@ EquipmentsScrollDisplayerGraphics {
         id: scroll
         objectName: "EquipmentsList"
         anchors { fill: parent; margins: 4 }
-        padding: 14
+        // Room for the badges over the first row.
+        padding: 22
         content: shells
 
         Item { id: shells; width: parent.width; height: 0 }

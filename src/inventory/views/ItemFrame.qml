@@ -51,7 +51,7 @@ InventoryItemFrameController {
             id: level
             levelLabel: levelText
 
-            Caption { id: levelText; x: 90 * tile.u - width; y: 5 * tile.u; size: Math.max(14, Math.round(13 * tile.u)) }
+            Caption { id: levelText; x: 90 * tile.u - width; y: 6 * tile.u; size: Math.max(14, Math.round(13 * tile.u)) }
         }
         InventoryItemFrameTierModule {
             id: tier
@@ -116,7 +116,8 @@ InventoryItemFrameController {
             id: newBadge
             visible: false
 
-            Badge { x: (tile.size - width) / 2 + 4; y: -16; key: "ui.new" }
+            // Above the level, which it would otherwise cover in a longer language.
+            Badge { x: (tile.size - width) / 2 + 4; y: -22; key: "ui.new" }
         }
         InventoryItemFrameUpgradeNotificationModule {
             id: upgradeBadge

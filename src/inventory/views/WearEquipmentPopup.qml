@@ -4,6 +4,9 @@ import Vellmoor
 PopupWearEquipmentGraphics {
     id: popup
 
+    readonly property color gain: "#7be07a"
+    readonly property color loss: "#ff6b5a"
+
     objectName: "wearEquipmentPopup"
     frame: frame
     equipmentDisplay: tile
@@ -30,10 +33,10 @@ PopupWearEquipmentGraphics {
     equalArrow: same
     equipmentUpgradeHighlighter: highlighter
     normalPriceColor: Theme.cream
-    unavailablePriceColor: "#ff6b5a"
+    unavailablePriceColor: popup.loss
     wornStatColor: Theme.cream
-    betterStatColor: "#7be07a"
-    worseStatColor: "#ff6b5a"
+    betterStatColor: popup.gain
+    worseStatColor: popup.loss
     equalStatColor: Theme.cream
 
     PopupFrame {
@@ -66,8 +69,8 @@ PopupWearEquipmentGraphics {
 
                 Picture { id: attributeIcon; x: 12; y: 10; width: 36; height: 36 }
                 Caption { id: stat; x: 56; y: 8; width: parent.width - 110; height: 40; size: 32; align: Qt.AlignLeft; outline: 3 }
-                Icon { id: better; objectName: "increaseArrow"; x: parent.width - 46; y: 10; size: 36; name: "arrow_up"; visible: false }
-                Icon { id: worse; objectName: "decreaseArrow"; x: parent.width - 46; y: 10; size: 36; name: "arrow_down"; visible: false }
+                Icon { id: better; objectName: "increaseArrow"; x: parent.width - 46; y: 10; size: 36; name: "arrow_up"; tint: popup.gain; visible: false }
+                Icon { id: worse; objectName: "decreaseArrow"; x: parent.width - 46; y: 10; size: 36; name: "arrow_down"; tint: popup.loss; visible: false }
                 Icon { id: same; objectName: "equalArrow"; x: parent.width - 46; y: 10; size: 36; name: "minus"; visible: false }
             }
         }

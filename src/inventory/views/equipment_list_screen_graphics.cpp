@@ -1,6 +1,7 @@
 #include "inventory/views/equipment_list_screen_graphics.h"
 
 #include <private/qquickflickable_p.h>
+#include <QPointer>
 
 #include "content/remote_config/remote_config_getter.h"
 #include "core/game_services.h"
@@ -78,7 +79,7 @@ void ItemFrameShell::UpdateMergeVisibility(const ItemFrameVisibilityEnvironment&
         tile.SetOverlayVisibility(ItemFrameOverlay::Lock, isLocked);
         tile.SetButtonInteraction(!isLocked);
     };
-    if (item.Tier >= Get<IInventoryService>()->GetMaxTier()) return lock(true);
+    if (!item.IsKnown() || item.Tier >= Get<IInventoryService>()->GetMaxTier()) return lock(true);
     if (entry_.IsMergeable) tile.SetOverlayVisibility(ItemFrameOverlay::Alert, true);
     if (selection->empty()) return lock(false);
 
@@ -97,19 +98,24 @@ void ItemFrameShell::UpdateMergeVisibility(const ItemFrameVisibilityEnvironment&
     lock(false);
 }
 
+namespace {
+
+// Run by the list, which outlives its shells' routines.
+Routine HideAtEndOfFrame(QPointer<ItemFrameShell> shell) {
+    co_await EndOfFrame();
+    if (shell) shell->setVisible(false);
+}
+
+}  // namespace
+
 void ItemFrameShell::Hide(bool deactivateAtEndOfFrame) {
     isShown_ = false;
     hideNextFrameRoutine_.Stop();
     if (deactivateAtEndOfFrame) {
-        hideNextFrameRoutine_ = Start(HideAtEndOfFrame());
+        hideNextFrameRoutine_ = list_->Start(HideAtEndOfFrame(this));
     } else {
         setVisible(false);
     }
-}
-
-Routine ItemFrameShell::HideAtEndOfFrame() {
-    co_await EndOfFrame();
-    setVisible(false);
 }
 
 void ItemFrameShell::Show() {
@@ -122,6 +128,29 @@ void EquipmentsScrollDisplayerGraphics::OnCreate() {
     connect(static_cast<QQuickFlickable*>(scrollRect->flickable), &QQuickFlickable::contentYChanged, this,
             &EquipmentsScrollDisplayerGraphics::OnScrollValueChanged);
     emptyVisualsGroup->setVisible(false);
+}
+
+ObjectPool<InventoryItemFrameController>& EquipmentsScrollDisplayerGraphics::ItemFramePool() {
+    if (!itemFramePool_) {
+        itemFramePool_.emplace(0, [this] {
+            return Instantiate<InventoryItemFrameController>(inventoryItemFrameController, itemFramePoolHolder);
+        });
+    }
+    return *itemFramePool_;
+}
+
+// A tile takes about a millisecond to make: while the screen waits for the save, its pool is made a few a frame, so
+// that showing the list does not make them all in one.
+void EquipmentsScrollDisplayerGraphics::OnStart() {
+    if (!itemFramePool_) fillingPool_ = Start(FillPoolAheadOfDisplay());
+}
+
+Routine EquipmentsScrollDisplayerGraphics::FillPoolAheadOfDisplay() {
+    constexpr int kTilesAFrame = 5;
+    while (ItemFramePool().Size() < poolSize) {
+        ItemFramePool().FillTo(std::min(poolSize, ItemFramePool().Size() + kTilesAFrame));
+        co_await NextFrame();
+    }
 }
 
 void EquipmentsScrollDisplayerGraphics::OnDestroy() {
@@ -144,9 +173,8 @@ void EquipmentsScrollDisplayerGraphics::Display(const InventorySorting::List& en
     if (onSelected) onEquipmentSelected.Subscribe(this, std::move(onSelected));
 
     CreateShellsAndFillDictionary(entries);
-    itemFramePool_.emplace(poolSize, [this] {
-        return Instantiate<InventoryItemFrameController>(inventoryItemFrameController, itemFramePoolHolder);
-    });
+    fillingPool_.Stop();
+    ItemFramePool().FillTo(poolSize);
     itemFramePool_->OnPoolExpanded.Subscribe(this, [this] {
         LogInfo(LoggerTags::Equipments,
                 QStringLiteral("ItemFramePool Expanded! New Size: %1").arg(ItemFramePoolSize()));
@@ -165,7 +193,9 @@ void EquipmentsScrollDisplayerGraphics::CreateShellsAndFillDictionary(const Inve
     const Character hero = characterCache_ ? characterCache_->Character : Character::None;
     itemFrameShells_.reserve(entries.size());
     for (const InventoryEquipmentCache& entry : entries) {
-        const Ref<ItemFrameShell> shell = Instantiate<ItemFrameShell>(itemFrameShellTemplate, itemContentHolder);
+        const auto shell = std::make_shared<ItemFrameShell>(*this);
+        shell->setSize({shellSize, shellSize});
+        shell->setParentItem(itemContentHolder);
         itemFrameShells_.push_back(shell);
         shell->Setup(entry, [this](const InventoryEquipmentCache& tapped) { OnEquipmentSelected(tapped); });
         // The shell's own layout needs it gone at once, so no end-of-frame hide here.
@@ -206,11 +236,11 @@ void EquipmentsScrollDisplayerGraphics::RebuildLayout() {
     for (const Ref<ItemFrameShell>& shell : itemFrameShells_) {
         if (!shell->IsShown()) continue;
         shell->setPosition(
-            {left + (index % perRow) * (cellWidth + spacing), (index / perRow) * (cellHeight + spacing)});
+            {left + (index % perRow) * (cellWidth + spacing), (index / perRow) * (cellHeight + rowSpacing)});
         ++index;
     }
     const int rows = (index + perRow - 1) / perRow;
-    itemContentHolder->setHeight(rows == 0 ? 0 : rows * (cellHeight + spacing) - spacing);
+    itemContentHolder->setHeight(rows == 0 ? 0 : rows * (cellHeight + rowSpacing) - rowSpacing);
 }
 
 void EquipmentsScrollDisplayerGraphics::OnScrollValueChanged() {
@@ -293,7 +323,9 @@ void EquipmentsScrollDisplayerGraphics::DeleteEquipmentFromDisplay(const Invento
     }
     std::erase(itemFrameShells_, shell);
     equipGuidShells_.erase(found);
-    Destroy(shell);
+    shell->setVisible(false);
+    shell->setParentItem(nullptr);
+    deletedShells_.push_back(shell);
     RebuildLayout();
     CheckShellsVisibilityAndCycleItemFramesNextFrame();
 }
@@ -349,6 +381,7 @@ bool EquipmentListScreenGraphics::HasMergeableRequirements(const Equipment& targ
     int same = 0;
     int similar = 0;
     for (const Ref<Equipment>& item : equipments) {
+        if (!item->IsKnown()) continue;
         if (item->HasSameIdAndTier(target)) ++same;
         if (item->HasSameTierAndAttributeAndType(target)) ++similar;
         if (same >= rule->NumberOfSameEquipment && similar >= rule->NumberOfSameEquipment + rule->NumberOfSameQuality)
@@ -367,13 +400,15 @@ void EquipmentListScreenGraphics::FilterMergeableEquipments(EquipmentList& targe
     };
     std::map<std::pair<EquipmentEnum, EquipmentTier>, int> same;
     std::map<std::tuple<EquipmentTier, AttributeType, bool>, int> similar;
-    for (const Ref<Equipment>& item : equipments) {
+    // An item that the catalogue lost neither merges nor counts towards another's merge.
+    auto known = equipments | std::views::filter([](const Ref<Equipment>& item) { return item->IsKnown(); });
+    for (const Ref<Equipment>& item : known) {
         ++same[sameKey(*item)];
         ++similar[similarKey(*item)];
     }
     const EquipmentTier maxTier = Get<IInventoryService>()->GetMaxTier();
     std::map<EquipmentTier, const MergeRemoteConfigRuleEntry*> rules;
-    for (const Ref<Equipment>& item : equipments) {
+    for (const Ref<Equipment>& item : known) {
         if (item->Tier == maxTier) continue;
         const auto [known, isNew] = rules.try_emplace(item->Tier, nullptr);
         if (isNew) known->second = MergeRuleOf(item->Tier);
@@ -416,7 +451,9 @@ Task<> EquipmentListScreenGraphics::SetOrLoadEquipmentsCache(std::optional<Inven
         std::ranges::move(*entries, std::back_inserter(inventoryEquipmentCaches_));
         co_return;
     }
-    const EquipmentList items = co_await Get<IInventoryService>()->LoadAndGetEquipments(Character::None);
+    // Those that the catalogue lost come too, so that the player still sees them; a tap says why nothing can be done
+    // with one.
+    const EquipmentList items = co_await Get<IInventoryService>()->LoadAndGetEveryEquipment();
     EquipmentList mergeable;
     FilterMergeableEquipments(mergeable, items);
     std::set<int> mergeableGuids;
@@ -452,6 +489,6 @@ std::pair<int, InventoryEquipmentCache> EquipmentListScreenGraphics::FindIndexAn
     return {-1, {}};
 }
 
-REGISTER_QML_TYPES(ItemFrameShell, EquipmentsScrollDisplayerGraphics);
+REGISTER_QML_TYPES(EquipmentsScrollDisplayerGraphics);
 
 }  // namespace vellmoor

@@ -8,12 +8,17 @@
 
 namespace vellmoor {
 
+class EquipmentsScrollDisplayerGraphics;
+
 // The place of one item in a list of tiles. It stays in the layout for as long as the list lives, and holds a real
-// tile only while it is near the visible part of the list. In QML it is `ItemFrameShell`.
-class ItemFrameShell : public View {
+// tile only while it is near the visible part of the list. The list makes it: a plain item, with no QML of its own,
+// since a long list has thousands.
+class ItemFrameShell : public QQuickItem {
     Q_OBJECT
 
 public:
+    explicit ItemFrameShell(EquipmentsScrollDisplayerGraphics& list) : list_(&list) {}
+
     const vellmoor::InventoryEquipmentCache& InventoryEquipmentCache() const { return entry_; }
     bool IsShown() const { return isShown_; }
     InventoryItemFrameController* HeldItemFrame() const { return heldItemFrame_.get(); }
@@ -33,8 +38,6 @@ public:
     void Show();
 
 private:
-    void OnDestroy() override { onShellSelected_ = {}; }
-    Routine HideAtEndOfFrame();
     void UpdateBlockedVisibility(const ItemFrameVisibilityEnvironment& environment);
     void UpdateEmblemVisibility(const ItemFrameVisibilityEnvironment& environment);
     void UpdateMergeVisibility(const ItemFrameVisibilityEnvironment& environment);
@@ -42,6 +45,7 @@ private:
     vellmoor::InventoryEquipmentCache entry_;
     Ref<InventoryItemFrameController> heldItemFrame_;
     std::function<void(const vellmoor::InventoryEquipmentCache&)> onShellSelected_;
+    EquipmentsScrollDisplayerGraphics* list_;
     RoutineHandle hideNextFrameRoutine_;
     bool isShown_ = true;
 };
@@ -58,7 +62,6 @@ public:
     static constexpr int MaxWornEquipmentsQuantity = 3;
 
     VIEW_REF(QQuickItem, emptyVisualsGroup)
-    VIEW_REF(QQmlComponent, itemFrameShellTemplate)
     VIEW_REF(QQmlComponent, inventoryItemFrameController)
     // The parent of the shells, which this view lays out in rows.
     VIEW_REF(QQuickItem, itemContentHolder)
@@ -66,9 +69,13 @@ public:
     VIEW_REF(QQuickItem, itemFramePoolHolder)
     VIEW_REF(QQuickItem, scrollViewMask)
     VIEW_REF(ScrollView, scrollRect)
+    // The side of a shell, the same as its tile's.
+    VIEW_VALUE(qreal, shellSize, 104)
     VIEW_VALUE(int, poolSize, 30)
     VIEW_VALUE(int, columns, 4)
     VIEW_VALUE(qreal, spacing, 12)
+    // Room for the badge that stands over a tile, clear of the stars of the row above.
+    VIEW_VALUE(qreal, rowSpacing, 28)
 
     // The screen's reaction to a tapped tile.
     Event<InventoryEquipmentCache> onEquipmentSelected;
@@ -96,7 +103,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
+    ObjectPool<InventoryItemFrameController>& ItemFramePool();
+    Routine FillPoolAheadOfDisplay();
     void CreateShellsAndFillDictionary(const InventorySorting::List& entries);
     void SetupTopmostVisibleShellsWithItemFrames();
     void SetupShellThresholdInitialData();
@@ -111,11 +121,14 @@ private:
 
     std::map<int, Ref<ItemFrameShell>> equipGuidShells_;
     std::vector<Ref<ItemFrameShell>> itemFrameShells_;
+    // Out of the list, kept until it goes, since a tap that deleted its item may still be running in one of them.
+    std::vector<Ref<ItemFrameShell>> deletedShells_;
     std::optional<ObjectPool<InventoryItemFrameController>> itemFramePool_;
     Ref<ItemFrameVisibilityEnvironment> itemFrameVisibilityEnvironment_;
     Ref<CharacterCache> characterCache_;
     Lifetime environmentSubscription_;
     RoutineHandle pendingCycle_;
+    RoutineHandle fillingPool_;
     int shellsVisibilityCheckYThreshold_ = ShellsVisibilityCheckYThresholdEmptyInventory;
     int hideOffset_ = ShellsVisibilityCheckYThresholdEmptyInventory;
     qreal lastShellsVisibilityContentY_ = 0;

@@ -53,17 +53,21 @@ void InventoryItemFrameController::OnCreate() {
 void InventoryItemFrameController::Setup(const Ref<vellmoor::Equipment>& item) {
     Equipment = item;
     SetupVisuals(item);
-    for (InventoryItemFrameModule* module : itemModules) module->Setup(item);
+    // An item that the catalogue no longer has shows no level, stars, emblems or badges.
+    const Ref<vellmoor::Equipment> known = item && item->IsKnown() ? item : nullptr;
+    for (InventoryItemFrameModule* module : itemModules) module->Setup(known);
     if (!std::exchange(hasSetupStartingOverlays_, true)) overlayGraphics->SetupStartingOverlays();
 }
 
 void InventoryItemFrameController::SetupVisuals(const Ref<vellmoor::Equipment>& item) {
+    const bool isKnown = item && item->IsKnown();
     equipImage->setVisible(item != nullptr);
-    attributeIconContainer->setVisible(item != nullptr);
-    heroicAnimation->setVisible(item && item->Tier >= Get<IInventoryService>()->GetMaxTier());
-    chaoticFrameObject->setVisible(item && item->Entry->Set->Type == EquipmentSet::Chaotic);
+    attributeIconContainer->setVisible(isKnown);
+    heroicAnimation->setVisible(isKnown && item->Tier >= Get<IInventoryService>()->GetMaxTier());
+    chaoticFrameObject->setVisible(isKnown && item->Entry->Set->Type == EquipmentSet::Chaotic);
     QColor background = emptyColor;
-    if (item) {
+    if (item && !isKnown) equipImage->SetSource(unknownImage);
+    if (isKnown) {
         const auto library = Get<IInventoryService>()->GetEquipmentLibrary();
         equipImage->SetSource(item->Entry->Image);
         if (const auto* rarity = library->GetEquipmentRarityEntry(item->Tier)) background = rarity->RarityColor;

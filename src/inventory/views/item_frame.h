@@ -66,6 +66,8 @@ public:
     VIEW_REF(InventoryItemFrameOverlaysGraphics, overlayGraphics)
     VIEW_LIST(InventoryItemFrameModule, itemModules)
     VIEW_VALUE(QColor, emptyColor, Qt::white)
+    // The picture of an item that the catalogue no longer has.
+    VIEW_VALUE(QString, unknownImage, "ui/icons/help")
 
     Ref<vellmoor::Equipment> Equipment;
 

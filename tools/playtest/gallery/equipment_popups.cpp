@@ -25,28 +25,39 @@ void ShowItem(GameHarness& game, const Ref<Equipment>& item, bool isEquipped) {
 
 }  // namespace
 
+// The longest English name, at the top of the tier with the strongest stat, beside a worn item of the same slot.
 GALLERY_SHOT("wear-popup") {
     game.OpenCampaign();
     FillWallet(9999999, 99999);
-    game.Await(Get<IInventoryService>()->WearEquipment(EarnItem(Knight_s_Underwear, 41, EquipmentTier::Legendary)));
-    ShowItem(game, EarnItem(Knight_s_Underwear, 58, EquipmentTier::Heroic), false);
+    game.Await(Get<IInventoryService>()->WearEquipment(EarnItem(Quack_s_Boxers, 41, EquipmentTier::Legendary)));
+    ShowItem(game, EarnItem(Beachy_s_Grass_Skirt, 58, EquipmentTier::Heroic), false);
     GalleryShot::SavePage(game, "unworn-affordable");
     game.Back();
     game.Advance(0.5);
 
     FillWallet(12, 3);
-    ShowItem(game, game.Await(Get<IInventoryService>()->GetEquippedEquipmentBySlot(AttributeType::Attack)), true);
+    ShowItem(game, game.Await(Get<IInventoryService>()->GetEquippedEquipmentBySlot(AttributeType::Health)), true);
     GalleryShot::SavePage(game, "worn-short");
     game.Back();
     game.Advance(0.5);
 
-    ShowItem(game, EarnItem(Knight_s_Underwear, 60, EquipmentTier::Heroic), false);
+    ShowItem(game, EarnItem(Beachy_s_Grass_Skirt, 60, EquipmentTier::Heroic), false);
     GalleryShot::SavePage(game, "fully-enhanced");
     game.Back();
     game.Advance(0.5);
 
+    // The set whose last bonus has the longest text, scrolled down to it.
+    ShowItem(game, EarnItem(Big_Bad_Gnoll_s_Collar, 30, EquipmentTier::Good), false);
+    const auto* bonuses = game.FindAll<PopupWearEquipmentGraphics>().back()->bonusListGraphics;
+    bonuses->entriesScroll->ScrollTo(bonuses->Entries().back().get());
+    game.Advance(0.5);
+    GalleryShot::SavePage(game, "last-bonuses");
+    game.Back();
+    game.Advance(0.5);
+
+    // The longest Spanish name.
     FillWallet(9999999, 99999);
-    ShowItem(game, EarnItem(Star_Eater_s_Scales, 20, EquipmentTier::Normal), false);
+    ShowItem(game, EarnItem(Star_Eater_s_Fang, 20, EquipmentTier::Normal), false);
     GalleryShot::SavePage(game, "tier-cap-tokenless");
     game.Tap("enhanceButton");
     game.Advance(1);
@@ -75,7 +86,7 @@ GALLERY_SHOT("wear-popup-blocked") {
 GALLERY_SHOT("recycle-popup") {
     game.OpenCampaign();
     FillWallet(9999999, 99999);
-    const auto item = EarnItem(Knight_s_Underwear, 59, EquipmentTier::Heroic);
+    const auto item = EarnItem(Beachy_s_Grass_Skirt, 60, EquipmentTier::Heroic);
     ShowItem(game, item, false);
     game.Tap("recycleButton");
     game.Advance(1);

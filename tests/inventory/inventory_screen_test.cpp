@@ -1,0 +1,271 @@
+#include "content/localization/i_localization.h"
+#include "economy/i_credits.h"
+#include "hub/lower_hud/menu_button.h"
+#include "inventory/equipment_library.h"
+#include "inventory/inventory_graphics.h"
+#include "inventory/inventory_tables.h"
+#include "quests/tutorial/i_tutorial_service.h"
+#include "storage/i_database_service.h"
+#include "support/equipment.h"
+#include "support/game_test.h"
+#include "support/sent_events.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
+#include "ui/screen_flow/stackable_screen_config.h"
+
+namespace vellmoor {
+namespace {
+
+using enum EquipmentEnum;
+
+QString CurrentScreen() {
+    return Get<IScreenFlowController>()->GetCurrentScreenName();
+}
+
+class InventoryScreen : public GameTest {
+protected:
+    InventoryScreen() { OpenCampaign(); }
+
+    InventoryGraphics& OpenFromTheTab() {
+        Tap("inventoryTab");
+        return Settled();
+    }
+
+    InventoryGraphics& Settled() {
+        RunUntil([&] { return Screen() && Screen()->IsSetUp() && !Get<ITouchBlockerService>()->IsBlocked(); },
+                 "the inventory screen");
+        return *Screen();
+    }
+
+    InventoryGraphics* Screen() const {
+        const auto found = FindAll<InventoryGraphics>();
+        return found.empty() ? nullptr : found.front();
+    }
+
+    void ReadTutorial() {
+        RunUntil([&] { return Find("TutorialBase"); }, "a tutorial");
+        while (Find("TutorialBase")) {
+            Tap("nextButton");
+            Advance(1);
+        }
+    }
+
+    std::vector<int> ListedGuids() const {
+        std::vector<int> guids;
+        for (const auto& shell : Screen()->equipmentsScrollDisplayer->Shells()) {
+            if (shell->IsShown()) guids.push_back(shell->InventoryEquipmentCache().Equipment->GUID);
+        }
+        return guids;
+    }
+
+    // Waits until the screen is gone, not only until the next one is named.
+    void LeaveForTheCampaign() {
+        Back();
+        RunUntil(
+            [] { return CurrentScreen() == Screens::WorldSelector && !Get<IScreenFlowController>()->IsInTransition(); },
+            "the campaign screen");
+    }
+
+    // The merge button shows only in a build that has the merge screen; a stand-in serves where it has none.
+    static void HaveAMergeScreen() {
+        if (Get<IScreenFlowController>()->HasScreen(Screens::MergeScene)) return;
+        const auto config = std::make_shared<StackableScreenConfig>();
+        config->ScreenName = Screens::MergeScene;
+        config->Scenes = {{"EmptyTransition"}};
+        std::dynamic_pointer_cast<ScreenFlowController>(Get<IScreenFlowController>())->RegisterScreen(config);
+    }
+
+    void SeeIntroductionAgain() { Await(Get<ITutorialService>()->ResetSeen(TutorialKey::InventoryIntroduction)); }
+};
+
+TEST_F(InventoryScreen, TheTabListsWhatIsNotWornIntroducesItselfOnceAndLeavesEverythingSeen) {
+    const auto inventory = Get<IInventoryService>();
+    for (int i = 0; i < 3; ++i) EarnItem(Iron_Helm);
+    EarnItem(Cat_Witch_s_Hat);
+    const Ref<Equipment> armor = EarnItem(Rookie_s_Armor);
+    Await(inventory->WearEquipment(armor));
+    SeeIntroductionAgain();
+    HaveAMergeScreen();
+
+    Tap("inventoryTab");
+    ReadTutorial();
+    InventoryGraphics& screen = Settled();
+    EXPECT_EQ(CurrentScreen(), Screens::InventoryScene);
+    EXPECT_TRUE(Await(Get<ITutorialService>()->HasSeen(TutorialKey::InventoryIntroduction)));
+    EXPECT_EQ(ListedGuids().size(), 4u) << "the worn armour shows in its slot only";
+    EXPECT_TRUE(screen.healthSlot->Equipment->Equals(armor));
+    EXPECT_TRUE(CanTap("healthSlot"));
+    EXPECT_FALSE(CanTap("attackSlot")) << "an empty slot takes no tap";
+    EXPECT_TRUE(screen.mergeIcon->isVisible()) << "three identical helmets";
+    EXPECT_EQ(ListedGuids().back(),
+              screen.equipmentsScrollDisplayer->Shells().back()->InventoryEquipmentCache().Equipment->GUID);
+    EXPECT_EQ(screen.InventoryEquipmentCaches().back().Equipment->Entry->Id, Cat_Witch_s_Hat)
+        << "another hero's item comes last";
+    EXPECT_EQ(SentEvents("inventory_opened").size(), 1u);
+
+    LeaveForTheCampaign();
+    for (const auto& item : Await(inventory->LoadAndGetEquipments(Character::None)))
+        EXPECT_TRUE(item->AlreadySeen) << EnumName(item->Entry->Id).toStdString();
+
+    OpenFromTheTab();
+    Advance(2);
+    EXPECT_EQ(Find("TutorialBase"), nullptr) << "the introduction is shown once";
+}
+
+TEST_F(InventoryScreen, AnEmptyInventoryHasNoBadgeAndNoIntroductionButItsHelpOpens) {
+    SeeIntroductionAgain();
+    HaveAMergeScreen();
+    InventoryGraphics& screen = OpenFromTheTab();
+    Advance(2);
+    EXPECT_EQ(Find("TutorialBase"), nullptr);
+    EXPECT_TRUE(CanTap("mergeButton"));
+    EXPECT_FALSE(screen.mergeIcon->isVisible());
+    EXPECT_TRUE(screen.equipmentsScrollDisplayer->emptyVisualsGroup->isVisible());
+
+    Tap("helpButton");
+    ReadTutorial();
+    EXPECT_FALSE(Await(Get<ITutorialService>()->HasSeen(TutorialKey::InventoryIntroduction)));
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+}
+
+TEST_F(InventoryScreen, SortingComesBackAfterSixTapsAndWearingOnlyMovesTheItemConcerned) {
+    EarnItem(Iron_Helm);
+    EarnItem(Fox_s_Knuckles, 1, EquipmentTier::Good);
+    const Ref<Equipment> armor = EarnItem(Iron_Armor, 1, EquipmentTier::Normal);
+    EarnItem(Rookie_s_Headband, 1, EquipmentTier::Perfect);
+    InventoryGraphics& screen = OpenFromTheTab();
+    const EquipmentSorting first = screen.sortingCycleButton->CurrentSorting();
+    std::set<EquipmentSorting> seen;
+    for (int tap = 0; tap < 6; ++tap) {
+        Tap("sortButton");
+        seen.insert(screen.sortingCycleButton->CurrentSorting());
+    }
+    EXPECT_EQ(seen.size(), 6u);
+    EXPECT_EQ(screen.sortingCycleButton->CurrentSorting(), first);
+    EXPECT_EQ(screen.sortingCycleButton->sortingLabelText->Text(),
+              Localize(InventorySortingCycleButton::GetSortingLocaleKey(first)));
+
+    std::vector<int> before = ListedGuids();
+    Await(Get<IInventoryService>()->WearEquipment(armor));
+    Advance(0.5);
+    std::erase(before, armor->GUID);
+    EXPECT_EQ(ListedGuids(), before);
+    EXPECT_TRUE(screen.healthSlot->Equipment->Equals(armor));
+
+    Await(Get<IInventoryService>()->UnwearEquipment(armor));
+    Advance(0.5);
+    EXPECT_EQ(ListedGuids().size(), 4u);
+    EXPECT_EQ(screen.healthSlot->Equipment, nullptr);
+    EXPECT_FALSE(CanTap("healthSlot"));
+}
+
+TEST_F(InventoryScreen, ADoubleTapOpensItOnceAndABackPressWhileItSetsUpIsHeld) {
+    EarnItem(Iron_Helm);
+    RunUntil([&] { return CanTap("inventoryTab"); }, "the tab");
+    const QPointF tab = *ReachablePoint(Find("inventoryTab"));
+    for (int tap = 0; tap < 2; ++tap) {
+        Press(tab);
+        Release(tab);
+        Step();
+    }
+    RunUntil([&] { return Screen() != nullptr; }, "the inventory screen");
+    Back();
+    Back();
+    RunUntil([&] { return Screen()->IsSetUp(); }, "the set-up");
+    Advance(1);
+    EXPECT_EQ(CurrentScreen(), Screens::InventoryScene);
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+    Back();
+    RunUntil([] { return CurrentScreen() == Screens::WorldSelector; }, "the campaign screen");
+}
+
+TEST_F(InventoryScreen, AnItemTheCatalogueLostIsListedAsUnknownLastInEveryOrderAndATapOnlySaysWhy) {
+    EarnItem(Iron_Helm);
+    EarnItem(Fox_s_Knuckles, 7, EquipmentTier::Good);
+    GameDatabase()->InsertData(
+        EquipmentDao{.GUID = 777, .Id = EquipmentEnum{9999}, .Level = 12, .Tier = EquipmentTier::Heroic});
+    IgnoreErrors("no longer exists: 9999");
+    InventoryGraphics& screen = OpenFromTheTab();
+    ASSERT_EQ(ListedGuids().size(), 3u);
+    for (int tap = 0; tap < 6; ++tap) {
+        EXPECT_EQ(ListedGuids().back(), 777) << EnumName(screen.sortingCycleButton->CurrentSorting()).toStdString();
+        Tap("sortButton");
+        Step();
+    }
+    const InventoryItemFrameController* tile = screen.equipmentsScrollDisplayer->ShellOf(777)->HeldItemFrame();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->equipImage->Source(), tile->unknownImage);
+    EXPECT_FALSE(tile->attributeIconContainer->isVisible());
+    EXPECT_FALSE(tile->heroicAnimation->isVisible()) << "no tier is shown for it";
+
+    Tap("item777");
+    RunUntil([&] { return Find("infoText"); }, "the notice");
+    EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("popup_equipment_unknown_item"));
+    EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::WearEquipmentPopup));
+}
+
+TEST_F(InventoryScreen, WearingByPointerAfterADoubleTapFillsTheSlotTakesTheTileOutAndPutsOutTheGearBadge) {
+    Get<ICredits>()->SetCredits(Credits::SoftCurrency, 0, "test");
+    const Ref<Equipment> armor = EarnItem(Rookie_s_Armor);
+    InventoryGraphics& screen = OpenFromTheTab();
+    const auto hasGearBadge = [&] { return Find<MenuButton>("inventoryTab")->IsNotificationActive(); };
+    RunUntil(hasGearBadge, "the badge of an item to wear");
+
+    const QPointF tile = *ReachablePoint(Find(QStringLiteral("item%1").arg(armor->GUID)));
+    for (int tap = 0; tap < 2; ++tap) {
+        Press(tile);
+        Release(tile);
+    }
+    Tap("toggleEquippingButton");
+    Back();
+    RunUntil([&] { return screen.healthSlot->Equipment && Get<IScreenFlowController>()->GetTopPopupName().isEmpty(); },
+             "the worn armour");
+    EXPECT_TRUE(screen.healthSlot->Equipment->Equals(armor));
+    EXPECT_TRUE(CanTap("healthSlot"));
+    EXPECT_TRUE(ListedGuids().empty());
+    EXPECT_TRUE(screen.equipmentsScrollDisplayer->emptyVisualsGroup->isVisible());
+    Advance(0.5);
+    EXPECT_FALSE(hasGearBadge()) << "the best armour is worn and nothing can be paid for";
+}
+
+// Every tile that exists under the item, shown or waiting in a pool.
+int TileCount(QQuickItem* item) {
+    int count = qobject_cast<InventoryItemFrameController*>(item) ? 1 : 0;
+    for (QQuickItem* child : item->childItems()) count += TileCount(child);
+    return count;
+}
+
+TEST_F(InventoryScreen, TwoThousandItemsMakeNoMoreTilesThanThePoolAndTheWornSlots) {
+    // Written in one go: earned one by one, they would take a frame each.
+    std::vector<EquipmentEnum> ids;
+    for (const auto& [id, entry] : Get<IInventoryService>()->GetEquipmentLibrary()->LibraryEntries) ids.push_back(id);
+    std::vector<EquipmentDao> rows;
+    for (int made = 0; made < 2000; ++made) {
+        rows.push_back({.GUID = made + 1,
+                        .Id = ids[made % ids.size()],
+                        .Level = 1 + made % 9,
+                        .Tier = static_cast<EquipmentTier>(made % 3),
+                        .GotDate = QDateTime(QDate(2026, 1, 1), QTime()).addSecs(made)});
+    }
+    Await(GameDatabase()->InsertData(rows));
+
+    InventoryGraphics& screen = OpenFromTheTab();
+    EquipmentsScrollDisplayerGraphics& list = *screen.equipmentsScrollDisplayer;
+    EXPECT_EQ(list.Shells().size(), 2000u);
+    const int tiles = list.poolSize + 3;  // and the three worn slots
+    EXPECT_EQ(TileCount(&screen), tiles);
+
+    for (int step = 20; step >= 0; --step) {
+        list.SetScrollPosition(step / 20.0);
+        Step();
+    }
+    Tap("sortButton");
+    Step(2);
+    EXPECT_EQ(TileCount(&screen), tiles) << "scrolling and sorting reuse the pool";
+    EXPECT_EQ(list.ItemFramePoolSize(), list.poolSize);
+}
+
+}  // namespace
+}  // namespace vellmoor
