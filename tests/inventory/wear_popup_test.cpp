@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "content/localization/i_localization.h"
 #include "content/remote_config/remote_config_getter.h"
 #include "economy/i_credits.h"
@@ -250,9 +252,12 @@ TEST_F(WearPopup, RecyclingRefundsOnceResetsTheLevelAndClosesTheItsPopup) {
     Back();
     Advance(0.5);
 
-    OpenPopup(gloves, false);
-    Tap("recycleButton");
+    auto& popup = OpenPopup(gloves, false);
+    const QPointF recycleAt = popup.recycleButton->mapToScene({20, 20});
+    TapAt(recycleAt);
+    TapAt(recycleAt);
     Advance(0.5);
+    ASSERT_EQ(FindAll<PopupRecycleGraphics>().size(), 1) << "a double tap opens one recycle popup";
     const auto recycle = FindAll<PopupRecycleGraphics>().front();
     EXPECT_EQ(recycle->equipmentFrame->Equipment->Level, 9);
     EXPECT_EQ(recycle->recycleResult->equipmentFrame->Equipment->Level, 1);
@@ -282,11 +287,37 @@ TEST_F(WearPopup, AnotherHerosItemAndAnUnknownItemOnlySayWhy) {
     Back();
     Advance(0.5);
 
+    // A saved item whose kind the catalogue has dropped.
     const auto unknown = std::make_shared<Equipment>();
+    unknown->GUID = 77;
+    unknown->Level = 9;
     Await(PopupWearEquipmentGraphics::Open(unknown, false));
     Advance(0.5);
     EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("popup_equipment_unknown_item"));
     EXPECT_FALSE(IsOpen(Screens::WearEquipmentPopup));
+    Back();
+    Advance(0.5);
+    const int coins = Balance(Credits::SoftCurrency);
+    Await(PopupRecycleGraphics::Open(unknown, [] { ADD_FAILURE() << "nothing was recycled"; }, {}));
+    Advance(0.5);
+    EXPECT_FALSE(IsOpen(Screens::RecyclePopup));
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins);
+}
+
+class WearPopupWithoutRecycling : public GameTest {
+protected:
+    WearPopupWithoutRecycling() {
+        SetRemoteValue("RecycleEquipment", R"({"IsRecycleAvailable": false, "SCReturnedPercentage": 0.5})");
+        OpenCampaign();
+    }
+};
+
+TEST_F(WearPopupWithoutRecycling, ShowsNoRecycleButton) {
+    Await(PopupWearEquipmentGraphics::Open(EarnItem(Rookie_s_Knuckles, 9), false));
+    Advance(0.5);
+    EXPECT_FALSE(FindAll<PopupWearEquipmentGraphics>().back()->recycleButton->isVisible());
+    EXPECT_TRUE(CanTap("wearEquipmentPopup/enhanceButton"));
+    EXPECT_FALSE(CanTap("wearEquipmentPopup/recycleButton"));
 }
 
 // Each launch taps, presses back and quits on a frame of its own, and notes what the popup showed last; the next
@@ -335,6 +366,7 @@ TEST_F(WearPopupRestart, AQuitAtAnyFrameOfAnUpgradeOrARecycleLeavesTheSaveAsShow
             for (int frame = 0; frame < frames; ++frame, game.Step()) look();
             game.Back();
             for (int frame = 0; frame < 30; ++frame, game.Step()) look();
+            look();
             shown.coins = Balance(Credits::SoftCurrency);
             shown.tokens = Balance(Credits::SwordsmanEquipTokenAtk);
             note(shown);
@@ -371,6 +403,80 @@ TEST_F(WearPopupRestart, AQuitAtAnyFrameOfAnUpgradeOrARecycleLeavesTheSaveAsShow
         EXPECT_EQ(Balance(Credits::SoftCurrency), last[2].toInt());
         EXPECT_EQ(Balance(Credits::SwordsmanEquipTokenDef), last[3].toInt());
     });
+}
+
+// The game is killed on each of the first frames after an upgrade and after a recycle: the next launch finds the item,
+// the coins and the tokens all as they were before it, or all as they were after it.
+TEST_F(WearPopupRestart, AKillJustAfterAnUpgradeOrARecycleKeepsThePriceAndTheItemTogether) {
+    struct Save {
+        int level;
+        int coins;
+        int tokens;
+        bool operator==(const Save&) const = default;
+    };
+    const Save before{4, 5000, 100};
+    const auto saved = [](GameHarness& game) {
+        const auto items = game.Await(Items()->LoadAndGetEquipments(Character::None));
+        return Save{items.empty() ? 0 : items.front()->Level, Balance(Credits::SoftCurrency),
+                    Balance(Credits::SwordsmanEquipTokenAtk)};
+    };
+    // Puts the one item and the wallet back as they were before.
+    const auto reset = [&](GameHarness& game) {
+        SetBalance(Credits::SoftCurrency, before.coins);
+        SetBalance(Credits::SwordsmanEquipTokenAtk, before.tokens);
+        auto items = game.Await(Items()->LoadAndGetEquipments(Character::None));
+        const auto gloves = items.empty() ? EarnItem(Rookie_s_Knuckles) : items.front();
+        Items()->UpgradeEquipment(gloves, before.level - gloves->Level);
+    };
+    for (const int frames : {0, 1, 2, 3, 6}) {
+        SCOPED_TRACE(frames);
+        options.dataFolder = folder.filePath(QString::number(frames));
+        const auto killedAfter = [&](const std::function<void(GameHarness&)>& act) {
+            return ExitCodeOfLaunch([&](GameHarness& game) {
+                game.OpenCampaign();
+                const auto gloves = game.Await(Items()->LoadAndGetEquipments(Character::None)).front();
+                game.Await(PopupWearEquipmentGraphics::Open(gloves, false));
+                game.Advance(1);
+                act(game);
+                game.Step(frames);
+                raise(SIGKILL);
+            });
+        };
+
+        Launch([&](GameHarness& game) {
+            game.OpenCampaign();
+            reset(game);
+        });
+        EXPECT_EQ(killedAfter([](GameHarness& game) { game.Tap("enhanceButton"); }), 128 + SIGKILL);
+        Launch([&](GameHarness& game) {
+            game.OpenCampaign();
+            const EquipmentUpgradeInfo price = PriceFrom(Rookie_s_Knuckles, before.level, 1);
+            const Save upgraded{before.level + 1, before.coins - price.ScPrice, before.tokens - price.TokenPrice};
+            const Save now = saved(game);
+            EXPECT_TRUE(now == before || now == upgraded)
+                << "level " << now.level << ", " << now.coins << " coins, " << now.tokens << " tokens";
+            reset(game);
+        });
+
+        EXPECT_EQ(killedAfter([](GameHarness& game) {
+                      game.Tap("recycleButton");
+                      game.Advance(0.5);
+                      game.Tap(game.FindAll<PopupRecycleGraphics>().front()->recycleButton);
+                  }),
+                  128 + SIGKILL);
+        Launch([&](GameHarness& game) {
+            game.OpenCampaign();
+            Equipment probe = *game.Await(Items()->LoadAndGetEquipments(Character::None)).front();
+            probe.Level = before.level;
+            const auto& settings = RemoteConfigGetter::GetOrDefault<RecycleEquipmentRemoteConfig>();
+            const Save recycled{
+                1, before.coins + settings.GetCurrencyReturned(Items()->GetSpentCurrency(probe, SoftCurrency)),
+                before.tokens + settings.GetCurrencyReturned(Items()->GetSpentCurrency(probe, EquipToken))};
+            const Save now = saved(game);
+            EXPECT_TRUE(now == before || now == recycled)
+                << "level " << now.level << ", " << now.coins << " coins, " << now.tokens << " tokens";
+        });
+    }
 }
 
 }  // namespace

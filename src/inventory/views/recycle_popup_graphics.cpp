@@ -2,6 +2,7 @@
 
 #include "economy/i_currency_tracker.h"
 #include "inventory/i_inventory_service.h"
+#include "storage/writes_together.h"
 
 namespace vellmoor {
 namespace {
@@ -49,19 +50,23 @@ void PopupRecycleGraphics::CloseablePopupAfterOpeningSetup() {
     recycleButton->OnClick.Subscribe(this, [this] { ExecuteRecycle(); });
 }
 
-// The refund is paid and the level reset in the same step, once, however often the button is pressed.
+// The refund is paid and the level reset in the same step and the same transaction, once, however often the button
+// is pressed.
 void PopupRecycleGraphics::ExecuteRecycle() {
     if (hasRecycled_ || IsClosing() || !Get<IInventoryService>()->CheckIfCanBeRecycled(*recyclingEquipment_)) return;
     hasRecycled_ = true;
     const Refund refund = RefundOf(*recyclingEquipment_, settings_);
     const auto tracker = Get<ICurrencyTracker>();
-    tracker->AddSoftCurrency(refund.coins, AnalyticsSourceType::EquipmentRecycle);
-    if (refund.tokens > 0) {
-        const EquipmentEntry& entry = *recyclingEquipment_->Entry;
-        tracker->AddEquipToken(entry.Owner, entry.AttributeType, refund.tokens, AnalyticsSourceType::EquipmentRecycle,
-                               true);
+    {
+        const WritesTogether together;
+        tracker->AddSoftCurrency(refund.coins, AnalyticsSourceType::EquipmentRecycle);
+        if (refund.tokens > 0) {
+            const EquipmentEntry& entry = *recyclingEquipment_->Entry;
+            tracker->AddEquipToken(entry.Owner, entry.AttributeType, refund.tokens,
+                                   AnalyticsSourceType::EquipmentRecycle, true);
+        }
+        Get<IInventoryService>()->RecycleEquipment(recyclingEquipment_);
     }
-    Get<IInventoryService>()->RecycleEquipment(recyclingEquipment_);
     Close();
 }
 

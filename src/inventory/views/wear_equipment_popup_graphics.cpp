@@ -14,6 +14,7 @@
 #include "inventory/equipment_library.h"
 #include "inventory/equipment_remote_config.h"
 #include "inventory/views/recycle_popup_graphics.h"
+#include "storage/writes_together.h"
 #include "store/not_enough_sc_graphics.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/popups/generic_dialogs.h"
@@ -214,8 +215,10 @@ Routine PopupWearEquipmentGraphics::QueuedEnhanceItem(int levels, bool wasMaxUpg
     }
 }
 
-// Prices are taken again from the wallet as it is now: it may have changed since the popup last looked.
+// Prices are taken again from the wallet as it is now: it may have changed since the popup last looked. Once the
+// player has closed the popup, levels still queued are not bought: the popup could no longer show them.
 Task<bool> PopupWearEquipmentGraphics::EnhanceItem(int levels, bool wasMaxUpgradeUsed) {
+    if (IsClosing() || IsDestroyed()) co_return false;
     const auto items = Items();
     if (equipment_->Level >= items->GetCurrentMaxLevel(*equipment_)) {
         co_await GenericInfoPopupGraphics::Open(Localize("popup_equipment_max_level_info"));
@@ -246,18 +249,21 @@ Task<bool> PopupWearEquipmentGraphics::EnhanceItem(int levels, bool wasMaxUpgrad
     co_return appliesAll;
 }
 
-// Paying and raising the level happen in one step, and the popup shows the new level at once: whenever the game is
-// quit, the save and the last picture agree.
+// Paying and raising the level happen in one step, written in one transaction, and the popup shows the new level at
+// once: however the game ends, the save has both or neither.
 Task<> PopupWearEquipmentGraphics::ApplyEnhance(EquipmentUpgradeInfo upgrade, bool wasMaxUpgradeUsed) {
     Start(PlayEnhanceSound());
     const auto tracker = Get<ICurrencyTracker>();
     const EquipmentEntry& entry = *equipment_->Entry;
-    tracker->SubtractSoftCurrency(upgrade.ScPrice, AnalyticsCurrencySink::EquipmentUpgrade);
-    if (!entry.Has(EquipmentFlags::Tokenless) && upgrade.TokenPrice > 0) {
-        tracker->SubtractEquipToken(entry.Owner, entry.AttributeType, upgrade.TokenPrice,
-                                    AnalyticsCurrencySink::EquipmentUpgrade);
+    {
+        const WritesTogether together;
+        tracker->SubtractSoftCurrency(upgrade.ScPrice, AnalyticsCurrencySink::EquipmentUpgrade);
+        if (!entry.Has(EquipmentFlags::Tokenless) && upgrade.TokenPrice > 0) {
+            tracker->SubtractEquipToken(entry.Owner, entry.AttributeType, upgrade.TokenPrice,
+                                        AnalyticsCurrencySink::EquipmentUpgrade);
+        }
+        Items()->UpgradeEquipment(equipment_, upgrade.AvailableLevels);
     }
-    Items()->UpgradeEquipment(equipment_, upgrade.AvailableLevels);
     SetupTextsEquipAndFastEnhanceLevels();
     SetupContainersVisibility();
     if (wasMaxUpgradeUsed) {

@@ -41,6 +41,16 @@ GALLERY_SHOT("wear-popup") {
     game.Back();
     game.Advance(0.5);
 
+    FillWallet(9999999, 3);
+    ShowItem(game, game.Await(Get<IInventoryService>()->GetEquippedEquipmentBySlot(AttributeType::Health)), true);
+    game.Tap("enhanceButton");
+    game.Advance(1);
+    GalleryShot::SavePage(game, "tokens-short-notice");
+    game.Back();
+    game.Advance(0.5);
+    game.Back();
+    game.Advance(0.5);
+
     ShowItem(game, EarnItem(Beachy_s_Grass_Skirt, 60, EquipmentTier::Heroic), false);
     GalleryShot::SavePage(game, "fully-enhanced");
     game.Back();
