@@ -5,6 +5,7 @@
 #include "inventory/views/merge_selection_logic.h"
 #include "inventory/views/merge_slot_area_graphics.h"
 #include "storage/i_persistent_data.h"
+#include "support/equipment.h"
 #include "support/game_test.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -19,15 +20,6 @@ using testing::ElementsAre;
 
 Ref<IInventoryService> Items() {
     return Get<IInventoryService>();
-}
-
-Ref<Equipment> Earn(EquipmentEnum id, int level = 1, EquipmentTier tier = Worn) {
-    const Lifetime listening;
-    Ref<Equipment> earned;
-    Items()->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> item) { earned = item; });
-    Items()->EarnEquipment(Items()->GetEquipmentLibrary()->GetEquipmentLibraryEntry(id), tier);
-    if (level > 1) Items()->UpgradeEquipment(earned, level - 1);
-    return earned;
 }
 
 double Coins() {
@@ -155,8 +147,8 @@ TEST_F(MergeParts, TheSlotAreaMarksThePlacesThatTheRuleAsksFor) {
         for (auto* slot : area->slotGraphics) names << EnumName(slot->SlotState);
         return names.join(' ');
     };
-    const auto main = Earn(Rookie_s_Knuckles, 1, Perfect);
-    const auto other = Earn(Iron_Knuckles, 1, Perfect);
+    const auto main = EarnItem(Rookie_s_Knuckles, 1, Perfect);
+    const auto other = EarnItem(Iron_Knuckles, 1, Perfect);
 
     area->SetupRequirements(main, {Perfect, 1, 2}, false);
     EXPECT_EQ(states(), "Quality Quality");
@@ -168,14 +160,14 @@ TEST_F(MergeParts, TheSlotAreaMarksThePlacesThatTheRuleAsksFor) {
     EXPECT_EQ(states(), "Filled Quality");
     EXPECT_EQ(area->mainSlotGraphics->GetSlotEquipment(), main);
 
-    const auto same = Earn(Rookie_s_Knuckles, 1, Legendary);
-    const auto legendary = Earn(Rookie_s_Knuckles, 5, Legendary);
+    const auto same = EarnItem(Rookie_s_Knuckles, 1, Legendary);
+    const auto legendary = EarnItem(Rookie_s_Knuckles, 5, Legendary);
     area->ClearRequirements();
     area->SetupRequirements(legendary, {Legendary, 2, 1}, false);
     EXPECT_EQ(states(), "SameEquipment Quality");
     EXPECT_EQ(area->mergeRequirementsLabel->Text().count("Legendary"), 2);
     area->SelectEquipment(legendary, same);
-    area->SelectEquipment(legendary, Earn(Iron_Knuckles, 1, Legendary));
+    area->SelectEquipment(legendary, EarnItem(Iron_Knuckles, 1, Legendary));
     EXPECT_EQ(states(), "Filled Filled");
     area->UnselectEquipment(*same, legendary, {Legendary, 2, 1});
     EXPECT_EQ(states(), "SameEquipment Filled") << "the emptied place is marked again; the other keeps its item";
@@ -190,8 +182,8 @@ TEST_F(MergeParts, TheSlotAreaMarksThePlacesThatTheRuleAsksFor) {
 
 TEST_F(MergeParts, TheResultPopupMergesOnceAndShowsTheNewTier) {
     OpenMainMenu();
-    const auto main = Earn(Rookie_s_Knuckles, 4);
-    const auto consumed = EquipmentList{Earn(Rookie_s_Knuckles, 3), Earn(Rookie_s_Knuckles, 1)};
+    const auto main = EarnItem(Rookie_s_Knuckles, 4);
+    const auto consumed = EquipmentList{EarnItem(Rookie_s_Knuckles, 3), EarnItem(Rookie_s_Knuckles, 1)};
     const double coins = Coins();
     const int refund = Items()->GetSpentCurrency(*consumed[0], UpgradeCostCurrency::SoftCurrency);
     ASSERT_GT(refund, 0);
@@ -227,8 +219,9 @@ TEST_F(MergeParts, AStatBonusShowsItsShareAndThePower) {
     EXPECT_EQ(MergeBonusLabels::StatText(0.125F, 7), "+12.5% (7)");
 
     OpenMainMenu();
-    const auto main = Earn(Rookie_s_Knuckles, 2, Normal);
-    MergeResultPopupGraphics::Open(main, {Earn(Rookie_s_Knuckles, 1, Normal), Earn(Rookie_s_Knuckles, 1, Normal)});
+    const auto main = EarnItem(Rookie_s_Knuckles, 2, Normal);
+    MergeResultPopupGraphics::Open(main,
+                                   {EarnItem(Rookie_s_Knuckles, 1, Normal), EarnItem(Rookie_s_Knuckles, 1, Normal)});
     const MergeResultPopupGraphics& popup = ResultPopup();
     Advance(2);
     EXPECT_FALSE(popup.emblemLabel->isVisible());
@@ -260,8 +253,8 @@ TEST_F(MergeRestart, AMergeLeftAtAnyFrameIsWholeAfterARestart) {
         options.dataFolder = place.path();
         Launch([&](GameHarness& game) {
             game.OpenMainMenu();
-            const auto main = Earn(Rookie_s_Knuckles, 5);
-            const EquipmentList consumed{Earn(Rookie_s_Knuckles, 3), Earn(Rookie_s_Knuckles, 2)};
+            const auto main = EarnItem(Rookie_s_Knuckles, 5);
+            const EquipmentList consumed{EarnItem(Rookie_s_Knuckles, 3), EarnItem(Rookie_s_Knuckles, 2)};
             Get<ICredits>()->SetCredits(Credits::SoftCurrency, kCoins, "test");
             game.Advance(0.5);
             MergeResultPopupGraphics::Open(main, consumed);

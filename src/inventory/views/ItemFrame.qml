@@ -110,7 +110,16 @@ InventoryItemFrameController {
             }
             Icon { id: lock; anchors.centerIn: parent; visible: false; name: "ui/art/padlock"; size: 50 * tile.u }
             Icon { id: check; anchors.centerIn: parent; visible: false; name: "check"; size: 56 * tile.u }
-            Icon { id: alert; x: 74 * tile.u; y: 28 * tile.u; visible: false; name: "alert"; size: 30 * tile.u }
+            // The item could be merged now.
+            Plate {
+                id: alert
+                x: 76 * tile.u; y: 26 * tile.u; width: 28 * tile.u; height: width; radius: width / 2
+                visible: false
+                outline: 2
+                tone: Theme.purple
+
+                Icon { anchors.centerIn: parent; name: "anvil"; size: 20 * tile.u }
+            }
         }
         InventoryItemFrameNewNotificationModule {
             id: newBadge

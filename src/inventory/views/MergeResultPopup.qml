@@ -22,7 +22,7 @@ MergeResultPopupGraphics {
         id: frame
         objectName: "mergeResult"
         title: " "
-        contentHeight: 430
+        contentHeight: 370
 
         Item {
             id: reveal
@@ -44,7 +44,8 @@ MergeResultPopupGraphics {
         }
         Column {
             id: bonus
-            y: 214
+            // In the middle of what the item leaves, whichever bonus shows.
+            y: reveal.height + (frame.contentHeight - reveal.height - height) / 2
             width: parent.width
             spacing: 10
             opacity: 0
@@ -79,7 +80,7 @@ MergeResultPopupGraphics {
         id: hint
         objectName: "mergeResultContinue"
         x: 70
-        y: 790
+        y: 760
         width: 400
         size: 24
         key: "ui.continue"

@@ -1,20 +1,118 @@
 #pragma once
 
 #include "inventory/character_cache.h"
+#include "inventory/i_inventory_service.h"
 #include "inventory/inventory_sorting.h"
+#include "inventory/views/equipment_list_screen_graphics.h"
 #include "inventory/views/item_frame.h"
+#include "inventory/views/merge_selection_logic.h"
+#include "inventory/views/merge_slot_area_graphics.h"
 #include "platform/text/label.h"
 #include "ui/popups/popup_graphics.h"
+#include "ui/screen_flow/i_setup_awaitable.h"
+
+Q_MOC_INCLUDE("platform/animation/figure.h")
+Q_MOC_INCLUDE("ui/screen_flow/screen_transitions.h")
 
 namespace vellmoor {
 
-// The screen that turns three items into one of the next tier, or merges everything that can be at once.
-class MergeGraphics {
+class Figure;
+class ScreenTransitionAnimator;
+
+// The balloon over the merge that shows what the main item becomes.
+class MergePopupInfoGraphics : public View {
+    Q_OBJECT
+
 public:
+    VIEW_REF(QQuickItem, infoObject)
+    VIEW_REF(Animator, balloonAnimator)
+    VIEW_REF(InventoryItemFrameController, equipmentSlot)
+    VIEW_REF(Picture, statIcon)
+    VIEW_REF(Picture, emblemIcon)
+    VIEW_REF(Label, afterValueLabel)
+    VIEW_REF(Label, afterMaxLvl)
+
+    // Shows the item one tier up; the item itself is left as it is.
+    void Show(const Equipment& mergingEquipment);
+    void Close(bool animate);
+    bool IsShown() const { return infoObject->isVisible(); }
+
+private:
+    Routine CloseAnimated();
+
+    RoutineHandle closing_;
+};
+
+// The screen that turns three items into one of the next tier, or merges everything that can be at once. Its scene
+// is "MergeScene".
+class MergeGraphics : public EquipmentListScreenGraphics, public ISetupAwaitable {
+    Q_OBJECT
+
+public:
+    static constexpr auto kMergeSelectedLocaleKey = "merge_screen_button";
+    static constexpr auto kMergeAllLocaleKey = "merge_all_screen_button";
+
     // Without a list the items are read afresh; without a hero cache the selected hero is read. Completes when the
     // screen has been pushed.
     static Task<> Open(std::optional<InventorySorting::List> inventoryEquipmentCaches = std::nullopt,
                        Ref<CharacterCache> characterCache = nullptr);
+
+    VIEW_REF(QQuickItem, inventoryLoadingOverlay)
+    // The name of the EquipmentSorting that orders the list.
+    VIEW_VALUE(QString, sort, "Level")
+    VIEW_REF(QQuickItem, listLock)
+    VIEW_REF(MergeSlotAreaGraphics, slotAreaGraphics)
+    VIEW_REF(Button, mergeButton)
+    VIEW_REF(Button, cancelButton)
+    VIEW_REF(ScreenTransitionAnimator, screenTransitionAnimator)
+    VIEW_REF(MergePopupInfoGraphics, mergeInfoGraphics)
+    VIEW_REF(Animator, talkingBalloon)
+    VIEW_REF(Figure, dwarfAnimator)
+
+    bool IsSetup() const override { return isSetUp_; }
+    // From the merge button to the result popup's push, and from merge-all to the screen's return.
+    bool IsMerging() const { return isMerging_; }
+    const MergeSelectionLogic& Selection() const { return mergeSelectionLogic_; }
+    bool IsMergeAllEnabled() const { return isMergeAllEnabled_; }
+
+protected:
+    Ref<ItemFrameVisibilityEnvironment> BuildVisibilityEnvironment() override;
+    void EquipmentsListAction(const InventoryEquipmentCache& entry) override { SelectEquipment(entry.Equipment); }
+
+private:
+    void OnCreate() override;
+    void OnStart() override { Start(BlockAndSetup()); }
+    void OnDestroy() override;
+
+    Routine BlockAndSetup();
+    EquipmentSorting Sorting() const;
+    void SortMergeablePrioritizingNonMaxTier();
+    void SortToSelectedAndSendToTop();
+    void UpdateHasMergeableEquip();
+    void UpdateMergeButtonInteractionAndLabel();
+    bool IsOnMergeableState() const;
+    void SelectEquipment(const Ref<Equipment>& equipment);
+    void UnselectEquipment(const Ref<Equipment>& equipment);
+    void ShowPicksInSlots();
+    void SetMergeCandidates();
+    void ToggleSelectionDependantVisuals();
+    void MergeAllOrSelected();
+    Routine ExecuteMerge();
+    void OnMerge(MergeEquipmentChange change);
+    void UpdateCachedEquipmentsMergeability();
+    Routine MergeAll();
+    void GoToInventory();
+
+    std::optional<InventorySorting::List> receivedInventoryEquipmentCaches_;
+    Ref<CharacterCache> receivedCharacterCache_;
+    MergeSelectionLogic mergeSelectionLogic_;
+    Lifetime setupBackKeyLock_{"MergeSetupBackKeyLock"};
+    double lastEmptySelectionScrollPosition_ = 1;
+    bool isMergeAllEnabled_ = false;
+    bool isSetUp_ = false;
+    bool isMerging_ = false;
+    bool isLeaving_ = false;
+    bool isTalkingBalloonIn_ = false;
 };
 
 // What a set adds at an item's tier, as the merge shows it: a share more power, or an emblem.

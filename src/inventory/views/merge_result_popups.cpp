@@ -21,8 +21,11 @@ bool MergeBonusLabels::Show(const Equipment& item) const {
 
     statIcon->setVisible(!isEmblem);
     emblemIcon->setVisible(isEmblem);
-    if (statLabel) statLabel->setVisible(!isEmblem);
-    if (emblemLabel) emblemLabel->setVisible(isEmblem);
+    // Without a label of its own the emblem's text takes the stat's.
+    if (emblemLabel) {
+        statLabel->setVisible(!isEmblem);
+        emblemLabel->setVisible(isEmblem);
+    }
     if (isEmblem) {
         const auto emblems = Get<IEquipmentEmblemService>();
         emblemIcon->SetSource(emblems->GetDefaultEmblemIcon(bonus.emblem));

@@ -19,7 +19,7 @@ MergeSelectionLogic::MergeSelectionLogic()
     : MergeSelectionLogic(RemoteConfigGetter::GetOrDefault<MergeRemoteConfig>()) {}
 
 bool MergeSelectionLogic::Select(const Ref<Equipment>& item) {
-    if (!item || !item->Entry || IsSelected(item->GUID)) return false;
+    if (!item || !item->IsKnown() || IsSelected(item->GUID)) return false;
     if (IsSelectionEmpty()) {
         if (!GetMergeRule(item->Tier)) return false;
         selectedSameIdEquipmentsOrdered_.push_back(item);

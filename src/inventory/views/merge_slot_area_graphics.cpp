@@ -16,6 +16,10 @@ Ref<const EquipmentLibrary> Library() {
 }  // namespace
 
 void MergeSlotGraphics::ClearSlot() {
+    // A merge leaves the frame shrunk to nothing at the end of its out animation.
+    itemFrameAnimator->Stop();
+    itemFrame->setScale(1);
+    itemFrame->setOpacity(1);
     itemFrame->Setup(nullptr);
     itemFrame->SetButtonInteraction(false);
     for (QQuickItem* part : {static_cast<QQuickItem*>(itemFrame), static_cast<QQuickItem*>(equipTypeIcon),
