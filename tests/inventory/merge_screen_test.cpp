@@ -253,7 +253,9 @@ TEST_F(MergeScreen, ItemsTheCatalogueLostAreListedLastAndNeverMerged) {
     Advance(3);
     Back();
     AwaitSetUp();
-    EXPECT_EQ(Await(Items()->LoadUnknownEquipments()).size(), 3U);
+    EXPECT_EQ(std::ranges::count_if(Await(Items()->LoadAndGetEveryEquipment()),
+                                    [](const Ref<Equipment>& item) { return !item->IsKnown(); }),
+              3);
     EXPECT_EQ(lastThree(), QList<int>({771, 772, 773}));
 }
 
