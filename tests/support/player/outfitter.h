@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <set>
 
 #include "inventory/equipment.h"
 #include "support/player/player.h"
@@ -42,6 +43,8 @@ private:
     int worn_ = 0;
     int levels_ = 0;
     int merges_ = 0;
+    // The items whose popup refused a level in this visit.
+    std::set<int> refused_;
 };
 
 }  // namespace vellmoor
