@@ -130,20 +130,32 @@ TEST_F(InventoryScreen, AnEmptyInventoryHasNoBadgeAndNoIntroductionButItsHelpOpe
     EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
 }
 
-TEST_F(InventoryScreen, SortingComesBackAfterSixTapsAndWearingOnlyMovesTheItemConcerned) {
+TEST_F(InventoryScreen, SortingComesBackAfterSixTapsWearingOnlyMovesTheItemConcernedAndEmblemsShowOnEveryTile) {
     EarnItem(Iron_Helm);
     EarnItem(Fox_s_Knuckles, 1, EquipmentTier::Good);
     const Ref<Equipment> armor = EarnItem(Iron_Armor, 1, EquipmentTier::Normal);
     EarnItem(Rookie_s_Headband, 1, EquipmentTier::Perfect);
     InventoryGraphics& screen = OpenFromTheTab();
     const EquipmentSorting first = screen.sortingCycleButton->CurrentSorting();
+    const std::vector<int> firstOrder = ListedGuids();
     std::set<EquipmentSorting> seen;
+    std::set<std::vector<int>> orders;
     for (int tap = 0; tap < 6; ++tap) {
         Tap("sortButton");
-        seen.insert(screen.sortingCycleButton->CurrentSorting());
+        Step();
+        const EquipmentSorting sorting = screen.sortingCycleButton->CurrentSorting();
+        seen.insert(sorting);
+        InventorySorting::List expected = screen.InventoryEquipmentCaches();
+        InventorySorting::SortByPrioritizingNonBlocked(sorting, expected);
+        std::vector<int> guids;
+        for (const auto& entry : expected) guids.push_back(entry.Equipment->GUID);
+        EXPECT_EQ(ListedGuids(), guids) << EnumName(sorting).toStdString();
+        orders.insert(guids);
     }
     EXPECT_EQ(seen.size(), 6u);
+    EXPECT_GT(orders.size(), 1u) << "the items should tell the orders apart";
     EXPECT_EQ(screen.sortingCycleButton->CurrentSorting(), first);
+    EXPECT_EQ(ListedGuids(), firstOrder);
     EXPECT_EQ(screen.sortingCycleButton->sortingLabelText->Text(),
               Localize(InventorySortingCycleButton::GetSortingLocaleKey(first)));
 
@@ -153,6 +165,18 @@ TEST_F(InventoryScreen, SortingComesBackAfterSixTapsAndWearingOnlyMovesTheItemCo
     std::erase(before, armor->GUID);
     EXPECT_EQ(ListedGuids(), before);
     EXPECT_TRUE(screen.healthSlot->Equipment->Equals(armor));
+
+    // The toggle marks the emblems of the worn items and of the listed ones alike.
+    const auto marksEmblems = [](const InventoryItemFrameController* tile) {
+        return tile->overlayGraphics->emblemContainer->isVisible();
+    };
+    const InventoryItemFrameController* listed =
+        screen.equipmentsScrollDisplayer->ShellOf(ListedGuids().front())->HeldItemFrame();
+    EXPECT_FALSE(marksEmblems(screen.healthSlot) || marksEmblems(listed));
+    Tap("emblemToggle");
+    EXPECT_TRUE(marksEmblems(screen.healthSlot) && marksEmblems(listed));
+    Tap("emblemToggle");
+    EXPECT_FALSE(marksEmblems(screen.healthSlot) || marksEmblems(listed));
 
     Await(Get<IInventoryService>()->UnwearEquipment(armor));
     Advance(0.5);
@@ -265,6 +289,43 @@ TEST_F(InventoryScreen, TwoThousandItemsMakeNoMoreTilesThanThePoolAndTheWornSlot
     Step(2);
     EXPECT_EQ(TileCount(&screen), tiles) << "scrolling and sorting reuse the pool";
     EXPECT_EQ(list.ItemFramePoolSize(), list.poolSize);
+}
+
+using InventoryScreenRestart = RestartTest;
+
+// The inventory screen of a game, once it has set itself up after a tap on its tab.
+InventoryGraphics& OpenInventory(GameHarness& game) {
+    game.OpenCampaign();
+    game.Tap("inventoryTab");
+    game.RunUntil([&] {
+        const auto found = game.FindAll<InventoryGraphics>();
+        return !found.empty() && found.front()->IsSetUp() && !Get<ITouchBlockerService>()->IsBlocked();
+    });
+    return *game.FindAll<InventoryGraphics>().front();
+}
+
+TEST_F(InventoryScreenRestart, WhatWasWornAndSeenThereIsStillSoAfterAQuitOnTheScreen) {
+    Launch([](GameHarness& game) {
+        game.Boot();
+        const Ref<Equipment> armor = EarnItem(Rookie_s_Armor);
+        EarnItem(Iron_Helm);
+        InventoryGraphics& screen = OpenInventory(game);
+        game.Tap(QStringLiteral("item%1").arg(armor->GUID));
+        game.Tap("toggleEquippingButton");
+        game.RunUntil([&] { return screen.healthSlot->Equipment != nullptr; }, "the worn armour");
+    });
+    Launch([](GameHarness& game) {
+        InventoryGraphics& screen = OpenInventory(game);
+        ASSERT_NE(screen.healthSlot->Equipment, nullptr);
+        EXPECT_EQ(screen.healthSlot->Equipment->Entry->Id, Rookie_s_Armor);
+        std::vector<EquipmentEnum> listed;
+        for (const auto& shell : screen.equipmentsScrollDisplayer->Shells()) {
+            if (!shell->IsShown()) continue;
+            listed.push_back(shell->InventoryEquipmentCache().Equipment->Entry->Id);
+            EXPECT_TRUE(shell->InventoryEquipmentCache().Equipment->AlreadySeen) << "the quit left the screen";
+        }
+        EXPECT_EQ(listed, std::vector{Iron_Helm});
+    });
 }
 
 }  // namespace

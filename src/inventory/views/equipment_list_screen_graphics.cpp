@@ -400,15 +400,15 @@ void EquipmentListScreenGraphics::FilterMergeableEquipments(EquipmentList& targe
     };
     std::map<std::pair<EquipmentEnum, EquipmentTier>, int> same;
     std::map<std::tuple<EquipmentTier, AttributeType, bool>, int> similar;
-    // An item that the catalogue lost neither merges nor counts towards another's merge.
-    auto known = equipments | std::views::filter([](const Ref<Equipment>& item) { return item->IsKnown(); });
-    for (const Ref<Equipment>& item : known) {
+    // An item that the catalogue lost never merges, nor counts towards the merge of another.
+    auto knownItems = equipments | std::views::filter([](const Ref<Equipment>& item) { return item->IsKnown(); });
+    for (const Ref<Equipment>& item : knownItems) {
         ++same[sameKey(*item)];
         ++similar[similarKey(*item)];
     }
     const EquipmentTier maxTier = Get<IInventoryService>()->GetMaxTier();
     std::map<EquipmentTier, const MergeRemoteConfigRuleEntry*> rules;
-    for (const Ref<Equipment>& item : known) {
+    for (const Ref<Equipment>& item : knownItems) {
         if (item->Tier == maxTier) continue;
         const auto [known, isNew] = rules.try_emplace(item->Tier, nullptr);
         if (isNew) known->second = MergeRuleOf(item->Tier);

@@ -52,6 +52,16 @@ GALLERY_SHOT("inventory") {
     OpenInventory(game);
 }
 
+// The help button's guide, which has every page of the introduction and more.
+GALLERY_SHOT("inventory-help") {
+    Earn(Iron_Helm, Worn);
+    OpenInventory(game);
+    game.Tap("helpButton");
+    game.RunUntil([&] { return game.CanTap("nextButton"); }, "the guide");
+    for (int page = 0; page < 3; ++page) game.Tap("nextButton");
+    game.Advance(1);
+}
+
 GALLERY_SHOT("inventory-introduction") {
     Earn(Iron_Helm, Worn);
     game.OpenCampaign();
