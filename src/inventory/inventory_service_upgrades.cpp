@@ -6,6 +6,7 @@
 #include "inventory/inventory_service.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "storage/i_database_service.h"
+#include "storage/writes_together.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {
@@ -42,6 +43,13 @@ void PayCoins(int amount) {
 
 void PayTokens(Character owner, AttributeType attribute, int amount) {
     Get<ICurrencyTracker>()->AddEquipToken(owner, attribute, amount, AnalyticsSourceType::EquipmentMergeRefund, true);
+}
+
+void PayRefund(const BatchMergeResult& refund) {
+    if (refund.SpentScToRefund > 0) PayCoins(refund.SpentScToRefund);
+    for (const auto& [kind, tokens] : refund.equipTokensBatch) {
+        if (tokens > 0) PayTokens(kind.first, kind.second, tokens);
+    }
 }
 
 }  // namespace
@@ -99,18 +107,25 @@ Task<> InventoryService::BlockTouchUntilWornItemsAreCurrent() {
     co_await GetEquippedEquipments(std::nullopt);
 }
 
+// The refund, the risen item, the used-up ones and their slots are written in one transaction: however the game
+// ends, the save holds the whole merge or none of it.
 Task<> InventoryService::MergeEquipments(Ref<Equipment> mergingEquipment, EquipmentList consumedEquipments) {
     mergingEquipment->Tier = NextTier(mergingEquipment->Tier);
     BatchMergeResult refund;
     for (const Ref<Equipment>& consumed : consumedEquipments) AddRefund(refund, *mergingEquipment, *consumed);
-    PayCoins(refund.SpentScToRefund);
-    for (const auto& [kind, tokens] : refund.equipTokensBatch) PayTokens(kind.first, kind.second, tokens);
-
-    Store(*mergingEquipment);
-    for (const Ref<Equipment>& consumed : consumedEquipments)
-        GameDatabase()->DeleteData(EquipmentDao::GetEquipmentDao(*consumed));
-    for (const Ref<Equipment>& consumed : consumedEquipments)
-        co_await InventoryDao::UnequipEquipGuidFromAnyCharacter(consumed->GUID);
+    std::vector<Task<>> unequipped;
+    {
+        const WritesTogether together;
+        PayRefund(refund);
+        Store(*mergingEquipment);
+        std::vector<EquipmentDao> rows;
+        for (const Ref<Equipment>& consumed : consumedEquipments)
+            rows.push_back(EquipmentDao::GetEquipmentDao(*consumed));
+        GameDatabase()->DeleteData(rows);
+        for (const Ref<Equipment>& consumed : consumedEquipments)
+            unequipped.push_back(InventoryDao::UnequipEquipGuidFromAnyCharacter(consumed->GUID));
+    }
+    for (Task<>& slots : unequipped) co_await slots;
     InvalidateAllCaches();
 
     Get<IQuestServiceWrapper>()->RaiseEvent(QuestObjectiveEnum::MergeEquip);
@@ -125,13 +140,6 @@ Task<BatchMergeResult> InventoryService::MergeAllMergeableEquipments(Character c
          RemoteConfigGetter::GetOrDefault<MergeRemoteConfig>().GetTiersWithOnlySameEquipmentMerge()) {
         co_await MergeAllOfTier(character, tier, result);
     }
-
-    if (result->SpentScToRefund > 0) PayCoins(result->SpentScToRefund);
-    for (const Character hero : {Character::Swordsman, Character::Witch}) {
-        for (const AttributeType attribute : {AttributeType::Defense, AttributeType::Attack, AttributeType::Health}) {
-            PayTokens(hero, attribute, result->equipTokensBatch[{hero, attribute}]);
-        }
-    }
     if (result->MergeCount > 0)
         Get<IQuestServiceWrapper>()->RaiseEvent(QuestObjectiveEnum::MergeEquip, result->MergeCount);
     SendAnalytics<AnalyticsEventMergeAll>(*result);
@@ -140,8 +148,10 @@ Task<BatchMergeResult> InventoryService::MergeAllMergeableEquipments(Character c
     co_return *result;
 }
 
-// Of every three identical items the one with the highest level rises.
+// Of every three identical items the one with the highest level rises. The tier's merges and their refund are
+// written in one transaction.
 Task<> InventoryService::MergeAllOfTier(Character character, EquipmentTier tier, Ref<BatchMergeResult> result) {
+    BatchMergeResult refund;
     std::map<EquipmentEnum, EquipmentList> groups;
     std::vector<EquipmentDao> raised;
     std::vector<EquipmentDao> consumed;
@@ -157,16 +167,23 @@ Task<> InventoryService::MergeAllOfTier(Character character, EquipmentTier tier,
         rising.AlreadySeen = false;
         raised.push_back(EquipmentDao::GetEquipmentDao(rising));
         for (const Ref<Equipment>& usedUp : std::span(group).subspan(1)) {
-            AddRefund(*result, rising, *usedUp);
+            AddRefund(refund, rising, *usedUp);
             consumed.push_back(EquipmentDao::GetEquipmentDao(*usedUp));
         }
         group.clear();
     }
     if (raised.empty()) co_return;
 
-    GameDatabase()->InsertData(raised);
-    GameDatabase()->DeleteData(consumed);
+    {
+        const WritesTogether together;
+        GameDatabase()->InsertData(raised);
+        GameDatabase()->DeleteData(consumed);
+        PayRefund(refund);
+    }
     InvalidateAllCaches();
+
+    result->SpentScToRefund += refund.SpentScToRefund;
+    for (const auto& [kind, tokens] : refund.equipTokensBatch) result->equipTokensBatch[kind] += tokens;
 
     std::erase_if(result->UpdatedEquips, [&](const EquipmentDao& earlier) {
         return std::ranges::count(consumed, earlier.GUID, &EquipmentDao::GUID) > 0;

@@ -1,13 +1,17 @@
+#include <csignal>
+
 #include "economy/i_credits.h"
 #include "inventory/inventory_graphics.h"
 #include "inventory/inventory_tables.h"
 #include "inventory/views/merge_graphics.h"
+#include "quests/tutorial/i_tutorial_service.h"
 #include "storage/i_database_service.h"
 #include "support/equipment.h"
 #include "support/game_test.h"
 #include "ui/screen_flow/i_back_key_service.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
 namespace {
@@ -259,6 +263,32 @@ TEST_F(MergeScreen, ItemsTheCatalogueLostAreListedLastAndNeverMerged) {
     EXPECT_EQ(lastThree(), QList<int>({771, 772, 773}));
 }
 
+// Leaving the inventory marks its new items as seen in one write, so that a merge made just after, in the forge, is
+// in the save as its result shows rather than a frame for each new item later.
+TEST_F(MergeScreen, AMergeMadeAfterLeavingTheInventoryIsSavedAsItsResultShows) {
+    for (int i = 0; i < 300; ++i) EarnItem(Iron_Helm);
+    const EquipmentList picks{EarnItem(Rookie_s_Knuckles, 3), EarnItem(Rookie_s_Knuckles), EarnItem(Rookie_s_Knuckles)};
+    Await(Get<ITutorialService>()->SetSeen(TutorialKey::InventoryIntroduction));
+    OpenCampaign();
+    Tap("inventoryTab");
+    RunUntil([this] { return CanTap(QString(Screens::InventoryScene) + "/mergeButton"); }, "the inventory");
+    Tap(QString(Screens::InventoryScene) + "/mergeButton");
+    AwaitSetUp();
+    for (const auto& item : picks) Tap(Tile(item));
+    Tap("mergeButton");
+    RunUntil([this] { return !FindAll<MergeResultPopupGraphics>().empty(); }, "the result");
+
+    // Queued behind whatever is still to be written.
+    const Task<EquipmentList> saved = Items()->LoadAndGetEquipments(Character::Swordsman);
+    RunUntil([&] { return saved.IsCompleted(); }, "the save to be read", 0.5);
+    QStringList knuckles;
+    for (const auto& item : saved.Result()) {
+        if (item->Entry->Id == Rookie_s_Knuckles)
+            knuckles << QString("%1 %2").arg(EnumName(item->Tier)).arg(item->Level);
+    }
+    EXPECT_EQ(knuckles, QStringList{"Normal 3"});
+}
+
 using MergeScreenRestart = RestartTest;
 
 // Each launch is a process of its own, so the second knows the items by kind and level.
@@ -329,6 +359,130 @@ TEST_F(MergeScreenRestart, MergeAllLeftAtAnyFrameRefundsWhatItConsumed) {
                 EXPECT_EQ(coins, kCoins + refundOf({1, 1, 2, 2, 3, 3, 1, 2}));
             }
         });
+    }
+}
+
+// What a restart finds of the knuckles, the helm beside them, and the wallet.
+struct MergeSave {
+    QStringList items;  // "Tier Level", sorted
+    int coins = 0;
+    int tokens = 0;
+    bool operator==(const MergeSave&) const = default;
+};
+
+MergeSave Saved(GameHarness& game) {
+    MergeSave save;
+    for (const auto& item : game.Await(Items()->LoadAndGetEquipments(Character::None)))
+        save.items << QString("%1 %2 %3").arg(EnumName(item->Entry->Id), EnumName(item->Tier)).arg(item->Level);
+    save.items.sort();
+    save.coins = static_cast<int>(Get<ICredits>()->GetCreditValue(Credits::SoftCurrency));
+    save.tokens = static_cast<int>(Get<ICredits>()->GetCreditValue(Credits::SwordsmanEquipTokenAtk));
+    return save;
+}
+
+std::ostream& operator<<(std::ostream& out, const MergeSave& save) {
+    return out << save.items.join(", ").toStdString() << "; " << save.coins << " coins, " << save.tokens << " tokens";
+}
+
+// The game is killed on each of the first frames after the merge button is pressed, on a forge with three picks and
+// on one with none. The next launch finds the items, the coins and the tokens all as they were before a merge, or
+// all as they were after it, and merge-all's tiers one by one.
+TEST_F(MergeScreenRestart, AKillAtAnyFrameOfAMergeLeavesTheSaveWhollyBeforeOrAfterIt) {
+    constexpr int kCoins = 1000;
+    constexpr int kTokens = 100;
+    const auto knuckles = [](const char* tier, int level) {
+        return QString("Rookie_s_Knuckles %1 %2").arg(tier).arg(level);
+    };
+    const QString helm = "Iron_Helm Worn 5";
+    // What the save holds after each whole step: the first entry is before the merge.
+    const auto states = [&](bool isMergeAll) {
+        Equipment probe;
+        probe.Entry = Items()->GetEquipmentLibrary()->GetEquipmentLibraryEntry(Rookie_s_Knuckles);
+        MergeSave save{{}, kCoins, kTokens};
+        const auto refund = [&](std::initializer_list<int> levels) {
+            for (const int level : levels) {
+                probe.Level = level;
+                save.coins += Items()->GetSpentCurrency(probe, UpgradeCostCurrency::SoftCurrency);
+                save.tokens += Items()->GetSpentCurrency(probe, UpgradeCostCurrency::EquipToken);
+            }
+        };
+        const auto with = [&](QStringList items) {
+            items.sort();
+            save.items = items;
+            return save;
+        };
+        std::vector<MergeSave> steps;
+        if (!isMergeAll) {
+            steps.push_back(with({knuckles("Worn", 6), knuckles("Worn", 4), knuckles("Worn", 3), helm}));
+            refund({4, 3});
+            steps.push_back(with({knuckles("Normal", 6), helm}));
+            return steps;
+        }
+        QStringList nine;
+        for (int level = 2; level <= 4; ++level)
+            nine << knuckles("Worn", level) << knuckles("Worn", level) << knuckles("Worn", level);
+        steps.push_back(with(nine << helm));
+        refund({4, 4, 3, 3, 2, 2});
+        steps.push_back(with({knuckles("Normal", 4), knuckles("Normal", 3), knuckles("Normal", 2), helm}));
+        refund({3, 2});
+        steps.push_back(with({knuckles("Good", 4), helm}));
+        return steps;
+    };
+
+    // Each check notes which state it found; the launches are processes of their own.
+    const QString notes = folder.filePath("landed.txt");
+    for (const bool isMergeAll : {false, true}) {
+        QFile::remove(notes);
+        for (const int frames : {0, 1, 2, 3, 4, 6, 10, 20}) {
+            SCOPED_TRACE(QString("%1, killed %2 frames after")
+                             .arg(isMergeAll ? "merge-all" : "merge")
+                             .arg(frames)
+                             .toStdString());
+            const QTemporaryDir place;
+            options.dataFolder = place.path();
+            const int code = ExitCodeOfLaunch([&](GameHarness& game) {
+                game.OpenMainMenu();
+                EquipmentList picks;
+                if (isMergeAll) {
+                    for (int i = 0; i < 9; ++i) EarnItem(Rookie_s_Knuckles, 2 + i % 3);
+                } else {
+                    picks = {EarnItem(Rookie_s_Knuckles, 3), EarnItem(Rookie_s_Knuckles, 6),
+                             EarnItem(Rookie_s_Knuckles, 4)};
+                }
+                const auto bystander = EarnItem(Iron_Helm, 5);
+                Get<ICredits>()->SetCredits(Credits::SoftCurrency, kCoins, "test");
+                Get<ICredits>()->SetCredits(Credits::SwordsmanEquipTokenAtk, kTokens, "test");
+                MergeGraphics::Open();
+                game.RunUntil([&] { return game.CanTap(Tile(bystander)); }, "the merge screen");
+                game.Advance(1);  // Every write before the merge has landed.
+                for (const auto& item : picks) game.Tap(Tile(item));
+                game.Tap("mergeButton");
+                // The merge waits for the dwarf's swing, and is written as its result popup opens.
+                if (!isMergeAll)
+                    game.RunUntil([&] { return !game.FindAll<MergeResultPopupGraphics>().empty(); }, "the result");
+                game.Step(frames);
+                raise(SIGKILL);
+            });
+            EXPECT_EQ(code, 128 + SIGKILL);
+            Launch([&](GameHarness& game) {
+                game.Boot();
+                const MergeSave now = Saved(game);
+                const std::vector<MergeSave> steps = states(isMergeAll);
+                const auto step = std::ranges::find(steps, now);
+                ASSERT_NE(step, steps.end()) << now;
+                QFile file(notes);
+                ASSERT_TRUE(file.open(QIODevice::Append));
+                file.write(QByteArray::number(step - steps.begin()) + ' ');
+            });
+        }
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        std::vector<int> landed;
+        for (const QByteArray& step : file.readAll().split(' '))
+            if (!step.isEmpty()) landed.push_back(step.toInt());
+        EXPECT_TRUE(std::ranges::is_sorted(landed)) << "a later kill never finds less merged";
+        ASSERT_FALSE(landed.empty());
+        EXPECT_EQ(landed.back(), isMergeAll ? 2 : 1) << "the last kills come after the whole merge";
     }
 }
 

@@ -70,7 +70,7 @@ public:
     VIEW_REF(Figure, dwarfAnimator)
 
     bool IsSetup() const override { return isSetUp_; }
-    // From the merge button to the result popup's push, and from merge-all to the screen's return.
+    // From the merge button until the list shows the merge, and from merge-all to the screen's return.
     bool IsMerging() const { return isMerging_; }
     const MergeSelectionLogic& Selection() const { return mergeSelectionLogic_; }
     bool IsMergeAllEnabled() const { return isMergeAllEnabled_; }
@@ -99,6 +99,7 @@ private:
     void MergeAllOrSelected();
     Routine ExecuteMerge();
     void OnMerge(MergeEquipmentChange change);
+    Routine ShowMergeInList(MergeEquipmentChange change);
     void UpdateCachedEquipmentsMergeability();
     Routine MergeAll();
     void GoToInventory();
@@ -106,6 +107,7 @@ private:
     std::optional<InventorySorting::List> receivedInventoryEquipmentCaches_;
     Ref<CharacterCache> receivedCharacterCache_;
     MergeSelectionLogic mergeSelectionLogic_;
+    RoutineHandle showingMerge_;
     Lifetime setupBackKeyLock_{"MergeSetupBackKeyLock"};
     double lastEmptySelectionScrollPosition_ = 1;
     bool isMergeAllEnabled_ = false;

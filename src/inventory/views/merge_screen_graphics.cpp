@@ -110,6 +110,8 @@ Routine MergeGraphics::BlockAndSetup() {
     UpdateHasMergeableEquip();
     UpdateMergeButtonInteractionAndLabel();
     SortMergeablePrioritizingNonMaxTier();
+    // Building a long list takes a frame of its own.
+    co_await NextFrame();
     DisplayScroll();
     inventoryLoadingOverlay->setVisible(false);
     isSetUp_ = true;
@@ -268,16 +270,25 @@ Routine MergeGraphics::ExecuteMerge() {
         SetMergeCandidates();
         ToggleSelectionDependantVisuals();
         co_await MergeResultPopupGraphics::Open(main, consumed);
+        while (showingMerge_.IsRunning()) co_await NextFrame();
     }
 }
 
+// The result popup covers the list while it follows the merge, a step a frame after the one that writes it, so that
+// no frame does all of it on a long list.
 void MergeGraphics::OnMerge(MergeEquipmentChange change) {
+    showingMerge_.Stop();
+    showingMerge_ = Start(ShowMergeInList(std::move(change)));
+}
+
+Routine MergeGraphics::ShowMergeInList(MergeEquipmentChange change) {
+    co_await NextFrame();
     const auto indexOf = [this](int guid) {
         return std::ranges::find_if(inventoryEquipmentCaches_,
                                     [guid](const auto& entry) { return entry.Equipment->GUID == guid; });
     };
     const auto merged = indexOf(change.MergeEquipment->GUID);
-    if (merged == inventoryEquipmentCaches_.end()) return;
+    if (merged == inventoryEquipmentCaches_.end()) co_return;
     InventoryEquipmentCache entry = *merged;
     inventoryEquipmentCaches_.erase(merged);
     for (const Ref<Equipment>& consumed : change.ConsumedEquipment) {
@@ -293,6 +304,7 @@ void MergeGraphics::OnMerge(MergeEquipmentChange change) {
     UpdateCachedEquipmentsMergeability();
     UpdateHasMergeableEquip();
     SortMergeablePrioritizingNonMaxTier();
+    co_await NextFrame();
     equipmentsScrollDisplayer->SetOrder(inventoryEquipmentCaches_);
     equipmentsScrollDisplayer->SetScrollToTop();
     UpdateMergeButtonInteractionAndLabel();
