@@ -257,8 +257,9 @@ TEST_F(MergeScreen, ItemsTheCatalogueLostAreListedLastAndNeverMerged) {
     Advance(3);
     Back();
     AwaitSetUp();
-    const auto every = Await(Items()->LoadAndGetEveryEquipment());
-    EXPECT_EQ(std::ranges::count_if(every, [](const auto& item) { return !item->IsKnown(); }), 3);
+    EXPECT_EQ(std::ranges::count_if(Await(Items()->LoadAndGetEveryEquipment()),
+                                    [](const Ref<Equipment>& item) { return !item->IsKnown(); }),
+              3);
     EXPECT_EQ(lastThree(), QList<int>({771, 772, 773}));
 }
 

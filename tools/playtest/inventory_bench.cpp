@@ -287,13 +287,16 @@ QJsonObject UseScreens(GameHarness& game) {
     countTiles();
     ScrollView* list = ItemList(game);
     const QPointF middle = list->mapToScene(list->boundingRect().center());
+    // A swipe over most of the list's height, starting and ending inside it.
+    const QPointF stroke(0, list->height() * 0.4);
     const auto isStopped = [&] { return !list->IsMoving(); };
     for (int swipe = 0; swipe < 6; ++swipe) {
-        hand.Drag("scroll_down", middle + QPointF(0, 200), middle - QPointF(0, 200), isStopped);
+        hand.Drag("scroll_down", middle + stroke, middle - stroke, isStopped);
         countTiles();
     }
+    if (list->Offset() <= 0) throw Error("The swipes did not move the inventory's list");
     for (int swipe = 0; swipe < 6; ++swipe) {
-        hand.Drag("scroll_up", middle - QPointF(0, 200), middle + QPointF(0, 200), isStopped);
+        hand.Drag("scroll_up", middle - stroke, middle + stroke, isStopped);
         countTiles();
     }
     // Round every criterion, back to the first.

@@ -136,6 +136,7 @@ void Outfitter::WearRecommended() {
 }
 
 void Outfitter::UpgradeWorn() {
+    refused_.clear();
     for (int level = 0; level < kMostLevelsAVisit && UpgradeOnce(); ++level) {
     }
 }
@@ -145,7 +146,10 @@ bool Outfitter::UpgradeOnce() {
     Ref<Equipment> lowest;
     for (const AttributeType slot : kSlots) {
         const Ref<Equipment> worn = game_.Await(Items()->GetEquippedEquipmentBySlot(slot));
-        if (worn && Items()->CheckIfCanBeUpgraded(worn, 1) && (!lowest || worn->Level < lowest->Level)) lowest = worn;
+        if (worn && !refused_.contains(worn->GUID) && Items()->CheckIfCanBeUpgraded(worn, 1) &&
+            (!lowest || worn->Level < lowest->Level)) {
+            lowest = worn;
+        }
     }
     if (!lowest || !OpenWearPopup(lowest, true)) return false;
 
@@ -153,7 +157,12 @@ bool Outfitter::UpgradeOnce() {
     const Lifetime listening;
     Items()->OnUpgradeEquipment.Subscribe(listening, [&upgrades](Ref<Equipment>) { ++upgrades; });
     game_.Tap(QString(kWearPopup) + "/enhanceButton");
-    game_.RunUntil([&] { return upgrades > 0; }, "the level to be paid and raised");
+    // The popup may say why not instead, such as too few of the item's tokens: the player reads it and tries another.
+    game_.RunUntil([&] { return upgrades > 0 || Player::TopPopup() != kWearPopup; }, "the level to be paid and raised");
+    if (upgrades == 0) {
+        refused_.insert(lowest->GUID);
+        player_.PlayUntil([this] { return Player::TopPopup() == kWearPopup && IsStill(game_); });
+    }
     levels_ += upgrades;
     ClosePopup();
     WaitUntilStill(kInventory);

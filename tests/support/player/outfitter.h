@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <set>
 
 #include "inventory/equipment.h"
 #include "support/player/player.h"
@@ -20,8 +21,10 @@ public:
     // Counts of what the visits did: `visits`, `chests`, `worn`, `levels`, `merges`.
     QJsonObject Report() const;
 
-private:
+    // From the campaign screen: opens a chest for each key, as the store will, and taps each open.
     void OpenChests();
+
+private:
     void OpenInventory();
     void MergeAll();
     void WearRecommended();
@@ -40,6 +43,8 @@ private:
     int worn_ = 0;
     int levels_ = 0;
     int merges_ = 0;
+    // The items whose popup refused a level in this visit.
+    std::set<int> refused_;
 };
 
 }  // namespace vellmoor
