@@ -19,8 +19,8 @@
 #include "heroes/player_info_service.h"
 #include "hub/adventure_points/adventure_points_tracker_service.h"
 #include "hub/energy/energy_service.h"
-#include "idle/i_patrol_earnings_service.h"
 #include "idle/i_timed_reward_service.h"
+#include "idle/patrol_earnings_service.h"
 #include "inventory/emblems/equipment_emblem_service.h"
 #include "inventory/inventory_graphics.h"
 #include "inventory/inventory_service.h"
@@ -106,7 +106,7 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterUnlessPresent<IModeScreens>(StandInFor<IModeScreens>());
 
     BeginStep(0.85f, "PatrolEarnings");
-    RegisterUnlessPresent<IPatrolEarningsService>(StandInFor<IPatrolEarningsService>());
+    Tracker::RegisterWhenReady<IPatrolEarningsService>(PatrolEarningsService::Create());
 
     BeginStep(0.86f, "Progression Track");
     RegisterUnlessPresent<IProgressionTrackService>(StandInFor<IProgressionTrackService>());
