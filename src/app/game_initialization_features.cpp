@@ -19,8 +19,8 @@
 #include "heroes/player_info_service.h"
 #include "hub/adventure_points/adventure_points_tracker_service.h"
 #include "hub/energy/energy_service.h"
-#include "idle/i_timed_reward_service.h"
 #include "idle/patrol_earnings_service.h"
+#include "idle/timed_reward_service.h"
 #include "inventory/emblems/equipment_emblem_service.h"
 #include "inventory/inventory_graphics.h"
 #include "inventory/inventory_service.h"
@@ -41,7 +41,7 @@ namespace vellmoor {
 
 Task<> GameInitialization::InitializeGameServices() {
     UpdateLoadingText("Timed Rewards");
-    RegisterUnlessPresent<ITimedRewardService>(StandInFor<ITimedRewardService>());
+    Tracker::RegisterWhenReady<ITimedRewardService>(TimedRewardService::Create());
 
     BeginStep(0.525f, "Stats Calculator");
     Tracker::RegisterWhenReady<IStatsCalculatorService>(StatsCalculatorService::Create());
