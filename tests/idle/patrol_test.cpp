@@ -3,6 +3,7 @@
 #include "economy/i_credits.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "idle/patrol_config.h"
+#include "idle/patrol_reward_points_calculator.h"
 #include "platform/async/time.h"
 #include "platform/records/json.h"
 #include "run/i_progression_manager.h"
@@ -100,6 +101,37 @@ TEST_F(PatrolRestart, FiveHoursAwayPayWhatTheRulesGiveForThreeHundredMinutesAndA
     });
 }
 
+TEST_F(PatrolRestart, AFirstReturnAtTheMaximumFillsThePatrolToItsMaximum) {
+    Launch([](GameHarness& game) { BootPatrol(game); });
+    options.now = options.now.addDays(2);
+    Launch([](GameHarness& game) {
+        const auto patrol = BootPatrol(game);
+        game.Await(patrol->UpdateRewardPointsFromVault());
+        EXPECT_EQ(game.Await(patrol->GetCurrentPatrolTime()), 720 * 60);
+        EXPECT_EQ(Quantities(patrol->GetAllCurrentRewardsQuantities()),
+                  Quantities(patrol->GetAllRewardsQuantitiesByMinutes(720)));
+    });
+}
+
+TEST_F(PatrolRestart, AnAbsenceIsCountedOnceHoweverSoonTheGameIsLeftAgain) {
+    Launch([](GameHarness& game) { BootPatrol(game); });
+    options.now = options.now.addSecs(3600);
+    Launch([](GameHarness& game) {
+        SetRemoteValue("PatrolEarnings", JsonText(ToJson(TestConfig())));
+        game.Boot();
+    });
+    options.now = options.now.addSecs(10);
+    Launch([](GameHarness& game) {
+        const auto patrol = BootPatrol(game);
+        game.Await(patrol->UpdateRewardPointsFromVault());
+        // The starting hour and the hour away, less the moments of the first launch after its last note of the time.
+        const double minutes = game.Await(patrol->GetCurrentPatrolTime()) / 60.0;
+        const double coinPoints = patrol->GetAllCurrentRewardsPoints()[SC][0];
+        EXPECT_LE(coinPoints, minutes * 0.05);
+        EXPECT_GE(coinPoints, (minutes - 1.5) * 0.05);
+    });
+}
+
 using Patrol = GameTest;
 
 // Points are counted in single precision, as a tenth of a minute's coin points.
@@ -114,7 +146,8 @@ TEST_F(Patrol, RealTimeTheTestersOffsetAndAMovedClockEarnUpToTheMaximumAndNeverB
     Claim(*this, patrol->ClaimStandardRewards());
     ASSERT_EQ(CoinPoints(), 0);
 
-    // Ten minutes at double speed are ten minutes of patrol.
+    // Ten minutes at double speed are ten minutes of patrol, however often the encounters ask to start it.
+    for (int encounter = 0; encounter < 3; ++encounter) Await(patrol->TryToStartEarnings());
     Time::SetScale(2);
     Advance(610);
     EXPECT_NEAR(CoinPoints(), 0.5, kTenthOfAMinute);
@@ -151,6 +184,68 @@ TEST_F(Patrol, RealTimeTheTestersOffsetAndAMovedClockEarnUpToTheMaximumAndNeverB
     Advance(1);
     EXPECT_GE(Await(patrol->GetCurrentPatrolTime()), 0);
     EXPECT_LT(Await(patrol->GetCurrentPatrolTime()), 5);
+}
+
+TEST_F(Patrol, AtTheMaximumAConversionTakesOnlyWhatIsLeftOfItsAllowance) {
+    const auto patrol = BootPatrol(*this);
+    Claim(*this, patrol->ClaimStandardRewards());
+    PackageEpoch::SetDebug(true);
+    struct Case {
+        int convertedMinutesAgo;
+        int creditedMinutes;
+    };
+    // The last claim 800 minutes ago, and two minutes away: 720 minutes less those converted since the claim.
+    for (const auto [convertedMinutesAgo, creditedMinutes] : {Case{100, 20}, {80, 0}, {60, 0}}) {
+        const qint64 now = PackageEpoch::Now();
+        Await(GameDatabase()->InsertData(PatrolServiceDao{0, false, now - 800 * 60, now - convertedMinutesAgo * 60}));
+        const double before = CoinPoints();
+        PackageEpoch::AddDebugOffset(2 * PackageEpoch::Minute);
+        Advance(1);
+        EXPECT_NEAR(CoinPoints() - before, creditedMinutes * 0.05, kTenthOfAMinute) << convertedMinutesAgo;
+        const qint64 sinceConversion = Await(patrol->GetElapsedTimeFromLastConversionTime());
+        EXPECT_NEAR(sinceConversion, creditedMinutes ? 1 : (convertedMinutesAgo + 2) * 60, 2) << convertedMinutesAgo;
+    }
+}
+
+using PatrolPoints = GameTest;
+
+TEST_F(PatrolPoints, TheHeroesProgressUnlocksRulesAndWholePointsPayByTheirRule) {
+    Boot();
+    PatrolEarningsRemoteConfig config = TestConfig();
+    config.PatrolWorldPoints = {{0, 5}, {1, 10}, {2, 20}};
+    config.PatrolEarningsRemoteConfigs = {{SC, {{0, 40, 0.25, 100}, {1, 0, 0.25, 100}, {2, 41, 1, 1}}},
+                                          {CommonKey, {{0, 41, 1, 1}}}};
+    const auto progression = Get<IProgressionManager>();
+    Await(progression->UpdateRunHighscore(Character::Swordsman, {3, 3, 1}));
+    Await(progression->UpdateRunHighscore(Character::Witch, {1, 1, 1}));
+    EXPECT_EQ(Await(PatrolRewardPointsCalculator::GetCharactersWorldCompletedPoints(config)), 35)
+        << "The witch is locked";
+    Await(progression->UnlockCharacter(Character::Witch));
+    EXPECT_EQ(Await(PatrolRewardPointsCalculator::GetCharactersWorldCompletedPoints(config)), 40);
+
+    // Rules 0 and 1 count at 40 points; the rule of 41 and the keys do not.
+    const auto points = Await(PatrolRewardPointsCalculator::Create(config, false, {}));
+    EXPECT_EQ(points->GetRewardQuantityByMinutes(60, SC), 200);
+    EXPECT_EQ(points->GetRewardMeanQuantityByMinutes(60, SC), 300);
+    EXPECT_EQ(points->GetRewardQuantityByMinutes(600, CommonKey), 0);
+    EXPECT_EQ(Quantities(points->GetAllRewardsQuantitiesByMinutes(60)), "SC 200");
+
+    Await(points->AddMinutesToRewardPoints(60));
+    EXPECT_EQ(Quantities(points->GetAllCurrentRewardQuantities()), "SC 200");
+    Await(points->WithdrawCurrentRewardPoints());
+    EXPECT_EQ(Quantities(points->GetAllCurrentRewardQuantities()), "");
+    Await(points->AddMinutesToRewardPoints(20));
+    EXPECT_EQ(points->GetAllCurrentRewardsPoints(), (PatrolRewardPoints{{SC, {{0, 1}, {1, 1}}}}));
+    EXPECT_EQ(Quantities(points->GetAllCurrentRewardQuantities()), "SC 200");
+
+    // The rows stay with the save, and a rule that progress unlocks later counts from its own first row.
+    const auto again = Await(PatrolRewardPointsCalculator::Create(config, false, {}));
+    EXPECT_EQ(again->GetAllCurrentRewardsPoints(), points->GetAllCurrentRewardsPoints());
+    Await(progression->UpdateRunHighscore(Character::Witch, {2, 2, 1}));
+    Await(again->UpdateRulesCache());
+    Await(again->UpdateRewardsCache());
+    EXPECT_EQ(again->GetAllCurrentRewardsPoints(),
+              (PatrolRewardPoints{{SC, {{0, 1}, {1, 1}, {2, 0}}}, {CommonKey, {{0, 0}}}}));
 }
 
 }  // namespace
