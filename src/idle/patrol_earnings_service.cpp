@@ -25,8 +25,9 @@ namespace {
 
 constexpr int kCloudSaveDelaySeconds = 4;
 
-// What the schema cannot tell: keys given twice, and rewards that cannot be granted. Empty when there is none.
-QString FaultOf(const PatrolEarningsRemoteConfig& config) {
+}  // namespace
+
+QString PatrolEarningsService::FaultOf(const vellmoor::PatrolEarningsRemoteConfig& config) {
     const auto twice = [](const auto& range, auto key) {
         std::set<int> seen;
         return std::ranges::any_of(range, [&](const auto& entry) { return !seen.insert(int(key(entry))).second; });
@@ -46,8 +47,6 @@ QString FaultOf(const PatrolEarningsRemoteConfig& config) {
     }
     return {};
 }
-
-}  // namespace
 
 Task<Ref<PatrolEarningsService>> PatrolEarningsService::Create() {
     using Config = vellmoor::PatrolEarningsRemoteConfig;

@@ -11,6 +11,9 @@ public:
     // With the patrol's remote configuration.
     static Task<Ref<PatrolEarningsService>> Create();
     static Task<Ref<PatrolEarningsService>> Create(vellmoor::PatrolEarningsRemoteConfig config);
+    // What its schema cannot tell of a configuration: a world, reward or rule given twice, and a reward that cannot be
+    // granted. Empty when there is none.
+    static QString FaultOf(const vellmoor::PatrolEarningsRemoteConfig& config);
 
     const vellmoor::PatrolEarningsRemoteConfig& PatrolEarningsRemoteConfig() const override { return config_; }
     Task<> TryToStartEarnings() override;
