@@ -86,6 +86,18 @@ TEST_F(TimedRewards, TheEnvironmentIsCheckedInOrderAndABlockedSyncKeepsTheLastSe
     EXPECT_EQ(Await(rewards->CheckEnvironment(QuickEarningHc)), State::NoInternet);
 }
 
+TEST_F(TimedRewards, AStalledTimeServerHoldsUpNeitherTheStartNorACheck) {
+    OutsideServices::SetMode(OutsideService::ServerTime, ServiceMode::Stall);
+    BootWithTwoClaimsEach(*this);
+    const auto rewards = Get<ITimedRewardService>();
+    EXPECT_THAT(Logged("Time Server Sync FAILED"), testing::IsEmpty()) << "The start waited for the server";
+    // With no server time ever, the device clock cannot be trusted.
+    EXPECT_EQ(Await(rewards->CheckEnvironment(QuickEarningHc)), State::TimeTravel);
+    EXPECT_TRUE(Await(rewards->GetAvailability(QuickEarningHc)).CanClaim);
+    Advance(3);
+    EXPECT_EQ(Logged("Time Server Sync FAILED").size(), 1);
+}
+
 using TimedRewardsRestart = RestartTest;
 
 TEST_F(TimedRewardsRestart, AMalformedRemoteValueGivesWayToTheDefaults) {
