@@ -192,12 +192,8 @@ Task<> PatrolEarningsService::ClaimStandard() {
     ++operationsToCloudSave_;
 }
 
+// Each is paid for, so each pays, also while another claim is under way.
 Task<> PatrolEarningsService::ClaimQuickRewards(ProductTransactionType claimType) {
-    if (!claiming_ || claiming_->IsCompleted()) claiming_ = ClaimQuick(claimType);
-    return *claiming_;
-}
-
-Task<> PatrolEarningsService::ClaimQuick(ProductTransactionType claimType) {
     const int minutes = config_.QuickEarningsRule.TimeToBeEarnedInMinutes;
     SendAnalytics<AnalyticsEventOfflineGainCollected>(minutes, static_cast<int>(claimType));
     co_await Grant(GetAllRewardsQuantitiesByMinutes(minutes), AnalyticsSourceType::QuickEarnings);

@@ -55,7 +55,6 @@ private:
     Task<> Init();
     Task<> StartEarnings();
     Task<> ClaimStandard();
-    Task<> ClaimQuick(ProductTransactionType claimType);
     Task<> SetClaimTime();
     qint64 MaxTimeSeconds() const { return config_.TimeRule.OfflineMaxTimeInMinutes * 60; }
     std::vector<RewardsAnimationCacheData> DisplayDataOf(const std::vector<RewardEnumAmount>& rewards) const;

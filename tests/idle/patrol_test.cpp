@@ -207,6 +207,30 @@ TEST_F(Patrol, AtTheMaximumAConversionTakesOnlyWhatIsLeftOfItsAllowance) {
     }
 }
 
+TEST_F(Patrol, AQuickEarningPaysItsMinutesAtOnceAndLeavesThePatrolAsItWas) {
+    const auto patrol = BootPatrol(*this);
+    const PatrolRewardPoints points = patrol->GetAllCurrentRewardsPoints();
+    const qint64 patrolTime = Await(patrol->GetCurrentPatrolTime());
+    const double before = Coins();
+    Claim(*this, patrol->ClaimQuickRewards(ProductTransactionType::Hc));
+    EXPECT_EQ(Coins(), before + 24);
+    EXPECT_EQ(SentEvents("offlinegain_collected"), QStringList{"current_gain_time=120, type=PaidHC"});
+    EXPECT_EQ(patrol->GetAllCurrentRewardsPoints(), points);
+    EXPECT_NEAR(Await(patrol->GetCurrentPatrolTime()), patrolTime, 5);
+
+    // Bought during a standard claim, it is paid all the same.
+    const auto standard = patrol->ClaimStandardRewards();
+    const auto quick = patrol->ClaimQuickRewards(ProductTransactionType::Ad);
+    for (int popup = 0; popup < 2; ++popup) {
+        RunUntil([&] { return CanTap("collectRewards"); }, "a rewards popup");
+        Tap("collectRewards");
+        Advance(2);
+    }
+    Await(standard);
+    Await(quick);
+    EXPECT_EQ(Coins(), before + 24 + 12 + 24);
+}
+
 using PatrolPoints = GameTest;
 
 TEST_F(PatrolPoints, TheHeroesProgressUnlocksRulesAndWholePointsPayByTheirRule) {
