@@ -36,7 +36,10 @@ Task<> TimedRewardGenericComponent::UpdateTimedRewardState() {
     } else {
         // The interval ends once it has been passed, a second after the countdown reads 0.
         const qint64 toNext = std::max<qint64>(availability.EpochTimeToNextClaim, 1);
-        timeCountdown->StartCountDown(toNext, [this] { UpdateTimedRewardState(); });
+        // The countdown may be on a label that outlives the button.
+        timeCountdown->StartCountDown(toNext, [this, owner = Owner(this)] {
+            if (owner.IsAlive()) UpdateTimedRewardState();
+        });
         if (onNoChargesLeft_) onNoChargesLeft_();
     }
     if (showRemainingClaims && remainingClaimsLeftLabel) {
