@@ -34,15 +34,16 @@ public:
     virtual bool IsPossibleToClaim() const = 0;
     virtual Task<qint64> GetElapsedTimeFromLastConversionTime() = 0;
     virtual std::vector<RewardsAnimationCacheData> GetAvailableRewards() const = 0;
-    // Pays the whole points and starts the patrol time again from now.
+    // Pays the whole points and starts the patrol time again from now, in one transaction.
     virtual Task<> ClaimStandardRewards() = 0;
     virtual Task<> AddMinutesInPatrolTime(int minutes) = 0;
     virtual void SetToMaxTime() = 0;
 
     virtual Task<bool> IsPossibleToUseQuickEarning() = 0;
     virtual std::vector<RewardsAnimationCacheData> GetQuickEarningsRewards() const = 0;
-    // Pays what the quick-earning minutes are worth; the price and the limit are the caller's.
-    virtual Task<> ClaimQuickRewards(ProductTransactionType claimType) = 0;
+    // Pays what the quick-earning minutes are worth; the limit is the caller's. `price` writes what the earning costs
+    // (the coins, or the count of a free claim), in one transaction with what it pays.
+    virtual Task<> ClaimQuickRewards(ProductTransactionType claimType, std::function<void()> price = {}) = 0;
 
     virtual Task<> SetPointConversionTime() = 0;
     virtual Task<> AddMinutesToRewardPoints(int minutes) = 0;

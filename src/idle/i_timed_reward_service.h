@@ -29,6 +29,9 @@ public:
     virtual Task<TimedRewardAvailability> GetAvailability(TimedReward reward) = 0;
     // Counts one claim now; the first opens the interval.
     virtual Task<> SaveClaimedNow(TimedReward reward) = 0;
+    // Reads what a claim needs and gives what counts it: that writes in the frame in which it is called, so that the
+    // claim can be saved in one transaction with what it pays. Counted twice, it is one claim.
+    virtual Task<std::function<void()>> ReadyClaim(TimedReward reward) = 0;
     virtual Task<bool> HasAnyAvailableReward(TimedRewardCategory category) = 0;
     virtual void StartCooldown(TimedReward reward) = 0;
     virtual void FlushCooldown() = 0;

@@ -167,38 +167,42 @@ std::vector<RewardsAnimationCacheData> PatrolEarningsService::GetQuickEarningsRe
     return DisplayDataOf(GetAllRewardsQuantitiesByMinutes(config_.QuickEarningsRule.TimeToBeEarnedInMinutes));
 }
 
-Task<> PatrolEarningsService::Grant(std::vector<RewardEnumAmount> rewards, AnalyticsSourceType source) {
-    co_await Get<IGenericRewardService>()->GiveRewards(std::move(rewards), source, true);
-    if (const auto lowerHud = GameServices::GetService<ILowerHudService>()) lowerHud->UpdateLowerHud(true);
-}
-
 Task<> PatrolEarningsService::ClaimStandardRewards() {
     // A second tap while the first claim is under way waits for it.
     if (!claiming_ || claiming_->IsCompleted()) claiming_ = ClaimStandard();
     return *claiming_;
 }
 
+// The rewards, the new patrol time and the points they cost are saved in one transaction: a kill at any frame leaves
+// the claim paid or still to be claimed.
 Task<> PatrolEarningsService::ClaimStandard() {
     const qint64 patrolTime = co_await GetCurrentPatrolTime();
-    SendAnalytics<AnalyticsEventOfflineGainCollected>(patrolTime / 60,
-                                                      AnalyticsEventOfflineGainCollected::kStandardClaim);
     // Taken before the withdrawal makes a new list.
     std::vector<RewardEnumAmount> rewards = GetAllCurrentRewardsQuantities();
-    co_await SetClaimTime();
-    co_await SetPointConversionTime();
-    co_await WithdrawCurrentRewardPoints();
-    co_await Grant(std::move(rewards), AnalyticsSourceType::PatrolEarnings);
-    Get<IQuestServiceWrapper>()->RaiseEvent(QuestObjectiveEnum::PatrolClaim, 1, false);
-    ++operationsToCloudSave_;
+    const auto alongside = [this, patrolTime] {
+        SendAnalytics<AnalyticsEventOfflineGainCollected>(patrolTime / 60,
+                                                          AnalyticsEventOfflineGainCollected::kStandardClaim);
+        SetClaimTime();
+        SetPointConversionTime();
+        if (calculator_) calculator_->WithdrawCurrentRewardPointsNow();
+        Get<IQuestServiceWrapper>()->RaiseEvent(QuestObjectiveEnum::PatrolClaim, 1, false);
+        ++operationsToCloudSave_;
+    };
+    co_await Get<IGenericRewardService>()->GiveRewardsTogether(std::move(rewards), AnalyticsSourceType::PatrolEarnings,
+                                                               alongside);
 }
 
 // Each is paid for, so each pays, also while another claim is under way.
-Task<> PatrolEarningsService::ClaimQuickRewards(ProductTransactionType claimType) {
+Task<> PatrolEarningsService::ClaimQuickRewards(ProductTransactionType claimType, std::function<void()> price) {
     const int minutes = config_.QuickEarningsRule.TimeToBeEarnedInMinutes;
-    SendAnalytics<AnalyticsEventOfflineGainCollected>(minutes, static_cast<int>(claimType));
-    co_await Grant(GetAllRewardsQuantitiesByMinutes(minutes), AnalyticsSourceType::QuickEarnings);
-    Get<IQuestServiceWrapper>()->RaiseEvent(QuestObjectiveEnum::QuickEarningsClaim, 1, false);
-    ++operationsToCloudSave_;
+    const auto alongside = [this, minutes, claimType, price = std::move(price)] {
+        if (price) price();
+        SendAnalytics<AnalyticsEventOfflineGainCollected>(minutes, static_cast<int>(claimType));
+        Get<IQuestServiceWrapper>()->RaiseEvent(QuestObjectiveEnum::QuickEarningsClaim, 1, false);
+        ++operationsToCloudSave_;
+    };
+    co_await Get<IGenericRewardService>()->GiveRewardsTogether(GetAllRewardsQuantitiesByMinutes(minutes),
+                                                               AnalyticsSourceType::QuickEarnings, alongside);
 }
 
 Task<> PatrolEarningsService::AddMinutesInPatrolTime(int minutes) {

@@ -34,7 +34,7 @@ public:
 
     Task<bool> IsPossibleToUseQuickEarning() override;
     std::vector<RewardsAnimationCacheData> GetQuickEarningsRewards() const override;
-    Task<> ClaimQuickRewards(ProductTransactionType claimType) override;
+    Task<> ClaimQuickRewards(ProductTransactionType claimType, std::function<void()> price) override;
 
     Task<> SetPointConversionTime() override;
     Task<> AddMinutesToRewardPoints(int minutes) override;
@@ -58,7 +58,6 @@ private:
     Task<> SetClaimTime();
     qint64 MaxTimeSeconds() const { return config_.TimeRule.OfflineMaxTimeInMinutes * 60; }
     std::vector<RewardsAnimationCacheData> DisplayDataOf(const std::vector<RewardEnumAmount>& rewards) const;
-    Task<> Grant(std::vector<RewardEnumAmount> rewards, AnalyticsSourceType source);
 
     vellmoor::PatrolEarningsRemoteConfig config_;
     Ref<PatrolRewardPointsCalculator> calculator_;

@@ -161,11 +161,15 @@ Task<> PatrolRewardPointsCalculator::AddMinutesToRewardPoints(float minutes) {
 }
 
 Task<> PatrolRewardPointsCalculator::WithdrawCurrentRewardPoints() {
+    WithdrawCurrentRewardPointsNow();
+    co_return;
+}
+
+void PatrolRewardPointsCalculator::WithdrawCurrentRewardPointsNow() {
     for (auto& [reward, rows] : rows_) {
         for (PatrolRewardDao& row : rows) row.Points -= GetRewardMultiplierByPoints(row.Points);
     }
     SavePointsAndTell();
-    co_return;
 }
 
 int PatrolRewardPointsCalculator::GetRewardQuantityByMinutes(float minutes, RewardIdEnum rewardId) const {

@@ -24,6 +24,8 @@ public:
     Task<> AddMinutesToRewardPoints(float minutes);
     // Takes away the whole points, and keeps the fractions for the next claim.
     Task<> WithdrawCurrentRewardPoints();
+    // Writes in the frame in which it is called.
+    void WithdrawCurrentRewardPointsNow();
 
     // What the minutes would pay from no points, rounded down rule by rule.
     int GetRewardQuantityByMinutes(float minutes, RewardIdEnum rewardId) const;

@@ -103,11 +103,20 @@ Task<TimedRewardAvailability> TimedRewardService::GetAvailability(TimedReward re
 }
 
 Task<> TimedRewardService::SaveClaimedNow(TimedReward reward) {
+    (co_await ReadyClaim(reward))();
+}
+
+Task<std::function<void()>> TimedRewardService::ReadyClaim(TimedReward reward) {
     TimedRewardDAO row = co_await GetTimedRewardData(reward);
-    if (row.OpenedEpochTime < 1) row.OpenedEpochTime = Epoch::Now();
-    ++row.AlreadyClaimedAmount;
-    GameDatabase()->InsertData(row);
-    if (co_await GetAvailableClaimsAmount(reward) <= 0) StartCooldown(reward);
+    const auto entry = config_->GetRewardEntry(reward);
+    const int allowed = entry ? entry->MaxClaimsPerInterval : 1;
+    co_return [this, reward, allowed, row, counted = std::make_shared<bool>(false)]() mutable {
+        if (std::exchange(*counted, true)) return;
+        if (row.OpenedEpochTime < 1) row.OpenedEpochTime = Epoch::Now();
+        ++row.AlreadyClaimedAmount;
+        GameDatabase()->InsertData(row);
+        if (allowed - row.AlreadyClaimedAmount <= 0) StartCooldown(reward);
+    };
 }
 
 Task<bool> TimedRewardService::HasAnyAvailableReward(TimedRewardCategory category) {

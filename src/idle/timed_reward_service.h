@@ -40,6 +40,7 @@ public:
     Task<bool> CanShow(TimedReward) override { return Task<bool>::Completed(true); }
     Task<TimedRewardAvailability> GetAvailability(TimedReward reward) override;
     Task<> SaveClaimedNow(TimedReward reward) override;
+    Task<std::function<void()>> ReadyClaim(TimedReward reward) override;
     Task<bool> HasAnyAvailableReward(TimedRewardCategory category) override;
     void StartCooldown(TimedReward reward) override;
     void FlushCooldown() override { cooldownStarts_.clear(); }

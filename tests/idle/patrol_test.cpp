@@ -1,7 +1,11 @@
+#include <csignal>
+
 #include "core/game_services.h"
 #include "core/time/epoch.h"
 #include "economy/i_credits.h"
+#include "economy/i_currency_tracker.h"
 #include "idle/i_patrol_earnings_service.h"
+#include "idle/i_timed_reward_service.h"
 #include "idle/patrol_config.h"
 #include "idle/patrol_reward_points_calculator.h"
 #include "platform/async/time.h"
@@ -130,6 +134,94 @@ TEST_F(PatrolRestart, AnAbsenceIsCountedOnceHoweverSoonTheGameIsLeftAgain) {
         EXPECT_LE(coinPoints, minutes * 0.05);
         EXPECT_GE(coinPoints, (minutes - 1.5) * 0.05);
     });
+}
+
+// The game is killed on each of the first frames after a claim, a quick earning bought with hard currency and one
+// watched for: the next launch finds each paid with all that it costs, or not at all and still to be had.
+TEST_F(PatrolRestart, AKillJustAfterAClaimOrAQuickEarningLeavesItPaidOrStillToBeHad) {
+    struct Save {
+        int coins;
+        int gems;
+        int adClaims;
+        QString claimable;
+        bool operator==(const Save&) const = default;
+    };
+    const auto balance = [](Credits credit) { return static_cast<int>(Get<ICredits>()->GetCreditValue(credit)); };
+    const auto saved = [&](GameHarness& game, const Ref<IPatrolEarningsService>& patrol) {
+        const auto timed = Get<ITimedRewardService>();
+        const int adClaims = 3 - game.Await(timed->GetAvailability(TimedReward::QuickEarningAd)).AvailableClaims;
+        return Save{balance(Credits::SoftCurrency), balance(Credits::HardCurrency), adClaims,
+                    Quantities(patrol->GetAllCurrentRewardsQuantities())};
+    };
+    const auto text = [](const Save& save) {
+        return QString("%1 coins, %2 gems, %3 ad claims, claimable: %4")
+            .arg(save.coins)
+            .arg(save.gems)
+            .arg(save.adClaims)
+            .arg(save.claimable)
+            .toStdString();
+    };
+    const int price = TestConfig().QuickEarningsRule.HardCurrencyCost;
+    for (const int frames : {0, 1, 2, 3, 6}) {
+        SCOPED_TRACE(frames);
+        options.dataFolder = folder.filePath(QString::number(frames));
+        Launch([](GameHarness& game) {
+            BootPatrol(game);
+            Get<ICredits>()->SetCredits(Credits::SoftCurrency, 1000, "test");
+            Get<ICredits>()->SetCredits(Credits::HardCurrency, 100, "test");
+        });
+        const auto killedAfter = [&](const std::function<void(Ref<IPatrolEarningsService>)>& claim) {
+            return ExitCodeOfLaunch([&](GameHarness& game) {
+                const auto patrol = BootPatrol(game);
+                claim(patrol);
+                game.Step(frames);
+                raise(SIGKILL);
+            });
+        };
+        // Each launch is a process of its own: it tells which of the two it found in a file.
+        const QString found = options.dataFolder + "/found.txt";
+        const auto expectOneOf = [&](const Save& before, const Save& paid) {
+            Launch([&](GameHarness& game) {
+                const Save now = saved(game, BootPatrol(game));
+                EXPECT_TRUE(now == before || now == paid) << text(now);
+                QFile file(found);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(now == paid ? "paid" : "before");
+            });
+            QFile file(found);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            return file.readAll() == "paid" ? paid : before;
+        };
+
+        const Save start{1000, 100, 0, "SC 12"};
+        EXPECT_EQ(killedAfter([](const auto& patrol) { patrol->ClaimStandardRewards(); }), 128 + SIGKILL);
+        const Save afterClaim = expectOneOf(start, {1012, 100, 0, ""});
+
+        EXPECT_EQ(killedAfter([&](const auto& patrol) {
+                      patrol->ClaimQuickRewards(ProductTransactionType::Hc, [price] {
+                          Get<ICurrencyTracker>()->SubtractHardCurrency(price, AnalyticsCurrencySink::QuickEarnings);
+                      });
+                  }),
+                  128 + SIGKILL);
+        Save bought = afterClaim;
+        bought.coins += 24;
+        bought.gems -= price;
+        const Save afterPurchase = expectOneOf(afterClaim, bought);
+
+        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
+                      const auto patrol = BootPatrol(game);
+                      const auto charge =
+                          game.Await(Get<ITimedRewardService>()->ReadyClaim(TimedReward::QuickEarningAd));
+                      patrol->ClaimQuickRewards(ProductTransactionType::Ad, charge);
+                      game.Step(frames);
+                      raise(SIGKILL);
+                  }),
+                  128 + SIGKILL);
+        Save watched = afterPurchase;
+        watched.coins += 24;
+        watched.adClaims += 1;
+        expectOneOf(afterPurchase, watched);
+    }
 }
 
 using Patrol = GameTest;
