@@ -5,6 +5,7 @@
 #include "economy/i_currency_tracker.h"
 #include "economy/rewards/generic_reward.h"
 #include "economy/rewards/generic_reward_popup_graphics.h"
+#include "economy/rewards/generic_reward_spawner.h"
 #include "economy/rewards/popup_chest_graphics.h"
 #include "hub/lower_hud/i_lower_hud_service.h"
 #include "run/i_progression_manager.h"
@@ -173,6 +174,12 @@ RewardIdEnum GenericRewardService::TryToConvertRewardId(RewardIdEnum id) {
     if (hero == Character::Swordsman) return RewardIdEnum::EquipTokenSwordsmanRandom;
     if (hero == Character::Witch) return RewardIdEnum::EquipTokenWitchRandom;
     throw Error("Invalid character to get RewardIdEnum token");
+}
+
+void GenericRewardService::ShowInGrid(QQuickItem* grid, const Granted& rewards) const {
+    auto* spawner = qobject_cast<GenericRewardSpawner*>(grid);
+    if (!spawner) throw Error("Rewards can only be shown in a RewardGrid");
+    spawner->SetupRewards(rewards, false);
 }
 
 RewardsAnimationCacheData GenericRewardService::GetAnimationData(RewardEnumAmount rewardEnumAmount) const {

@@ -14,6 +14,7 @@ public:
                               QString sourceNameOverride) override;
     Task<Granted> GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts, AnalyticsSourceType sourceType,
                                       std::function<void()> alongside) override;
+    void ShowInGrid(QQuickItem* grid, const Granted& rewards) const override;
     RewardsAnimationCacheData GetAnimationData(RewardEnumAmount rewardEnumAmount) const override;
 
     // Turns the selected hero's random token into that hero's own.

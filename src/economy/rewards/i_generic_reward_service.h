@@ -20,6 +20,8 @@ public:
     // whatever `alongside` writes then: a kill keeps both or neither. Currencies, keys, energy and tokens only.
     virtual Task<Granted> GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts,
                                               AnalyticsSourceType sourceType, std::function<void()> alongside) = 0;
+    // Fills a `RewardGrid` of another feature's view with rewards still to be claimed.
+    virtual void ShowInGrid(QQuickItem* grid, const Granted& rewards) const = 0;
     // Grants nothing.
     virtual RewardsAnimationCacheData GetAnimationData(RewardEnumAmount rewardEnumAmount) const = 0;
 };

@@ -1,0 +1,43 @@
+#include "economy/i_credits.h"
+#include "idle/i_patrol_earnings_service.h"
+#include "playtest/gallery.h"
+#include "support/hub_progress.h"
+
+// The patrol, reached from the hub's button by a hero who has come to the third world and been away for five hours.
+namespace vellmoor {
+namespace {
+
+Ref<IPatrolEarningsService> SendOnPatrol(GameHarness& game, int minutes) {
+    SetHighscore(game, {.ReachedWorld = 3, .ViewedWorld = 3, .ReachedStage = 2});
+    const auto patrol = Get<IPatrolEarningsService>();
+    game.Await(patrol->TryToStartEarnings());
+    game.Await(patrol->AddMinutesInPatrolTime(minutes));
+    game.Await(patrol->AddMinutesToRewardPoints(minutes));
+    Get<ICredits>()->SetCredits(Credits::HardCurrency, 85, "gallery");
+    return patrol;
+}
+
+}  // namespace
+
+GALLERY_SHOT("patrol") {
+    SendOnPatrol(game, 240);
+    game.OpenCampaign();
+    game.Advance(1);
+    GalleryShot::SavePage(game, "hub-button");
+    game.Tap("patrolHubButton");
+    game.Advance(2);
+    GalleryShot::SavePage(game, "popup");
+    game.Tap("patrolQuickButton");
+    game.Advance(1.5);
+    GalleryShot::SavePage(game, "quick");
+    game.Back();
+    game.Advance(1);
+    game.Tap("patrolClaimButton");
+    game.RunUntil([&] { return game.CanTap("collectRewards"); }, "the rewards popup");
+    game.Advance(1.5);
+    GalleryShot::SavePage(game, "collected");
+    game.Tap("collectRewards");
+    game.Advance(2);
+}
+
+}  // namespace vellmoor
