@@ -15,6 +15,7 @@
 #include "idle/timed_reward_generic_component.h"
 #include "offers/ads/i_ads_service.h"
 #include "platform/animation/figure.h"
+#include "platform/assets/archive.h"
 #include "platform/assets/picture.h"
 #include "platform/async/time.h"
 #include "platform/text/format.h"
@@ -88,11 +89,19 @@ std::pair<Character, int> PatrolSceneGraphics::SceneOf(Character selected,
 }
 
 void PatrolSceneGraphics::Setup(Character hero, int world, int interaction, int variant) {
-    const int index = std::clamp(world, 0, int(std::size(kWorlds)) - 1);
-    const PatrolWorld& place = kWorlds[index];
-    const QString folder = QString("world-%1").arg(index + 1);
-    bgAnimation->setProperty("source", "run/backgrounds/" + folder + "/" + place.places[(interaction + 1) % 2]);
-    enemyAnimation->SetSource("enemy/animated-body/" + folder + "/" + place.foes[std::clamp(variant, 1, 2) - 1]);
+    const auto placeOf = [&](int index) {
+        return QString("run/backgrounds/world-%1/%2").arg(index + 1).arg(kWorlds[index].places[(interaction + 1) % 2]);
+    };
+    const auto foeOf = [&](int index) {
+        return QString("enemy/animated-body/world-%1/%2")
+            .arg(index + 1)
+            .arg(kWorlds[index].foes[std::clamp(variant, 1, 2) - 1]);
+    };
+    // A world whose content has not been downloaded yet gives way to the last one that has.
+    int index = std::clamp(world, 0, int(std::size(kWorlds)) - 1);
+    while (index > 0 && !(Archives::Exists(placeOf(index)) && Archives::Exists(foeOf(index)))) --index;
+    bgAnimation->setProperty("source", placeOf(index));
+    enemyAnimation->SetSource(foeOf(index));
     heroAnimation->SetSource(hero == Character::Witch ? "character/anim/witch/witch"
                                                       : "character/anim/swordsman/swordsman");
     Start(Interact(interaction));
