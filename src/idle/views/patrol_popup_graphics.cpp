@@ -127,8 +127,11 @@ Routine PatrolSceneGraphics::Interact(int interaction) {
     }
 }
 
+// A patrol that is shown also gathers, however its unlock came about.
 Task<bool> PatrolEarningsButtonGraphics::ShouldShowButton() {
-    return Get<IPatrolEarningsService>()->IsPatrolUnlocked();
+    const auto service = Get<IPatrolEarningsService>();
+    co_await service->TryToStartEarnings();
+    co_return co_await service->IsPatrolUnlocked();
 }
 
 Task<bool> PatrolEarningsButtonGraphics::ShouldShowAlert() {

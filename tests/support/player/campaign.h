@@ -35,17 +35,21 @@ public:
     // Tells whether it did. Throws a Stall.
     bool ResumeRun();
 
-    // `runs`, `wins`, `battles`, `first_battle_wins` (runs whose opening fight was won), and by encounter: `lost_at`,
+    // `runs`, `wins`, `battles`, `first_battle_wins` (runs whose opening fight was won), `patrol_claims` (the patrol
+    // is collected from the hub before a run whenever its badge shows), and by encounter: `lost_at`,
     // and in `encounters` the mean turns and hit points lost.
     QJsonObject Report() const;
 
 private:
+    void CollectPatrolIfDue();
+
     GameHarness& game_;
     CampaignSetup setup_;
     Player player_;
     std::map<QString, double> startingCredits_;
     int runs_ = 0;
     int wins_ = 0;
+    int patrolClaims_ = 0;
 };
 
 }  // namespace vellmoor
