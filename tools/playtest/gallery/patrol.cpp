@@ -1,5 +1,6 @@
 #include "economy/i_credits.h"
 #include "idle/i_patrol_earnings_service.h"
+#include "idle/i_timed_reward_service.h"
 #include "playtest/gallery.h"
 #include "support/hub_progress.h"
 
@@ -38,6 +39,20 @@ GALLERY_SHOT("patrol") {
     GalleryShot::SavePage(game, "collected");
     game.Tap("collectRewards");
     game.Advance(2);
+    GalleryShot::SavePage(game, "nothing-yet");
+
+    // Every quick earning of the day used up: both buttons count down to the next.
+    const auto timed = Get<ITimedRewardService>();
+    for (int claim = 0; claim < 3; ++claim) game.Await(timed->SaveClaimedNow(TimedReward::QuickEarningAd));
+    for (int claim = 0; claim < 2; ++claim) game.Await(timed->SaveClaimedNow(TimedReward::QuickEarningHc));
+    timed->FlushCooldown();
+    game.Back();
+    game.Advance(1);
+    game.Tap("patrolHubButton");
+    game.Advance(2);
+    game.Tap("patrolQuickButton");
+    game.Advance(1.5);
+    GalleryShot::SavePage(game, "no-quick-left");
 }
 
 }  // namespace vellmoor
