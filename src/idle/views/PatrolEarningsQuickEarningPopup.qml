@@ -40,7 +40,19 @@ PatrolEarningsQuickEarningsPopup {
                     buttonText: freeButton.label
                     timeCountdown: freeCountdown
                 }
-                CountdownLabel { id: freeCountdown; anchors.horizontalCenter: parent.horizontalCenter; y: 82; size: 20; visible: text !== "" }
+                Well {
+                    width: parent.width
+                    height: 76
+                    visible: !freeButton.visible
+
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 2
+
+                        Caption { width: 180; height: 24; size: 18; color: Theme.muted; key: "patrol.quick_free_again" }
+                        CountdownLabel { id: freeCountdown; objectName: "patrolQuickFreeCountdown"; anchors.horizontalCenter: parent.horizontalCenter; size: 24 }
+                    }
+                }
             }
             LimitedHardCurrencyClaimGraphics {
                 id: paid

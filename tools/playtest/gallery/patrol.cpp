@@ -41,15 +41,17 @@ GALLERY_SHOT("patrol") {
     game.Advance(2);
     GalleryShot::SavePage(game, "nothing-yet");
 
-    // Every quick earning of the day used up: both buttons count down to the next.
+    // The free ones used up: that button counts down to the next; then the bought ones too.
     const auto timed = Get<ITimedRewardService>();
     for (int claim = 0; claim < 3; ++claim) game.Await(timed->SaveClaimedNow(TimedReward::QuickEarningAd));
-    for (int claim = 0; claim < 2; ++claim) game.Await(timed->SaveClaimedNow(TimedReward::QuickEarningHc));
     timed->FlushCooldown();
+    game.Tap("patrolQuickButton");
+    game.Advance(1.5);
+    GalleryShot::SavePage(game, "no-free-quick-left");
     game.Back();
     game.Advance(1);
-    game.Tap("patrolHubButton");
-    game.Advance(2);
+    for (int claim = 0; claim < 2; ++claim) game.Await(timed->SaveClaimedNow(TimedReward::QuickEarningHc));
+    timed->FlushCooldown();
     game.Tap("patrolQuickButton");
     game.Advance(1.5);
     GalleryShot::SavePage(game, "no-quick-left");
