@@ -212,6 +212,21 @@ TEST_F(PatrolPopup, AQuickEarningPaysOnceAfterItsPopupClosesAndOnlyForAWatchedAd
     EXPECT_EQ(ClaimsUsed(*this, TimedReward::QuickEarningAd, 3), 1);
 }
 
+TEST_F(PatrolPopup, TheGamesOwnPlaceholderAdPaysAQuickEarning) {
+    const auto patrol = SendOnPatrol(*this, 0);
+    const int quick = patrol->GetAllRewardsQuantitiesByMinutes(120).front().Amount;
+    OpenCampaign();
+    Await(PatrolEarningsPopupGraphics::Open());
+    Advance(1);
+    const double coins = Balance(Credits::SoftCurrency);
+    Tap("patrolQuickButton");
+    RunUntil([&] { return CanTap("patrolQuickFree"); }, "the quick earnings");
+    Tap("patrolQuickFree");
+    Collect(*this);
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins + quick);
+    EXPECT_EQ(ClaimsUsed(*this, TimedReward::QuickEarningAd, 3), 1);
+}
+
 TEST(PatrolScene, ShowsTheSelectedHerosWorldOrTheSwordsmansWhileTheSelectedHeroHasCompletedNone) {
     const auto row = [](Character hero, int reached) {
         CharacterCampaignProgressionDao dao;

@@ -14,7 +14,7 @@ PatrolSceneGraphics {
 
         // Scaled as the world's battles show it, with the ground in the window.
         Backdrop { id: backdrop; width: parent.width; height: width * 16 / 9; y: parent.height - height * 0.78 }
-        Figure { id: hero; objectName: "patrolHero"; x: 40; y: 40; width: 150; height: parent.height - 52; fit: true }
-        Figure { id: foe; objectName: "patrolFoe"; x: parent.width - 190; y: 60; width: 150; height: parent.height - 72; fit: true }
+        Figure { id: hero; objectName: "patrolHero"; x: 50; y: 66; width: 140; height: parent.height - 78; fit: true }
+        Figure { id: foe; objectName: "patrolFoe"; x: parent.width - 190; y: 66; width: 150; height: parent.height - 78; fit: true }
     }
 }

@@ -2,6 +2,7 @@
 #include "idle/i_patrol_earnings_service.h"
 #include "idle/i_timed_reward_service.h"
 #include "playtest/gallery.h"
+#include "run/i_progression_manager.h"
 #include "support/hub_progress.h"
 
 // The patrol, reached from the hub's button by a hero who has come to the third world and been away for five hours.
@@ -55,6 +56,22 @@ GALLERY_SHOT("patrol") {
     game.Tap("patrolQuickButton");
     game.Advance(1.5);
     GalleryShot::SavePage(game, "no-quick-left");
+}
+
+// The witch, in the second world while the swordsman has come to the fourth: both have their icon, and she patrols her
+// own world.
+GALLERY_SHOT("patrol-witch") {
+    const auto progression = Get<IProgressionManager>();
+    game.OpenMainMenu();
+    game.Await(progression->UpdateRunHighscore(Character::Swordsman, {.ReachedWorld = 4, .ViewedWorld = 4}));
+    game.Await(progression->UnlockCharacter(Character::Witch));
+    game.Await(progression->UnlockVisualCharacter(Character::Witch));
+    game.Await(progression->SetSelectedCharacter(Character::Witch));
+    SetHighscore(game, {.ReachedWorld = 2, .ViewedWorld = 2, .ReachedStage = 1});
+    game.Await(Get<IPatrolEarningsService>()->TryToStartEarnings());
+    game.OpenCampaign();
+    game.Tap("patrolHubButton");
+    game.Advance(2);
 }
 
 }  // namespace vellmoor
