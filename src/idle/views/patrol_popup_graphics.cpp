@@ -238,14 +238,14 @@ void PatrolEarningsPopupGraphics::ShowRewards() {
 
 Task<> PatrolEarningsPopupGraphics::Claim() {
     if (isClaiming_ || !service_ || !service_->IsPossibleToClaim()) co_return;
-    isClaiming_ = true;
+    const QScopedValueRollback claiming(isClaiming_, true);
     counter_.Stop();
     currentPatrolTimeText->SetText(PatrolTimeFormatter()->GetDisplayTime(0));
     Get<IGenericRewardService>()->ShowInGrid(genericRewardSpawner, {});
     standardClaimButton->SetInteractable(false);
     co_await service_->ClaimStandardRewards();
-    isClaiming_ = false;
     if (IsDestroyed()) co_return;
+    isClaiming_ = false;
     StartPatrolTime(co_await service_->GetCurrentPatrolTime());
     ShowRewards();
 }
@@ -259,6 +259,7 @@ Task<> PatrolEarningsPopupGraphics::OpenQuickEarnings() {
 }
 
 void PatrolEarningsPopupGraphics::Cleanup() {
+    isCleanedUp_ = true;
     Get<IGlobalHud>()->ShowCharacterButton();
     CloseablePopupGraphics::Cleanup();
     if (service_) service_->TryToTriggerCloudSave();
@@ -267,6 +268,7 @@ void PatrolEarningsPopupGraphics::Cleanup() {
 // Also when a full screen takes the popup away, which skips the clean-up.
 void PatrolEarningsPopupGraphics::OnDestroy() {
     isPopupOpened_ = false;
+    if (!isCleanedUp_) Get<IGlobalHud>()->ShowCharacterButton();
     counter_.Stop();
     if (service_) service_->UnsubscribeToPointsUpdate(this);
 }

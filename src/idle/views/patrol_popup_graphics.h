@@ -95,6 +95,7 @@ private:
     Ref<IPatrolEarningsService> service_;
     RoutineHandle counter_;
     bool isClaiming_ = false;
+    bool isCleanedUp_ = false;
 
     static inline bool isPopupOpened_ = false;
 };
