@@ -19,8 +19,8 @@
 #include "heroes/player_info_service.h"
 #include "hub/adventure_points/adventure_points_tracker_service.h"
 #include "hub/energy/energy_service.h"
-#include "idle/i_patrol_earnings_service.h"
-#include "idle/i_timed_reward_service.h"
+#include "idle/patrol_earnings_service.h"
+#include "idle/timed_reward_service.h"
 #include "inventory/emblems/equipment_emblem_service.h"
 #include "inventory/inventory_service.h"
 #include "modes/i_chaos_challenge_service.h"
@@ -40,7 +40,7 @@ namespace vellmoor {
 
 Task<> GameInitialization::InitializeGameServices() {
     UpdateLoadingText("Timed Rewards");
-    RegisterUnlessPresent<ITimedRewardService>(StandInFor<ITimedRewardService>());
+    Tracker::RegisterWhenReady<ITimedRewardService>(TimedRewardService::Create());
 
     BeginStep(0.525f, "Stats Calculator");
     Tracker::RegisterWhenReady<IStatsCalculatorService>(StatsCalculatorService::Create());
@@ -104,7 +104,7 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterUnlessPresent<IModeScreens>(StandInFor<IModeScreens>());
 
     BeginStep(0.85f, "PatrolEarnings");
-    RegisterUnlessPresent<IPatrolEarningsService>(StandInFor<IPatrolEarningsService>());
+    Tracker::RegisterWhenReady<IPatrolEarningsService>(PatrolEarningsService::Create());
 
     BeginStep(0.86f, "Progression Track");
     RegisterUnlessPresent<IProgressionTrackService>(StandInFor<IProgressionTrackService>());

@@ -19,6 +19,7 @@
 #include "economy/credits_wallet.h"
 #include "economy/gacha/gacha_service.h"
 #include "engagement/privacy_policy_gdpr.h"
+#include "idle/vault/vault_service.h"
 #include "offers/ads/ads.h"
 #include "offers/ads/ads_service.h"
 #include "offers/ads/local_ad_sdk.h"
@@ -147,6 +148,7 @@ Task<> GameInitialization::InitializeHVServices() {
     BeginStep(0.4f, "HV Timer");
 
     BeginStep(0.4056f, "Vault Service");
+    GameServices::RegisterService<IVaultService>(std::make_shared<VaultService>());
 
     BeginStep(0.41f, "HV Gacha");
     Tracker::RegisterWhenReady<IGachaService>(GachaService::Create());

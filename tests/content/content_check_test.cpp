@@ -67,7 +67,9 @@ TEST_F(ContentCheck, HoldsTheRemoteDefaultsToWhatTheGameCanUse) {
          {"AllAvailableQuests.data.json", R"({"AllAvailableQuests": {
               "DailyAvailableQuests": {"AvailableQuests": [{"QuestId": "win", "Rewards": [{"RewardId": "SC"}]}]},
               "WeeklyAvailableQuests": {"AvailableQuests": [{"QuestId": "win", "Rewards": [{"RewardId": "WeeklyFame"}]}]}}})"},
-         {"LastBreath.data.json", R"({"LastBreath": {"TimerCountdown": 0}})"}});
+         {"LastBreath.data.json", R"({"LastBreath": {"TimerCountdown": 0}})"},
+         {"PatrolEarnings.data.json", R"({"PatrolEarnings": {"PatrolEarningsRemoteConfigs": [
+              {"RewardId": "CommonKey", "EarningRules": [{"RuleId": 1}, {"RuleId": 1}]}]}})"}});
 
     const QString where = "remote-config/defaults/";
     EXPECT_THAT(
@@ -81,7 +83,9 @@ TEST_F(ContentCheck, HoldsTheRemoteDefaultsToWhatTheGameCanUse) {
                              where + "EquipTokenDistribution, ProbabilityForFirstCharacterThreshold: is no percentage",
                              where + "AllAvailableQuests, win: must pay DailyFame first",
                              where + "AllAvailableQuests, win: is also another quest's id",
-                             where + "LastBreath, TimerCountdown: must give the player some time"));
+                             where + "LastBreath, TimerCountdown: must give the player some time",
+                             where + "PatrolEarnings: lists a rule twice",
+                             where + "PatrolEarnings: must pay coins, which the patrol shows by the hour"));
 }
 
 // The first world with four faults: a second stage of one fight on one path, a stage whose fights disagree on the

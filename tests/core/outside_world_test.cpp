@@ -120,11 +120,14 @@ TEST_F(OutsideWorld, ServerTimeNeedsAWellFormedHeader) {
     ScriptedServer server;
     Settings::Set("hosts/server_time", server.Address());
     server.replies = {Reply("200 OK\r\nX-Halvik-ISO-Date: 2031-02-03T04:05:06Z"), Reply("204 Nothing"),
-                      Reply("200 OK\r\nX-Halvik-ISO-Date: 2031-02-03")};
+                      Reply("200 OK\r\nX-Halvik-ISO-Date: 2031-02-03"),
+                      Reply("200 OK\r\nDate: Mon, 03 Feb 2031 05:05:06 +0100"), Reply("200 OK\r\nDate: soon")};
     EXPECT_EQ(Await(Timer::GetDateTimeOnUTC()), QDateTime({2031, 2, 3}, {4, 5, 6}, Qt::UTC));
     EXPECT_FALSE(Await(Timer::GetDateTimeOnUTC()));
     EXPECT_FALSE(Await(Timer::GetDateTimeOnUTC()));
-    EXPECT_EQ(Logged("Was not possible to receive answer").size(), 1);
+    EXPECT_EQ(Await(Timer::GetDateTimeOnUTC()), QDateTime({2031, 2, 3}, {4, 5, 6}, Qt::UTC));
+    EXPECT_FALSE(Await(Timer::GetDateTimeOnUTC()));
+    EXPECT_EQ(Logged("Was not possible to receive answer").size(), 2);
 }
 
 TEST_F(OutsideWorld, OnlyWebAndMailLinksAreOpened) {

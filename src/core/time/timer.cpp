@@ -78,6 +78,9 @@ Task<std::optional<QDateTime>> Timer::GetDateTimeOnUTC() {
     const QString text = QString::fromLatin1(response.Header(kServerDateHeader));
     const QDateTime time = QDateTime::fromString(text, Qt::ISODate).toUTC();
     if (response.IsSuccess() && time.isValid() && time.toString(Qt::ISODate) == text) co_return time;
+    // A host without our header still dates its reply, to the second.
+    const QDateTime dated = QDateTime::fromString(QString::fromLatin1(response.Header("date")), Qt::RFC2822Date);
+    if (response.IsSuccess() && text.isEmpty() && dated.isValid()) co_return dated.toUTC();
     LogInfo("Was not possible to receive answer");
     co_return std::nullopt;
 }

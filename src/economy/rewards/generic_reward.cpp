@@ -13,21 +13,10 @@ namespace vellmoor {
 namespace {
 
 Task<Credits> GiveToken(EquipTokenGenericType type, int amount, AddCurrencyAnalyticsData data) {
-    const auto tracker = Get<ICurrencyTracker>();
-    const auto giveFor = [&](Character hero) { return tracker->AddRandomEquipTokenForACharacter(hero, amount, data); };
-    switch (type) {
-        case EquipTokenGenericType::RandomEquipToken: {
-            const auto heroes = co_await Get<IProgressionManager>()->GetUnlockedCharacters();
-            co_return heroes.size() >= 2 ? tracker->AddRandomEquipToken(amount, data) : giveFor(Character::Swordsman);
-        }
-        case EquipTokenGenericType::RandomSwordsmanEquipToken:
-            co_return giveFor(Character::Swordsman);
-        case EquipTokenGenericType::RandomWitchEquipToken:
-            co_return giveFor(Character::Witch);
-        case EquipTokenGenericType::RandomSelectedCharacter:
-            co_return giveFor(Get<IProgressionManager>()->GetSelectedCharacter());
-    }
-    co_return Credits::None;
+    std::vector<Character> heroes;
+    if (type == EquipTokenGenericType::RandomEquipToken)
+        heroes = co_await Get<IProgressionManager>()->GetUnlockedCharacters();
+    co_return EquipTokenReward::GiveNow(type, amount, data, heroes);
 }
 
 Task<ProvidedChest> GetChestWithTouchBlocked(Ref<ChestProvider> provider) {
@@ -58,6 +47,24 @@ Task<RewardsAnimationCacheData> EquipTokenReward::GiveAndGetAnimationCacheData(i
                                                                                QString sourceNameOverride) const {
     const Credits token = co_await GiveToken(TokenType, amount, {source, {}, sourceNameOverride});
     co_return {.CurrencyDatas = {{token, amount}}};
+}
+
+Credits EquipTokenReward::GiveNow(EquipTokenGenericType type, int amount, const AddCurrencyAnalyticsData& data,
+                                  const std::vector<Character>& unlockedHeroes) {
+    const auto tracker = Get<ICurrencyTracker>();
+    const auto giveFor = [&](Character hero) { return tracker->AddRandomEquipTokenForACharacter(hero, amount, data); };
+    switch (type) {
+        case EquipTokenGenericType::RandomEquipToken:
+            return unlockedHeroes.size() >= 2 ? tracker->AddRandomEquipToken(amount, data)
+                                              : giveFor(Character::Swordsman);
+        case EquipTokenGenericType::RandomSwordsmanEquipToken:
+            return giveFor(Character::Swordsman);
+        case EquipTokenGenericType::RandomWitchEquipToken:
+            return giveFor(Character::Witch);
+        case EquipTokenGenericType::RandomSelectedCharacter:
+            return giveFor(Get<IProgressionManager>()->GetSelectedCharacter());
+    }
+    return Credits::None;
 }
 
 Task<RewardsAnimationCacheData> EquipTokenReward::GetAnimationCacheData(int amount) const {

@@ -2,10 +2,14 @@
 
 #include "content/archives/required_asset.h"
 #include "core/logging/i_logger.h"
+#include "economy/i_currency_tracker.h"
+#include "economy/rewards/generic_reward.h"
 #include "economy/rewards/generic_reward_popup_graphics.h"
+#include "economy/rewards/generic_reward_spawner.h"
 #include "economy/rewards/popup_chest_graphics.h"
 #include "hub/lower_hud/i_lower_hud_service.h"
 #include "run/i_progression_manager.h"
+#include "storage/writes_together.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
@@ -88,16 +92,62 @@ Task<Granted> GenericRewardService::GiveRewards(std::vector<GenericRewardAmount>
         throw;
     }
 
-    if (showFeedback) {
-        const auto flow = Get<IScreenFlowController>();
-        co_await Until([&] {
-            return IsFirstInQueue(ticket) && !flow->IsInTransition() && !flow->IsPopupOpen(Screens::ChestPopup) &&
-                   !flow->IsPopupOpen(Screens::GenericRewardsPopup);
-        });
-        if (!holdsWallets) RecordWalletStates(granted);
-        co_await ShowRewards(granted, onPopupClosed, ticket);
-    }
+    if (showFeedback) granted = co_await ShowInTurn(std::move(granted), onPopupClosed, ticket, holdsWallets);
     if (const auto lowerHud = GameServices::GetService<ILowerHudService>()) lowerHud->UpdateLowerHud(true);
+    co_return granted;
+}
+
+Task<Granted> GenericRewardService::GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts,
+                                                        AnalyticsSourceType sourceType,
+                                                        std::function<void()> alongside) {
+    // What a random token needs is read first, so that nothing is awaited between the writes.
+    const auto heroes = co_await Get<IProgressionManager>()->GetUnlockedCharacters();
+    const Ticket ticket = std::make_shared<Lifetime>();
+    queue_.emplace_back(*ticket);
+    const bool holdsWallets = IsFirstInQueue(ticket);
+
+    const auto hud = Get<IGlobalHud>();
+    const auto tracker = Get<ICurrencyTracker>();
+    const ICurrencyTracker::Gain gain{sourceType, {}, {}};
+    const auto credits = RewardIdEnumMaps::RewardIdToCurrency();
+    const auto tokens = RewardIdEnumMaps::RewardIdToGenericToken();
+    Granted granted;
+    {
+        const WritesTogether together;
+        if (alongside) alongside();
+        for (const auto& [id, amount] : rewardAmounts) {
+            if (const auto credit = credits.find(id); credit != credits.end()) {
+                CurrencyData currency{credit->second, amount};
+                if (hud->HasWallet(currency.Credit)) {
+                    currency.WasWalletShown = hud->IsWalletShown(currency.Credit);
+                    currency.WasWalletAutoUpdating = hud->IsWalletAutoUpdate(currency.Credit);
+                }
+                KeepFirstWalletState(currency, granted);
+                if (holdsWallets) HoldWallet(currency.Credit);
+                tracker->AddCurrency(amount, currency.Credit, gain);
+                granted.push_back({.CurrencyDatas = {currency}});
+            } else if (const auto token = tokens.find(id); token != tokens.end()) {
+                const Credits given = EquipTokenReward::GiveNow(token->second, amount, gain, heroes);
+                granted.push_back({.CurrencyDatas = {{given, amount}}});
+            } else {
+                LogError(LoggerTags::Currency, "The reward " + EnumName(id) + " cannot be paid with other writes");
+            }
+        }
+    }
+    granted = co_await ShowInTurn(std::move(granted), {}, ticket, holdsWallets);
+    if (const auto lowerHud = GameServices::GetService<ILowerHudService>()) lowerHud->UpdateLowerHud(true);
+    co_return granted;
+}
+
+Task<Granted> GenericRewardService::ShowInTurn(Granted granted, std::function<void()> onPopupClosed, Ticket ticket,
+                                               bool holdsWallets) {
+    const auto flow = Get<IScreenFlowController>();
+    co_await Until([&] {
+        return IsFirstInQueue(ticket) && !flow->IsInTransition() && !flow->IsPopupOpen(Screens::ChestPopup) &&
+               !flow->IsPopupOpen(Screens::GenericRewardsPopup);
+    });
+    if (!holdsWallets) RecordWalletStates(granted);
+    co_await ShowRewards(granted, onPopupClosed, ticket);
     co_return granted;
 }
 
@@ -124,6 +174,12 @@ RewardIdEnum GenericRewardService::TryToConvertRewardId(RewardIdEnum id) {
     if (hero == Character::Swordsman) return RewardIdEnum::EquipTokenSwordsmanRandom;
     if (hero == Character::Witch) return RewardIdEnum::EquipTokenWitchRandom;
     throw Error("Invalid character to get RewardIdEnum token");
+}
+
+void GenericRewardService::ShowInGrid(QQuickItem* grid, const Granted& rewards) const {
+    auto* spawner = qobject_cast<GenericRewardSpawner*>(grid);
+    if (!spawner) throw Error("Rewards can only be shown in a RewardGrid");
+    spawner->SetupRewards(rewards, false);
 }
 
 RewardsAnimationCacheData GenericRewardService::GetAnimationData(RewardEnumAmount rewardEnumAmount) const {

@@ -12,6 +12,9 @@ public:
     Task<Granted> GiveRewards(std::vector<GenericRewardAmount> genericRewardAmounts, AnalyticsSourceType sourceType,
                               bool showFeedback, std::function<void()> onPopupClosed,
                               QString sourceNameOverride) override;
+    Task<Granted> GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts, AnalyticsSourceType sourceType,
+                                      std::function<void()> alongside) override;
+    void ShowInGrid(QQuickItem* grid, const Granted& rewards) const override;
     RewardsAnimationCacheData GetAnimationData(RewardEnumAmount rewardEnumAmount) const override;
 
     // Turns the selected hero's random token into that hero's own.
@@ -22,6 +25,7 @@ private:
     using Ticket = Ref<const Lifetime>;
 
     bool IsFirstInQueue(const Ticket& ticket);
+    Task<Granted> ShowInTurn(Granted granted, std::function<void()> onPopupClosed, Ticket ticket, bool holdsWallets);
     Task<> ShowRewards(Granted granted, std::function<void()> onPopupClosed, Ticket ticket);
     Task<> OpenChests(Granted granted, Ticket ticket);
 

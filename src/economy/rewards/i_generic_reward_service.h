@@ -16,6 +16,12 @@ public:
     virtual Task<Granted> GiveRewards(std::vector<GenericRewardAmount> genericRewardAmounts,
                                       AnalyticsSourceType sourceType, bool showFeedback,
                                       std::function<void()> onPopupClosed = {}, QString sourceNameOverride = {}) = 0;
+    // Pays as a grant with feedback does, but in the frame in which the rewards have been read, in one transaction with
+    // whatever `alongside` writes then: a kill keeps both or neither. Currencies, keys, energy and tokens only.
+    virtual Task<Granted> GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts,
+                                              AnalyticsSourceType sourceType, std::function<void()> alongside) = 0;
+    // Fills a `RewardGrid` of another feature's view with rewards still to be claimed.
+    virtual void ShowInGrid(QQuickItem* grid, const Granted& rewards) const = 0;
     // Grants nothing.
     virtual RewardsAnimationCacheData GetAnimationData(RewardEnumAmount rewardEnumAmount) const = 0;
 };

@@ -62,12 +62,13 @@ void ButtonAdOrTrinket::SetCallBack(std::function<void()> action) {
     button->OnClick.Subscribe(this, &ButtonAdOrTrinket::Claim);
 }
 
+// The action counts the claim once it has been earned, so that an ad that is not watched uses up nothing.
 Task<> ButtonAdOrTrinket::Claim() {
     // A double tap must not claim twice before the first claim has hidden the button.
     if (isClaiming_) co_return;
     const QScopedValueRollback claiming(isClaiming_, true);
-    co_await timedRewardGenericComponent->SetClaim();
     if (callbackAction_) callbackAction_();
+    co_return;
 }
 
 REGISTER_QML_TYPES(ButtonSwapperByType, ButtonSwapperByTransactionType, ButtonAdOrTrinket);

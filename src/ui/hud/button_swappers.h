@@ -52,7 +52,8 @@ public:
     void TrySetButtonIcon(ProductTransactionType type, const ProductConfig& product);
 };
 
-// Claims a timed reward for an ad, or for nothing if the player owns the trinket of opening.
+// Claims a timed reward for an ad, or for nothing if the player owns the trinket of opening. The actions count the
+// claim on the timed reward once it has been earned.
 class ButtonAdOrTrinket : public View {
     Q_OBJECT
     Q_MOC_INCLUDE("idle/timed_reward_generic_component.h")

@@ -8,6 +8,8 @@ Button {
     property alias key: caption.key
     property real size: Math.round(Math.min(height * 0.37, 36))
     default property alias content: face.content
+    // The caption, for a view that writes it.
+    readonly property alias label: caption
 
     implicitWidth: 200
     implicitHeight: 66

@@ -5,6 +5,8 @@ CountdownLabelGraphics {
     property alias size: row.size
     property alias color: row.color
     property alias icon: row.icon
+    // Empty until a countdown has started.
+    readonly property alias text: row.text
 
     implicitWidth: row.width
     implicitHeight: row.height

@@ -4,6 +4,7 @@
 #include "economy/i_credits.h"
 #include "engagement/i_privacy_policy_gdpr.h"
 #include "hub/campaign/campaign_screen_graphics.h"
+#include "idle/views/patrol_popup_graphics.h"
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
 #include "platform/records/json.h"
@@ -79,6 +80,7 @@ void Campaign::PrepareSave() {
 void Campaign::PlayRun() {
     PrepareSave();
     game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
+    CollectPatrolIfDue();
     if (setup_.outfits) outfitter_.Visit();
     const int world = NextWorld();
     const bool won = player_.PlayRun(world);
@@ -103,6 +105,27 @@ void Campaign::StartRun() {
     PrepareSave();
     game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
     player_.StartRun(NextWorld());
+}
+
+// By pointer, as a player does who sees the badge on the hub's patrol button.
+void Campaign::CollectPatrolIfDue() {
+    const auto flow = Get<IScreenFlowController>();
+    // The button makes up its mind on the frames after the screen has come in.
+    game_.Advance(0.5);
+    const auto buttons = game_.FindAll<PatrolEarningsButtonGraphics>();
+    if (buttons.empty() || !buttons.front()->alertObject->isVisible() || !game_.CanTap("patrolHubButton")) return;
+    game_.Tap("patrolHubButton");
+    game_.RunUntil([&] { return game_.CanTap("patrolQuickButton"); }, "the patrol popup");
+    if (game_.CanTap("patrolClaimButton")) {
+        game_.Tap("patrolClaimButton");
+        game_.RunUntil([&] { return game_.CanTap("collectRewards"); }, "the patrol's rewards");
+        game_.Tap("collectRewards");
+        game_.RunUntil([&] { return !flow->IsPopupOpen(Screens::GenericRewardsPopup); }, "the rewards to be collected");
+        ++patrolClaims_;
+    }
+    game_.Advance(1);
+    game_.Back();
+    game_.RunUntil([&] { return !flow->IsPopupOpen(Screens::PatrolEarningsPopup); }, "the patrol popup to close");
 }
 
 bool Campaign::ResumeRun() {
@@ -145,6 +168,7 @@ QJsonObject Campaign::Report() const {
                        {"wins", wins_},
                        {"battles", static_cast<int>(player_.battles.size())},
                        {"first_battle_wins", firstBattleWins},
+                       {"patrol_claims", patrolClaims_},
                        {"lost_at", lostAt},
                        {"encounters", encounters}};
     if (setup_.playsOn) {

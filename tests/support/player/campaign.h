@@ -42,9 +42,10 @@ public:
     // Tells whether it did. Throws a Stall.
     bool ResumeRun();
 
-    // `runs`, `wins`, `battles`, `first_battle_wins` (runs whose opening fight was won), and by encounter: `lost_at`,
-    // and in `encounters` the mean turns and hit points lost. Playing on, also by world, in `worlds`: the runs, the
-    // wins, and which run was the first won there.
+    // `runs`, `wins`, `battles`, `first_battle_wins` (runs whose opening fight was won), `patrol_claims` (the patrol
+    // is collected from the hub before a run whenever its badge shows), and by encounter: `lost_at`, and in
+    // `encounters` the mean turns and hit points lost. Playing on, also by world, in `worlds`: the runs, the wins, and
+    // which run was the first won there.
     QJsonObject Report() const;
 
 private:
@@ -56,6 +57,7 @@ private:
 
     // The world of the next run when playing on: the furthest the hero has reached.
     int NextWorld() const;
+    void CollectPatrolIfDue();
 
     GameHarness& game_;
     CampaignSetup setup_;
@@ -65,6 +67,7 @@ private:
     int runs_ = 0;
     int wins_ = 0;
     std::map<int, WorldRecord> worlds_;
+    int patrolClaims_ = 0;
 };
 
 }  // namespace vellmoor

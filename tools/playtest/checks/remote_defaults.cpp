@@ -2,6 +2,7 @@
 
 #include "content/remote_config/remote_config.h"
 #include "economy/equip_token_draw.h"
+#include "idle/patrol_earnings_service.h"
 #include "inventory/equipment_remote_config.h"
 #include "platform/records/json.h"
 #include "playtest/content_check.h"
@@ -69,12 +70,23 @@ void CheckQuests(Content& content) {
     }
 }
 
+void CheckPatrol(Content& content) {
+    const QString where = AddressOf(PatrolEarningsRemoteConfig::kRemoteKey);
+    const auto patrol = Default<PatrolEarningsRemoteConfig>(PatrolEarningsRemoteConfig::kRemoteKey);
+    const QString fault = PatrolEarningsService::FaultOf(patrol);
+    content.Require(fault.isEmpty(), where, fault);
+    const auto& rewards = patrol.PatrolEarningsRemoteConfigs;
+    content.Require(std::ranges::find(rewards, RewardIdEnum::SC, &PassiveEarningsConfig::RewardId) != rewards.end(),
+                    where, "must pay coins, which the patrol shows by the hour");
+}
+
 }  // namespace
 
 CONTENT_CHECK("remote defaults") {
     CheckMerges(content);
     CheckTokenDraws(content);
     CheckQuests(content);
+    CheckPatrol(content);
     content.Require(Default<LastBreathRemoteConfig>(LastBreathRemoteConfig::kRemoteKey).TimerCountdown > 0,
                     AddressOf(LastBreathRemoteConfig::kRemoteKey) + ", TimerCountdown",
                     "must give the player some time");

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "idle/i_timed_reward_service.h"
+#include "idle/timed_rewards_config.h"
+
+namespace vellmoor {
+
+// The claims counted in a reward's open interval.
+struct TimedRewardDAO {
+    QString RewardKey;
+    int AlreadyClaimedAmount = 0;
+    // When the interval opened, with its first claim; 0 while none is open.
+    qint64 OpenedEpochTime = 0;
+    RECORD(TimedRewardDAO, RewardKey, AlreadyClaimedAmount, OpenedEpochTime)
+    PRIMARY_KEY(RewardKey)
+};
+
+struct TimedRewardSystemDao {
+    static constexpr int CurrentId = 0;
+
+    int Id = CurrentId;
+    // The server's time at the last sync; 0 before the first.
+    qint64 LastServerSyncEpochTime = 0;
+    RECORD(TimedRewardSystemDao, Id, LastServerSyncEpochTime)
+    PRIMARY_KEY(Id)
+};
+
+// The key of a reward's row. None has none.
+QString GetSaveString(TimedReward reward);
+// The rewarded ad that pays for a store reward.
+QString GetAdPlacement(TimedReward reward);
+
+class TimedRewardService : public ITimedRewardService {
+public:
+    // Asks for the server's time without waiting for it.
+    static Task<Ref<TimedRewardService>> Create();
+
+    Task<> UpdateServerSyncTime() override;
+    Task<TimedRewardEnvironmentState> CheckEnvironment(TimedReward reward) override;
+    Task<bool> CanShow(TimedReward) override { return Task<bool>::Completed(true); }
+    Task<TimedRewardAvailability> GetAvailability(TimedReward reward) override;
+    Task<> SaveClaimedNow(TimedReward reward) override;
+    Task<std::function<void()>> ReadyClaim(TimedReward reward) override;
+    Task<bool> HasAnyAvailableReward(TimedRewardCategory category) override;
+    void StartCooldown(TimedReward reward) override;
+    void FlushCooldown() override { cooldownStarts_.clear(); }
+    void ToggleBlockTimeServerSync() override { blockTimeServerSync_ = !blockTimeServerSync_; }
+    bool IsTimeServerSyncBlocked() const override { return blockTimeServerSync_; }
+
+private:
+    Task<TimedRewardDAO> GetTimedRewardData(TimedReward reward);
+    Task<int> GetAvailableClaimsAmount(TimedReward reward);
+    Task<bool> HasTravelledInTime();
+    bool IsInCooldown(TimedReward reward) const;
+
+    Ref<TimedRewardsConfig> config_;
+    std::map<TimedReward, qint64> cooldownStarts_;
+    bool blockTimeServerSync_ = false;
+};
+
+}  // namespace vellmoor

@@ -1,0 +1,255 @@
+#include "core/game_services.h"
+#include "core/time/epoch.h"
+#include "economy/i_credits.h"
+#include "idle/i_patrol_earnings_service.h"
+#include "idle/i_timed_reward_service.h"
+#include "idle/views/patrol_popup_graphics.h"
+#include "offers/ads/i_ads_service.h"
+#include "platform/async/time.h"
+#include "platform/text/label.h"
+#include "run/character_campaign_progression_dao.h"
+#include "store/i_store_screens.h"
+#include "support/game_test.h"
+#include "support/hub_progress.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+
+namespace vellmoor {
+namespace {
+
+using enum RewardIdEnum;
+
+// An ad network whose ad is watched or not as the test says.
+struct ChosenAds : IAdsService {
+    Task<bool> HasRewardedVideo() override { return Task<bool>::Completed(ready); }
+    Task<bool> ShowRewardedVideo(QString) override { return (watched = {}).AsTask(); }
+    Task<bool> ShouldShowInterstitial() override { return {}; }
+    Task<> ShowInterstitialVideo(QString, std::function<void()>) override { return {}; }
+    void InitializeAdsConfig() override {}
+    void Reset() override {}
+    void LoadRewardedVideo() override { ++loads; }
+    void AddInterstitialBlock(const QString&) override {}
+    void RemoveInterstitialBlock(const QString&) override {}
+    const QStringList& InterstitialBlocks() const override { return blocks; }
+    void SetAdsPermanentlyBlocked() override {}
+
+    bool ready = true;
+    int loads = 0;
+    TaskSource<bool> watched;
+    QStringList blocks;
+};
+
+// Notes the gems that each shortage popup was asked to offer.
+struct ShortageNotes : IStoreScreens {
+    Task<> OpenStore(StoreAnchor, PurchaseOfferLocation) override { return {}; }
+    void OpenNotEnoughHc(int lacked, std::function<void(ProductTransactionResult)>, std::function<void()>,
+                         PurchaseOfferLocation location) override {
+        shortages.push_back({lacked, location});
+    }
+    void OpenNotEnoughSc(int, std::function<void(ProductTransactionResult)>, std::function<void()>, bool,
+                         PurchaseOfferLocation) override {}
+    Task<> OpenBlessing(Ref<ProductConfig>, PurchaseOfferLocation) override { return {}; }
+
+    std::vector<std::pair<int, PurchaseOfferLocation>> shortages;
+};
+
+double Balance(Credits credit) {
+    return Get<ICredits>()->GetCreditValue(credit);
+}
+
+int ClaimsUsed(GameHarness& game, TimedReward reward, int allowed) {
+    return allowed - game.Await(Get<ITimedRewardService>()->GetAvailability(reward)).AvailableClaims;
+}
+
+bool IsOpen(const QString& screen) {
+    return Get<IScreenFlowController>()->IsPopupOpen(screen);
+}
+
+// A hero who has reached the third world, whose patrol has been out for `minutes` besides its first hour.
+Ref<IPatrolEarningsService> SendOnPatrol(GameHarness& game, int minutes) {
+    game.OpenMainMenu();
+    SetHighscore(game, {.ReachedWorld = 3, .ViewedWorld = 3, .ReachedStage = 2});
+    const auto patrol = Get<IPatrolEarningsService>();
+    game.Await(patrol->TryToStartEarnings());
+    game.Await(patrol->AddMinutesInPatrolTime(minutes));
+    game.Await(patrol->AddMinutesToRewardPoints(minutes));
+    return patrol;
+}
+
+void DoubleTap(GameHarness& game, const QString& name) {
+    auto* item = game.Find(name);
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    game.TapAt(point);
+    game.TapAt(point);
+}
+
+void Collect(GameHarness& game) {
+    game.RunUntil([&] { return game.CanTap("collectRewards"); }, "the rewards popup");
+    game.Tap("collectRewards");
+    game.Advance(2);
+}
+
+QString PatrolTime(GameHarness& game) {
+    return game.FindAll<PatrolEarningsPopupGraphics>().front()->currentPatrolTimeText->Text();
+}
+
+using PatrolPopup = GameTest;
+
+TEST_F(PatrolPopup, TheHubButtonWaitsForTheUnlockAndADoubleTapOpensOnePopupWhoseClaimPaysOnce) {
+    OpenCampaign();
+    Advance(0.5);
+    EXPECT_FALSE(CanTap("patrolHubButton"));
+
+    const auto patrol = SendOnPatrol(*this, 0);
+    OpenCampaign();
+    Advance(0.5);
+    const auto* button = FindAll<PatrolEarningsButtonGraphics>().front();
+    EXPECT_TRUE(button->alertObject->isVisible());
+    DoubleTap(*this, "patrolHubButton");
+    Advance(1.5);
+    EXPECT_EQ(FindAll<PatrolEarningsPopupGraphics>().size(), 1);
+    EXPECT_FALSE(button->alertObject->isVisible());
+    EXPECT_TRUE(PatrolTime(*this).startsWith("01:00:0")) << PatrolTime(*this).toStdString();
+
+    const double coins = Balance(Credits::SoftCurrency);
+    const auto due = patrol->GetAllCurrentRewardsQuantities();
+    ASSERT_FALSE(due.empty());
+    ASSERT_EQ(due.front().RewardIdEnum, SC);
+    DoubleTap(*this, "patrolClaimButton");
+    Collect(*this);
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins + due.front().Amount);
+    EXPECT_TRUE(Find("patrolNothingYet")->isVisible());
+
+    // Nothing to collect: the button does nothing.
+    EXPECT_FALSE(CanTap("patrolClaimButton"));
+    Find<Button>("patrolClaimButton")->OnClick();
+    Advance(1);
+    EXPECT_FALSE(IsOpen(Screens::GenericRewardsPopup));
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins + due.front().Amount);
+}
+
+TEST_F(PatrolPopup, ItsTimeCountsOnRealTimeUpToTheMaximumAndAFullScreenLetsItOpenAgain) {
+    const auto patrol = SendOnPatrol(*this, 0);
+    patrol->SetToMaxTime();
+    Time::SetWallClock(Time::UtcNow().addSecs(-10));
+    OpenCampaign();
+    Time::SetScale(2);
+    Await(PatrolEarningsPopupGraphics::Open());
+    Advance(1);
+    EXPECT_EQ(PatrolTime(*this), "11:59:51");
+    Advance(4);
+    EXPECT_EQ(PatrolTime(*this), "11:59:55");
+    Advance(30);
+    EXPECT_EQ(PatrolTime(*this), "12:00:00");
+
+    // A full screen takes the popup away without closing it.
+    Await(Get<IScreenFlowController>()->PushScreen(Screens::MainMenu));
+    Advance(1);
+    OpenCampaign();
+    Await(PatrolEarningsPopupGraphics::Open());
+    Advance(1);
+    EXPECT_EQ(FindAll<PatrolEarningsPopupGraphics>().size(), 1);
+}
+
+TEST_F(PatrolPopup, AQuickEarningPaysOnceAfterItsPopupClosesAndOnlyForAWatchedAdOrItsGems) {
+    const auto patrol = SendOnPatrol(*this, 0);
+    const auto ads = std::make_shared<ChosenAds>();
+    GameServices::RegisterService<IAdsService>(ads);
+    const auto store = std::make_shared<ShortageNotes>();
+    GameServices::RegisterService<IStoreScreens>(store);
+    const int quick = patrol->GetAllRewardsQuantitiesByMinutes(120).front().Amount;
+    Get<ICredits>()->SetCredits(Credits::HardCurrency, 9.5, "test");
+    OpenCampaign();
+    Await(PatrolEarningsPopupGraphics::Open());
+    Advance(1);
+    const double coins = Balance(Credits::SoftCurrency);
+    const auto openQuick = [&] {
+        Tap("patrolQuickButton");
+        RunUntil([&] { return CanTap("patrolQuickFree"); }, "the quick earnings");
+    };
+
+    // Closed, an ad not watched, no ad at all, and too few gems: nothing is paid or used up.
+    openQuick();
+    Back();
+    Advance(1);
+    openQuick();
+    Tap("patrolQuickFree");
+    ads->watched.SetResult(false);
+    Advance(1);
+    ads->ready = false;
+    Tap("patrolQuickFree");
+    RunUntil([] { return IsOpen(Screens::GenericInfoPopup); }, "the notice of no ad");
+    EXPECT_EQ(ads->loads, 1);
+    Advance(1);
+    Back();
+    Advance(1);
+    Tap("patrolQuickPaid");
+    Advance(1);
+    EXPECT_EQ(store->shortages, (std::vector{std::pair{11, PurchaseOfferLocation::QuickEarnings}}));
+    EXPECT_TRUE(IsOpen(Screens::PatrolEarningsQuickEarningPopup));
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins);
+    EXPECT_EQ(Balance(Credits::HardCurrency), 9.5);
+    EXPECT_EQ(ClaimsUsed(*this, TimedReward::QuickEarningAd, 3), 0);
+    EXPECT_EQ(ClaimsUsed(*this, TimedReward::QuickEarningHc, 2), 0);
+
+    // A watched ad, tapped twice, pays once and uses one claim.
+    ads->ready = true;
+    DoubleTap(*this, "patrolQuickFree");
+    ads->watched.SetResult(true);
+    Collect(*this);
+    EXPECT_FALSE(IsOpen(Screens::PatrolEarningsQuickEarningPopup));
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins + quick);
+    EXPECT_EQ(ClaimsUsed(*this, TimedReward::QuickEarningAd, 3), 1);
+
+    // Bought with gems, tapped twice, it pays once.
+    Get<ICredits>()->SetCredits(Credits::HardCurrency, 100, "test");
+    openQuick();
+    DoubleTap(*this, "patrolQuickPaid");
+    Collect(*this);
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins + 2 * quick);
+    EXPECT_EQ(Balance(Credits::HardCurrency), 80);
+    EXPECT_EQ(ClaimsUsed(*this, TimedReward::QuickEarningHc, 2), 1);
+    EXPECT_EQ(ClaimsUsed(*this, TimedReward::QuickEarningAd, 3), 1);
+}
+
+TEST_F(PatrolPopup, TheGamesOwnPlaceholderAdPaysAQuickEarning) {
+    const auto patrol = SendOnPatrol(*this, 0);
+    const int quick = patrol->GetAllRewardsQuantitiesByMinutes(120).front().Amount;
+    OpenCampaign();
+    Await(PatrolEarningsPopupGraphics::Open());
+    Advance(1);
+    const double coins = Balance(Credits::SoftCurrency);
+    Tap("patrolQuickButton");
+    RunUntil([&] { return CanTap("patrolQuickFree"); }, "the quick earnings");
+    Tap("patrolQuickFree");
+    Collect(*this);
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins + quick);
+    EXPECT_EQ(ClaimsUsed(*this, TimedReward::QuickEarningAd, 3), 1);
+}
+
+TEST(PatrolScene, ShowsTheSelectedHerosWorldOrTheSwordsmansWhileTheSelectedHeroHasCompletedNone) {
+    const auto row = [](Character hero, int reached) {
+        CharacterCampaignProgressionDao dao;
+        dao.CharacterId = static_cast<int>(hero);
+        dao.HighestWorldReached = reached;
+        return dao;
+    };
+    using enum Character;
+    const struct {
+        Character selected;
+        std::vector<CharacterCampaignProgressionDao> rows;
+        std::pair<Character, int> scene;
+    } cases[] = {
+        {Witch, {row(Swordsman, 3), row(Witch, 1)}, {Swordsman, 2}},
+        {Witch, {row(Swordsman, 3), row(Witch, 2)}, {Witch, 1}},
+        {Witch, {row(Swordsman, 2)}, {Swordsman, 1}},
+        {Swordsman, {row(Swordsman, 1), row(Witch, 4)}, {Swordsman, 0}},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(PatrolSceneGraphics::SceneOf(test.selected, test.rows), test.scene)
+            << EnumName(test.selected).toStdString() << " " << test.rows.size();
+    }
+}
+
+}  // namespace
+}  // namespace vellmoor
