@@ -2,6 +2,7 @@
 #include "core/tools/i_finding_tag_service.h"
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "hub/energy/i_energy_service.h"
+#include "hub/main_menu/main_menu_graphics.h"
 #include "quests/feature_unlock_dao.h"
 #include "quests/feature_unlock_popup_graphics.h"
 #include "quests/i_feature_unlock_service.h"
@@ -109,6 +110,27 @@ TEST_F(FeatureUnlockRestart, AnOldSaveHasWhatItUnlockedMarkedAsShownOnce) {
 }
 
 using FeatureUnlock = GameTest;
+
+TEST_F(FeatureUnlock, LeavingTheScreenMidWayLeavesTheRestForTheNextVisit) {
+    OpenMainMenu();
+    UnlockWitchAndEnergy(*this);
+    Await(FeatureUnlockRegisterer::SetFeaturesToUnlockOnRunEnd());
+    Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
+    RunUntil([&] { return CanTap("FeatureUnlockPopup/continueButton"); }, "the first announcement");
+    EXPECT_EQ(HudItem("HeroSelectionButton")->scale(), 0);
+
+    // Taken away before the player could close it: it was not seen to the end, and the next one is not pushed
+    // over the menu.
+    Await(MainMenuGraphics::Open());
+    Advance(3);
+    EXPECT_FALSE(Find("FeatureUnlockPopup"));
+    EXPECT_EQ(Rows(*this), "ChaoticPack 0, MaelisCharacter 0");
+    EXPECT_EQ(HudItem("HeroSelectionButton")->scale(), 1);
+    EXPECT_EQ(HudItem("EnergyWallet")->scale(), 1);
+
+    EXPECT_EQ(TapThroughAnnouncements(*this), QStringList({"Maelis the Witch", "Chaotic Packs"}));
+    EXPECT_EQ(Rows(*this), "ChaoticPack 1, MaelisCharacter 1");
+}
 
 TEST_F(FeatureUnlock, AFeatureIsScheduledOnceAndAnAnnouncedOneStaysAnnounced) {
     Boot();
