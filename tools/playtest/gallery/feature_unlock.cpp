@@ -24,5 +24,6 @@ GALLERY_SHOT("feature-unlock") {
     game.Advance(1);
     GalleryShot::SavePage(game, "packs");
     game.Tap("FeatureUnlockPopup/continueButton");
-    game.Advance(0.4);
+    game.Advance(0.45);
+    GalleryShot::SavePage(game, "flight");
 }
