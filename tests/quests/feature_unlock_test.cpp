@@ -1,3 +1,4 @@
+#include "core/audio/i_audio_service.h"
 #include "core/game_services.h"
 #include "core/tools/i_finding_tag_service.h"
 #include "hub/campaign/campaign_screen_graphics.h"
@@ -37,7 +38,7 @@ QQuickItem* HudItem(const QString& tag) {
 }
 
 // From the main menu, taps on through every announcement that the campaign screen makes, and gives their names in
-// the order shown.
+// the order shown, marking those shown by a figure of their own in place of the icon.
 QStringList TapThroughAnnouncements(GameHarness& game) {
     QStringList shown;
     game.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
@@ -48,7 +49,9 @@ QStringList TapThroughAnnouncements(GameHarness& game) {
             quiet += 0.1;
             continue;
         }
-        shown << game.Find<FeatureUnlockPopupGraphics>("FeatureUnlockPopup")->featureNameText->Text();
+        const auto popup = game.Find<FeatureUnlockPopupGraphics>("FeatureUnlockPopup");
+        const bool inPerson = !popup->featureImage->isVisible() && !popup->animationHolder->childItems().isEmpty();
+        shown << popup->featureNameText->Text() + (inPerson ? " in person" : "");
         // Twice, as a hasty player would: it closes once, and its icon flies once.
         const QPointF button = *game.ReachablePoint(game.Find("FeatureUnlockPopup/continueButton"));
         game.TapAt(button);
@@ -69,7 +72,7 @@ TEST_F(FeatureUnlockRestart, AnnouncementsShowOnceEachByPriorityAndNeverAgain) {
         EXPECT_EQ(Rows(game), "ChaoticPack 0, MaelisCharacter 0");
 
         // The witch's priority comes first though her row comes second; the next push is not lost behind the first.
-        EXPECT_EQ(TapThroughAnnouncements(game), QStringList({"Maelis the Witch", "Chaotic Packs"}));
+        EXPECT_EQ(TapThroughAnnouncements(game), QStringList({"Maelis the Witch in person", "Chaotic Packs"}));
         EXPECT_EQ(Rows(game), "ChaoticPack 1, MaelisCharacter 1");
         EXPECT_EQ(HudItem("HeroSelectionButton")->scale(), 1);
         EXPECT_EQ(HudItem("EnergyWallet")->scale(), 1);
@@ -118,6 +121,11 @@ TEST_F(FeatureUnlock, LeavingTheScreenMidWayLeavesTheRestForTheNextVisit) {
     Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
     RunUntil([&] { return CanTap("FeatureUnlockPopup/continueButton"); }, "the first announcement");
     EXPECT_EQ(HudItem("HeroSelectionButton")->scale(), 0);
+    // The fanfare plays over lowered music, which comes back by itself.
+    const auto music = [] { return Get<IAudioService>()->GetSoundGroupProperties("BGM").Volume; };
+    EXPECT_FLOAT_EQ(music(), 0.4F);
+    Advance(1.6);
+    EXPECT_FLOAT_EQ(music(), 1);
 
     // Taken away before the player could close it: it was not seen to the end, and the next one is not pushed
     // over the menu.
@@ -128,7 +136,7 @@ TEST_F(FeatureUnlock, LeavingTheScreenMidWayLeavesTheRestForTheNextVisit) {
     EXPECT_EQ(HudItem("HeroSelectionButton")->scale(), 1);
     EXPECT_EQ(HudItem("EnergyWallet")->scale(), 1);
 
-    EXPECT_EQ(TapThroughAnnouncements(*this), QStringList({"Maelis the Witch", "Chaotic Packs"}));
+    EXPECT_EQ(TapThroughAnnouncements(*this), QStringList({"Maelis the Witch in person", "Chaotic Packs"}));
     EXPECT_EQ(Rows(*this), "ChaoticPack 1, MaelisCharacter 1");
 }
 
