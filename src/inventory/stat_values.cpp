@@ -12,10 +12,12 @@ void StatisticInfoStack::MergeStack(const StatisticInfoStack& other) {
     for (const IntInfoStackEntry& entry : std::vector(other.infoEntries_)) AddInfo(entry);
 }
 
+// One line a contribution, each ended by a line break.
 QString StatisticInfoStack::ToString() const {
-    QStringList lines;
-    for (const IntInfoStackEntry& entry : infoEntries_) lines << entry.GetDescriptiveInfo();
-    return lines.isEmpty() ? "Empty Stack" : lines.join('\n');
+    if (infoEntries_.empty()) return "Empty Stack";
+    QString text;
+    for (const IntInfoStackEntry& entry : infoEntries_) text += entry.GetDescriptiveInfo() + '\n';
+    return text;
 }
 
 void StatValuesPerAttribute::Increment(AttributeType attribute, int value, std::optional<IntInfoStackEntry> info) {

@@ -49,6 +49,8 @@ void Apply(const DatabaseWrite& write, SqlConnection& connection) {
     }
 }
 
+int togetherDepth = 0;
+
 constexpr auto kFileError = "Error while operating on the database as a file.";
 
 bool IsDamage(const std::exception_ptr& failure) {
@@ -143,16 +145,41 @@ Task<> SQLDatabase::RewriteDatabase(QByteArray bytes) {
 }
 
 Task<> SQLDatabase::Write(DatabaseWrite write) {
-    const auto fail = [this, kind = write.kind, table = write.table](const QString& cause,
-                                                                     const std::exception_ptr& failure) {
-        // Damage has been reported when it was found; what is refused after it is said once.
-        if (IsDamage(failure)) {
-            if (!std::exchange(isRefusalLogged_, true)) LogWarning("Nothing more is written to " + path_);
-            return;
-        }
-        LogError(QString(ErrorTemplate(kind)).arg(table->name, cause));
-        SaveFiles::OnProgressUnsaved(path_, cause);
+    const auto failWith = [this](std::function<QString(const QString& cause)> error) {
+        return [this, error](const QString& cause, const std::exception_ptr& failure) {
+            // Damage has been reported when it was found; what is refused after it is said once.
+            if (IsDamage(failure)) {
+                if (!std::exchange(isRefusalLogged_, true)) LogWarning("Nothing more is written to " + path_);
+                return;
+            }
+            LogError(error(cause));
+            SaveFiles::OnProgressUnsaved(path_, cause);
+        };
     };
+    if (togetherDepth > 0 && !isQuitting_) {
+        if (together_) {
+            together_->push_back(std::move(write));
+            return {};
+        }
+        together_ = std::make_shared<std::vector<DatabaseWrite>>();
+        together_->push_back(std::move(write));
+        const auto execute = [this, writes = together_] {
+            for (const DatabaseWrite& part : *writes) AssureTableExistence(*part.table);
+            Connection().InTransaction([&] {
+                for (const DatabaseWrite& part : *writes) Apply(part, Connection());
+            });
+        };
+        const auto error = [writes = together_](const QString& cause) {
+            QStringList tables;
+            for (const DatabaseWrite& part : *writes) tables << part.table->name;
+            return QString("Failed to write %1 together, with error %2").arg(tables.join(", "), cause);
+        };
+        Enqueue({execute, [] {}, failWith(error)});
+        return {};
+    }
+    const auto fail = failWith([kind = write.kind, table = write.table](const QString& cause) {
+        return QString(ErrorTemplate(kind)).arg(table->name, cause);
+    });
     const auto execute = [this, write = std::move(write)] {
         // The table is made outside the transaction, so that a rollback cannot take it away again.
         SqlConnection& connection = AssureTableExistence(*write.table);
@@ -160,6 +187,15 @@ Task<> SQLDatabase::Write(DatabaseWrite write) {
     };
     Enqueue({execute, [] {}, fail});
     return {};
+}
+
+WritesTogether::WritesTogether() {
+    ++togetherDepth;
+}
+
+WritesTogether::~WritesTogether() {
+    if (--togetherDepth > 0) return;
+    for (const Ref<SQLDatabase>& database : SQLDatabase::Instances()) database->together_.reset();
 }
 
 Task<SqlResult> SQLDatabase::Read(const TableSchema& table, SqlQuery query) {
@@ -193,6 +229,7 @@ void SQLDatabase::Enqueue(Request request) {
 }
 
 void SQLDatabase::Pump() {
+    together_.reset();
     if (!isOpen_ || requests_.empty()) return;
     if (!underWay_.valid()) StartFirst();
     if (underWay_.wait_for(kWaitInFrame) != std::future_status::timeout) FinishFirst();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "storage/i_database.h"
+#include "storage/writes_together.h"
 
 namespace vellmoor {
 
@@ -48,6 +49,8 @@ public:
     Task<SqlResult> Read(const TableSchema& table, SqlQuery query) override;
 
 private:
+    friend class WritesTogether;
+
     struct Request {
         // Runs on the worker and touches nothing but the file and its own data.
         std::function<void()> execute;
@@ -87,6 +90,8 @@ private:
     std::unique_ptr<SqlConnection> connection_;
     std::set<const TableSchema*> createdTables_;
     std::deque<Request> requests_;
+    // The writes of the WritesTogether that is open, in a request that has not started yet.
+    std::shared_ptr<std::vector<DatabaseWrite>> together_;
     std::future<void> underWay_;
 };
 

@@ -5,6 +5,7 @@
 #include "inventory/equipment_remote_config.h"
 #include "inventory/i_inventory_service.h"
 #include "inventory/inventory_sorting.h"
+#include "inventory/stat_values.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 #include "support/game_test.h"
@@ -81,6 +82,20 @@ TEST(EquipmentRules, PricesChainAcrossRangesAndRefundsRoundUp) {
     EXPECT_EQ(prices.GetPriceAtLevel(entry, EquipToken, 1), 0);
     EXPECT_EQ((RecycleEquipmentRemoteConfig{true, 0.5}.GetCurrencyReturned(101)), 51);
     EXPECT_EQ((RecycleEquipmentRemoteConfig{true, 0.3334}.GetCurrencyReturned(300)), 100);
+}
+
+TEST(EquipmentRules, AStatsBreakdownListsItsContributionsInOrderAndMergesAfterThem) {
+    StatisticInfoStack breakdown;
+    EXPECT_EQ(breakdown.ToString(), "Empty Stack");
+    breakdown.AddInfo({"Base", 12});
+    breakdown.MergeStack(StatisticInfoStack());
+    EXPECT_EQ(breakdown.StackSize(), 1);
+    StatisticInfoStack track;
+    track.AddInfo({"attack_upgrade_1", 2});
+    track.AddInfo({"attack_upgrade_2", -1});
+    breakdown.MergeStack(track);
+    EXPECT_EQ(breakdown.ToString(), "Base: 12\nattack_upgrade_1: 2\nattack_upgrade_2: -1\n");
+    EXPECT_EQ(track.StackSize(), 2);
 }
 
 TEST_F(Inventory, AnUpgradeStopsAtTheLevelCapAndAtTheWallet) {

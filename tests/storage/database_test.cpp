@@ -8,6 +8,7 @@
 #include "storage/database_provider.h"
 #include "storage/semantic_version.h"
 #include "storage/sql_database.h"
+#include "storage/writes_together.h"
 #include "support/engine_test.h"
 
 namespace vellmoor {
@@ -71,6 +72,33 @@ TEST_F(Database, AFailedRequestChangesNothingAndTheQueueGoesOn) {
     EXPECT_THROW(Await(database->GetObjectOrDefault<NoteDao>("Txet", "x")), Error);
     database->InsertData(NoteDao{2, "kept"});
     EXPECT_THAT(Texts(), ElementsAre("kept"));
+}
+
+// Writes made together land in one frame, at the place of the first, and a failure takes them all back.
+TEST_F(Database, WritesMadeTogetherLandAtOnceOrNotAtAll) {
+    database->InsertData(NoteDao{1, "before"});
+    std::optional<Task<std::vector<NoteDao>>> read;
+    {
+        const WritesTogether together;
+        database->InsertData(NoteDao{2, "paid"});
+        read = database->GetTable<NoteDao>();
+        database->InsertData(NoteDao{3, "given"});
+    }
+    database->InsertData(NoteDao{4, "after"});
+    Step();
+    EXPECT_THAT(TextsInFile(), ElementsAre("before"));
+    Step();
+    EXPECT_THAT(TextsInFile(), ElementsAre("before", "paid", "given"));
+    EXPECT_THAT(TextsOf(Await(*read)), ElementsAre("before", "paid", "given")) << "a read after the first sees all";
+    EXPECT_THAT(Texts(), ElementsAre("before", "paid", "given", "after"));
+
+    ExpectError("Failed to write NoteDao, NoteDao together, with error .*UNIQUE");
+    {
+        const WritesTogether together;
+        database->InsertData(NoteDao{5, "paid"});
+        database->WriteQuery<NoteDao>("INSERT OR FAIL INTO NoteDao VALUES (1, 'again')");
+    }
+    EXPECT_THAT(Texts(), ElementsAre("before", "paid", "given", "after"));
 }
 
 TEST_F(Database, ABusyWriteIsRetriedInItsPlaceAndInTheEndLogged) {
