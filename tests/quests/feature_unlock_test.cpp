@@ -160,13 +160,15 @@ TEST_F(FeatureUnlock, AFeatureIsScheduledOnceAndAnAnnouncedOneStaysAnnounced) {
     EXPECT_FALSE(Await(service->WillFeatureShowUnlock(ChaosBounty)));
 }
 
-// The quests have no button on the hub yet: their announcement has nowhere to fly to.
+// The patrol has no button on the hub yet: its announcement has nowhere to fly to. The quests' has, and flies there.
 TEST_F(FeatureUnlock, AFeatureWithNoPlaceOnTheScreenGetsNoPopupAndStaysPending) {
     OpenMainMenu();
+    Await(Get<IFeatureUnlockService>()->ScheduleFeatureToShowUnlock(Patrol));
     Await(Get<IFeatureUnlockService>()->ScheduleFeatureToShowUnlock(Quests));
-    ExpectError("Couldn't find holder for tag QuestButton");
-    EXPECT_THAT(TapThroughAnnouncements(*this), testing::IsEmpty());
-    EXPECT_EQ(Rows(*this), "Quests 0");
+    ExpectError("Couldn't find holder for tag PatrolButton");
+    EXPECT_EQ(TapThroughAnnouncements(*this), QStringList({"Quests"}));
+    EXPECT_EQ(Rows(*this), "Patrol 0, Quests 1");
+    EXPECT_EQ(HudItem("QuestButton")->scale(), 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ CampaignScreenGraphics {
     WorldCarousel { id: carousel; y: 96 }
     TextButton { id: startAdventureButton; x: 135; y: 728; width: 270; height: 92; key: "hub.start_adventure" }
     IconButton { id: settingsButton; x: 476; y: 88; icon: "gear" }
+    QuestButton { x: 12; y: 88 }
 
     PiggyBankCampaignScreenGraphics { id: piggyBank; x: 12; y: 728 }
     OfferBundleAccessesController { id: offerBundles; x: 476; y: 156 }
