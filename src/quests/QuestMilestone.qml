@@ -5,8 +5,8 @@ import Vellmoor
 QuestMilestoneGraphics {
     id: chest
 
-    width: 60
-    height: 84
+    width: 48
+    height: 96
     button: tap
     fameText: fame
     tooltip: contents
@@ -14,14 +14,14 @@ QuestMilestoneGraphics {
     Button {
         id: tap
         objectName: "milestoneButton"
-        width: 60
-        height: 60
+        width: 48
+        height: 48
         scale: down ? 0.94 : 1
 
         Picture {
             anchors.centerIn: parent
-            width: 96
-            height: 96
+            width: 84
+            height: 84
             source: "ui/art/glow"
             tint: Theme.gold
             visible: chest.look === "ready"
@@ -40,16 +40,17 @@ QuestMilestoneGraphics {
             greyed: chest.look === "closed"
             greyable: true
         }
-        Icon { x: 40; y: 40; name: "check"; size: 22; visible: chest.look === "opened" }
+        Icon { x: 30; y: 28; name: "check"; size: 20; visible: chest.look === "opened" }
     }
-    Pill { x: 8; y: 60; width: 44; height: 22 }
-    Caption { id: fame; x: 8; y: 60; width: 44; height: 22; size: 15 }
+    // Under the bar, which runs between the chest and this.
+    Pill { x: 2; y: 76; width: 44; height: 20 }
+    Caption { id: fame; x: 2; y: 76; width: 44; height: 20; size: 14 }
 
     Item {
         id: contents
         // Kept inside the popup's panel, whichever end of the bar the chest is at.
         x: Math.max(-chest.x - 70, Math.min(chest.width / 2 - width / 2, chest.parent.width - chest.x - width + 20))
-        y: 88
+        y: 100
         z: 10
         width: Math.max(170, items.width + 28)
         height: items.y + items.height + 14

@@ -15,16 +15,16 @@ QuestGraphics {
     completedVisual: done
 
     Plate { anchors.fill: parent; radius: 14; tone: Theme.plum }
-    Body { id: description; x: 16; y: 10; width: 262; height: 48; align: Qt.AlignLeft | Qt.AlignVCenter }
-    ProgressBar { id: progress; x: 16; y: 66; width: 192; height: 26 }
-    IconAmount { id: reward; x: 218; y: 63; size: 32; icon: parent.weekly ? "ui/art/fame_weekly" : "ui/art/fame_daily" }
-    TextButton { id: claim; objectName: "claimButton"; x: 292; y: 22; width: 118; height: 60; key: "ui.claim"; tone: Theme.green }
-    TextButton { id: goTo; objectName: "goToButton"; x: 292; y: 22; width: 118; height: 60; key: "quest_popup_go"; tone: Theme.blue }
+    Body { id: description; x: 16; y: 10; width: parent.width - 158; height: 48; align: Qt.AlignLeft | Qt.AlignVCenter }
+    ProgressBar { id: progress; x: 16; y: 66; width: parent.width - 232; height: 26 }
+    IconAmount { id: reward; x: parent.width - 208; y: 63; size: 32; icon: parent.weekly ? "ui/art/fame_weekly" : "ui/art/fame_daily" }
+    TextButton { id: claim; objectName: "claimButton"; x: parent.width - 128; y: 22; width: 116; height: 60; key: "ui.claim"; tone: Theme.green }
+    TextButton { id: goTo; objectName: "goToButton"; x: parent.width - 128; y: 22; width: 116; height: 60; key: "quest_popup_go"; tone: Theme.blue }
     Column {
         id: done
-        x: 292
+        x: parent.width - 128
         y: 18
-        width: 118
+        width: 116
         spacing: 2
 
         Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "check"; size: 40 }

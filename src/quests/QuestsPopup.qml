@@ -27,20 +27,20 @@ QuestsPopupGraphics {
         Item { x: 0; width: parent.width / 2; height: tabBar.height; Badge { id: dailyBadge } }
         Item { x: parent.width / 2; width: parent.width / 2; height: tabBar.height; Badge { id: weeklyBadge } }
 
-        Well { y: 68; width: parent.width; height: 120; radius: 14 }
-        IconAmount { id: fame; x: 10; y: 104; size: 40; icon: "ui/art/fame_daily" }
-        ProgressBar { id: bar; x: 96; y: 100; width: parent.width - 130; height: 22; tone: Theme.gold }
+        Well { y: 66; width: parent.width; height: 138; radius: 14 }
+        IconAmount { id: fame; x: 12; y: 108; size: 36; icon: "ui/art/fame_daily" }
+        ProgressBar { id: bar; x: 98; y: 134; width: parent.width - 128; height: 18; tone: Theme.gold }
         Item {
             id: chests
             x: bar.x
-            y: bar.y - 30
+            y: bar.y - 56
             z: 5
             width: bar.width
-            height: 84
+            height: 96
         }
-        Caption { id: timer; y: 196; width: parent.width; height: 28; size: 18; color: Theme.muted; wrap: false }
+        Caption { id: timer; y: 212; width: parent.width; height: 28; size: 18; color: Theme.muted; wrap: false }
 
-        ScrollList { id: list; y: 232; width: parent.width; height: parent.height - 232; spacing: 10 }
+        ScrollList { id: list; y: 248; width: parent.width; height: parent.height - 248; spacing: 10 }
     }
     CurrencyToHolderSpawnerGraphics {
         id: spawner

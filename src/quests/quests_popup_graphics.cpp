@@ -161,6 +161,7 @@ void QuestMilestoneGraphics::Setup(QuestsPopupGraphics* popup, QuestType type, i
         contents_.push_back(QVariantMap{{"icon", IconOf(id)}, {"amount", amount}});
     }
     button->OnClick.Subscribe(this, &QuestMilestoneGraphics::OnTap);
+    Q_EMIT lookChanged();
     RefreshLook();
 }
 
