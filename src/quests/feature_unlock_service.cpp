@@ -66,15 +66,24 @@ Task<std::vector<Ref<FeatureUnlockConfig>>> FeatureUnlockService::LoadAllSchedul
 }
 
 Task<std::map<FeatureUnlockName, QQuickItem*>> FeatureUnlockService::GetFeaturesToUnlockIconObjects() {
+    return FindIconObjects(true);
+}
+
+Task<std::map<FeatureUnlockName, QQuickItem*>> FeatureUnlockService::FindIconObjects(bool reportMissing) {
     std::map<FeatureUnlockName, QQuickItem*> objects;
     if (PendingFeatures().empty()) co_return objects;
+    const auto flow = Get<IScreenFlowController>();
+    const QString screen = flow->GetCurrentScreenName();
     // The screen's items announce their tags as they are made.
     co_await NextFrame();
+    const std::vector<Ref<FeatureUnlockConfig>> configs = co_await LoadAllScheduledFeatureConfigs();
+    // A screen that has been left meanwhile, or is being left, has nothing to fly to.
+    if (flow->IsInTransition() || flow->GetCurrentScreenName() != screen) co_return objects;
     const auto tags = Get<IFindingTagService>();
-    for (const Ref<FeatureUnlockConfig>& config : co_await LoadAllScheduledFeatureConfigs()) {
+    for (const Ref<FeatureUnlockConfig>& config : configs) {
         const std::vector<QQuickItem*> holders = tags->GetObjectsWithTag(config->hudIconTag);
         if (holders.empty()) {
-            LogError("Couldn't find holder for tag " + config->hudIconTag);
+            if (reportMissing) LogError("Couldn't find holder for tag " + config->hudIconTag);
             continue;
         }
         objects[config->featureName] = holders.front();
@@ -96,12 +105,15 @@ Task<> FeatureUnlockService::ShowUnlockedFeatures() {
     std::ranges::stable_sort(configs, {}, &FeatureUnlockConfig::priority);
     const auto touch = Get<ITouchBlockerService>();
     const auto flow = Get<IScreenFlowController>();
-    // The screen that asked may be left meanwhile; what is left to announce then waits for its next visit.
+    // The screen that asked may be left meanwhile, or be on its way out already; what is left to announce then waits
+    // for its next visit.
+    if (flow->IsInTransition()) co_return;
     const QString screen = flow->GetCurrentScreenName();
     for (const Ref<FeatureUnlockConfig>& config : configs) {
         co_await Until([&] { return !flow->IsInTransition(); });
         if (flow->GetCurrentScreenName() != screen) {
-            for (const auto& [feature, icon] : co_await GetFeaturesToUnlockIconObjects()) icon->setScale(1);
+            // What the old screen held went with it; the HUD's own items stay, and come back into sight.
+            for (const auto& [feature, icon] : co_await FindIconObjects(false)) icon->setScale(1);
             co_return;
         }
         const bool shown = co_await FeatureUnlockPopupGraphics::OpenAndWaitForClosure(config);

@@ -27,6 +27,8 @@ public:
 private:
     // In the table's order.
     std::vector<FeatureUnlockName> PendingFeatures() const;
+    // A screen other than the one that announces may lack some of them, and is not at fault.
+    Task<std::map<FeatureUnlockName, QQuickItem*>> FindIconObjects(bool reportMissing);
     Task<std::vector<Ref<FeatureUnlockConfig>>> LoadAllScheduledFeatureConfigs();
     // Leaves a row that is there already as it is.
     void Insert(IDatabase& database, FeatureUnlockName name, bool shown);
