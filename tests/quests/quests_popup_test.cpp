@@ -38,8 +38,13 @@ void SetQuests() {
         return QuestMilestoneRemoteConfigEntry{10, {{GenericRewardType::SC, amount}}};
     };
     SetRemoteValue("AllAvailableQuests", JsonText(ToJson(quests)));
+    // The second chest holds one of each kind that the shipped chests hold.
+    QuestMilestoneRemoteConfigEntry mixed = coins(200);
+    mixed.Rewards.push_back({GenericRewardType::Token, 4});
+    mixed.Rewards.push_back({GenericRewardType::CommonKey, 1});
+    mixed.Rewards.push_back({GenericRewardType::ChaoticPackEnergy, 1});
     SetRemoteValue("QuestMilestones",
-                   JsonText(ToJson(QuestMilestoneRemoteConfig{{coins(100), coins(200), coins(400)}, {coins(50)}})));
+                   JsonText(ToJson(QuestMilestoneRemoteConfig{{coins(100), mixed, coins(400)}, {coins(50)}})));
 }
 
 int Balance(Credits credit) {
@@ -209,10 +214,32 @@ TEST_F(QuestsPopup, ChestsOpenOnceEachInAnyOrderAndShowWhatTheyHoldUntilReached)
     TapAt(Middle(popup.timerText));
     EXPECT_FALSE(chests[2]->tooltip->isVisible());
 
+    // The mark and everything the chest holds come in the same frame, which is what a quit keeps or loses as one.
+    const auto holdings = [] {
+        int tokens = 0;
+        for (const Credits token :
+             {Credits::SwordsmanEquipTokenAtk, Credits::SwordsmanEquipTokenDef, Credits::SwordsmanEquipTokenHP,
+              Credits::WitchEquipTokenAtk, Credits::WitchEquipTokenDef, Credits::WitchEquipTokenHP})
+            tokens += Balance(token);
+        return QString("%1 coins, %2 tokens, %3 keys, %4 energy")
+            .arg(Balance(Credits::SoftCurrency))
+            .arg(tokens)
+            .arg(Balance(Credits::CommonChestKey))
+            .arg(Balance(Credits::Energy));
+    };
+    const QString before = holdings();
     // The second chest first, then the first one twice while the second is still opening.
     const QPointF first = Middle(chests[0]->button);
     TapAt(Middle(chests[1]->button));
     TapAt(first);
+    std::vector<std::pair<bool, QString>> frames;
+    for (int frame = 0; frame < 30; ++frame, Step()) {
+        frames.emplace_back(!Get<IQuestServiceWrapper>()->GetClaimedMilestoneIds(Daily).empty(), holdings());
+    }
+    const QString after = holdings();
+    EXPECT_NE(after, before);
+    for (const auto& [marked, held] : frames) EXPECT_EQ(held, marked ? after : before);
+    EXPECT_EQ(Get<IQuestServiceWrapper>()->GetClaimedMilestoneIds(Daily), std::vector<int>({2}));
     RunUntil([&] { return CanTap("GenericRewardsPopup/collectRewards"); }, "the rewards");
     EXPECT_EQ(Balance(Credits::SoftCurrency), coins + 200);
     Back();
