@@ -400,13 +400,14 @@ Routine QuestsPopupGraphics::FlyFame(int fame) {
     // The wallet counts up as the tokens land; the fame itself is paid already.
     auto shown = std::make_shared<qint64>(static_cast<qint64>(std::nearbyint(FameNow(type))) - fame);
     fameText->SetText(QString::number(*shown));
-    bool isFirst = true;
+    // The tokens may still land after this routine has been stopped by the closing.
+    const auto isFirst = std::make_shared<bool>(true);
     co_await fameSpawner->AnimateTokensToHolder(
         fameIcon, fame,
-        [this, shown, type, &isFirst](int share) {
+        [this, shown, type, isFirst](int share) {
             *shown += share;
             if (shownType_ == type) fameText->SetText(QString::number(*shown));
-            if (std::exchange(isFirst, false)) SetFame(true);
+            if (std::exchange(*isFirst, false)) SetFame(true);
         },
         shownType_ == QuestType::Daily ? "ui/art/fame_daily" : "ui/art/fame_weekly");
     SetFame(false);
