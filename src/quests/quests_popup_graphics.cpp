@@ -8,8 +8,8 @@
 #include "core/async/coroutine_tools.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
-#include "economy/i_currency_tracker.h"
 #include "economy/rewards/generic_reward_popup_graphics.h"
+#include "economy/rewards/i_generic_reward_service.h"
 #include "heroes/selection/hero_select_main_graphics.h"
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "inventory/inventory_graphics.h"
@@ -17,9 +17,7 @@
 #include "quests/quest.h"
 #include "quests/quest_events.h"
 #include "quests/quest_go_to.h"
-#include "run/i_progression_manager.h"
 #include "storage/writes_together.h"
-#include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/stackable_screen_config.h"
@@ -80,41 +78,6 @@ QString IconOf(GenericRewardType reward) {
             return "ui/art/energy";
     }
     return "";
-}
-
-// As the rewards service gives them: a random token is any hero's once there are two, and else the swordsman's.
-RewardsAnimationCacheData Give(GenericRewardType reward, int amount, bool hasSeveralHeroes) {
-    const auto tracker = Get<ICurrencyTracker>();
-    const ICurrencyTracker::Gain gain(AnalyticsSourceType::QuestMilestone);
-    Credits credit = Credits::None;
-    switch (reward) {
-        case GenericRewardType::Token:
-            credit = hasSeveralHeroes ? tracker->AddRandomEquipToken(amount, gain)
-                                      : tracker->AddRandomEquipTokenForACharacter(Character::Swordsman, amount, gain);
-            return {.CurrencyDatas = {{credit, amount}}};
-        case GenericRewardType::SC:
-            credit = Credits::SoftCurrency;
-            break;
-        case GenericRewardType::HC:
-            credit = Credits::HardCurrency;
-            break;
-        case GenericRewardType::CommonKey:
-            credit = Credits::CommonChestKey;
-            break;
-        case GenericRewardType::RareKey:
-            credit = Credits::RareChestKey;
-            break;
-        case GenericRewardType::ChaoticPackEnergy:
-            credit = Credits::Energy;
-            break;
-    }
-    RewardsAnimationCacheData::CurrencyData shown{credit, amount};
-    if (const auto hud = Get<IGlobalHud>(); hud->HasWallet(credit)) {
-        shown.WasWalletShown = hud->IsWalletShown(credit);
-        shown.WasWalletAutoUpdating = hud->IsWalletAutoUpdate(credit);
-    }
-    tracker->AddCurrency(amount, credit, gain);
-    return {.CurrencyDatas = {shown}};
 }
 
 Routine BlockTouchWhileSettling() {
@@ -225,23 +188,22 @@ void QuestMilestoneGraphics::OnTap() {
     Start(Open());
 }
 
-// The chest is marked open and its rewards given in one write, so that it pays once whatever stops the game. They are
-// given here rather than through the rewards service, whose grant of a random token waits a frame to learn the heroes;
-// the rewards popup then shows what was given.
+// The chest is marked open and its rewards given in one write, so that it pays once whatever stops the game. What the
+// grant would wait for is read first, so that it can be given at once; the rewards popup then shows what was given.
 Routine QuestMilestoneGraphics::Open() {
     TouchBlockedScope opening("QuestMilestoneGraphics");
     isChestOpened_ = true;
     RefreshLook();
     Start(PlayOpening());
-    const bool hasSeveralHeroes = (co_await Get<IProgressionManager>()->GetUnlockedCharacters()).size() >= 2;
+    const std::vector<GenericRewardAmount> rewards = co_await GenericRewardAssetLoader::GetAllRewards(rewards_);
+    const bool hasSeveralHeroes = co_await HasSeveralHeroes();
 
-    GenericRewardPopupGraphics::Rewards given;
+    IGenericRewardService::Granted given;
     {
         const WritesTogether together;
         Quests()->AddClaimedMilestonePersistence(type_, number_);
-        for (const auto& [reward, amount] : rewards_) {
-            if (amount > 0) given.push_back(Give(reward, amount, hasSeveralHeroes));
-        }
+        given = Get<IGenericRewardService>()->GiveRewardsAtOnce(rewards, AnalyticsSourceType::QuestMilestone,
+                                                                hasSeveralHeroes);
     }
     QuestEvents::SendMilestoneCollected(*Quests(), type_);
     if (popup_) {

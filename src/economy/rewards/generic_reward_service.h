@@ -12,6 +12,8 @@ public:
     Task<Granted> GiveRewards(std::vector<GenericRewardAmount> genericRewardAmounts, AnalyticsSourceType sourceType,
                               bool showFeedback, std::function<void()> onPopupClosed,
                               QString sourceNameOverride) override;
+    Granted GiveRewardsAtOnce(const std::vector<GenericRewardAmount>& genericRewardAmounts,
+                              AnalyticsSourceType sourceType, bool hasSeveralHeroes) override;
     RewardsAnimationCacheData GetAnimationData(RewardEnumAmount rewardEnumAmount) const override;
 
     // Turns the selected hero's random token into that hero's own.
