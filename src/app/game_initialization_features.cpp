@@ -27,10 +27,11 @@
 #include "modes/i_chapter_chest_service.h"
 #include "modes/i_progression_track_service.h"
 #include "modes/mode_screens.h"
-#include "quests/i_feature_unlock_service.h"
+#include "quests/feature_unlock_service.h"
 #include "quests/tutorial/tutorial_service.h"
 #include "run/encounter_tries_service.h"
 #include "run/progression_manager.h"
+#include "storage/i_database_service.h"
 #include "store/i_daily_store_offer_pool_service.h"
 #include "store/i_store_screens.h"
 #include "ui/hud/global_hud.h"
@@ -140,7 +141,8 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterUnlessPresent<IChapterChestService>(StandInFor<IChapterChestService>());
 
     BeginStep(0.97f, "Feature Unlock System");
-    RegisterUnlessPresent<IFeatureUnlockService>(StandInFor<IFeatureUnlockService>());
+    Tracker::RegisterWhenReady<IFeatureUnlockService>(
+        FeatureUnlockService::Create(Get<IDatabaseService>()->GetDatabaseProvider()));
 
     UpdateLoadingProgress(0.98f);
     co_await Tracker::WaitForPendingInitializations();

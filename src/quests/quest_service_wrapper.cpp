@@ -6,6 +6,7 @@
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
 #include "quests/quest_events.h"
+#include "quests/quest_go_to.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 #include "storage/i_persistent_data.h"
@@ -92,7 +93,9 @@ void QuestServiceWrapper::LoadSet(QuestType type, const AvailableQuestsConfig& c
                                   const std::vector<QuestObjectiveDao>& rows) {
     QuestSet& set = sets_[type];
     for (const QuestConfig& questConfig : config.AvailableQuests) {
-        const auto quest = set.available.emplace_back(std::make_shared<Quest>(questConfig, RulesOf(type).saveContext));
+        const auto candidate = std::make_shared<Quest>(questConfig, RulesOf(type).saveContext);
+        if (LeadsToAPlaceNotBuilt(GetGoToTag(*candidate))) continue;
+        const auto quest = set.available.emplace_back(candidate);
         if (const auto row = std::ranges::find(rows, quest->Id, &QuestObjectiveDao::QuestId); row != rows.end()) {
             quest->Resume(*row);
             set.active.push_back(quest);

@@ -6,6 +6,7 @@
 #include "economy/loot/i_loot_acquired_service.h"
 #include "economy/loot/loot_to_hud_graphics.h"
 #include "economy/rewards/generic_reward.h"
+#include "economy/rewards/i_generic_reward_service.h"
 #include "economy/rewards/reward_ids.h"
 #include "inventory/equipment_types.h"
 #include "run/i_progression_manager.h"
@@ -129,11 +130,18 @@ TEST_F(Currencies, TheCatchUpDrawFavoursWhatWasReceivedLeast) {
 TEST_F(Currencies, RandomTokensGoToUnlockedHeroesAndRefundsDoNotCountAsReceived) {
     Boot();
     const auto reward = std::make_shared<EquipTokenReward>();
+    // Half through the grant that waits to learn the heroes, half through the one told them beforehand.
     const auto giveMany = [&] {
         std::map<Credits, int> given;
-        for (int i = 0; i < 40; ++i) {
-            const auto data = Await(reward->GiveAndGetAnimationCacheData(2, Source::QuestMilestone, {}));
+        const auto count = [&](const RewardsAnimationCacheData& data) {
             given[data.CurrencyDatas.at(0).Credit] += data.CurrencyDatas.at(0).Quantity;
+        };
+        for (int i = 0; i < 20; ++i) {
+            count(Await(reward->GiveAndGetAnimationCacheData(2, Source::QuestMilestone, {})));
+            const bool hasSeveralHeroes = Await(HasSeveralHeroes());
+            const auto atOnce = Get<IGenericRewardService>()->GiveRewardsAtOnce({{reward, 2}}, Source::QuestMilestone,
+                                                                                hasSeveralHeroes);
+            count(atOnce.at(0));
         }
         return given;
     };

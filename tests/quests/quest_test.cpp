@@ -1,5 +1,6 @@
 #include "quests/quest.h"
 #include "content/localization/i_localization.h"
+#include "content/remote_config/i_remote_config.h"
 #include "core/game_services.h"
 #include "core/time/epoch.h"
 #include "economy/i_credits.h"
@@ -174,6 +175,32 @@ TEST_F(Quests, TheShippedQuestsHaveTextsAndCanFillTheirBars) {
     }
     EXPECT_FALSE(ids.empty());
     EXPECT_EQ(ids.removeDuplicates(), 0);
+}
+
+// Either key, malformed, sends the quests and the milestones back to the shipped ones, and says why.
+TEST_F(QuestRestart, AMalformedRemoteListOfQuestsOrMilestonesGivesWayToTheShippedOnes) {
+    for (const auto& [key, value] : {std::pair{"AllAvailableQuests", R"({"DailyAvailableQuests": 3})"},
+                                     {"QuestMilestones", R"({"DailyMilestones": [{"FameRequirement": "lots"}]})"}}) {
+        SCOPED_TRACE(key);
+        options.dataFolder = folder.filePath(key);
+        Launch([&](GameHarness& game) {
+            SetRemoteValue(key, value);
+            game.Boot();
+            const auto remote = Get<IRemoteConfig>();
+            const auto quests = IRemoteConfig::Deserialize<AllAvailableQuests>(
+                "AllAvailableQuests", remote->GetDefaultValue("AllAvailableQuests"));
+            const auto milestones = IRemoteConfig::Deserialize<QuestMilestoneRemoteConfig>(
+                "QuestMilestones", remote->GetDefaultValue("QuestMilestones"));
+            const auto wrapper = Get<IQuestServiceWrapper>();
+            ASSERT_FALSE(wrapper->ActiveQuests(Daily).empty());
+            EXPECT_EQ(wrapper->ActiveQuests(Daily).front()->Id, quests.DailyAvailableQuests.AvailableQuests[0].QuestId);
+            EXPECT_EQ(wrapper->GetMilestoneCount(Daily), milestones.DailyMilestones.size());
+            EXPECT_EQ(
+                game.Logged(QString("Failed to validate against schema associated with property name '%1'").arg(key))
+                    .size(),
+                1);
+        });
+    }
 }
 
 }  // namespace

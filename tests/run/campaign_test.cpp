@@ -44,7 +44,8 @@ TEST_F(GameTest, ANewPlayerGoesFromTheFirstDefeatToPlayingTheWitch) {
     const QString world2 = Archives::DownloadPath("enemy/configs/world-2");
     EXPECT_FALSE(QFile::exists(world2));
     // A newcomer wins the first world in a few tries, and the second once gear has grown; each try is a run of its
-    // own, so the road does not rest on how one seeded run goes.
+    // own, so the road does not rest on how one seeded run goes. Bare-handed, world 2 is won about one run in eight,
+    // so the bound there leaves well under one seed in a hundred without a win.
     const auto playUntilWon = [&](int world, int bound) {
         for (int tries = 1; !player.PlayRun(world); ++tries) ASSERT_LT(tries, bound) << "world " << world;
     };
@@ -52,7 +53,7 @@ TEST_F(GameTest, ANewPlayerGoesFromTheFirstDefeatToPlayingTheWitch) {
     EXPECT_EQ(reachedWorld(Character::Swordsman), 2);
     EXPECT_FALSE(Await(progression->IsCharacterUnlocked(Character::Witch)));
 
-    ASSERT_NO_FATAL_FAILURE(playUntilWon(2, 20));
+    ASSERT_NO_FATAL_FAILURE(playUntilWon(2, 40));
     EXPECT_TRUE(QFile::exists(world2));
     EXPECT_TRUE(Await(progression->IsCharacterUnlocked(Character::Witch)));
 

@@ -12,11 +12,29 @@
 namespace vellmoor {
 namespace {
 
-Task<Credits> GiveToken(EquipTokenGenericType type, int amount, AddCurrencyAnalyticsData data) {
-    std::vector<Character> heroes;
-    if (type == EquipTokenGenericType::RandomEquipToken)
-        heroes = co_await Get<IProgressionManager>()->GetUnlockedCharacters();
-    co_return EquipTokenReward::GiveNow(type, amount, data, heroes);
+Credits GiveToken(EquipTokenGenericType type, int amount, AddCurrencyAnalyticsData data, bool hasSeveralHeroes) {
+    const auto tracker = Get<ICurrencyTracker>();
+    const auto giveFor = [&](Character hero) { return tracker->AddRandomEquipTokenForACharacter(hero, amount, data); };
+    switch (type) {
+        case EquipTokenGenericType::RandomEquipToken:
+            return hasSeveralHeroes ? tracker->AddRandomEquipToken(amount, data) : giveFor(Character::Swordsman);
+        case EquipTokenGenericType::RandomSwordsmanEquipToken:
+            return giveFor(Character::Swordsman);
+        case EquipTokenGenericType::RandomWitchEquipToken:
+            return giveFor(Character::Witch);
+        case EquipTokenGenericType::RandomSelectedCharacter:
+            return giveFor(Get<IProgressionManager>()->GetSelectedCharacter());
+    }
+    return Credits::None;
+}
+
+RewardsAnimationCacheData::CurrencyData DescribeCurrency(Credits credit, int amount) {
+    RewardsAnimationCacheData::CurrencyData currency{credit, amount};
+    if (const auto hud = Get<IGlobalHud>(); hud->HasWallet(credit)) {
+        currency.WasWalletShown = hud->IsWalletShown(credit);
+        currency.WasWalletAutoUpdating = hud->IsWalletAutoUpdate(credit);
+    }
+    return currency;
 }
 
 Task<ProvidedChest> GetChestWithTouchBlocked(Ref<ChestProvider> provider) {
@@ -28,25 +46,35 @@ Task<ProvidedChest> GetChestWithTouchBlocked(Ref<ChestProvider> provider) {
 
 REGISTER_ASSETS(CurrencyReward, EquipTokenReward, ChestReward);
 
+Task<bool> HasSeveralHeroes() {
+    co_return (co_await Get<IProgressionManager>()->GetUnlockedCharacters()).size() >= 2;
+}
+
+RewardsAnimationCacheData GenericReward::GiveAtOnce(int, AnalyticsSourceType, QString, bool) const {
+    throw Error("The reward " + AssetName() + " cannot be given without waiting");
+}
+
 Task<RewardsAnimationCacheData> CurrencyReward::GiveAndGetAnimationCacheData(int amount, AnalyticsSourceType source,
                                                                              QString sourceNameOverride) const {
-    Get<ICurrencyTracker>()->AddCurrency(amount, CreditReward, {source, {}, sourceNameOverride});
-    co_return co_await GetAnimationCacheData(amount);
+    co_return GiveAtOnce(amount, source, sourceNameOverride, false);
 }
 
 Task<RewardsAnimationCacheData> CurrencyReward::GetAnimationCacheData(int amount) const {
-    RewardsAnimationCacheData::CurrencyData currency{CreditReward, amount};
-    if (const auto hud = Get<IGlobalHud>(); hud->HasWallet(CreditReward)) {
-        currency.WasWalletShown = hud->IsWalletShown(CreditReward);
-        currency.WasWalletAutoUpdating = hud->IsWalletAutoUpdate(CreditReward);
-    }
-    co_return {.CurrencyDatas = {currency}};
+    co_return {.CurrencyDatas = {DescribeCurrency(CreditReward, amount)}};
 }
 
+RewardsAnimationCacheData CurrencyReward::GiveAtOnce(int amount, AnalyticsSourceType source, QString sourceNameOverride,
+                                                     bool) const {
+    Get<ICurrencyTracker>()->AddCurrency(amount, CreditReward, {source, {}, sourceNameOverride});
+    return {.CurrencyDatas = {DescribeCurrency(CreditReward, amount)}};
+}
+
+// Only a random token needs to know the heroes, and only then does the grant wait to learn them.
 Task<RewardsAnimationCacheData> EquipTokenReward::GiveAndGetAnimationCacheData(int amount, AnalyticsSourceType source,
                                                                                QString sourceNameOverride) const {
-    const Credits token = co_await GiveToken(TokenType, amount, {source, {}, sourceNameOverride});
-    co_return {.CurrencyDatas = {{token, amount}}};
+    bool hasSeveralHeroes = false;
+    if (TokenType == EquipTokenGenericType::RandomEquipToken) hasSeveralHeroes = co_await HasSeveralHeroes();
+    co_return GiveAtOnce(amount, source, sourceNameOverride, hasSeveralHeroes);
 }
 
 Credits EquipTokenReward::GiveNow(EquipTokenGenericType type, int amount, const AddCurrencyAnalyticsData& data,
@@ -69,6 +97,12 @@ Credits EquipTokenReward::GiveNow(EquipTokenGenericType type, int amount, const 
 
 Task<RewardsAnimationCacheData> EquipTokenReward::GetAnimationCacheData(int amount) const {
     co_return {.TokenDatas = {{TokenType, amount}}};
+}
+
+RewardsAnimationCacheData EquipTokenReward::GiveAtOnce(int amount, AnalyticsSourceType source,
+                                                       QString sourceNameOverride, bool hasSeveralHeroes) const {
+    const Credits token = GiveToken(TokenType, amount, {source, {}, sourceNameOverride}, hasSeveralHeroes);
+    return {.CurrencyDatas = {{token, amount}}};
 }
 
 Task<RewardsAnimationCacheData> ChestReward::GiveAndGetAnimationCacheData(int amount, AnalyticsSourceType source,

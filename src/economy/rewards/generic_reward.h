@@ -15,7 +15,14 @@ struct GenericReward : Asset {
                                                                          QString sourceNameOverride) const = 0;
     // Describes the reward as it is shown before it is granted.
     virtual Task<RewardsAnimationCacheData> GetAnimationCacheData(int amount) const = 0;
+    // Grants the reward before it returns, told whether random tokens may go to any hero, which is what a grant would
+    // otherwise wait for. A reward that must wait for more, such as a chest to draw, throws.
+    virtual RewardsAnimationCacheData GiveAtOnce(int amount, AnalyticsSourceType source, QString sourceNameOverride,
+                                                 bool hasSeveralHeroes) const;
 };
+
+// Whether random tokens may go to any hero rather than to the swordsman alone.
+Task<bool> HasSeveralHeroes();
 
 // Soft or hard currency, energy, fame or chest keys.
 struct CurrencyReward : GenericReward {
@@ -25,6 +32,8 @@ struct CurrencyReward : GenericReward {
     Task<RewardsAnimationCacheData> GiveAndGetAnimationCacheData(int amount, AnalyticsSourceType source,
                                                                  QString sourceNameOverride) const override;
     Task<RewardsAnimationCacheData> GetAnimationCacheData(int amount) const override;
+    RewardsAnimationCacheData GiveAtOnce(int amount, AnalyticsSourceType source, QString sourceNameOverride,
+                                         bool hasSeveralHeroes) const override;
 };
 
 struct EquipTokenReward : GenericReward {
@@ -37,6 +46,8 @@ struct EquipTokenReward : GenericReward {
     // Gives a token of the type at once and tells which; a random token for any hero needs the unlocked heroes.
     static Credits GiveNow(EquipTokenGenericType type, int amount, const AddCurrencyAnalyticsData& data,
                            const std::vector<Character>& unlockedHeroes);
+    RewardsAnimationCacheData GiveAtOnce(int amount, AnalyticsSourceType source, QString sourceNameOverride,
+                                         bool hasSeveralHeroes) const override;
 };
 
 // Equipment chests, each drawn on its own.

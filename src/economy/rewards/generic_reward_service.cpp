@@ -151,6 +151,17 @@ Task<Granted> GenericRewardService::ShowInTurn(Granted granted, std::function<vo
     co_return granted;
 }
 
+Granted GenericRewardService::GiveRewardsAtOnce(const std::vector<GenericRewardAmount>& genericRewardAmounts,
+                                                AnalyticsSourceType sourceType, bool hasSeveralHeroes) {
+    Granted granted;
+    for (const auto& [reward, amount] : genericRewardAmounts) {
+        RewardsAnimationCacheData given = reward->GiveAtOnce(amount, sourceType, {}, hasSeveralHeroes);
+        for (CurrencyData& currency : given.CurrencyDatas) KeepFirstWalletState(currency, granted);
+        granted.push_back(std::move(given));
+    }
+    return granted;
+}
+
 bool GenericRewardService::IsFirstInQueue(const Ticket& ticket) {
     std::erase_if(queue_, [](const Owner& place) { return !place.IsAlive(); });
     return queue_.front() == Owner(*ticket);

@@ -22,6 +22,11 @@ public:
                                               AnalyticsSourceType sourceType, std::function<void()> alongside) = 0;
     // Fills a `RewardGrid` of another feature's view with rewards still to be claimed.
     virtual void ShowInGrid(QQuickItem* grid, const Granted& rewards) const = 0;
+    // Pays every reward before it returns, so that the grant can be written together with what earned it, and gives
+    // what the rewards popup shows. Whether there are several heroes is what a grant would otherwise wait for, and is
+    // read beforehand with HasSeveralHeroes(). Shows nothing; a chest cannot be given so.
+    virtual Granted GiveRewardsAtOnce(const std::vector<GenericRewardAmount>& genericRewardAmounts,
+                                      AnalyticsSourceType sourceType, bool hasSeveralHeroes) = 0;
     // Grants nothing.
     virtual RewardsAnimationCacheData GetAnimationData(RewardEnumAmount rewardEnumAmount) const = 0;
 };

@@ -8,6 +8,8 @@ HeroSelectionButtonGraphics {
     heroSelectionAlert: heroAlert
     heroSelectionButton: heroButton
 
+    FindingTagsHolder { findingTags: ["HeroSelectionButton"] }
+
     Button {
         id: heroButton
         anchors.fill: parent

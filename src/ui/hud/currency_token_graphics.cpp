@@ -69,6 +69,9 @@ Routine MovableFeatureIconGraphics::AnimateToHolder(Target target) {
     co_await EndOfFrame();
     if (vellmoor::IsDestroyed(target)) co_return;
     co_await Tweens::Move(this, WorldPosition(target), moveDuration).SetEase(static_cast<Ease>(moveEase));
+    if (vellmoor::IsDestroyed(target)) co_return;
+    // The feature's own icon stays hidden until its announcement lands on it.
+    target->setScale(1);
     co_await Shake(target);
     co_await Seconds(delayAfterAnimation);
 }

@@ -22,6 +22,7 @@ namespace {
 constexpr int kFramesBetweenLooks = 12;
 constexpr int kEndlessTurns = 100;
 constexpr int kEndlessCardsInATurn = 200;
+constexpr int kQuestVisitsBeforeARun = 3;
 constexpr QPointF kAboveThePlayLine(270, 380);
 constexpr QPointF kEmptySky(270, 130);
 
@@ -52,10 +53,16 @@ bool Player::PlayRun(int world) {
 }
 
 void Player::StartRun(int world) {
+    questVisits_ = 0;
     PlayUntil([&] {
         if (Screen() != Screens::WorldSelector) return Screen() == Screens::CombatScene;
         const auto* selector = game_.Find<WorldSelectorGraphics>("WorldSelectorGraphics");
         if (!selector || !TopPopup().isEmpty()) return false;
+        // What the quests have to give is claimed on the way to each run.
+        if (game_.Find("questButton/badge") && questVisits_ < kQuestVisitsBeforeARun) {
+            if (TryTap("questButton")) ++questVisits_;
+            return false;
+        }
         const int shown = selector->SelectedWorldIdentifier();
         TryTap(shown == world ? "startAdventureButton" : shown < world ? "nextWorldButton" : "prevWorldButton");
         return false;

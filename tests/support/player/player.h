@@ -56,6 +56,8 @@ private:
     // The popups: player_popups.cpp.
     void Answer(const QString& popup);
     void ChooseReward();
+    // Claims what the quests popup offers, a set at a time, and closes it when nothing is left.
+    void ClaimQuests();
     void VisitCardShop();
     void PickFromGrid(CardChoice choice);
     void ScrollTo(QQuickItem* item);
@@ -64,6 +66,8 @@ private:
     std::unique_ptr<Policy> policy_;
     std::optional<BattleRecord> battle_;
     int hpBeforeBattle_ = 0;
+    // Visits to the quests since the last run began; a few are enough to claim all there is.
+    int questVisits_ = 0;
 };
 
 }  // namespace vellmoor

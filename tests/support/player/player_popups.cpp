@@ -1,6 +1,7 @@
 #include "core/game_services.h"
 #include "heroes/deck_viewer/deck_viewer_graphics.h"
 #include "platform/scene/stage.h"
+#include "quests/quests_popup_graphics.h"
 #include "run/encounter_config.h"
 #include "run/encounter_stage_config.h"
 #include "run/i_progression_manager.h"
@@ -45,6 +46,7 @@ void Player::Answer(const QString& popup) {
     if (popup == Screens::LastBreathPopup && takesLastBreath) return void(TryTap("reviveByAd"));
     if (popup == Screens::GdprPopup) return void(TryTap("acceptButton"));
     if (popup == Screens::ExitGamePopup) return game_.Back();
+    if (popup == Screens::QuestsPopup) return ClaimQuests();
 
     // Every other popup has one way forward.
     static const QStringList kOnward{"collectButton",      "collectRewards", "nextButton",     "leaveButton",
@@ -58,6 +60,21 @@ void Player::Answer(const QString& popup) {
     }
     // Or else it waits for a tap anywhere.
     if (tappables.size() == 1) TryTap(tappables.front());
+}
+
+void Player::ClaimQuests() {
+    auto* popup = game_.Find<QuestsPopupGraphics>("QuestsPopup");
+    if (!popup || !game_.CanTap("QuestsPopup/tab1")) return;
+    for (const auto& row : popup->Rows(popup->ShownType())) {
+        if (row->claimButton->isVisible()) return void(TryTap(row->claimButton));
+    }
+    for (const auto& chest : popup->Milestones()) {
+        if (chest->Look() == "ready") return void(TryTap(chest->button));
+    }
+    if (popup->ShownType() == QuestType::Daily && popup->weeklyAlert->isVisible()) {
+        return void(TryTap("QuestsPopup/tab1"));
+    }
+    TryTap("QuestsPopup/closeButton");
 }
 
 void Player::ChoosePath() {
