@@ -8,7 +8,6 @@
 #include "core/async/coroutine_tools.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
-#include "economy/rewards/generic_reward_popup_graphics.h"
 #include "economy/rewards/i_generic_reward_service.h"
 #include "heroes/selection/hero_select_main_graphics.h"
 #include "hub/campaign/campaign_screen_graphics.h"
@@ -188,30 +187,25 @@ void QuestMilestoneGraphics::OnTap() {
     Start(Open());
 }
 
-// The chest is marked open and its rewards given in one write, so that it pays once whatever stops the game. What the
-// grant would wait for is read first, so that it can be given at once; the rewards popup then shows what was given.
+// The chest is marked open in the write that gives its rewards, so that it pays once whatever stops the game. The
+// popup is told and touch comes back with that write, before the rewards are shown.
 Routine QuestMilestoneGraphics::Open() {
     TouchBlockedScope opening("QuestMilestoneGraphics");
     isChestOpened_ = true;
     RefreshLook();
     Start(PlayOpening());
-    const std::vector<GenericRewardAmount> rewards = co_await GenericRewardAssetLoader::GetAllRewards(rewards_);
-    const bool hasSeveralHeroes = co_await HasSeveralHeroes();
-
-    IGenericRewardService::Granted given;
-    {
-        const WritesTogether together;
+    std::vector<GenericRewardAmount> rewards = co_await GenericRewardAssetLoader::GetAllRewards(rewards_);
+    const auto alongside = [this, &opening] {
         Quests()->AddClaimedMilestonePersistence(type_, number_);
-        given = Get<IGenericRewardService>()->GiveRewardsAtOnce(rewards, AnalyticsSourceType::QuestMilestone,
-                                                                hasSeveralHeroes);
-    }
-    QuestEvents::SendMilestoneCollected(*Quests(), type_);
-    if (popup_) {
-        popup_->OnMilestoneClaimed();
-        popup_->isGivingMilestone = false;
-    }
-    opening.Dispose();
-    co_await GenericRewardPopupGraphics::Open(given, {});
+        QuestEvents::SendMilestoneCollected(*Quests(), type_);
+        if (popup_) {
+            popup_->OnMilestoneClaimed();
+            popup_->isGivingMilestone = false;
+        }
+        opening.Dispose();
+    };
+    co_await Get<IGenericRewardService>()->GiveRewardsTogether(std::move(rewards), AnalyticsSourceType::QuestMilestone,
+                                                               alongside);
 }
 
 // From the next frame, so that the tap that asked for it is not taken for the touch that hides it.

@@ -128,9 +128,9 @@ TEST_F(Currencies, TheCatchUpDrawFavoursWhatWasReceivedLeast) {
 }
 
 TEST_F(Currencies, RandomTokensGoToUnlockedHeroesAndRefundsDoNotCountAsReceived) {
-    Boot();
+    OpenMainMenu();
     const auto reward = std::make_shared<EquipTokenReward>();
-    // Half through the grant that waits to learn the heroes, half through the one told them beforehand.
+    // Half through the grant that waits to learn the heroes, half through the one that reads them before it pays.
     const auto giveMany = [&] {
         std::map<Credits, int> given;
         const auto count = [&](const RewardsAnimationCacheData& data) {
@@ -138,10 +138,11 @@ TEST_F(Currencies, RandomTokensGoToUnlockedHeroesAndRefundsDoNotCountAsReceived)
         };
         for (int i = 0; i < 20; ++i) {
             count(Await(reward->GiveAndGetAnimationCacheData(2, Source::QuestMilestone, {})));
-            const bool hasSeveralHeroes = Await(HasSeveralHeroes());
-            const auto atOnce = Get<IGenericRewardService>()->GiveRewardsAtOnce({{reward, 2}}, Source::QuestMilestone,
-                                                                                hasSeveralHeroes);
-            count(atOnce.at(0));
+            const auto together = Get<IGenericRewardService>()->GiveRewardsTogether(
+                std::vector<GenericRewardAmount>{{reward, 2}}, Source::QuestMilestone, {});
+            RunUntil([&] { return CanTap("collectRewards"); }, "the rewards popup");
+            Tap("collectRewards");
+            count(Await(together).at(0));
         }
         return given;
     };

@@ -77,24 +77,6 @@ Task<RewardsAnimationCacheData> EquipTokenReward::GiveAndGetAnimationCacheData(i
     co_return GiveAtOnce(amount, source, sourceNameOverride, hasSeveralHeroes);
 }
 
-Credits EquipTokenReward::GiveNow(EquipTokenGenericType type, int amount, const AddCurrencyAnalyticsData& data,
-                                  const std::vector<Character>& unlockedHeroes) {
-    const auto tracker = Get<ICurrencyTracker>();
-    const auto giveFor = [&](Character hero) { return tracker->AddRandomEquipTokenForACharacter(hero, amount, data); };
-    switch (type) {
-        case EquipTokenGenericType::RandomEquipToken:
-            return unlockedHeroes.size() >= 2 ? tracker->AddRandomEquipToken(amount, data)
-                                              : giveFor(Character::Swordsman);
-        case EquipTokenGenericType::RandomSwordsmanEquipToken:
-            return giveFor(Character::Swordsman);
-        case EquipTokenGenericType::RandomWitchEquipToken:
-            return giveFor(Character::Witch);
-        case EquipTokenGenericType::RandomSelectedCharacter:
-            return giveFor(Get<IProgressionManager>()->GetSelectedCharacter());
-    }
-    return Credits::None;
-}
-
 Task<RewardsAnimationCacheData> EquipTokenReward::GetAnimationCacheData(int amount) const {
     co_return {.TokenDatas = {{TokenType, amount}}};
 }

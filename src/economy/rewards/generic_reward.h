@@ -43,9 +43,6 @@ struct EquipTokenReward : GenericReward {
     Task<RewardsAnimationCacheData> GiveAndGetAnimationCacheData(int amount, AnalyticsSourceType source,
                                                                  QString sourceNameOverride) const override;
     Task<RewardsAnimationCacheData> GetAnimationCacheData(int amount) const override;
-    // Gives a token of the type at once and tells which; a random token for any hero needs the unlocked heroes.
-    static Credits GiveNow(EquipTokenGenericType type, int amount, const AddCurrencyAnalyticsData& data,
-                           const std::vector<Character>& unlockedHeroes);
     RewardsAnimationCacheData GiveAtOnce(int amount, AnalyticsSourceType source, QString sourceNameOverride,
                                          bool hasSeveralHeroes) const override;
 };

@@ -49,10 +49,7 @@ void RecordWalletStates(Granted& granted) {
     }
 }
 
-}  // namespace
-
-Task<Granted> GenericRewardService::GiveRewards(std::vector<RewardEnumAmount> rewardAmounts,
-                                                AnalyticsSourceType sourceType, bool showFeedback) {
+Task<std::vector<GenericRewardAmount>> LoadRewards(std::vector<RewardEnumAmount> rewardAmounts) {
     const auto addresses = RewardIdToPathMap::RewardIdToPath();
     std::vector<GenericRewardAmount> rewards;
     for (const auto& [id, amount] : rewardAmounts) {
@@ -63,7 +60,29 @@ Task<Granted> GenericRewardService::GiveRewards(std::vector<RewardEnumAmount> re
             LogError(LoggerTags::Currency, "Error trying to find path for reward: " + EnumName(id));
         }
     }
-    co_return co_await GiveRewards(rewards, sourceType, showFeedback, {}, {});
+    co_return rewards;
+}
+
+// What the popup shows of a reward before it is given: a currency's wallet as the first reward of that credit found
+// it, held for the popup when the grant has the wallets.
+RewardsAnimationCacheData TakeWallets(RewardsAnimationCacheData before, const Granted& earlier, bool holdsWallets) {
+    for (CurrencyData& currency : before.CurrencyDatas) {
+        KeepFirstWalletState(currency, earlier);
+        if (holdsWallets) HoldWallet(currency.Credit);
+    }
+    return before;
+}
+
+// A currency is shown as it was before it was given, so that the wallet can count up to it; the rest as given.
+void KeepGiven(RewardsAnimationCacheData& shown, RewardsAnimationCacheData given) {
+    if (shown.CurrencyDatas.empty()) shown = std::move(given);
+}
+
+}  // namespace
+
+Task<Granted> GenericRewardService::GiveRewards(std::vector<RewardEnumAmount> rewardAmounts,
+                                                AnalyticsSourceType sourceType, bool showFeedback) {
+    co_return co_await GiveRewards(co_await LoadRewards(rewardAmounts), sourceType, showFeedback, {}, {});
 }
 
 Task<Granted> GenericRewardService::GiveRewards(std::vector<GenericRewardAmount> genericRewardAmounts,
@@ -76,16 +95,11 @@ Task<Granted> GenericRewardService::GiveRewards(std::vector<GenericRewardAmount>
 
     Granted granted;
     try {
-        for (const auto& [reward, amount] : genericRewardAmounts) {
-            RewardsAnimationCacheData before = co_await reward->GetAnimationCacheData(amount);
-            const bool isCurrency = !before.CurrencyDatas.empty();
-            for (CurrencyData& currency : before.CurrencyDatas) {
-                KeepFirstWalletState(currency, granted);
-                if (holdsWallets) HoldWallet(currency.Credit);
-            }
-            granted.push_back(before);
-            const auto after = co_await reward->GiveAndGetAnimationCacheData(amount, sourceType, sourceNameOverride);
-            if (!isCurrency) granted.back() = after;
+        for (const GenericRewardAmount& reward : genericRewardAmounts) {
+            const auto before = co_await reward.GenericReward->GetAnimationCacheData(reward.Amount);
+            granted.push_back(TakeWallets(before, granted, holdsWallets));
+            KeepGiven(granted.back(), co_await reward.GenericReward->GiveAndGetAnimationCacheData(
+                                          reward.Amount, sourceType, sourceNameOverride));
         }
     } catch (...) {
         if (holdsWallets) GenericRewardPopupGraphics::RestoreWallets(granted);
@@ -97,46 +111,39 @@ Task<Granted> GenericRewardService::GiveRewards(std::vector<GenericRewardAmount>
     co_return granted;
 }
 
-Task<Granted> GenericRewardService::GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts,
+Task<Granted> GenericRewardService::GiveRewardsTogether(std::vector<GenericRewardAmount> genericRewardAmounts,
                                                         AnalyticsSourceType sourceType,
                                                         std::function<void()> alongside) {
-    // What a random token needs is read first, so that nothing is awaited between the writes.
-    const auto heroes = co_await Get<IProgressionManager>()->GetUnlockedCharacters();
+    // What a random token would wait for is read first, so that nothing is awaited between the writes.
+    const bool hasSeveralHeroes = co_await HasSeveralHeroes();
     const Ticket ticket = std::make_shared<Lifetime>();
     queue_.emplace_back(*ticket);
     const bool holdsWallets = IsFirstInQueue(ticket);
 
-    const auto hud = Get<IGlobalHud>();
-    const auto tracker = Get<ICurrencyTracker>();
-    const ICurrencyTracker::Gain gain{sourceType, {}, {}};
-    const auto credits = RewardIdEnumMaps::RewardIdToCurrency();
-    const auto tokens = RewardIdEnumMaps::RewardIdToGenericToken();
     Granted granted;
-    {
+    try {
+        for (const auto& [reward, amount] : genericRewardAmounts)
+            granted.push_back(TakeWallets(co_await reward->GetAnimationCacheData(amount), granted, holdsWallets));
         const WritesTogether together;
         if (alongside) alongside();
-        for (const auto& [id, amount] : rewardAmounts) {
-            if (const auto credit = credits.find(id); credit != credits.end()) {
-                CurrencyData currency{credit->second, amount};
-                if (hud->HasWallet(currency.Credit)) {
-                    currency.WasWalletShown = hud->IsWalletShown(currency.Credit);
-                    currency.WasWalletAutoUpdating = hud->IsWalletAutoUpdate(currency.Credit);
-                }
-                KeepFirstWalletState(currency, granted);
-                if (holdsWallets) HoldWallet(currency.Credit);
-                tracker->AddCurrency(amount, currency.Credit, gain);
-                granted.push_back({.CurrencyDatas = {currency}});
-            } else if (const auto token = tokens.find(id); token != tokens.end()) {
-                const Credits given = EquipTokenReward::GiveNow(token->second, amount, gain, heroes);
-                granted.push_back({.CurrencyDatas = {{given, amount}}});
-            } else {
-                LogError(LoggerTags::Currency, "The reward " + EnumName(id) + " cannot be paid with other writes");
-            }
+        for (std::size_t i = 0; i < genericRewardAmounts.size(); ++i) {
+            const auto& [reward, amount] = genericRewardAmounts[i];
+            KeepGiven(granted[i], reward->GiveAtOnce(amount, sourceType, {}, hasSeveralHeroes));
         }
+    } catch (...) {
+        if (holdsWallets) GenericRewardPopupGraphics::RestoreWallets(granted);
+        throw;
     }
+
     granted = co_await ShowInTurn(std::move(granted), {}, ticket, holdsWallets);
     if (const auto lowerHud = GameServices::GetService<ILowerHudService>()) lowerHud->UpdateLowerHud(true);
     co_return granted;
+}
+
+Task<Granted> GenericRewardService::GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts,
+                                                        AnalyticsSourceType sourceType,
+                                                        std::function<void()> alongside) {
+    co_return co_await GiveRewardsTogether(co_await LoadRewards(rewardAmounts), sourceType, std::move(alongside));
 }
 
 Task<Granted> GenericRewardService::ShowInTurn(Granted granted, std::function<void()> onPopupClosed, Ticket ticket,
@@ -149,17 +156,6 @@ Task<Granted> GenericRewardService::ShowInTurn(Granted granted, std::function<vo
     if (!holdsWallets) RecordWalletStates(granted);
     co_await ShowRewards(granted, onPopupClosed, ticket);
     co_return granted;
-}
-
-Granted GenericRewardService::GiveRewardsAtOnce(const std::vector<GenericRewardAmount>& genericRewardAmounts,
-                                                AnalyticsSourceType sourceType, bool hasSeveralHeroes) {
-    Granted granted;
-    for (const auto& [reward, amount] : genericRewardAmounts) {
-        RewardsAnimationCacheData given = reward->GiveAtOnce(amount, sourceType, {}, hasSeveralHeroes);
-        for (CurrencyData& currency : given.CurrencyDatas) KeepFirstWalletState(currency, granted);
-        granted.push_back(std::move(given));
-    }
-    return granted;
 }
 
 bool GenericRewardService::IsFirstInQueue(const Ticket& ticket) {

@@ -12,11 +12,11 @@ public:
     Task<Granted> GiveRewards(std::vector<GenericRewardAmount> genericRewardAmounts, AnalyticsSourceType sourceType,
                               bool showFeedback, std::function<void()> onPopupClosed,
                               QString sourceNameOverride) override;
+    Task<Granted> GiveRewardsTogether(std::vector<GenericRewardAmount> genericRewardAmounts,
+                                      AnalyticsSourceType sourceType, std::function<void()> alongside) override;
     Task<Granted> GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts, AnalyticsSourceType sourceType,
                                       std::function<void()> alongside) override;
     void ShowInGrid(QQuickItem* grid, const Granted& rewards) const override;
-    Granted GiveRewardsAtOnce(const std::vector<GenericRewardAmount>& genericRewardAmounts,
-                              AnalyticsSourceType sourceType, bool hasSeveralHeroes) override;
     RewardsAnimationCacheData GetAnimationData(RewardEnumAmount rewardEnumAmount) const override;
 
     // Turns the selected hero's random token into that hero's own.
