@@ -14,9 +14,9 @@ CampaignScreenGraphics {
     WorldCarousel { id: carousel; y: 96 }
     TextButton { id: startAdventureButton; x: 135; y: 728; width: 270; height: 92; key: "hub.start_adventure" }
     IconButton { id: settingsButton; x: 476; y: 88; icon: "gear" }
-    // The left column mirrors the right one, clear of the world's title, which starts at x 70.
+    // The quest scroll at the top of the left column, the patrol under it and below the longest world titles.
     QuestButton { x: 12; y: 88 }
-    PatrolButton { x: 12; y: 156 }
+    PatrolButton { x: 12; y: 214 }
 
     PiggyBankCampaignScreenGraphics { id: piggyBank; x: 12; y: 728 }
     OfferBundleAccessesController { id: offerBundles; x: 476; y: 156 }

@@ -15,6 +15,7 @@ PatrolEarningsButtonGraphics {
         objectName: "patrolHubButton"
         icon: "flag"
 
+        FindingTagsHolder { findingTags: ["PatrolButton"] }
         Badge { id: alert; visible: false }
     }
 }
