@@ -163,11 +163,11 @@ TEST_F(FeatureUnlock, AFeatureIsScheduledOnceAndAnAnnouncedOneStaysAnnounced) {
 // The patrol has no button on the hub yet: its announcement has nowhere to fly to. The quests' has, and flies there.
 TEST_F(FeatureUnlock, AFeatureWithNoPlaceOnTheScreenGetsNoPopupAndStaysPending) {
     OpenMainMenu();
-    Await(Get<IFeatureUnlockService>()->ScheduleFeatureToShowUnlock(Patrol));
+    Await(Get<IFeatureUnlockService>()->ScheduleFeatureToShowUnlock(PiggyBank));
     Await(Get<IFeatureUnlockService>()->ScheduleFeatureToShowUnlock(Quests));
-    ExpectError("Couldn't find holder for tag PatrolButton");
+    ExpectError("Couldn't find holder for tag PiggyBankButton");
     EXPECT_EQ(TapThroughAnnouncements(*this), QStringList({"Quests"}));
-    EXPECT_EQ(Rows(*this), "Patrol 0, Quests 1");
+    EXPECT_EQ(Rows(*this), "Quests 1, PiggyBank 0");
     EXPECT_EQ(HudItem("QuestButton")->scale(), 1);
 }
 
