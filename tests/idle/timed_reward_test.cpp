@@ -54,13 +54,15 @@ TEST_F(TimedRewards, ClaimsAreCountedInTheirIntervalWithACooldownAfterTheLast) {
         int claims;
         qint64 toNext;
     };
+    // Ten seconds either side of a day after the first claim: the game's clock moves on a little with every frame that
+    // the awaits above have taken, which a start with more to set up makes a second or two.
     for (const auto& [at, claims, toNext] :
-         {Case{23 * Epoch::Hour, 0, 3600}, {Epoch::Day, 0, 0}, {Epoch::Day + 1, 2, -1}}) {
+         {Case{23 * Epoch::Hour, 0, 3600}, {Epoch::Day - 10, 0, 10}, {Epoch::Day + 10, 2, -10}}) {
         MoveGameClock(at);
         const TimedRewardAvailability availability = Await(rewards->GetAvailability(QuickEarningHc));
         EXPECT_EQ(availability.AvailableClaims, claims) << at;
         EXPECT_EQ(availability.CanClaim, claims > 0) << at;
-        EXPECT_NEAR(availability.EpochTimeToNextClaim, toNext, 1) << at;
+        EXPECT_NEAR(availability.EpochTimeToNextClaim, toNext, 5) << at;
     }
 }
 

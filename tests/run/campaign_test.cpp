@@ -8,6 +8,7 @@
 #include "run/i_progression_manager.h"
 #include "support/battle_test.h"
 #include "support/game_test.h"
+#include "support/player/outfitter.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
 
@@ -43,17 +44,22 @@ TEST_F(GameTest, ANewPlayerGoesFromTheFirstDefeatToPlayingTheWitch) {
     Player player(*this, Policy::Named("greedy", 1));
     const QString world2 = Archives::DownloadPath("enemy/configs/world-2");
     EXPECT_FALSE(QFile::exists(world2));
-    // A newcomer wins the first world in a few tries, and the second once gear has grown; each try is a run of its
-    // own, so the road does not rest on how one seeded run goes. Bare-handed, world 2 is won about one run in eight,
-    // so the bound there leaves well under one seed in a hundred without a win.
+    // A newcomer wins the first world in a few tries, and the second once it wears what the runs bring; each try is a
+    // run of its own, so the road does not rest on how one seeded run goes. Bare-handed, world 2 is won about one run
+    // in fourteen; in the gear of the first chests, worn and raised between the runs, about two in three.
+    Outfitter outfitter(*this, player);
     const auto playUntilWon = [&](int world, int bound) {
-        for (int tries = 1; !player.PlayRun(world); ++tries) ASSERT_LT(tries, bound) << "world " << world;
+        for (int tries = 1;; ++tries) {
+            if (world > 1) outfitter.Visit();
+            if (player.PlayRun(world)) break;
+            ASSERT_LT(tries, bound) << "world " << world;
+        }
     };
     ASSERT_NO_FATAL_FAILURE(playUntilWon(1, 10));
     EXPECT_EQ(reachedWorld(Character::Swordsman), 2);
     EXPECT_FALSE(Await(progression->IsCharacterUnlocked(Character::Witch)));
 
-    ASSERT_NO_FATAL_FAILURE(playUntilWon(2, 40));
+    ASSERT_NO_FATAL_FAILURE(playUntilWon(2, 20));
     EXPECT_TRUE(QFile::exists(world2));
     EXPECT_TRUE(Await(progression->IsCharacterUnlocked(Character::Witch)));
 
