@@ -1,6 +1,7 @@
 #include "inventory/inventory_tables.h"
 
 #include "storage/i_database_service.h"
+#include "storage/writes_together.h"
 
 namespace vellmoor {
 namespace {
@@ -43,6 +44,20 @@ Task<> InventoryDao::SetSlot(Character hero, AttributeType attribute, int guid) 
 Task<> InventoryDao::UnequipEquipGuidFromAnyCharacter(int guid) {
     std::vector<Task<>> updates;
     for (const char* column : kSlotColumns) updates.push_back(UpdateColumn<InventoryDao>(column, guid, column, 0));
+    for (Task<>& update : updates) co_await update;
+}
+
+Task<> InventoryDao::UnequipDeletedEquipments() {
+    std::vector<Task<>> updates;
+    {
+        const WritesTogether together;
+        for (const QString column : kSlotColumns) {
+            updates.push_back(GameDatabase()->WriteQuery<InventoryDao>(
+                QStringLiteral(
+                    "UPDATE InventoryDao SET %1 = 0 WHERE %1 <> 0 AND %1 NOT IN (SELECT GUID FROM EquipmentDao)")
+                    .arg(column)));
+        }
+    }
     for (Task<>& update : updates) co_await update;
 }
 

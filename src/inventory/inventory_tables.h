@@ -23,11 +23,14 @@ struct EquipmentDao {
     PRIMARY_KEY(GUID)
 };
 
-// One row for each hero, with the GUID of the item in each slot. 0, or the GUID of a deleted item, is an empty slot.
+// One row for each hero, with the GUID of the item in each slot. 0 is an empty slot; so is the GUID of an item that is
+// gone, which an older save may hold.
 struct InventoryDao {
     static Task<std::optional<InventoryDao>> GetInventoryByCharacter(Character hero);
     static Task<> SetSlot(Character hero, AttributeType attribute, int guid);
     static Task<> UnequipEquipGuidFromAnyCharacter(int guid);
+    // Empties every slot of every hero whose item the save no longer holds, in one request whatever their number.
+    static Task<> UnequipDeletedEquipments();
 
     int Slot(AttributeType attribute) const;
 
