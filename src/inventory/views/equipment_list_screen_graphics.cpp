@@ -1,6 +1,7 @@
 #include "inventory/views/equipment_list_screen_graphics.h"
 
 #include <private/qquickflickable_p.h>
+#include <unordered_set>
 
 #include "content/remote_config/remote_config_getter.h"
 #include "core/game_services.h"
@@ -313,15 +314,19 @@ void EquipmentsScrollDisplayerGraphics::DeleteEquipmentFromDisplay(const Invento
 }
 
 void EquipmentsScrollDisplayerGraphics::SetOrder(const InventorySorting::List& entries) {
+    // Each shell once, in the order given, then those that the list left out, in their order: a pick or a merge
+    // reorders thousands.
     std::vector<Ref<ItemFrameShell>> ordered;
     ordered.reserve(itemFrameShells_.size());
+    std::unordered_set<const ItemFrameShell*> placed;
+    placed.reserve(itemFrameShells_.size());
     for (const InventoryEquipmentCache& entry : entries) {
         const auto found = equipGuidShells_.find(entry.Equipment->GUID);
-        if (found != equipGuidShells_.end() && std::ranges::find(ordered, found->second) == ordered.end())
+        if (found != equipGuidShells_.end() && placed.insert(found->second.get()).second)
             ordered.push_back(found->second);
     }
     for (const Ref<ItemFrameShell>& shell : itemFrameShells_) {
-        if (std::ranges::find(ordered, shell) == ordered.end()) ordered.push_back(shell);
+        if (!placed.contains(shell.get())) ordered.push_back(shell);
     }
     itemFrameShells_ = std::move(ordered);
     RebuildLayout();

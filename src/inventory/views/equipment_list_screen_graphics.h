@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "inventory/character_cache.h"
 #include "inventory/equipment_remote_config.h"
 #include "inventory/inventory_sorting.h"
@@ -118,7 +120,7 @@ private:
     void OnEquipmentSelected(const InventoryEquipmentCache& entry) { onEquipmentSelected(entry); }
     Routine CycleAtEndOfFrame();
 
-    std::map<int, Ref<ItemFrameShell>> equipGuidShells_;
+    std::unordered_map<int, Ref<ItemFrameShell>> equipGuidShells_;
     std::vector<Ref<ItemFrameShell>> itemFrameShells_;
     // Out of the list, kept until it goes, since a tap that deleted its item may still be running in one of them.
     std::vector<Ref<ItemFrameShell>> deletedShells_;
