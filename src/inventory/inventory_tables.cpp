@@ -32,6 +32,24 @@ Task<std::vector<EquipmentDao>> EquipmentDao::GetEquipmentsOfTierOrderedByLevelD
                                                    {tier});
 }
 
+// A statement for each few hundred items, within the bound values that one statement may take, all in one request.
+Task<> EquipmentDao::SetSeen(std::vector<int> guids) {
+    constexpr std::size_t kGuidsAStatement = 500;
+    std::vector<Task<>> updates;
+    {
+        const WritesTogether together;
+        for (std::size_t first = 0; first < guids.size(); first += kGuidsAStatement) {
+            const std::size_t count = std::min(kGuidsAStatement, guids.size() - first);
+            SqlValues arguments;
+            for (std::size_t index = first; index < first + count; ++index) arguments.push_back(guids[index]);
+            QStringList marks(static_cast<qsizetype>(count), QStringLiteral("?"));
+            updates.push_back(GameDatabase()->WriteQuery<EquipmentDao>(
+                "UPDATE EquipmentDao SET AlreadySeen = 1 WHERE GUID IN (" + marks.join(',') + ')', arguments));
+        }
+    }
+    for (Task<>& update : updates) co_await update;
+}
+
 Task<std::optional<InventoryDao>> InventoryDao::GetInventoryByCharacter(Character hero) {
     return GameDatabase()->GetObjectOrDefault<InventoryDao>("Id", hero);
 }

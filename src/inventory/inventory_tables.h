@@ -12,6 +12,8 @@ struct EquipmentDao {
     static Task<std::optional<EquipmentDao>> GetEquipment(int guid);
     static Task<bool> HasEquipment();
     static Task<std::vector<EquipmentDao>> GetEquipmentsOfTierOrderedByLevelDesc(EquipmentTier tier);
+    // Only that column, so that an older copy of an item cannot undo an upgrade or a merge.
+    static Task<> SetSeen(std::vector<int> guids);
 
     int GUID = 0;
     EquipmentEnum Id{};
