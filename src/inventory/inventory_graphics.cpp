@@ -144,6 +144,7 @@ Task<> InventoryGraphics::Setup() {
     OnVisibilityEnvironmentChange();
     VisibilityEnvironment().OnEnvironmentChange.Subscribe(this, [this] { OnVisibilityEnvironmentChange(); });
     InventorySorting::SortByPrioritizingNonBlocked(sortingCycleButton->CurrentSorting(), inventoryEquipmentCaches_);
+    co_await Until([this] { return equipmentsScrollDisplayer->IsPoolFilled(); });
     DisplayScroll();
     isSetUp_ = true;
     co_await SendAnalytics<AnalyticsEventInventoryOpened>(static_cast<int>(inventoryEquipmentCaches_.size()));

@@ -132,7 +132,7 @@ void EquipmentsScrollDisplayerGraphics::OnStart() {
 }
 
 Routine EquipmentsScrollDisplayerGraphics::FillPoolAheadOfDisplay() {
-    constexpr int kTilesAFrame = 5;
+    constexpr int kTilesAFrame = 4;
     while (ItemFramePool().Size() < poolSize) {
         ItemFramePool().FillTo(std::min(poolSize, ItemFramePool().Size() + kTilesAFrame));
         co_await NextFrame();

@@ -99,6 +99,9 @@ public:
     const std::vector<Ref<ItemFrameShell>>& Shells() const { return itemFrameShells_; }
     ItemFrameShell* ShellOf(int guid) const;
     int ItemFramePoolSize() const { return itemFramePool_ ? itemFramePool_->Size() : 0; }
+    // The pool is made a few tiles a frame from the start; a screen waits for it before Display, which would
+    // otherwise make the rest in one frame.
+    bool IsPoolFilled() const { return ItemFramePoolSize() >= poolSize; }
     int ShellsVisibilityCheckYThreshold() const { return shellsVisibilityCheckYThreshold_; }
     int HideOffset() const { return hideOffset_; }
 

@@ -110,8 +110,9 @@ Routine MergeGraphics::BlockAndSetup() {
     UpdateHasMergeableEquip();
     UpdateMergeButtonInteractionAndLabel();
     SortMergeablePrioritizingNonMaxTier();
-    // Building a long list takes a frame of its own.
+    // Building a long list takes a frame of its own, once its tiles are made.
     co_await NextFrame();
+    co_await Until([this] { return equipmentsScrollDisplayer->IsPoolFilled(); });
     DisplayScroll();
     inventoryLoadingOverlay->setVisible(false);
     isSetUp_ = true;
