@@ -131,11 +131,12 @@ void EquipmentsScrollDisplayerGraphics::OnStart() {
     if (!itemFramePool_) fillingPool_ = Start(FillPoolAheadOfDisplay());
 }
 
+// From the frame after the screen's, which has its whole scene to make.
 Routine EquipmentsScrollDisplayerGraphics::FillPoolAheadOfDisplay() {
     constexpr int kTilesAFrame = 4;
     while (ItemFramePool().Size() < poolSize) {
-        ItemFramePool().FillTo(std::min(poolSize, ItemFramePool().Size() + kTilesAFrame));
         co_await NextFrame();
+        ItemFramePool().FillTo(std::min(poolSize, ItemFramePool().Size() + kTilesAFrame));
     }
 }
 
