@@ -89,6 +89,9 @@ void InventoryGraphics::OnCreate() {
     mergeIcon->setVisible(false);
     // Hidden in a build without the merge screen.
     mergeButton->setVisible(Get<IScreenFlowController>()->HasScreen(Screens::MergeScene));
+    // What a tap here leads to is compiled while the screen sets itself up, not in the frame of the tap.
+    ViewTree::PrepareTemplate(Screens::WearEquipmentPopup);
+    if (mergeButton->isVisible()) ViewTree::PrepareTemplate(Screens::MergeScene);
     helpButton->OnClick.Subscribe(this, &InventoryGraphics::OpenTutorial);
     mergeButton->OnClick.Subscribe(this, &InventoryGraphics::OpenMerge);
     const auto inventory = Get<IInventoryService>();

@@ -81,6 +81,10 @@ void MergeGraphics::OnCreate() {
     mergeButton->OnClick.Subscribe(this, &MergeGraphics::MergeAllOrSelected);
     cancelButton->OnClick.Subscribe(this, &MergeGraphics::GoToInventory);
     cancelButton->setVisible(Get<IScreenFlowController>()->HasScreen(Screens::InventoryScene));
+    // What the buttons lead to is compiled while the screen sets itself up, not in the frame of the tap.
+    ViewTree::PrepareTemplate(Screens::MergeResultPopup);
+    ViewTree::PrepareTemplate(Screens::MergeAllResultPopup);
+    if (cancelButton->isVisible()) ViewTree::PrepareTemplate(Screens::InventoryScene);
     SetBgmVolume(SoundConstants::LowerBGMVolume);
     talkingBalloon->Play("in");
     isTalkingBalloonIn_ = true;
