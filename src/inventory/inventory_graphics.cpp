@@ -58,18 +58,8 @@ void InventorySortingCycleButton::SetLabelText(EquipmentSorting sorting) {
 
 Task<> InventoryGraphics::Open(std::optional<InventorySorting::List> inventoryEquipmentCaches,
                                Ref<CharacterCache> characterCache) {
-    // The screen releases it once it has set itself up.
-    Get<ITouchBlockerService>()->BlockTouch();
-    try {
-        co_await Get<IScreenFlowController>()->PushScreen(Screens::InventoryScene, [=](QQuickItem& root) {
-            auto& screen = dynamic_cast<InventoryGraphics&>(root);
-            screen.receivedInventoryEquipmentCaches_ = inventoryEquipmentCaches;
-            screen.receivedCharacterCache_ = characterCache;
-        });
-    } catch (...) {
-        Get<ITouchBlockerService>()->UnblockTouch();
-        throw;
-    }
+    return PushWithTouchBlocked(Screens::InventoryScene, std::move(inventoryEquipmentCaches),
+                                std::move(characterCache));
 }
 
 Ref<ItemFrameVisibilityEnvironment> InventoryGraphics::BuildVisibilityEnvironment() {

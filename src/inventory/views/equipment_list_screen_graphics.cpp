@@ -8,6 +8,8 @@
 #include "core/logging/i_logger.h"
 #include "inventory/i_inventory_service.h"
 #include "platform/scene/stage.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {
 namespace {
@@ -418,6 +420,22 @@ bool EquipmentListScreenGraphics::HasSelectedAllNonIdenticalEquipmentForMerge(co
         if (++count >= rule->NumberOfSameQuality) return true;
     }
     return false;
+}
+
+Task<> EquipmentListScreenGraphics::PushWithTouchBlocked(QString screenName,
+                                                         std::optional<InventorySorting::List> inventoryEquipmentCaches,
+                                                         Ref<CharacterCache> characterCache) {
+    Get<ITouchBlockerService>()->BlockTouch();
+    try {
+        co_await Get<IScreenFlowController>()->PushScreen(std::move(screenName), [=](QQuickItem& root) {
+            auto& screen = dynamic_cast<EquipmentListScreenGraphics&>(root);
+            screen.receivedInventoryEquipmentCaches_ = inventoryEquipmentCaches;
+            screen.receivedCharacterCache_ = characterCache;
+        });
+    } catch (...) {
+        Get<ITouchBlockerService>()->UnblockTouch();
+        throw;
+    }
 }
 
 Task<> EquipmentListScreenGraphics::SetOrLoadEquipmentCachesAndBuildEnvironment(

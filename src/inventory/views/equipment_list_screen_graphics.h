@@ -166,8 +166,17 @@ public:
     ItemFrameVisibilityEnvironment& VisibilityEnvironment() const { return *itemFrameVisibilityEnvironment_; }
 
 protected:
+    // Pushes the screen with touch blocked, handing it the list and the hero cache to set itself up with; the screen
+    // releases touch once it has. Completes when the screen has been pushed.
+    static Task<> PushWithTouchBlocked(QString screenName,
+                                       std::optional<InventorySorting::List> inventoryEquipmentCaches,
+                                       Ref<CharacterCache> characterCache);
+
     virtual Ref<ItemFrameVisibilityEnvironment> BuildVisibilityEnvironment() = 0;
     virtual void EquipmentsListAction(const InventoryEquipmentCache& entry) = 0;
+
+    std::optional<InventorySorting::List> receivedInventoryEquipmentCaches_;
+    Ref<CharacterCache> receivedCharacterCache_;
 
     InventorySorting::List inventoryEquipmentCaches_;
     Ref<CharacterCache> characterCache_;

@@ -52,18 +52,7 @@ Routine MergePopupInfoGraphics::CloseAnimated() {
 
 Task<> MergeGraphics::Open(std::optional<InventorySorting::List> inventoryEquipmentCaches,
                            Ref<CharacterCache> characterCache) {
-    // The screen releases it once it has set itself up.
-    Get<ITouchBlockerService>()->BlockTouch();
-    try {
-        co_await Get<IScreenFlowController>()->PushScreen(Screens::MergeScene, [=](QQuickItem& root) {
-            auto& screen = dynamic_cast<MergeGraphics&>(root);
-            screen.receivedInventoryEquipmentCaches_ = inventoryEquipmentCaches;
-            screen.receivedCharacterCache_ = characterCache;
-        });
-    } catch (...) {
-        Get<ITouchBlockerService>()->UnblockTouch();
-        throw;
-    }
+    return PushWithTouchBlocked(Screens::MergeScene, std::move(inventoryEquipmentCaches), std::move(characterCache));
 }
 
 Ref<ItemFrameVisibilityEnvironment> MergeGraphics::BuildVisibilityEnvironment() {
