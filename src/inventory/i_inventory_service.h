@@ -51,6 +51,8 @@ public:
     virtual Task<EquipmentList> LoadAndGetEveryEquipment() = 0;
     virtual Task<bool> HasAnyEquipment() = 0;
     virtual void SetEquipmentAsSeen(Ref<Equipment> equipment) = 0;
+    // The same for a whole list, in one write however long it is.
+    virtual void SetEquipmentsAsSeen(const EquipmentList& equipments) = 0;
 
     virtual Task<EquippedEquipments> GetEquippedEquipments(Hero character = std::nullopt) = 0;
     virtual Task<Ref<Equipment>> GetEquippedEquipmentBySlot(AttributeType equipType, Hero character = std::nullopt) = 0;

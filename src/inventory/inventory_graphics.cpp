@@ -12,7 +12,6 @@
 #include "inventory/views/merge_graphics.h"
 #include "inventory/views/wear_equipment_popup_graphics.h"
 #include "quests/tutorial/i_tutorial_service.h"
-#include "storage/writes_together.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -59,18 +58,8 @@ void InventorySortingCycleButton::SetLabelText(EquipmentSorting sorting) {
 
 Task<> InventoryGraphics::Open(std::optional<InventorySorting::List> inventoryEquipmentCaches,
                                Ref<CharacterCache> characterCache) {
-    // The screen releases it once it has set itself up.
-    Get<ITouchBlockerService>()->BlockTouch();
-    try {
-        co_await Get<IScreenFlowController>()->PushScreen(Screens::InventoryScene, [=](QQuickItem& root) {
-            auto& screen = dynamic_cast<InventoryGraphics&>(root);
-            screen.receivedInventoryEquipmentCaches_ = inventoryEquipmentCaches;
-            screen.receivedCharacterCache_ = characterCache;
-        });
-    } catch (...) {
-        Get<ITouchBlockerService>()->UnblockTouch();
-        throw;
-    }
+    return PushWithTouchBlocked(Screens::InventoryScene, std::move(inventoryEquipmentCaches),
+                                std::move(characterCache));
 }
 
 Ref<ItemFrameVisibilityEnvironment> InventoryGraphics::BuildVisibilityEnvironment() {
@@ -90,6 +79,9 @@ void InventoryGraphics::OnCreate() {
     mergeIcon->setVisible(false);
     // Hidden in a build without the merge screen.
     mergeButton->setVisible(Get<IScreenFlowController>()->HasScreen(Screens::MergeScene));
+    // What a tap here leads to is compiled while the screen sets itself up, not in the frame of the tap.
+    ViewTree::PrepareTemplate(Screens::WearEquipmentPopup);
+    if (mergeButton->isVisible()) ViewTree::PrepareTemplate(Screens::MergeScene);
     helpButton->OnClick.Subscribe(this, &InventoryGraphics::OpenTutorial);
     mergeButton->OnClick.Subscribe(this, &InventoryGraphics::OpenMerge);
     const auto inventory = Get<IInventoryService>();
@@ -116,15 +108,13 @@ void InventoryGraphics::OnStart() {
 void InventoryGraphics::OnDestroy() {
     Get<IScreenFlowController>()->PopBackButtonAction(this);
     setupBackKeyLock_.End();
-    const auto inventory = Get<IInventoryService>();
-    {
-        // One request for the whole list: a write a frame would hold up whatever the next screen writes, a merge's
-        // result among them, for as many frames as there were new items.
-        const WritesTogether together;
-        for (const InventoryEquipmentCache& entry : inventoryEquipmentCaches_) {
-            if (!entry.Equipment->AlreadySeen) inventory->SetEquipmentAsSeen(entry.Equipment);
-        }
+    // One write for the whole list: a write a frame would hold up whatever the next screen writes, a merge's result
+    // among them, for as many frames as there were new items, and a statement an item would hold up this frame.
+    EquipmentList unseen;
+    for (const InventoryEquipmentCache& entry : inventoryEquipmentCaches_) {
+        if (!entry.Equipment->AlreadySeen) unseen.push_back(entry.Equipment);
     }
+    if (!unseen.empty()) Get<IInventoryService>()->SetEquipmentsAsSeen(unseen);
     if (const auto hud = GameServices::GetService<IGlobalHud>()) hud->HideAllElements();
     GameConstants::System::Cleanup();
 }
@@ -147,6 +137,7 @@ Task<> InventoryGraphics::Setup() {
     OnVisibilityEnvironmentChange();
     VisibilityEnvironment().OnEnvironmentChange.Subscribe(this, [this] { OnVisibilityEnvironmentChange(); });
     InventorySorting::SortByPrioritizingNonBlocked(sortingCycleButton->CurrentSorting(), inventoryEquipmentCaches_);
+    co_await Until([this] { return equipmentsScrollDisplayer->IsPoolFilled(); });
     DisplayScroll();
     isSetUp_ = true;
     co_await SendAnalytics<AnalyticsEventInventoryOpened>(static_cast<int>(inventoryEquipmentCaches_.size()));

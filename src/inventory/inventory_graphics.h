@@ -90,8 +90,6 @@ private:
     void OpenTutorial();
     void OnBackButtonAction();
 
-    std::optional<InventorySorting::List> receivedInventoryEquipmentCaches_;
-    Ref<CharacterCache> receivedCharacterCache_;
     Lifetime setupBackKeyLock_{"InventorySetupBackKeyLock"};
     bool isSetUp_ = false;
 };

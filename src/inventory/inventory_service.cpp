@@ -124,6 +124,15 @@ void InventoryService::SetEquipmentAsSeen(Ref<Equipment> equipment) {
     UpdateColumn<EquipmentDao>("GUID", equipment->GUID, "AlreadySeen", true);
 }
 
+void InventoryService::SetEquipmentsAsSeen(const EquipmentList& equipments) {
+    std::vector<int> guids;
+    for (const Ref<Equipment>& item : equipments) {
+        item->AlreadySeen = true;
+        guids.push_back(item->GUID);
+    }
+    EquipmentDao::SetSeen(std::move(guids));
+}
+
 Task<EquippedEquipments> InventoryService::GetEquippedEquipments(Hero character) {
     const Character hero = character ? *character : SelectedCharacter();
     const int revision = revision_;

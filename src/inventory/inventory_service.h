@@ -16,6 +16,7 @@ public:
     Task<EquipmentList> LoadAndGetEveryEquipment() override;
     Task<bool> HasAnyEquipment() override { return EquipmentDao::HasEquipment(); }
     void SetEquipmentAsSeen(Ref<Equipment> equipment) override;
+    void SetEquipmentsAsSeen(const EquipmentList& equipments) override;
 
     Task<EquippedEquipments> GetEquippedEquipments(Hero character) override;
     Task<Ref<Equipment>> GetEquippedEquipmentBySlot(AttributeType equipType, Hero character) override;

@@ -175,9 +175,11 @@ Task<> InventoryService::MergeAllOfTier(Character character, EquipmentTier tier,
     if (raised.empty()) co_return;
 
     {
+        // A worn item may be used up too; its slot is emptied with it, so that the save never names a deleted item.
         const WritesTogether together;
         GameDatabase()->InsertData(raised);
         GameDatabase()->DeleteData(consumed);
+        InventoryDao::UnequipDeletedEquipments();
         PayRefund(refund);
     }
     InvalidateAllCaches();

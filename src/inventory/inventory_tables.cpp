@@ -1,6 +1,7 @@
 #include "inventory/inventory_tables.h"
 
 #include "storage/i_database_service.h"
+#include "storage/writes_together.h"
 
 namespace vellmoor {
 namespace {
@@ -31,6 +32,24 @@ Task<std::vector<EquipmentDao>> EquipmentDao::GetEquipmentsOfTierOrderedByLevelD
                                                    {tier});
 }
 
+// A statement for each few hundred items, within the bound values that one statement may take, all in one request.
+Task<> EquipmentDao::SetSeen(std::vector<int> guids) {
+    constexpr std::size_t kGuidsAStatement = 500;
+    std::vector<Task<>> updates;
+    {
+        const WritesTogether together;
+        for (std::size_t first = 0; first < guids.size(); first += kGuidsAStatement) {
+            const std::size_t count = std::min(kGuidsAStatement, guids.size() - first);
+            SqlValues arguments;
+            for (std::size_t index = first; index < first + count; ++index) arguments.push_back(guids[index]);
+            QStringList marks(static_cast<qsizetype>(count), QStringLiteral("?"));
+            updates.push_back(GameDatabase()->WriteQuery<EquipmentDao>(
+                "UPDATE EquipmentDao SET AlreadySeen = 1 WHERE GUID IN (" + marks.join(',') + ')', arguments));
+        }
+    }
+    for (Task<>& update : updates) co_await update;
+}
+
 Task<std::optional<InventoryDao>> InventoryDao::GetInventoryByCharacter(Character hero) {
     return GameDatabase()->GetObjectOrDefault<InventoryDao>("Id", hero);
 }
@@ -43,6 +62,20 @@ Task<> InventoryDao::SetSlot(Character hero, AttributeType attribute, int guid) 
 Task<> InventoryDao::UnequipEquipGuidFromAnyCharacter(int guid) {
     std::vector<Task<>> updates;
     for (const char* column : kSlotColumns) updates.push_back(UpdateColumn<InventoryDao>(column, guid, column, 0));
+    for (Task<>& update : updates) co_await update;
+}
+
+Task<> InventoryDao::UnequipDeletedEquipments() {
+    std::vector<Task<>> updates;
+    {
+        const WritesTogether together;
+        for (const QString column : kSlotColumns) {
+            updates.push_back(GameDatabase()->WriteQuery<InventoryDao>(
+                QStringLiteral(
+                    "UPDATE InventoryDao SET %1 = 0 WHERE %1 <> 0 AND %1 NOT IN (SELECT GUID FROM EquipmentDao)")
+                    .arg(column)));
+        }
+    }
     for (Task<>& update : updates) co_await update;
 }
 

@@ -12,6 +12,8 @@ struct EquipmentDao {
     static Task<std::optional<EquipmentDao>> GetEquipment(int guid);
     static Task<bool> HasEquipment();
     static Task<std::vector<EquipmentDao>> GetEquipmentsOfTierOrderedByLevelDesc(EquipmentTier tier);
+    // Only that column, so that an older copy of an item cannot undo an upgrade or a merge.
+    static Task<> SetSeen(std::vector<int> guids);
 
     int GUID = 0;
     EquipmentEnum Id{};
@@ -23,11 +25,14 @@ struct EquipmentDao {
     PRIMARY_KEY(GUID)
 };
 
-// One row for each hero, with the GUID of the item in each slot. 0, or the GUID of a deleted item, is an empty slot.
+// One row for each hero, with the GUID of the item in each slot. 0 is an empty slot; so is the GUID of an item that is
+// gone, which an older save may hold.
 struct InventoryDao {
     static Task<std::optional<InventoryDao>> GetInventoryByCharacter(Character hero);
     static Task<> SetSlot(Character hero, AttributeType attribute, int guid);
     static Task<> UnequipEquipGuidFromAnyCharacter(int guid);
+    // Empties every slot of every hero whose item the save no longer holds, in one request whatever their number.
+    static Task<> UnequipDeletedEquipments();
 
     int Slot(AttributeType attribute) const;
 

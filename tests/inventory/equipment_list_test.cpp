@@ -114,15 +114,15 @@ TEST_F(ItemList, WornItemsStayOutOfTheListUntilTakenOff) {
     EquipmentsScrollDisplayerGraphics& list = Show(worn);
     EXPECT_TRUE(list.emptyVisualsGroup->isVisible());
     EXPECT_TRUE(HeldTiles().empty());
-    for (const auto& shell : list.Shells()) EXPECT_FALSE(shell->isVisible());
+    for (const auto& shell : list.Shells()) EXPECT_FALSE(shell->IsShown());
 
     InventoryEquipmentCache takenOff = worn[1];
     takenOff.IsEquipped = false;
     list.UpdateWornEquipment(takenOff);
     EXPECT_FALSE(list.emptyVisualsGroup->isVisible());
     EXPECT_TRUE(Holds(1));
-    EXPECT_TRUE(list.Shells().at(1)->isVisible());
-    EXPECT_EQ(list.Shells().at(1)->y(), 0) << "it takes the first row";
+    EXPECT_TRUE(list.Shells().at(1)->IsShown());
+    EXPECT_EQ(list.Shells().at(1)->Position().y(), 0) << "it takes the first row";
 
     list.UpdateWornEquipment(worn[1]);
     EXPECT_TRUE(list.emptyVisualsGroup->isVisible());
@@ -143,12 +143,12 @@ TEST_F(ItemList, AnotherHerosItemIsListedBlockedOnlyWhereTheScreenAsksForIt) {
 
     Show(entries, {{ShowFromOtherCharacters, true}, {BlockBlockedEquipment, true}});
     ASSERT_TRUE(Holds(1));
-    EXPECT_TRUE(list_->Shells().at(1)->isVisible());
+    EXPECT_TRUE(list_->Shells().at(1)->IsShown());
     EXPECT_TRUE(Find(QStringLiteral("item%1/blocker").arg(hat->GUID)));
     EXPECT_FALSE(Find(QStringLiteral("item%1/blocker").arg(entries[0].Equipment->GUID)));
 
     Show(entries, {{BlockBlockedEquipment, true}});
-    EXPECT_FALSE(list_->Shells().at(1)->isVisible());
+    EXPECT_FALSE(list_->Shells().at(1)->IsShown());
     EXPECT_FALSE(Holds(1));
 }
 
@@ -238,7 +238,7 @@ TEST_F(ItemList, DeletingAnItemFarOffLeavesThePoolAlone) {
     EXPECT_EQ(list.Shells().size(), 38u);
     EXPECT_EQ(list.ShellOf(far.Equipment->GUID), nullptr);
     EXPECT_EQ(list.ItemFramePoolSize(), 30);
-    EXPECT_EQ(list.Shells().front()->y(), 0) << "the rows close up";
+    EXPECT_EQ(list.Shells().front()->Position().y(), 0) << "the rows close up";
     for (InventoryItemFrameController* tile : HeldTiles()) EXPECT_TRUE(std::ranges::find(before, tile) != before.end());
 }
 

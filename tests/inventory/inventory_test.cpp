@@ -5,6 +5,7 @@
 #include "inventory/equipment_remote_config.h"
 #include "inventory/i_inventory_service.h"
 #include "inventory/inventory_sorting.h"
+#include "inventory/inventory_tables.h"
 #include "inventory/stat_values.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
@@ -258,6 +259,35 @@ TEST_F(InventoryRestart, WornMergedAndRecycledItemsSurviveAndAVanishedItemIsOnly
         EXPECT_THROW(Items()->EarnEquipment(library->GetEquipmentLibraryEntry(EquipmentEnum{9999}), {}), Error);
         Earn(Rookie_s_Headband);
         EXPECT_EQ(game.Await(EquipmentDao::GetEquipmentData()).size(), 5u) << "the same seed must not repeat a GUID";
+    });
+}
+
+// Merge-all uses up worn items like any other. After a restart the slot that held one is empty in the save itself,
+// while the item that rose and the item that was not merged are still worn.
+TEST_F(InventoryRestart, MergeAllEmptiesTheSlotsOfTheWornItemsThatItUsesUp) {
+    Launch([](GameHarness& game) {
+        game.Boot();
+        const auto usedUp = Earn(Rift_Claw, 1);
+        const auto kept = Earn(Rift_Claw, 6);
+        Earn(Rift_Claw, 3);
+        game.Await(Items()->WearEquipment(usedUp));
+        game.Await(Items()->WearEquipment(Earn(Rookie_s_Headband, 2)));
+        InventoryDao::SetSlot(Character::Witch, AttributeType::Attack, kept->GUID);
+        EXPECT_EQ(game.Await(Items()->MergeAllMergeableEquipments(Character::Swordsman)).MergeCount, 1);
+    });
+    Launch([](GameHarness& game) {
+        game.Boot();
+        std::map<EquipmentEnum, int> guids;
+        for (const auto& item : game.Await(Items()->LoadAndGetEquipments(Character::None)))
+            guids[item->Entry->Id] = item->GUID;
+        ASSERT_EQ(guids.size(), 2u);
+        const auto slots = [&](Character hero) {
+            const InventoryDao row = game.Await(InventoryDao::GetInventoryByCharacter(hero)).value();
+            return std::vector{row.GlovesSlotEquipment, row.HelmetSlotEquipment, row.ArmorSlotEquipment};
+        };
+        EXPECT_THAT(slots(Character::Swordsman), ElementsAre(0, guids[Rookie_s_Headband], 0));
+        EXPECT_THAT(slots(Character::Witch), ElementsAre(guids[Rift_Claw], 0, 0));
+        EXPECT_EQ(game.Await(Items()->GetEquippedEquipments(Character::Witch)).Attack->Tier, EquipmentTier::Normal);
     });
 }
 

@@ -107,6 +107,20 @@ TEST_F(Views, LoadingNamesWhatIsWrong) {
     EXPECT_THAT([&] { Instantiate("Nowhere", Stage::Root()); }, ThrowsMessage<Error>(HasSubstr("Nowhere")));
 }
 
+// A template compiled ahead on the loader thread serves copies once it is done, and a copy asked for while it is
+// still compiling waits for it; a file that is not there is still named when a copy is asked for.
+TEST_F(Views, APreparedTemplateIsCopiedWhetherOrNotItsCompileHasEnded) {
+    ViewTree::PrepareTemplate("Badge");
+    EXPECT_TRUE(Instantiate("Badge", Stage::Root()));
+
+    ViewTree::PrepareTemplate("Banner");
+    Step(30);
+    EXPECT_TRUE(Instantiate("Banner", Stage::Root()));
+
+    ViewTree::PrepareTemplate("Nowhere");
+    EXPECT_THAT([&] { Instantiate("Nowhere", Stage::Root()); }, ThrowsMessage<Error>(HasSubstr("Nowhere")));
+}
+
 TEST_F(Views, ALiftedItemTakesThePointerAboveOtherBranchesAndFollowsItsParent) {
     LoadQml(R"(Item { Item { id: slot; x: 100; y: 100; PointerArea { id: card; width: 50; height: 50 } }
         Item { id: table; x: 300; scale: 2; rotation: 90 } })");

@@ -217,8 +217,7 @@ ListTiles CountListTiles(GameHarness& game) {
     ListTiles tiles;
     for (auto* list : game.FindAll<EquipmentsScrollDisplayerGraphics>()) {
         tiles.created += TileCount(list);
-        const auto& shells = list->Shells();
-        const qreal row = shells.empty() ? 1 : shells.front()->height() + list->spacing;
+        const qreal row = list->shellSize + list->spacing;
         const int rows = static_cast<int>(std::ceil(list->scrollRect->height() / row)) + 2;
         tiles.allowed += rows * list->columns + list->poolSize;
     }

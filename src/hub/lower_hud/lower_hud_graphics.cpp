@@ -71,6 +71,9 @@ void LowerHudGraphics::OnCreate() {
             tab.button->OnClick.Subscribe(this, open);
         }
     }
+    // The inventory's scene is long to compile, and its tab often the next tap: it is compiled while this screen is
+    // shown, rather than in the frame that opens it.
+    if (ButtonOf(MenuSection::Inventory).isVisible()) ViewTree::PrepareTemplate(Screens::InventoryScene);
     GameServices::RegisterService<ILowerHudService>(RefTo(this));
 }
 

@@ -1,13 +1,15 @@
 #include "inventory/views/equipment_list_screen_graphics.h"
 
 #include <private/qquickflickable_p.h>
-#include <QPointer>
+#include <unordered_set>
 
 #include "content/remote_config/remote_config_getter.h"
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
 #include "inventory/i_inventory_service.h"
 #include "platform/scene/stage.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {
 namespace {
@@ -27,25 +29,32 @@ void ItemFrameShell::Setup(vellmoor::InventoryEquipmentCache entry,
                            std::function<void(const vellmoor::InventoryEquipmentCache&)> onShellSelected) {
     entry_ = std::move(entry);
     onShellSelected_ = std::move(onShellSelected);
-    setObjectName(QStringLiteral("item%1").arg(entry_.Equipment->GUID));
 }
 
-void ItemFrameShell::HoldAndSetupItemFrame(Ref<InventoryItemFrameController> itemFrame,
+void ItemFrameShell::SetPosition(QPointF position) {
+    position_ = position;
+    if (heldItemFrame_) heldItemFrame_->setPosition(position_);
+}
+
+void ItemFrameShell::HoldAndSetupItemFrame(Ref<InventoryItemFrameController> itemFrame, QQuickItem* content,
                                            const ItemFrameVisibilityEnvironment& environment) {
     heldItemFrame_ = std::move(itemFrame);
-    heldItemFrame_->setParentItem(this);
-    heldItemFrame_->setPosition({0, 0});
+    heldItemFrame_->setParentItem(content);
+    heldItemFrame_->setPosition(position_);
+    heldItemFrame_->setObjectName(QStringLiteral("item%1").arg(entry_.Equipment->GUID));
     heldItemFrame_->Setup(entry_.Equipment);
     heldItemFrame_->SetItemAction([this](InventoryItemFrameController*) {
         if (const auto selected = onShellSelected_) selected(entry_);
     });
     heldItemFrame_->setScale(1);
-    setScale(1);
     UpdateEnvironmentVisibility(environment);
 }
 
 Ref<InventoryItemFrameController> ItemFrameShell::ReleaseItemFrame() {
-    if (heldItemFrame_) heldItemFrame_->ClearItemAction();
+    if (heldItemFrame_) {
+        heldItemFrame_->ClearItemAction();
+        heldItemFrame_->setObjectName({});
+    }
     return std::exchange(heldItemFrame_, nullptr);
 }
 
@@ -98,30 +107,9 @@ void ItemFrameShell::UpdateMergeVisibility(const ItemFrameVisibilityEnvironment&
     lock(false);
 }
 
-namespace {
-
-// Run by the list, which outlives its shells' routines.
-Routine HideAtEndOfFrame(QPointer<ItemFrameShell> shell) {
-    co_await EndOfFrame();
-    if (shell) shell->setVisible(false);
-}
-
-}  // namespace
-
-void ItemFrameShell::Hide(bool deactivateAtEndOfFrame) {
+void ItemFrameShell::Hide() {
     isShown_ = false;
-    hideNextFrameRoutine_.Stop();
-    if (deactivateAtEndOfFrame) {
-        hideNextFrameRoutine_ = list_->Start(HideAtEndOfFrame(this));
-    } else {
-        setVisible(false);
-    }
-}
-
-void ItemFrameShell::Show() {
-    isShown_ = true;
-    hideNextFrameRoutine_.Stop();
-    setVisible(true);
+    if (heldItemFrame_) heldItemFrame_->setVisible(false);
 }
 
 void EquipmentsScrollDisplayerGraphics::OnCreate() {
@@ -145,11 +133,12 @@ void EquipmentsScrollDisplayerGraphics::OnStart() {
     if (!itemFramePool_) fillingPool_ = Start(FillPoolAheadOfDisplay());
 }
 
+// From the frame after the screen's, which has its whole scene to make.
 Routine EquipmentsScrollDisplayerGraphics::FillPoolAheadOfDisplay() {
-    constexpr int kTilesAFrame = 5;
+    constexpr int kTilesAFrame = 4;
     while (ItemFramePool().Size() < poolSize) {
-        ItemFramePool().FillTo(std::min(poolSize, ItemFramePool().Size() + kTilesAFrame));
         co_await NextFrame();
+        ItemFramePool().FillTo(std::min(poolSize, ItemFramePool().Size() + kTilesAFrame));
     }
 }
 
@@ -193,14 +182,11 @@ void EquipmentsScrollDisplayerGraphics::CreateShellsAndFillDictionary(const Inve
     const Character hero = characterCache_ ? characterCache_->Character : Character::None;
     itemFrameShells_.reserve(entries.size());
     for (const InventoryEquipmentCache& entry : entries) {
-        const auto shell = std::make_shared<ItemFrameShell>(*this);
-        shell->setSize({shellSize, shellSize});
-        shell->setParentItem(itemContentHolder);
+        const auto shell = std::make_shared<ItemFrameShell>();
         itemFrameShells_.push_back(shell);
         shell->Setup(entry, [this](const InventoryEquipmentCache& tapped) { OnEquipmentSelected(tapped); });
-        // The shell's own layout needs it gone at once, so no end-of-frame hide here.
         if ((!showEquipped && entry.IsEquipped) || (!showFromOthers && !entry.Equipment->CanBeEquippedBy(hero)))
-            shell->Hide(false);
+            shell->Hide();
         equipGuidShells_[entry.Equipment->GUID] = shell;
     }
 }
@@ -210,7 +196,7 @@ void EquipmentsScrollDisplayerGraphics::SetupTopmostVisibleShellsWithItemFrames(
     for (const Ref<ItemFrameShell>& shell : itemFrameShells_) {
         if (given == poolSize) break;
         if (!shell->IsShown()) continue;
-        shell->HoldAndSetupItemFrame(itemFramePool_->Get(), *itemFrameVisibilityEnvironment_);
+        shell->HoldAndSetupItemFrame(itemFramePool_->Get(), itemContentHolder, *itemFrameVisibilityEnvironment_);
         ++given;
     }
 }
@@ -221,21 +207,21 @@ void EquipmentsScrollDisplayerGraphics::SetupShellThresholdInitialData() {
         shellsVisibilityCheckYThreshold_ = hideOffset_ = ShellsVisibilityCheckYThresholdEmptyInventory;
         return;
     }
-    const qreal shellHeight = itemFrameShells_.front()->height();
+    const qreal shellHeight = shellSize;
     shellsVisibilityCheckYThreshold_ = static_cast<int>(shellHeight * ShellsVisibilityCheckShellHeightRatio);
     hideOffset_ = static_cast<int>(shellHeight * ShellHideOffsetShellHeightRatio);
 }
 
 void EquipmentsScrollDisplayerGraphics::RebuildLayout() {
     const int perRow = std::max(columns, 1);
-    const qreal cellWidth = itemFrameShells_.empty() ? 0 : itemFrameShells_.front()->width();
-    const qreal cellHeight = itemFrameShells_.empty() ? 0 : itemFrameShells_.front()->height();
+    const qreal cellWidth = shellSize;
+    const qreal cellHeight = shellSize;
     const qreal rowWidth = perRow * cellWidth + (perRow - 1) * spacing;
     const qreal left = std::max(0.0, std::round((itemContentHolder->width() - rowWidth) / 2));
     int index = 0;
     for (const Ref<ItemFrameShell>& shell : itemFrameShells_) {
         if (!shell->IsShown()) continue;
-        shell->setPosition(
+        shell->SetPosition(
             {left + (index % perRow) * (cellWidth + spacing), (index / perRow) * (cellHeight + rowSpacing)});
         ++index;
     }
@@ -258,8 +244,9 @@ qreal EquipmentsScrollDisplayerGraphics::VisibleTop() const {
 
 // Within one shell height above or below the visible area. Hidden shells hold no tile.
 bool EquipmentsScrollDisplayerGraphics::IsShellVisible(const ItemFrameShell& shell, qreal visibleTop) const {
-    return shell.IsShown() && shell.y() + shell.height() > visibleTop - hideOffset_ &&
-           shell.y() < visibleTop + scrollViewMask->height() + hideOffset_;
+    const qreal y = shell.Position().y();
+    return shell.IsShown() && y + shellSize > visibleTop - hideOffset_ &&
+           y < visibleTop + scrollViewMask->height() + hideOffset_;
 }
 
 void EquipmentsScrollDisplayerGraphics::CheckShellsVisibilityAndCycleItemFrames() {
@@ -275,7 +262,7 @@ void EquipmentsScrollDisplayerGraphics::CheckShellsVisibilityAndCycleItemFrames(
     }
     for (const Ref<ItemFrameShell>& shell : itemFrameShells_) {
         if (!shell->IsHoldingItemFrame() && IsShellVisible(*shell, visibleTop))
-            shell->HoldAndSetupItemFrame(itemFramePool_->Get(), *itemFrameVisibilityEnvironment_);
+            shell->HoldAndSetupItemFrame(itemFramePool_->Get(), itemContentHolder, *itemFrameVisibilityEnvironment_);
     }
 }
 
@@ -299,14 +286,14 @@ void EquipmentsScrollDisplayerGraphics::UpdateEquipmentContent(const InventoryEq
     if (!shell) return;
     shell->SetEquipmentCache(entry);
     if (shell->IsShown() && shell->IsHoldingItemFrame())
-        shell->HoldAndSetupItemFrame(shell->ReleaseItemFrame(), *itemFrameVisibilityEnvironment_);
+        shell->HoldAndSetupItemFrame(shell->ReleaseItemFrame(), itemContentHolder, *itemFrameVisibilityEnvironment_);
 }
 
 void EquipmentsScrollDisplayerGraphics::UpdateWornEquipment(const InventoryEquipmentCache& entry) {
     ItemFrameShell* shell = ShellOf(entry.Equipment->GUID);
     if (!shell) return;
     shell->SetEquipmentCache(entry);
-    if (!ShowsEquipped()) entry.IsEquipped ? shell->Hide(false) : shell->Show();
+    if (!ShowsEquipped()) entry.IsEquipped ? shell->Hide() : shell->Show();
     RebuildLayout();
     emptyVisualsGroup->setVisible(IsInventoryEmpty());
     // Also when nothing is left in the list, so that a shell that went out gives its tile back.
@@ -323,23 +310,26 @@ void EquipmentsScrollDisplayerGraphics::DeleteEquipmentFromDisplay(const Invento
     }
     std::erase(itemFrameShells_, shell);
     equipGuidShells_.erase(found);
-    shell->setVisible(false);
-    shell->setParentItem(nullptr);
+    shell->Hide();
     deletedShells_.push_back(shell);
     RebuildLayout();
     CheckShellsVisibilityAndCycleItemFramesNextFrame();
 }
 
 void EquipmentsScrollDisplayerGraphics::SetOrder(const InventorySorting::List& entries) {
+    // Each shell once, in the order given, then those that the list left out, in their order: a pick or a merge
+    // reorders thousands.
     std::vector<Ref<ItemFrameShell>> ordered;
     ordered.reserve(itemFrameShells_.size());
+    std::unordered_set<const ItemFrameShell*> placed;
+    placed.reserve(itemFrameShells_.size());
     for (const InventoryEquipmentCache& entry : entries) {
         const auto found = equipGuidShells_.find(entry.Equipment->GUID);
-        if (found != equipGuidShells_.end() && std::ranges::find(ordered, found->second) == ordered.end())
+        if (found != equipGuidShells_.end() && placed.insert(found->second.get()).second)
             ordered.push_back(found->second);
     }
     for (const Ref<ItemFrameShell>& shell : itemFrameShells_) {
-        if (std::ranges::find(ordered, shell) == ordered.end()) ordered.push_back(shell);
+        if (!placed.contains(shell.get())) ordered.push_back(shell);
     }
     itemFrameShells_ = std::move(ordered);
     RebuildLayout();
@@ -430,6 +420,22 @@ bool EquipmentListScreenGraphics::HasSelectedAllNonIdenticalEquipmentForMerge(co
         if (++count >= rule->NumberOfSameQuality) return true;
     }
     return false;
+}
+
+Task<> EquipmentListScreenGraphics::PushWithTouchBlocked(QString screenName,
+                                                         std::optional<InventorySorting::List> inventoryEquipmentCaches,
+                                                         Ref<CharacterCache> characterCache) {
+    Get<ITouchBlockerService>()->BlockTouch();
+    try {
+        co_await Get<IScreenFlowController>()->PushScreen(std::move(screenName), [=](QQuickItem& root) {
+            auto& screen = dynamic_cast<EquipmentListScreenGraphics&>(root);
+            screen.receivedInventoryEquipmentCaches_ = inventoryEquipmentCaches;
+            screen.receivedCharacterCache_ = characterCache;
+        });
+    } catch (...) {
+        Get<ITouchBlockerService>()->UnblockTouch();
+        throw;
+    }
 }
 
 Task<> EquipmentListScreenGraphics::SetOrLoadEquipmentCachesAndBuildEnvironment(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "inventory/character_cache.h"
 #include "inventory/equipment_remote_config.h"
 #include "inventory/inventory_sorting.h"
@@ -11,31 +13,31 @@ namespace vellmoor {
 class EquipmentsScrollDisplayerGraphics;
 
 // The place of one item in a list of tiles. It stays in the layout for as long as the list lives, and holds a real
-// tile only while it is near the visible part of the list. The list makes it: a plain item, with no QML of its own,
-// since a long list has thousands.
-class ItemFrameShell : public QQuickItem {
-    Q_OBJECT
-
+// tile only while it is near the visible part of the list. It is plain data rather than an item of the scene, since a
+// long list has thousands: making, laying out and dropping them costs next to nothing.
+class ItemFrameShell {
 public:
-    explicit ItemFrameShell(EquipmentsScrollDisplayerGraphics& list) : list_(&list) {}
-
     const vellmoor::InventoryEquipmentCache& InventoryEquipmentCache() const { return entry_; }
     bool IsShown() const { return isShown_; }
     InventoryItemFrameController* HeldItemFrame() const { return heldItemFrame_.get(); }
     bool IsHoldingItemFrame() const { return heldItemFrame_ != nullptr; }
+    // Its top left corner in the list's content; its tile stands there.
+    QPointF Position() const { return position_; }
+    void SetPosition(QPointF position);
 
     void Setup(vellmoor::InventoryEquipmentCache entry,
                std::function<void(const vellmoor::InventoryEquipmentCache&)> onShellSelected);
     void SetEquipmentCache(vellmoor::InventoryEquipmentCache entry) { entry_ = std::move(entry); }
-    void HoldAndSetupItemFrame(Ref<InventoryItemFrameController> itemFrame,
+    // The tile goes into `content`, at the shell's place, named after the item.
+    void HoldAndSetupItemFrame(Ref<InventoryItemFrameController> itemFrame, QQuickItem* content,
                                const ItemFrameVisibilityEnvironment& environment);
     Ref<InventoryItemFrameController> ReleaseItemFrame();
     // Applies the screen's display flags to the held tile, if any.
     void UpdateEnvironmentVisibility(const ItemFrameVisibilityEnvironment& environment);
 
-    // Out of the list at once, or at the end of this frame; the shell counts as hidden from now on either way.
-    void Hide(bool deactivateAtEndOfFrame);
-    void Show();
+    // Out of the layout; the list takes back its tile when it next looks at what is in sight.
+    void Hide();
+    void Show() { isShown_ = true; }
 
 private:
     void UpdateBlockedVisibility(const ItemFrameVisibilityEnvironment& environment);
@@ -45,8 +47,7 @@ private:
     vellmoor::InventoryEquipmentCache entry_;
     Ref<InventoryItemFrameController> heldItemFrame_;
     std::function<void(const vellmoor::InventoryEquipmentCache&)> onShellSelected_;
-    EquipmentsScrollDisplayerGraphics* list_;
-    RoutineHandle hideNextFrameRoutine_;
+    QPointF position_;
     bool isShown_ = true;
 };
 
@@ -98,6 +99,9 @@ public:
     const std::vector<Ref<ItemFrameShell>>& Shells() const { return itemFrameShells_; }
     ItemFrameShell* ShellOf(int guid) const;
     int ItemFramePoolSize() const { return itemFramePool_ ? itemFramePool_->Size() : 0; }
+    // The pool is made a few tiles a frame from the start; a screen waits for it before Display, which would
+    // otherwise make the rest in one frame.
+    bool IsPoolFilled() const { return ItemFramePoolSize() >= poolSize; }
     int ShellsVisibilityCheckYThreshold() const { return shellsVisibilityCheckYThreshold_; }
     int HideOffset() const { return hideOffset_; }
 
@@ -119,7 +123,7 @@ private:
     void OnEquipmentSelected(const InventoryEquipmentCache& entry) { onEquipmentSelected(entry); }
     Routine CycleAtEndOfFrame();
 
-    std::map<int, Ref<ItemFrameShell>> equipGuidShells_;
+    std::unordered_map<int, Ref<ItemFrameShell>> equipGuidShells_;
     std::vector<Ref<ItemFrameShell>> itemFrameShells_;
     // Out of the list, kept until it goes, since a tap that deleted its item may still be running in one of them.
     std::vector<Ref<ItemFrameShell>> deletedShells_;
@@ -162,8 +166,17 @@ public:
     ItemFrameVisibilityEnvironment& VisibilityEnvironment() const { return *itemFrameVisibilityEnvironment_; }
 
 protected:
+    // Pushes the screen with touch blocked, handing it the list and the hero cache to set itself up with; the screen
+    // releases touch once it has. Completes when the screen has been pushed.
+    static Task<> PushWithTouchBlocked(QString screenName,
+                                       std::optional<InventorySorting::List> inventoryEquipmentCaches,
+                                       Ref<CharacterCache> characterCache);
+
     virtual Ref<ItemFrameVisibilityEnvironment> BuildVisibilityEnvironment() = 0;
     virtual void EquipmentsListAction(const InventoryEquipmentCache& entry) = 0;
+
+    std::optional<InventorySorting::List> receivedInventoryEquipmentCaches_;
+    Ref<CharacterCache> receivedCharacterCache_;
 
     InventorySorting::List inventoryEquipmentCaches_;
     Ref<CharacterCache> characterCache_;

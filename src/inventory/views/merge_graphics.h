@@ -104,8 +104,6 @@ private:
     Routine MergeAll();
     void GoToInventory();
 
-    std::optional<InventorySorting::List> receivedInventoryEquipmentCaches_;
-    Ref<CharacterCache> receivedCharacterCache_;
     MergeSelectionLogic mergeSelectionLogic_;
     RoutineHandle showingMerge_;
     Lifetime setupBackKeyLock_{"MergeSetupBackKeyLock"};

@@ -52,18 +52,7 @@ Routine MergePopupInfoGraphics::CloseAnimated() {
 
 Task<> MergeGraphics::Open(std::optional<InventorySorting::List> inventoryEquipmentCaches,
                            Ref<CharacterCache> characterCache) {
-    // The screen releases it once it has set itself up.
-    Get<ITouchBlockerService>()->BlockTouch();
-    try {
-        co_await Get<IScreenFlowController>()->PushScreen(Screens::MergeScene, [=](QQuickItem& root) {
-            auto& screen = dynamic_cast<MergeGraphics&>(root);
-            screen.receivedInventoryEquipmentCaches_ = inventoryEquipmentCaches;
-            screen.receivedCharacterCache_ = characterCache;
-        });
-    } catch (...) {
-        Get<ITouchBlockerService>()->UnblockTouch();
-        throw;
-    }
+    return PushWithTouchBlocked(Screens::MergeScene, std::move(inventoryEquipmentCaches), std::move(characterCache));
 }
 
 Ref<ItemFrameVisibilityEnvironment> MergeGraphics::BuildVisibilityEnvironment() {
@@ -81,6 +70,10 @@ void MergeGraphics::OnCreate() {
     mergeButton->OnClick.Subscribe(this, &MergeGraphics::MergeAllOrSelected);
     cancelButton->OnClick.Subscribe(this, &MergeGraphics::GoToInventory);
     cancelButton->setVisible(Get<IScreenFlowController>()->HasScreen(Screens::InventoryScene));
+    // What the buttons lead to is compiled while the screen sets itself up, not in the frame of the tap.
+    ViewTree::PrepareTemplate(Screens::MergeResultPopup);
+    ViewTree::PrepareTemplate(Screens::MergeAllResultPopup);
+    if (cancelButton->isVisible()) ViewTree::PrepareTemplate(Screens::InventoryScene);
     SetBgmVolume(SoundConstants::LowerBGMVolume);
     talkingBalloon->Play("in");
     isTalkingBalloonIn_ = true;
@@ -110,8 +103,9 @@ Routine MergeGraphics::BlockAndSetup() {
     UpdateHasMergeableEquip();
     UpdateMergeButtonInteractionAndLabel();
     SortMergeablePrioritizingNonMaxTier();
-    // Building a long list takes a frame of its own.
+    // Building a long list takes a frame of its own, once its tiles are made.
     co_await NextFrame();
+    co_await Until([this] { return equipmentsScrollDisplayer->IsPoolFilled(); });
     DisplayScroll();
     inventoryLoadingOverlay->setVisible(false);
     isSetUp_ = true;

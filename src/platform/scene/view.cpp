@@ -166,12 +166,27 @@ Ref<QQuickItem> ViewTree::Instantiate(QQmlComponent* source, QQuickItem* parent,
     return item;
 }
 
+namespace {
+
+QUrl TemplateUrl(const QString& qmlType) {
+    return QUrl("qrc:/qml/Vellmoor/" + qmlType + ".qml");
+}
+
+}  // namespace
+
 QQmlComponent* ViewTree::Template(const QString& qmlType) {
     std::unique_ptr<QQmlComponent>& component = templates[qmlType];
-    if (!component) {
-        component = std::make_unique<QQmlComponent>(&Stage::Qml(), QUrl("qrc:/qml/Vellmoor/" + qmlType + ".qml"));
-    }
+    // One still compiling on the loader thread: a synchronous load of the same file finishes that compile here.
+    if (component && component->isLoading()) component.reset();
+    if (!component) component = std::make_unique<QQmlComponent>(&Stage::Qml(), TemplateUrl(qmlType));
     return component.get();
+}
+
+void ViewTree::PrepareTemplate(const QString& qmlType) {
+    std::unique_ptr<QQmlComponent>& component = templates[qmlType];
+    if (component) return;
+    component = std::make_unique<QQmlComponent>(&Stage::Qml());
+    component->loadUrl(TemplateUrl(qmlType), QQmlComponent::Asynchronous);
 }
 
 void ViewTree::DestroyNow(QQuickItem* root) {

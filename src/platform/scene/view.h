@@ -71,6 +71,9 @@ class ViewTree {
 public:
     static Ref<QQuickItem> Instantiate(QQmlComponent* source, QQuickItem* parent, const QMetaObject& type);
     static QQmlComponent* Template(const QString& qmlType);
+    // Starts compiling the QML file of that name on the engine's loader thread, so that the first copy of it is not
+    // compiled in the frame that makes it. A copy asked for before the compile is done waits for it.
+    static void PrepareTemplate(const QString& qmlType);
     static void DestroyNow(QQuickItem* item);
 
     static void Install();

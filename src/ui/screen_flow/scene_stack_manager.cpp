@@ -177,6 +177,8 @@ Task<> SceneStackManager::ReplaceScenes(std::vector<ScreenConfigRef> leaving, Sc
     std::erase(oldScenes, loadingScene);
     co_await UnloadAll(std::move(oldScenes));
     std::ranges::for_each(leaving, UnloadArchivesOf);
+    // The new screen is made a frame after the old one goes, so that no frame does both.
+    co_await NextFrame();
 
     co_await LoadArchivesOf(config);
     for (const BundledSceneWeakReference& scene : config->Scenes) Scenes::LoadNow(scene.SceneName);
