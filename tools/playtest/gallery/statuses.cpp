@@ -1,3 +1,6 @@
+#include "cards/card.h"
+#include "cards/card_config.h"
+#include "combat/hand/card_combat_graphics.h"
 #include "combat/statuses/i_status_service.h"
 #include "combat/statuses/status_graphics.h"
 #include "combat/statuses/status_library.h"
@@ -29,13 +32,22 @@ GALLERY_SHOT("statuses") {
     }
 }
 
-// The swordsman's own statuses from the cards of a saved run, played by pointer as they came to hand, beside the rust
-// that the stump snail gives him; then the rust explained.
+// The statuses that the swordsman's cards give him, beside the rust of the stump snail, in a saved run's fight played
+// by pointer until the rust is on him; then the rust explained.
 GALLERY_SHOT("battle-statuses") {
     const QStringList cards{"battle_cry",    "marching_song",    "turn_the_blade",
                             "hold_the_line", "plant_the_shield", "scything_arc"};
     ContinueSavedRun(game, {.fight = "stumpsnail_and_cudgel_nob", .takenCards = cards + cards});
-    PlayEachOnce(game, cards);
+    // Each of them once as it comes to hand, until the snail's rust is on him: how long that takes rests on the draws.
+    QStringList left = cards;
+    for (int turn = 0; !game.CanTap("heroRust"); ++turn) {
+        if (turn == 12 || BattleHarness::IsOver()) throw Error("The snail's rust never came");
+        for (int slot = 0; slot < 3 && BattleHarness::ActionPoints() > 0; ++slot) {
+            const auto held = BattleHarness::CardIn(slot);
+            if (held && left.removeOne(held->Card->Config->AssetName())) game.Play(slot);
+        }
+        if (!game.CanTap("heroRust")) game.EndTurn();
+    }
     game.Advance(1);
     GalleryShot::SavePage(game, "icons");
     game.Tap("heroRust");
