@@ -113,7 +113,7 @@ Task<> InventoryService::MergeEquipments(Ref<Equipment> mergingEquipment, Equipm
     mergingEquipment->Tier = NextTier(mergingEquipment->Tier);
     BatchMergeResult refund;
     for (const Ref<Equipment>& consumed : consumedEquipments) AddRefund(refund, *mergingEquipment, *consumed);
-    std::vector<Task<>> unequipped;
+    Task<> unequipped;
     {
         const WritesTogether together;
         PayRefund(refund);
@@ -122,10 +122,9 @@ Task<> InventoryService::MergeEquipments(Ref<Equipment> mergingEquipment, Equipm
         for (const Ref<Equipment>& consumed : consumedEquipments)
             rows.push_back(EquipmentDao::GetEquipmentDao(*consumed));
         GameDatabase()->DeleteData(rows);
-        for (const Ref<Equipment>& consumed : consumedEquipments)
-            unequipped.push_back(InventoryDao::UnequipEquipGuidFromAnyCharacter(consumed->GUID));
+        unequipped = InventoryDao::UnequipDeletedEquipments();
     }
-    for (Task<>& slots : unequipped) co_await slots;
+    co_await unequipped;
     InvalidateAllCaches();
 
     Get<IQuestServiceWrapper>()->RaiseEvent(QuestObjectiveEnum::MergeEquip);

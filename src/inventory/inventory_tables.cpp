@@ -58,13 +58,6 @@ Task<> InventoryDao::SetSlot(Character hero, AttributeType attribute, int guid) 
     return UpdateColumn<InventoryDao>("Id", hero, kSlotColumns.at(static_cast<std::size_t>(attribute)), guid);
 }
 
-// The three updates are queued at once, so that they join the writes that are made together with them.
-Task<> InventoryDao::UnequipEquipGuidFromAnyCharacter(int guid) {
-    std::vector<Task<>> updates;
-    for (const char* column : kSlotColumns) updates.push_back(UpdateColumn<InventoryDao>(column, guid, column, 0));
-    for (Task<>& update : updates) co_await update;
-}
-
 Task<> InventoryDao::UnequipDeletedEquipments() {
     std::vector<Task<>> updates;
     {

@@ -30,7 +30,6 @@ struct EquipmentDao {
 struct InventoryDao {
     static Task<std::optional<InventoryDao>> GetInventoryByCharacter(Character hero);
     static Task<> SetSlot(Character hero, AttributeType attribute, int guid);
-    static Task<> UnequipEquipGuidFromAnyCharacter(int guid);
     // Empties every slot of every hero whose item the save no longer holds, in one request whatever their number.
     static Task<> UnequipDeletedEquipments();
 
