@@ -28,7 +28,7 @@ QuestConfig Config(const QString& id, Objective objective, int target, const QSt
     return {id, "title", "quest_defeat_boss_description", {EnumName(objective), target}, {{fame, amount}}, tags};
 }
 
-// Three daily quests the player can reach and one in the store, which is not built; two weekly ones. Milestones of
+// Three daily quests the player can reach and one in the store, which is not built; three weekly ones. Milestones of
 // 10 fame each, paying coins.
 void SetQuests() {
     const AllAvailableQuests quests = {
@@ -37,7 +37,8 @@ void SetQuests() {
           Config("heroes", Objective::SwordsmanAdventure, 1, "DailyFame", 5, {"GoTo_CharacterSelection"}),
           Config("shop", Objective::ShopItemBought, 1, "DailyFame", 10, {"GoTo_Store"})}},
         {{Config("days", Objective::WeeklyLogin, 1, "WeeklyFame", 20),
-          Config("more_bosses", Objective::DefeatBoss, 5, "WeeklyFame", 20, {"GoTo_Adventure"})}}};
+          Config("more_bosses", Objective::DefeatBoss, 5, "WeeklyFame", 20, {"GoTo_Adventure"}),
+          Config("gear", Objective::EnhanceEquip, 3, "WeeklyFame", 20, {"GoTo_Inventory"})}}};
     const auto coins = [](int amount) {
         return QuestMilestoneRemoteConfigEntry{10, {{GenericRewardType::SC, amount}}};
     };
@@ -145,7 +146,7 @@ TEST_F(QuestsPopupRestart, AClaimPaysOnceThroughADoubleTapABackPressAndARestart)
         EXPECT_EQ(popup.fameText->Text(), "20");
 
         game.Tap("tab1");
-        EXPECT_EQ(Rows(popup), "days 1/1 claim, more_bosses 2/5 go");
+        EXPECT_EQ(Rows(popup), "days 1/1 claim, more_bosses 2/5 go, gear 0/3 go");
         EXPECT_EQ(popup.titleLabel->Text(), "Weekly Quests");
         game.Tap(Row(popup, "days")->claimButton);
         game.Advance(3);
@@ -371,12 +372,17 @@ TEST_F(QuestsPopup, GoingToAQuestsPlaceClosesThePopupAndOpensItUnlessItIsOpenAlr
     struct Trip {
         QString quest;
         QString screen;
+        bool isWeekly = false;
     };
     // The campaign screen is open already; the login quest has nowhere to go.
-    for (const Trip& trip : {Trip{"bosses", Screens::WorldSelector}, {"heroes", Screens::HeroSelectScene}}) {
+    for (const Trip& trip : {Trip{"bosses", Screens::WorldSelector},
+                             {"heroes", Screens::HeroSelectScene},
+                             {"gear", Screens::InventoryScene, true}}) {
         SCOPED_TRACE(trip.quest.toStdString());
         OpenCampaign();
         auto& popup = OpenPopup(*this);
+        if (trip.isWeekly) Tap("tab1");
+        ASSERT_NE(Row(popup, trip.quest), nullptr);
         Tap(Row(popup, trip.quest)->goToButton);
         RunUntil([] { return !Get<IScreenFlowController>()->IsPopupOpen(Screens::QuestsPopup); }, "the closing");
         Advance(2);
