@@ -33,7 +33,8 @@ struct FeatureUnlockDao {
     static void AddNewFeatureToShow(IDatabase& database, FeatureUnlockName name);
     static void AddNewFeatureAsShown(IDatabase& database, FeatureUnlockName name);
     static void SetFeatureAsShown(IDatabase& database, FeatureUnlockName name);
-    // Forgets every feature, announced or not.
+    // Forgets every feature, announced or not. The feature unlock service knows what is pending from the table as it
+    // was at its creation: a clear takes full effect at the next start.
     static Task<> ClearFeatureUnlockSave(IDatabase& database);
 };
 
