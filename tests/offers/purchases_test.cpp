@@ -15,11 +15,14 @@
 #include "platform/services/outside_services.h"
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
+#include "platform/text/label.h"
 #include "storage/i_database_service.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
 namespace {
@@ -296,6 +299,27 @@ TEST_F(Purchases, AMalformedRemoteItemRecordGivesWayToTheDefaults) {
     EXPECT_THAT(Logged("RemoteConfig Rejected"), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(Get<IIAPService>()->GetIapData(IAPType::HCPack1)->GetItemId(), kPrefix + "crystals_1");
     EXPECT_FALSE(Get<IIAPService>()->HasActiveDiscount(IAPType::HCPack1));
+}
+
+// What the player owns at the test store, from another device, is brought back from the settings.
+TEST_F(Purchases, ARestoreFromTheSettingsGrantsWhatTheStoreSaysIsOwnedAndSaysSo) {
+    QFile file(Application::DataFolder() + "/" + LocalBilling::kFileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        QJsonDocument(QJsonObject{{"owned", QJsonArray{kPrefix + "gift_abundance", kPrefix + "noads"}}}).toJson());
+    file.close();
+    OpenStore();
+    Tap("settingsButton");
+    Tap("restoreButton");
+    RunUntil([&] { return CanTap("okButton"); }, "the word that the purchases are back");
+    EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::SettingsPopup));
+    ASSERT_TRUE(Find<Label>("infoText"));
+    EXPECT_EQ(Find<Label>("infoText")->Text(), "Your purchases have been restored.");
+    Tap("okButton");
+    Settle();
+    EXPECT_EQ(Balance(Credits::GiftOfAbundance), 1);
+    EXPECT_EQ(Balance(Credits::NoAds), 1);
+    EXPECT_EQ(SentEvents("hv_restore_purchases").size(), 2);
 }
 
 TEST(Money, PricesAreFixedPointAndPrintWithTheirOwnCurrency) {
