@@ -236,4 +236,6 @@ void ProductController::FinishTransaction(ProductTransactionResult result) {
     currentTransactionModule_ = nullptr;
 }
 
+REGISTER_QML_TYPES(ProductController);
+
 }  // namespace vellmoor
