@@ -6,6 +6,7 @@
 #include "core/time/epoch.h"
 #include "economy/gacha/gacha_box.h"
 #include "economy/i_credits.h"
+#include "idle/i_timed_reward_service.h"
 #include "inventory/i_inventory_service.h"
 #include "offers/ads/i_ads_service.h"
 #include "offers/i_iap_service.h"
@@ -319,6 +320,118 @@ TEST_F(StoreCards, AnAdThatLoadsAfterTheCardWasSetUpIsWatchedAtTheTap) {
     EXPECT_EQ(results, std::vector{ProductTransactionResult::Success});
     EXPECT_EQ(Balance(Credits::HardCurrency), gems + 5);
     EXPECT_EQ(LastSent("product_purchased")["product_type"], "RewardedAd");
+}
+
+constexpr auto kFreeCoinsCard = R"(
+ProductController {
+    width: 240; height: 300
+    productTitle: title
+    transactionModules: [claim]
+    visibilityModules: [timer]
+    rewardModule: reward
+    questRaiseModule: quests
+    Caption { id: title; width: 220; height: 30 }
+    TextButton { id: claimButton; objectName: "claimCoins"; y: 120; width: 220 }
+    Caption { id: timerLabel; objectName: "timerLabel"; y: 200; width: 220; height: 30 }
+    Caption { id: claimsLeft; objectName: "claimsLeft"; y: 240; width: 60; height: 30 }
+    TimedRewardAdTransactionModule { id: claim; transactButton: claimButton; priceLabel: claimButton.label }
+    TimedRewardVisibilityModule {
+        id: timer; timerLabelObj: timerLabel; timerLabel: timerLabel; availableClaimsObj: claimsLeft
+        availableClaimsLabel: claimsLeft
+    }
+    SoftCurrencyRewardModule { id: reward; showSuccessFeedback: false }
+    ProductQuestRaiseModule { id: quests }
+})";
+
+TEST_F(StoreCards, FreeCoinsAreClaimedWithinTheirLimitCountedWithTheirPaymentAndComeBackWithTheInterval) {
+    SetRemoteValue("TimedRewards", R"({"TimedRewardsRemoteData": [{"TimedReward": "Gold",
+        "TimedRewardCategory": "Store", "MaxClaimsPerInterval": 2, "IntervalDuration": "0d0h1m"}]})");
+    OpenMainMenu();
+    // The trinket's owner claims without an ad.
+    Get<ICredits>()->SetCredits(Credits::TrinketOfOpening, 1, "test");
+    auto product = std::make_shared<ProductConfig>();
+    product->id = "FreeCoins";
+    product->titleLocale = "store.chest_info_title";
+    product->transactionPrices = {
+        PriceOf<ProductTimedRewardPrice>([](auto& price) { price.timedReward = TimedReward::Gold; })};
+    product->currencyRewardData.currencyCredit = Credits::SoftCurrency;
+    product->currencyRewardData.amount = 300;
+    const double coins = Balance(Credits::SoftCurrency);
+    const auto card = Card(kFreeCoinsCard, product);
+    ProductTransactionModule* claim = card->transactionModules[0];
+    EXPECT_TRUE(Find("claimsLeft"));
+    EXPECT_EQ(Find<Label>("claimsLeft")->Text(), "2");
+
+    for (int i = 0; i < 2; ++i) {
+        Tap("claimCoins");
+        RunUntil([&] { return !ProductController::AreProductControllersBusy(); }, "a claim");
+    }
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins + 600);
+    EXPECT_EQ(results, (std::vector{ProductTransactionResult::Success, ProductTransactionResult::Success}));
+    EXPECT_EQ(LastSent("product_purchased")["product_type"], "Trinket");
+    EXPECT_FALSE(claim->IsAvailable());
+    EXPECT_FALSE(Find("claimCoins"));
+    EXPECT_TRUE(Find("timerLabel"));
+    const auto availability = Await(Get<ITimedRewardService>()->GetAvailability(TimedReward::Gold));
+    EXPECT_EQ(availability.AvailableClaims, 0);
+
+    // The button comes back by itself once the interval has run out.
+    Advance(static_cast<double>(availability.EpochTimeToNextClaim) + 3);
+    EXPECT_TRUE(claim->IsAvailable());
+    EXPECT_TRUE(Find("claimCoins"));
+}
+
+constexpr auto kChestWithInfoCard = R"(
+ProductController {
+    width: 240; height: 300
+    productTitle: title
+    transactionModules: [keys]
+    informationModules: [info]
+    rewardModule: reward
+    questRaiseModule: quests
+    Caption { id: title; width: 220; height: 30 }
+    TextButton { id: buyKeys; objectName: "buyKeys"; y: 120; width: 220 }
+    IconButton { id: infoButton; objectName: "chestInfo"; y: 200; icon: "info" }
+    ChestKeyTransactionModule { id: keys; transactButton: buyKeys; priceLabel: buyKeys.label }
+    ChestInfoActionInformationModule { id: info; button: infoButton; prioritizedTransactions: [keys] }
+    ChestRewardModule { id: reward }
+    ProductQuestRaiseModule { id: quests }
+})";
+
+TEST_F(StoreCards, AChestBoughtFromItsInformationIsBoughtOnceThePopupHasGoneAndSaysWhereItWasOffered) {
+    OpenMainMenu();
+    Get<ICredits>()->SetCredits(Credits::CommonChestKey, 1, "test");
+    auto product = ChestProduct({KeyPrice()});
+    product->infoLocale = "tutorial_chest_key_text";
+    const auto card = Card(kChestWithInfoCard, product);
+    const auto flow = Get<IScreenFlowController>();
+
+    // Closed without buying: nothing happens.
+    Tap("chestInfo");
+    RunUntil([&] { return flow->GetTopPopupName() == Screens::PurchaseChestInfoWithActionPopup; }, "the chest's info");
+    Tap("PurchaseChestInfoWithActionPopup/closeButton");
+    RunUntil([&] { return flow->GetTopPopupName().isEmpty(); }, "the info to close");
+    Step(5);
+    EXPECT_FALSE(ProductController::AreProductControllersBusy());
+    EXPECT_EQ(Balance(Credits::CommonChestKey), 1);
+
+    Tap("chestInfo");
+    RunUntil([&] { return flow->GetTopPopupName() == Screens::PurchaseChestInfoWithActionPopup; }, "the chest's info");
+    Tap("PurchaseChestInfoWithActionPopup/actionKeys");
+    CloseChests();
+    RunUntil([&] { return !ProductController::AreProductControllersBusy(); }, "the purchase");
+    EXPECT_EQ(Balance(Credits::CommonChestKey), 0);
+    EXPECT_EQ(LastSent("product_purchased")["offer_location"], "store_info_popup");
+    EXPECT_EQ(LastSent("product_purchased")["is_outofstore_offer"], 0);
+
+    // With no key left the popup only says so.
+    Tap("chestInfo");
+    ExpectError("No Available transactions");
+    RunUntil([&] { return flow->GetTopPopupName() == Screens::PurchaseChestInfoWithActionPopup; }, "the chest's info");
+    Tap("PurchaseChestInfoWithActionPopup/actionPlain");
+    RunUntil([&] { return flow->GetTopPopupName().isEmpty(); }, "the info to close");
+    Step(5);
+    EXPECT_EQ(results, std::vector{ProductTransactionResult::Success});
 }
 
 // A purchase for gems killed at any frame has both paid and granted, or neither.
