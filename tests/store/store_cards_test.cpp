@@ -21,6 +21,7 @@
 #include "store/products/product_controller.h"
 #include "store/products/store_events.h"
 #include "support/game_test.h"
+#include "support/hub_progress.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -432,6 +433,43 @@ TEST_F(StoreCards, AChestBoughtFromItsInformationIsBoughtOnceThePopupHasGoneAndS
     RunUntil([&] { return flow->GetTopPopupName().isEmpty(); }, "the info to close");
     Step(5);
     EXPECT_EQ(results, std::vector{ProductTransactionResult::Success});
+}
+
+constexpr auto kWorldChestCard = R"(
+Item {
+    id: holder
+    width: 240; height: 300
+    ProductController {
+        anchors.fill: parent
+        productTitle: title
+        hiderModule: hider
+        transactionModules: [gems]
+        rewardModule: reward
+        questRaiseModule: quests
+        Caption { id: title; width: 220; height: 30 }
+        TextButton { id: buyGems; y: 120; width: 220 }
+        ChestByWorldHiderModule { id: hider; entireProductHolder: holder }
+        HardCurrencyPaymentTransactionModule { id: gems; transactButton: buyGems }
+        ChestRewardModule { id: reward }
+        ProductQuestRaiseModule { id: quests }
+    }
+})";
+
+TEST_F(StoreCards, AWorldsChestShowsOnceThePlayerHasReachedThatWorld) {
+    OpenMainMenu();
+    SetHighscore(*this, {.ReachedWorld = 2, .ViewedWorld = 2});
+    for (const auto& [world, shows] :
+         std::vector<std::pair<std::optional<int>, bool>>{{3, false}, {2, true}, {1, true}, {std::nullopt, true}}) {
+        auto product = ChestProduct({GemPrice(80)});
+        product->hasGenericIndex = world.has_value();
+        product->genericIndex = world.value_or(0);
+        const auto holder = LoadQml(kWorldChestCard);
+        auto* card = holder->findChild<ProductController*>();
+        Await(card->Setup(product));
+        EXPECT_EQ(holder->isVisible(), shows) << world.value_or(0);
+        EXPECT_EQ(card->IsSetup(), shows) << world.value_or(0);
+        Destroy(holder);
+    }
 }
 
 // A purchase for gems killed at any frame has both paid and granted, or neither.
