@@ -1,8 +1,11 @@
 #include "store/product_config.h"
 
 #include "core/logging/i_logger.h"
+#include "platform/assets/asset_types.h"
 
 namespace vellmoor {
+
+REGISTER_ASSETS(ProductConfig);
 
 std::optional<ProductChestKeyPrice> ProductConfig::TryGetChestKeyPrice() const {
     return chestKeyPrice;
