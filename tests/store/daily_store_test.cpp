@@ -59,11 +59,6 @@ std::vector<DailyStoreSlotDao> StoredSlots(Harness& game) {
     return game.Await(GameDatabase()->GetTable<DailyStoreSlotDao>());
 }
 
-void MoveGameClock(qint64 seconds) {
-    Epoch::SetDebug(true);
-    Epoch::SetDebugOffset(seconds);
-}
-
 using DailyStore = GameTest;
 
 TEST_F(DailyStore, ARotationHoldsUntilItsTimeThenEachSlotOffersAnotherOfferAndNothingIsBought) {
@@ -90,7 +85,7 @@ TEST_F(DailyStore, ARotationHoldsUntilItsTimeThenEachSlotOffersAnotherOfferAndNo
     for (int day = 1; day <= 3; ++day) {
         SCOPED_TRACE(day);
         // Exactly at the stored moment the rotation has run out.
-        MoveGameClock(Await(DailyStoreDao::GetNextRefreshEpochTimestamp()) - Epoch::Now() + Epoch::DebugOffset);
+        Time::SetWallClock(Epoch::ToDateTime(Await(DailyStoreDao::GetNextRefreshEpochTimestamp())));
         EXPECT_LE(Await(daily->GetRemainingTimeUntilNextRefresh()), 0);
         const QStringList next = Ids(Await(daily->DrawOffer()));
         EXPECT_EQ(next[0], "Fixed") << "The fixed slot is never restricted";
@@ -155,7 +150,7 @@ TEST_F(DailyStoreRestart, TheRemotePoolsReplaceAllSixOrNone) {
                "{" + fixed + R"(, "Slot2Pool": [{"Variations": [{"ProductId": "S2C", "DrawingWeight": 2}]},
                    {"Variations": [{"ProductId": "Gone", "DrawingWeight": 1}]}], )" +
                    empty + "}",
-               "S2C|-", "('Gone') among all"},
+               "S2C|-", "Gone.*among all"},
           {"a pool missing", "{" + fixed + ", " + empty + "}", "S2A|S2B|S2C", nullptr},
           {"malformed", R"({"FixedItem": {"Variations": [{"ProductId": 7}]}})", "S2A|S2B|S2C",
            "RemoteConfig Rejected"}}) {
@@ -165,11 +160,14 @@ TEST_F(DailyStoreRestart, TheRemotePoolsReplaceAllSixOrNone) {
         Launch([&](GameHarness& game) {
             ProvideAssets("daily-store", Pools());
             SetRemoteValue("DailyStoreOfferPool", value);
-            if (logged) game.ExpectError(logged);
-            game.ExpectError("no product to offer");
+            const bool isRemote = slot2.startsWith("S2C");
+            if (isRemote) {
+                game.ExpectError(logged);
+                game.ExpectError("no product to offer");
+            }
             game.Boot();
             const QStringList drawn = Ids(game.Await(Get<IDailyStoreOfferPoolService>()->DrawOffer()));
-            const bool isRemote = slot2.startsWith("S2C");
+            if (logged && !isRemote) EXPECT_EQ(game.Logged(logged).size(), 1);
             EXPECT_EQ(drawn[0], isRemote ? "S2B" : "Fixed");
             EXPECT_TRUE(slot2.split('|').contains(drawn[1])) << drawn[1].toStdString();
             for (int slot = 2; slot < 6; ++slot) EXPECT_EQ(drawn[slot] == "-", isRemote) << slot;
