@@ -6,7 +6,7 @@
 #include "core/time/epoch.h"
 #include "platform/assets/asset.h"
 #include "platform/async/task.h"
-#include "store/product_config.h"
+#include "store/products/product_config.h"
 #include "store/store_types.h"
 
 // How the daily store's offers are drawn: a fixed offer for the first slot and a pool of offers for each other slot.
