@@ -174,6 +174,7 @@ Task<> ProductController::RunTransaction(ProductTransactionModule* module, int s
     const ProductTransactionResult result = paid->value_or(ProductTransactionResult::Fail);
     Verbose(QString("Transaction Finished with status %1").arg(EnumName(result)), config);
     if (result != ProductTransactionResult::Success) co_return FinishTransaction(result);
+    OnPaymentTaken(this);
 
     questRaiseModule->TryRaiseQuestObjectives(type);
     if (const auto lowerHud = GameServices::GetService<ILowerHudService>()) lowerHud->UpdateLowerHud(true);

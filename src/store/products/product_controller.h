@@ -55,6 +55,8 @@ public:
 
     // After every transaction of this card, whatever its outcome.
     Event<ProductController*, ProductTransactionResult> OnPurchase;
+    // As soon as a transaction module reports its payment taken, before the reward is granted.
+    Event<ProductController*> OnPaymentTaken;
 
     // One transaction at a time, for every card of the game.
     static bool AreProductControllersBusy() { return areProductControllersBusy_; }
