@@ -1,9 +1,11 @@
 #include "core/game_services.h"
+#include "economy/i_credits.h"
 #include "platform/assets/picture.h"
 #include "platform/text/label.h"
 #include "store/ui/purchase_success_confirmation_graphics.h"
 #include "store/ui/use_currency_confirmation_popup_graphics.h"
 #include "support/game_test.h"
+#include "support/provide_assets.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
@@ -69,6 +71,44 @@ TEST_F(StorePopups, ASuccessPopupIsPushedWithItsPictureOrThePurseAndCallsBackOnc
     Await(PurchaseSuccessConfirmationGraphics::Open("Hoard", {}, [&] { ++closed; }));
     OpenMainMenu();
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(StorePopups, TheNoAdsButtonShowsUntilTheBlessingNoAdsOrAllThreeTrinketsAreOwnedAndTellsOfTheBlessing) {
+    ProvideAssets("store", R"({"FullBlessing": {"type": "ProductConfig", "id": "FullBlessing",
+        "titleLocale": "daily.rare_chest.title", "descriptionLocale": "daily.rare_chest.description",
+        "infoLocale": "daily.chest_info", "icon": "ui/art/chest_golden_closed", "rewardType": "Trinket"}})");
+    Boot();
+    const auto credits = Get<ICredits>();
+    struct Case {
+        QStringList owned;
+        bool shows;
+    };
+    for (const auto& [owned, shows] : {Case{{}, true},
+                                       {{"NoAds"}, false},
+                                       {{"FullBlessing"}, false},
+                                       {{"Full_Blessing"}, false},
+                                       {{"TrinketOfOpening", "GiftOfAbundance", "GiftOfPerseverance"}, false},
+                                       {{"TrinketOfOpening", "GiftOfAbundance"}, true}}) {
+        SCOPED_TRACE(owned.join(", ").toStdString());
+        for (const QString& credit :
+             {"NoAds", "FullBlessing", "Full_Blessing", "TrinketOfOpening", "GiftOfAbundance", "GiftOfPerseverance"}) {
+            credits->SetCredits(credit, owned.contains(credit) ? 1 : 0, "test");
+        }
+        // The button decides when the screen is built.
+        OpenMainMenu();
+        OpenCampaign();
+        Step(5);
+        EXPECT_EQ(CanTap("noAdsButton"), shows);
+    }
+
+    Tap("noAdsButton");
+    Step(30);
+    EXPECT_EQ(TopPopup(), "ProductInfoWithActionPopup");
+    EXPECT_EQ(Find<Label>("name")->Text(), "Better equipment of the furthest world you have reached.");
+    Back();
+    Step(30);
+    EXPECT_TRUE(TopPopup().isNull()) << "Closing it leads nowhere";
+    EXPECT_EQ(Get<IScreenFlowController>()->GetCurrentScreenName(), Screens::WorldSelector);
 }
 
 }  // namespace
