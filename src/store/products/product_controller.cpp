@@ -176,6 +176,7 @@ Task<> ProductController::RunTransaction(ProductTransactionModule* module, int s
     if (result != ProductTransactionResult::Success) co_return FinishTransaction(result);
     OnPaymentTaken(this);
 
+    rewardModule->SetPayment(module->TakePendingPayment());
     questRaiseModule->TryRaiseQuestObjectives(type);
     if (const auto lowerHud = GameServices::GetService<ILowerHudService>()) lowerHud->UpdateLowerHud(true);
 
