@@ -55,7 +55,7 @@ public:
 
     // After every transaction of this card, whatever its outcome.
     Event<ProductController*, ProductTransactionResult> OnPurchase;
-    // As soon as a transaction module reports its payment taken, before the reward is granted.
+    // When the payment is taken, inside the save transaction that grants the reward: a write made here goes with both.
     Event<ProductController*> OnPaymentTaken;
 
     // One transaction at a time, for every card of the game.
