@@ -74,7 +74,7 @@ TEST_F(StorePopups, ASuccessPopupIsPushedWithItsPictureOrThePurseAndCallsBackOnc
 }
 
 TEST_F(StorePopups, TheNoAdsButtonShowsUntilTheBlessingNoAdsOrAllThreeTrinketsAreOwnedAndTellsOfTheBlessing) {
-    ProvideAssets("store", R"({"FullBlessing": {"type": "ProductConfig", "id": "FullBlessing",
+    ProvideAssets("store/products", R"({"FullBlessing": {"type": "ProductConfig", "id": "FullBlessing",
         "titleLocale": "daily.rare_chest.title", "descriptionLocale": "daily.rare_chest.description",
         "infoLocale": "daily.chest_info", "icon": "ui/art/chest_golden_closed", "rewardType": "Trinket"}})");
     Boot();

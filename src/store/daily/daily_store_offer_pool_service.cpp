@@ -32,6 +32,7 @@ Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::DrawOrLoad() {
 
 Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::LoadProductsFromPersistence() {
     const std::vector<DailyStoreSlotDao> rows = co_await DailyStoreSlotDao::GetDailyStoreSlotData();
+    areSlotsStored_ = co_await DailyStoreSlotDao::HasSlotEntries();
     std::vector<Ref<ProductConfig>> products(DailyStoreSlotDao::DailyStoreSlotsAmount);
     for (const DailyStoreIndex slot : StoreIndexes()) {
         const auto row = std::ranges::find(rows, static_cast<int>(slot), &DailyStoreSlotDao::SlotIndex);
@@ -70,6 +71,7 @@ Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::Rotate() {
         DailyStoreDao::UpdateNextRefreshTimer(nextRefresh);
         GameDatabase()->InsertData(rows);
     }
+    areSlotsStored_ = true;
     co_return products;
 }
 
@@ -77,8 +79,14 @@ Task<qint64> DailyStoreOfferPoolService::GetRemainingTimeUntilNextRefresh() {
     co_return co_await DailyStoreDao::GetNextRefreshEpochTimestamp() - Epoch::Now();
 }
 
+// Once a rotation is stored the flag is queued before anything is awaited, so that a caller inside a save transaction
+// (the payment and the grant of the slot's product) writes it in that transaction.
 Task<> DailyStoreOfferPoolService::SetProductBought(DailyStoreIndex slot) {
-    co_await DailyStoreSlotDao::SetProductBought(slot);
+    if (areSlotsStored_) {
+        co_await UpdateColumn<DailyStoreSlotDao>("SlotIndex", static_cast<int>(slot), "IsProductBought", true);
+    } else {
+        co_await DailyStoreSlotDao::SetProductBought(slot);
+    }
     if (const auto lowerHud = GameServices::GetService<ILowerHudService>()) lowerHud->UpdateLowerHud(true);
 }
 

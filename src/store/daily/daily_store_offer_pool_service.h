@@ -30,6 +30,8 @@ private:
     Ref<DailyStoreProductsLibraryConfig> dailyStoreProductsLibrary_;
     // A second caller while a draw runs shares it, so that one rotation is drawn.
     std::optional<Task<std::vector<Ref<ProductConfig>>>> drawing_;
+    // The six slot rows are in the table: a bought flag can be written without reading first.
+    bool areSlotsStored_ = false;
 };
 
 }  // namespace vellmoor

@@ -13,7 +13,7 @@ class NoAdsButtonGraphics : public ToggleableButtonGraphics {
 
 public:
     // "archive/name" of the advertised product.
-    VIEW_VALUE(QString, fullBlessingProduct, "store/FullBlessing")
+    VIEW_VALUE(QString, fullBlessingProduct, "store/products/FullBlessing")
     VIEW_VALUE(QString, fullBlessingCtaLocale, "store.no_ads_cta")
 
 protected:
