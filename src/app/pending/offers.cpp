@@ -18,7 +18,21 @@ Ref<IBundleSupportService> StandInFor() {
 template <>
 Ref<IIAPService> StandInFor() {
     struct Idle : IIAPService {
-        void RestorePurchases(bool, std::function<void(bool)> callback) override { callback(false); }
+        void PurchaseIap(IAPType, PurchaseCallback callback, IAPTransactionData) override {
+            if (callback) callback(false, PurchaseFailureReason::PurchasingUnavailable);
+        }
+        Ref<const IIapItemProvider> GetIapData(IAPType) const override { return nullptr; }
+        QString GetLocalizedPriceForIap(IAPType) const override { return "Buy"; }
+        QString GetLocalizedPriceForIapSmallCurrencySymbol(IAPType) const override { return "Buy"; }
+        bool HasActiveDiscount(IAPType) const override { return false; }
+        Decimal GetActiveDiscountPercentage(IAPType) const override { return {}; }
+        PictureRef GetIapImage(IAPType) const override { return {}; }
+        void ResetRestorePurchaseCache() override {}
+        void RestorePurchases(bool, std::function<void(bool)> callback) override {
+            if (callback) callback(false);
+        }
+        void SetPreRegisterBonusClaimed() override {}
+        Task<bool> HasClaimPreRegister() override { return Task<bool>::Completed(false); }
     };
     return std::make_shared<Idle>();
 }
