@@ -16,7 +16,6 @@ Ref<IDailyStoreOfferPoolService> StandInFor() {
 template <>
 Ref<IStoreScreens> StandInFor() {
     struct Idle : IStoreScreens {
-        Task<> OpenStore(StoreAnchor, PurchaseOfferLocation) override { return {}; }
         void OpenNotEnoughHc(int, std::function<void(ProductTransactionResult)>, std::function<void()> onClose,
                              PurchaseOfferLocation) override {
             if (onClose) onClose();
