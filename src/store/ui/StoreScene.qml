@@ -78,7 +78,7 @@ StoreGraphics {
                     spacing: 10
 
                     Repeater {
-                        model: ["store/NoAds", "store/FullBlessing"]
+                        model: ["store/products/NoAds", "store/products/FullBlessing"]
 
                         TrinketCard {
                             required property string modelData
@@ -95,7 +95,7 @@ StoreGraphics {
                     spacing: 10
 
                     Repeater {
-                        model: ["store/TrinketOfOpening", "store/GiftOfAbundance", "store/GiftOfPerseverance"]
+                        model: ["store/products/TrinketOfOpening", "store/products/GiftOfAbundance", "store/products/GiftOfPerseverance"]
 
                         TrinketCard {
                             required property string modelData
@@ -118,7 +118,7 @@ StoreGraphics {
                     spacing: 10
 
                     Repeater {
-                        model: ["store/HcPack1", "store/HcPack2", "store/HcPack3", "store/HcPack4", "store/HcPack5", "store/HcPack6"]
+                        model: ["store/products/HcPack1", "store/products/HcPack2", "store/products/HcPack3", "store/products/HcPack4", "store/products/HcPack5", "store/products/HcPack6"]
 
                         CrystalCard {
                             required property string modelData
@@ -141,7 +141,7 @@ StoreGraphics {
                     spacing: 10
 
                     Repeater {
-                        model: ["store/DailyCoins", "store/ScPack1", "store/ScPack2", "store/ScPack3", "store/ScPack4", "store/ScPack5"]
+                        model: ["store/products/DailyCoins", "store/products/ScPack1", "store/products/ScPack2", "store/products/ScPack3", "store/products/ScPack4", "store/products/ScPack5"]
 
                         CoinCard {
                             required property string modelData
@@ -164,7 +164,7 @@ StoreGraphics {
                     spacing: 10
 
                     Repeater {
-                        model: ["store/FreeSilverChest", "store/WoodenChest", "store/GoldenChest"]
+                        model: ["store/products/FreeSilverChest", "store/products/WoodenChest", "store/products/GoldenChest"]
 
                         ChestCard {
                             required property string modelData
@@ -188,8 +188,8 @@ StoreGraphics {
                     height: 300
 
                     Repeater {
-                        model: ["store/World1ChestBundle", "store/World2ChestBundle", "store/World3ChestBundle",
-                            "store/World4ChestBundle", "store/World5ChestBundle"]
+                        model: ["store/products/World1ChestBundle", "store/products/World2ChestBundle", "store/products/World3ChestBundle",
+                            "store/products/World4ChestBundle", "store/products/World5ChestBundle"]
 
                         Item {
                             required property string modelData
