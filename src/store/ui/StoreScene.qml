@@ -207,7 +207,7 @@ StoreGraphics {
 
                     ScrollSnapHighestWorldStartingPageProvider { id: highestWorld }
                 }
-                PageDots { scrollSnap: bannerPages }
+                PageDots { objectName: "bannerDots"; scrollSnap: bannerPages }
             }
         }
     }
