@@ -46,6 +46,11 @@ void ProductRewardModule::LogWrongRewardTypeError() const {
                  .arg(metaObject()->className(), productConfig_->AssetName(), EnumName(productConfig_->RewardType())));
 }
 
+bool ProductRewardModule::Pay() {
+    const ProductPayment payment = std::exchange(payment_, {});
+    return !payment || payment();
+}
+
 void ProductTransactionModule::OnCreate() {
     transactButton->OnClick.Subscribe(this, &ProductTransactionModule::StartTransactionFromStoredAction);
 }

@@ -75,17 +75,30 @@ private:
     bool isButtonConnected_ = false;
 };
 
-// Grants the product once its payment has been taken.
+// Takes what was agreed for the product: currency, keys or a claim. It writes at once, and answers false when it could
+// not be taken after all (the balance fell meanwhile).
+using ProductPayment = std::function<bool()>;
+
+// Grants the product once its payment has been agreed.
 class ProductRewardModule : public ProductModule {
     Q_OBJECT
 
 public:
-    // Calls `onRewardGiven` once the reward is granted. It may complete before, while a reward popup is still open;
-    // a task that ends without the call is treated by the card as a failed transaction.
+    // Calls `onRewardGiven` once the reward is granted and shown. Its task may end before that, while a reward popup
+    // is still open; a module or popup that lets go of the callback unanswered ends the transaction as failed.
     virtual Task<> GiveReward(ProductTransactionType transactionType, std::function<void()> onRewardGiven) = 0;
+
+    // The payment that the grant takes in the same save transaction, so that a kill keeps both or neither.
+    void SetPayment(ProductPayment payment) { payment_ = std::move(payment); }
+    bool HasPaymentBeenTaken() const { return !payment_; }
 
 protected:
     void LogWrongRewardTypeError() const;
+    // Runs the payment once, inside the grant's WritesTogether; true when there was nothing to take.
+    bool Pay();
+
+private:
+    ProductPayment payment_;
 };
 
 // Takes the payment of one kind.
@@ -133,6 +146,8 @@ public:
     bool IsHiddenForNotHavingPrice() const { return isHiddenForNotHavingPrice_; }
     // The price of this module's kind; null when the product has none.
     const Ref<ProductTransactionPrice>& Price() const { return transactionPrice_; }
+    // What a successful transaction agreed to take, handed to the reward module; empty when nothing is left to take.
+    ProductPayment TakePendingPayment() { return std::exchange(pendingPayment_, {}); }
 
 protected:
     virtual void OnUpdatePriceLabel(const QString& displayValue);
@@ -143,6 +158,7 @@ protected:
 
     Ref<ProductTransactionPrice> transactionPrice_;
     QString quantityFormatLocalized_;
+    ProductPayment pendingPayment_;
 
 private:
     StartAction startTransactionAction_;

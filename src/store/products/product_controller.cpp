@@ -175,6 +175,7 @@ Task<> ProductController::RunTransaction(ProductTransactionModule* module, int s
     Verbose(QString("Transaction Finished with status %1").arg(EnumName(result)), config);
     if (result != ProductTransactionResult::Success) co_return FinishTransaction(result);
 
+    rewardModule->SetPayment(module->TakePendingPayment());
     questRaiseModule->TryRaiseQuestObjectives(type);
     if (const auto lowerHud = GameServices::GetService<ILowerHudService>()) lowerHud->UpdateLowerHud(true);
 
