@@ -26,8 +26,9 @@ void ProductController::OnCreate() {
     offerLocation_ = ParseEnum<PurchaseOfferLocation>(offerLocation).value_or(PurchaseOfferLocation::StoreItem);
     if (notSetupObject) notSetupObject->setVisible(true);
     if (!productConfigAddress.isEmpty()) {
-        const QString archive = productConfigAddress.section('/', 0, 0);
-        const QString name = productConfigAddress.section('/', 1);
+        // The archive's own name may hold slashes: "store/products/HcPack1".
+        const QString archive = productConfigAddress.section('/', 0, -2);
+        const QString name = productConfigAddress.section('/', -1);
         Setup(BundleResources::LoadAsset<ProductConfig>(archive, name));
     }
 }
