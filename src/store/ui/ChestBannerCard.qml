@@ -11,8 +11,6 @@ ProductController {
     productDescription: world
     productIcon: preview
     notSetupObject: waiting
-    visibilityModules: [discount]
-    informationModules: [info]
     transactionModules: [multi]
     rewardModule: reward
     questRaiseModule: quests
@@ -45,8 +43,6 @@ ProductController {
         Rectangle { anchors.fill: parent; anchors.margins: 3; radius: Theme.radius; color: Theme.ink; opacity: 0.45 }
     }
 
-    ProductConfigDiscountLabelVisibilityModule { id: discount; rootObject: discountHolder; discountLabel: discountText }
-    ChestInfoActionInformationModule { id: info; button: infoButton; prioritizedTransactions: [multi] }
     MultiOfferHardCurrencyTransactionModule {
         id: multi
         transactButton: buy

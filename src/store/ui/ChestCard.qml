@@ -9,8 +9,6 @@ ProductController {
     productTitle: face.title
     productIcon: face.picture
     notSetupObject: face.waiting
-    visibilityModules: [timer]
-    informationModules: [info]
     transactionModules: [key, free, sc, hc]
     rewardModule: reward
     questRaiseModule: quests
@@ -45,15 +43,6 @@ ProductController {
     IconButton { id: infoButton; objectName: "info"; x: parent.width - 40; y: 36; size: 34; icon: "info" }
     Badge { id: alert; x: parent.width - 20; y: -10; text: "!" }
 
-    TimedRewardVisibilityModule {
-        id: timer
-        timerLabelObj: timerHolder
-        timerLabel: timerText
-        availableClaimsObj: timerHolder
-        availableClaimsLabel: timerText
-        notification: alert
-    }
-    ChestInfoActionInformationModule { id: info; button: infoButton; prioritizedTransactions: [key, free, sc, hc] }
     ChestKeyTransactionModule { id: key; hideIfNoPriceOfType: true; transactButton: buyKey; priceLabel: buyKey.label }
     TimedRewardAdTransactionModule {
         id: free

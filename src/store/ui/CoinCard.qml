@@ -10,7 +10,6 @@ ProductController {
     productRewardValue: face.amount
     productIcon: face.picture
     notSetupObject: face.waiting
-    visibilityModules: [timer]
     transactionModules: [hc, free]
     rewardModule: reward
     questRaiseModule: quests
@@ -51,14 +50,6 @@ ProductController {
     }
     Badge { id: alert; x: parent.width - 20; y: -10; text: "!" }
 
-    TimedRewardVisibilityModule {
-        id: timer
-        timerLabelObj: timerHolder
-        timerLabel: timerText
-        availableClaimsObj: claimsHolder
-        availableClaimsLabel: claimsText
-        notification: alert
-    }
     HardCurrencyPaymentTransactionModule { id: hc; hideIfNoPriceOfType: true; transactButton: buyHc; priceLabel: buyHc.label }
     TimedRewardAdTransactionModule {
         id: free

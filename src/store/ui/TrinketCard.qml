@@ -12,8 +12,6 @@ ProductController {
     productDescription: description
     productIcon: face.picture
     notSetupObject: face.waiting
-    visibilityModules: [owned, discount]
-    informationModules: [info]
     transactionModules: [iap]
     rewardModule: reward
     questRaiseModule: quests
@@ -67,9 +65,6 @@ ProductController {
         Caption { id: discountText; anchors.fill: parent; anchors.margins: 3; size: 15; color: Theme.gold; wrap: false }
     }
 
-    TrinketCheckVisibilityModule { id: owned; purchaseButtonToInactivate: buy; buttonToHide: buy; checkToShow: check }
-    IapDiscountLabelVisibilityModule { id: discount; rootObject: discountHolder; discountLabel: discountText }
-    TrinketInfoActionInformationModule { id: info; button: infoButton; prioritizedTransactions: [iap] }
     IapTransactionModule { id: iap; transactButton: buy; priceLabel: buy.label }
     IAPProductRewardModule { id: reward }
     ProductQuestRaiseModule { id: quests }
