@@ -3,13 +3,8 @@
 #include "store/not_enough_hc_graphics.h"
 #include "store/not_enough_sc_graphics.h"
 #include "store/purchase_popup_blessing_graphics.h"
-#include "store/store_graphics.h"
 
 namespace vellmoor {
-
-Task<> StoreGraphics::Open(StoreAnchor focus, PurchaseOfferLocation offerLocationOverride) {
-    return Get<IStoreScreens>()->OpenStore(focus, offerLocationOverride);
-}
 
 void NotEnoughHcGraphics::Open(int amountLacked, std::function<void(ProductTransactionResult)> onPurchase,
                                std::function<void()> onClose, PurchaseOfferLocation offerLocation) {

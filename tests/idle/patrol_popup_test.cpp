@@ -40,7 +40,6 @@ struct ChosenAds : IAdsService {
 
 // Notes the gems that each shortage popup was asked to offer.
 struct ShortageNotes : IStoreScreens {
-    Task<> OpenStore(StoreAnchor, PurchaseOfferLocation) override { return {}; }
     void OpenNotEnoughHc(int lacked, std::function<void(ProductTransactionResult)>, std::function<void()>,
                          PurchaseOfferLocation location) override {
         shortages.push_back({lacked, location});

@@ -7,7 +7,6 @@ namespace vellmoor {
 template <>
 Ref<IStoreScreens> StandInFor() {
     struct Idle : IStoreScreens {
-        Task<> OpenStore(StoreAnchor, PurchaseOfferLocation) override { return {}; }
         void OpenNotEnoughHc(int, std::function<void(ProductTransactionResult)>, std::function<void()> onClose,
                              PurchaseOfferLocation) override {
             if (onClose) onClose();
