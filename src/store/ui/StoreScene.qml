@@ -56,7 +56,13 @@ StoreGraphics {
                 tone: Theme.green
                 visible: dailySlot.children.length > 0
 
-                Item { id: dailySlot; width: parent.width; height: childrenRect.height }
+                Item {
+                    id: dailySlot
+                    width: parent.width
+                    height: childrenRect.height
+
+                    DailyOffers { objectName: "dailyOffers"; anchors.horizontalCenter: parent.horizontalCenter }
+                }
             }
             Section {
                 id: trinkets
