@@ -170,7 +170,7 @@ Task<> GameInitialization::InitializeHVServices() {
     Get<IAdsService>()->InitializeAdsConfig();
 
     BeginStep(0.435f, "IAP");
-    GameServices::RegisterService<IAPStore>(co_await shop);
+    // Until its store is made, a buy is refused as with a store that cannot be reached.
     GameServices::RegisterService<IIAPService>(iap);
 
     BeginStep(0.44f, "HV Offer Bundles");

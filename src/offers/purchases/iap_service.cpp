@@ -90,7 +90,7 @@ bool IAPService::IsPiggyBankProduct(const QString& productId) {
 
 Task<Ref<IAPStore>> IAPService::InitAndGetHvShop(Ref<IAnalytics> analytics, Ref<IDatabaseProvider> provider,
                                                  Ref<IDatabaseService> databaseService, Ref<IBillingSdk> billing) {
-    const auto configLoad = BundleResources::LoadAssetAsync<IAPConfig>("hv-config", "IAPConfig");
+    const auto configLoad = BundleResources::LoadAssetAsync<IAPConfig>("iap-config", "IAPConfig");
     iapDatabase_ = databaseService->GetDatabase();
     iapConfig_ = co_await configLoad;
     if (!iapConfig_) LogError(LoggerTags::Iap, "IAP Config is null");

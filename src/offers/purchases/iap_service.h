@@ -27,7 +27,7 @@ struct IAPItem : IIapItemProvider {
     QString GetItemId() const override;
 };
 
-// Asset "IAPConfig" of "hv-config".
+// Asset "IAPConfig" of "iap-config".
 struct IAPConfig : Asset {
     std::vector<Ref<IAPItem>> iapItems;
     RECORD(IAPConfig, iapItems)

@@ -73,7 +73,7 @@ Task<> IAPStore::Init() {
             iapDatabase_ = provider_->GetDatabase();
             co_await LoadPurchasedNonConsumableProductsList();
         }
-        const auto catalogue = co_await BundleResources::LoadAssetAsync<IAPCatalogue>("hv-config", "IAPCatalogue");
+        const auto catalogue = co_await BundleResources::LoadAssetAsync<IAPCatalogue>("iap-config", "IAPCatalogue");
         if (!catalogue) throw Error("The purchase catalogue IAPCatalogue cannot be loaded");
         std::vector<BillingCatalogueItem> items;
         nonConsumableProducts_.clear();

@@ -28,7 +28,7 @@ struct PurchasedNonConsumableProductDAO {
     PRIMARY_KEY(StoreSpecificId)
 };
 
-// Every product that the game may sell through the billing service. Asset "IAPCatalogue" of "hv-config".
+// Every product that the game may sell through the billing service. Asset "IAPCatalogue" of "iap-config".
 struct IapCatalogueItem {
     QString id;
     BillingProductType type = BillingProductType::Consumable;

@@ -87,7 +87,7 @@ void TrinketOfOpeningPopupInformationModule::Setup(Ref<ProductConfig> config, Mo
 void TrinketOfOpeningPopupInformationModule::ShowInformation() {
     if (trinketProduct.isEmpty()) return;
     const auto trinket =
-        BundleResources::LoadAsset<ProductConfig>(trinketProduct.section('/', 0, 0), trinketProduct.section('/', 1));
+        BundleResources::LoadAsset<ProductConfig>(trinketProduct.section('/', 0, -2), trinketProduct.section('/', -1));
     ProductConfirmPopupInfo info = DescribedBy(trinket);
     info.Cta = Localize(ctaLocale);
     info.ProductConfig = productConfig_;
