@@ -24,7 +24,6 @@ ProductController {
     Title { id: title; x: 16; y: 212; width: 290; height: 36; size: 26; align: Qt.AlignLeft; wrap: false }
     Caption { id: world; x: 16; y: 248; width: 290; height: 30; size: 17; color: Theme.muted; align: Qt.AlignLeft }
     PriceButton { id: buy; objectName: "buy"; x: 316; y: 220; width: 170; height: 56; icon: "ui/art/gem" }
-    IconButton { id: infoButton; objectName: "info"; x: 20; y: 18; size: 36; icon: "info" }
     Item {
         id: discountHolder
         x: parent.width - 90

@@ -52,7 +52,6 @@ ProductController {
         size: 15
         visible: card.wide
     }
-    IconButton { id: infoButton; objectName: "info"; x: parent.width - 40; y: 36; size: 34; icon: "info" }
     Item {
         id: discountHolder
         x: parent.width - 58
