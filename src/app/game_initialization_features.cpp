@@ -34,6 +34,7 @@
 #include "storage/i_database_service.h"
 #include "store/i_daily_store_offer_pool_service.h"
 #include "store/i_store_screens.h"
+#include "store/products/store_remote_config_service.h"
 #include "ui/hud/global_hud.h"
 #include "ui/screen_flow/touch_blocker_service.h"
 
@@ -130,6 +131,7 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterUnlessPresent<IEncounterTriesService>(std::make_shared<EncounterTriesService>());
 
     BeginStep(0.95f, "Store Remote Config");
+    RegisterUnlessPresent<IStoreRemoteConfigService>(StoreRemoteConfigService::FromRemoteConfig());
 
     BeginStep(0.955f, "Energy Service");
     Tracker::RegisterWhenReady<IEnergyService>(EnergyService::Create());

@@ -37,7 +37,9 @@ public:
     // After a successful restore.
     Event<> OnRestorePurchase;
 
-    // The callback runs once, on a later frame; a type without an item answers false and ProductUnavailable.
+    // The callback runs once: at once for a refusal (the store closed, a purchase already running, a type without an
+    // item: ProductUnavailable), else when the store has answered. A purchase waiting for its payment answers false
+    // and ExistingPurchasePending, and is granted when the payment settles.
     virtual void PurchaseIap(IAPType type, PurchaseCallback callback,
                              IAPTransactionData transactionData = IAPTransactionData::Default()) = 0;
     // Null for a type without an item.

@@ -1,7 +1,6 @@
 #include "app/pending/stand_ins.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_campaign_offers.h"
-#include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
 
@@ -11,28 +10,6 @@ template <>
 Ref<IBundleSupportService> StandInFor() {
     struct Idle : IBundleSupportService {
         Task<> UpdateUnlockPersistenceCache() override { return {}; }
-    };
-    return std::make_shared<Idle>();
-}
-
-template <>
-Ref<IIAPService> StandInFor() {
-    struct Idle : IIAPService {
-        void PurchaseIap(IAPType, PurchaseCallback callback, IAPTransactionData) override {
-            if (callback) callback(false, PurchaseFailureReason::PurchasingUnavailable);
-        }
-        Ref<const IIapItemProvider> GetIapData(IAPType) const override { return nullptr; }
-        QString GetLocalizedPriceForIap(IAPType) const override { return "Buy"; }
-        QString GetLocalizedPriceForIapSmallCurrencySymbol(IAPType) const override { return "Buy"; }
-        bool HasActiveDiscount(IAPType) const override { return false; }
-        Decimal GetActiveDiscountPercentage(IAPType) const override { return {}; }
-        PictureRef GetIapImage(IAPType) const override { return {}; }
-        void ResetRestorePurchaseCache() override {}
-        void RestorePurchases(bool, std::function<void(bool)> callback) override {
-            if (callback) callback(false);
-        }
-        void SetPreRegisterBonusClaimed() override {}
-        Task<bool> HasClaimPreRegister() override { return Task<bool>::Completed(false); }
     };
     return std::make_shared<Idle>();
 }

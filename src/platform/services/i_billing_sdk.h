@@ -45,10 +45,15 @@ struct BillingProduct {
     Decimal localizedPrice;
 
     bool availableToPurchase = false;
-    // The receipt of its latest purchase; empty without one. It names the purchase's state after "purchaseState".
+    // The receipt of its latest purchase; empty without one. It names the purchase's state after "purchaseState" and
+    // the purchase itself under "TransactionID".
     QString receipt;
+    QString transactionId;
     bool HasReceipt() const { return !receipt.isEmpty(); }
 };
+
+// The purchase that a receipt stands for; empty for a text that is no receipt.
+QString TransactionIdOfReceipt(const QString& receipt);
 
 // How the billing service speaks to the game. Each call comes on a later frame than the request that causes it.
 class IBillingListener {
@@ -56,8 +61,9 @@ public:
     virtual ~IBillingListener() = default;
 
     virtual void OnInitializeFailed(BillingInitializationFailureReason reason, const QString& message) = 0;
-    // A purchase that was paid, or is waiting for its payment (see the receipt's state). The service delivers it again
-    // at the next initialisation unless the answer is Complete.
+    // A purchase that was paid, or is waiting for its payment (see the receipt's state). Pending: the service delivers
+    // it again once the payment has settled. Complete: the game has taken it, and finishes it with FinishTransaction
+    // once it is recorded; until then each initialisation delivers it again.
     virtual PurchaseProcessingResult ProcessPurchase(const BillingProduct& product) = 0;
     virtual void OnPurchaseFailed(const BillingProduct& product, PurchaseFailureReason reason) = 0;
     virtual void OnInitialized() = 0;
@@ -73,6 +79,8 @@ public:
     virtual std::vector<BillingProduct> Products() const = 0;
     // Answers ProcessPurchase or OnPurchaseFailed.
     virtual void InitiatePurchase(const QString& productId) = 0;
+    // The purchase is recorded by the game and is not to be delivered again. Unknown ids are ignored.
+    virtual void FinishTransaction(const QString& transactionId) = 0;
 };
 
 }  // namespace vellmoor

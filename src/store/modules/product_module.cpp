@@ -177,4 +177,6 @@ Task<> ProductQuestRaiseModule::TryRaiseQuestObjectives(ProductTransactionType t
     for (const QuestObjectiveEnum objective : objectives) quests->RaiseEvent(objective, quantity, false);
 }
 
+REGISTER_QML_TYPES(ProductQuestRaiseModule);
+
 }  // namespace vellmoor

@@ -108,8 +108,8 @@ Task<> ChestRewardModule::GiveReward(ProductTransactionType transactionType, std
 
     Ref<CustomForcedGachaConfig> forced;
     if (!forceCustomGachaChest.isEmpty() && transactionType == ProductTransactionType::ChestKey) {
-        forced = BundleResources::LoadAsset<CustomForcedGachaConfig>(forceCustomGachaChest.section('/', 0, 0),
-                                                                     forceCustomGachaChest.section('/', 1));
+        forced = BundleResources::LoadAsset<CustomForcedGachaConfig>(forceCustomGachaChest.section('/', 0, -2),
+                                                                     forceCustomGachaChest.section('/', -1));
         co_await TryToAdaptForcedGachaPersistence();
     }
 

@@ -26,7 +26,8 @@ namespace {
 
 Ref<ProductConfig> LoadProduct(const QString& address) {
     if (address.isEmpty()) return nullptr;
-    return BundleResources::LoadAsset<ProductConfig>(address.section('/', 0, 0), address.section('/', 1));
+    // The archive's own name may hold slashes: "store/products/HcPack1".
+    return BundleResources::LoadAsset<ProductConfig>(address.section('/', 0, -2), address.section('/', -1));
 }
 
 void VerboseTimedReward(const QString& message) {

@@ -175,8 +175,12 @@ Task<> ProductController::RunTransaction(ProductTransactionModule* module, int s
     const ProductTransactionResult result = paid->value_or(ProductTransactionResult::Fail);
     Verbose(QString("Transaction Finished with status %1").arg(EnumName(result)), config);
     if (result != ProductTransactionResult::Success) co_return FinishTransaction(result);
-
-    rewardModule->SetPayment(module->TakePendingPayment());
+    // Whoever records the purchase does it in the save transaction of the payment and the grant.
+    rewardModule->SetPayment([self = QPointer(this), payment = module->TakePendingPayment()] {
+        const bool isTaken = !payment || payment();
+        if (isTaken && self) self->OnPaymentTaken(self);
+        return isTaken;
+    });
     questRaiseModule->TryRaiseQuestObjectives(type);
     if (const auto lowerHud = GameServices::GetService<ILowerHudService>()) lowerHud->UpdateLowerHud(true);
 
@@ -236,5 +240,7 @@ void ProductController::FinishTransaction(ProductTransactionResult result) {
     if (currentTransactionModule_) currentTransactionModule_->ResetStateAfterPurchaseCompletion();
     currentTransactionModule_ = nullptr;
 }
+
+REGISTER_QML_TYPES(ProductController);
 
 }  // namespace vellmoor

@@ -55,6 +55,8 @@ public:
 
     // After every transaction of this card, whatever its outcome.
     Event<ProductController*, ProductTransactionResult> OnPurchase;
+    // When the payment is taken, inside the save transaction that grants the reward: a write made here goes with both.
+    Event<ProductController*> OnPaymentTaken;
 
     // One transaction at a time, for every card of the game.
     static bool AreProductControllersBusy() { return areProductControllersBusy_; }
