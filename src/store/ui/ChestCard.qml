@@ -12,6 +12,7 @@ ProductController {
     productTitle: face.title
     productIcon: face.picture
     notSetupObject: face.waiting
+    informationModules: [info]
     transactionModules: [key, sc, hc]
     rewardModule: reward
     questRaiseModule: quests
@@ -27,6 +28,9 @@ ProductController {
         PriceButton { id: buyHc; objectName: "buyHc"; icon: "ui/art/gem" }
     }
 
+    IconButton { id: infoButton; objectName: "info"; x: parent.width - 42; y: 38; size: 36; icon: "info" }
+
+    ChestInfoActionInformationModule { id: info; button: infoButton; prioritizedTransactions: [key, sc, hc] }
     ChestKeyTransactionModule { id: key; hideIfNoPriceOfType: true; transactButton: buyKey; priceLabel: buyKey.label }
     SoftCurrencyPaymentTransactionModule { id: sc; hideIfNoPriceOfType: true; transactButton: buySc; priceLabel: buySc.label }
     HardCurrencyPaymentTransactionModule { id: hc; hideIfNoPriceOfType: true; transactButton: buyHc; priceLabel: buyHc.label }

@@ -9,6 +9,8 @@ ProductController {
     productTitle: face.title
     productIcon: face.picture
     notSetupObject: face.waiting
+    visibilityModules: [timer]
+    informationModules: [info]
     transactionModules: [free]
     rewardModule: reward
     questRaiseModule: quests
@@ -37,8 +39,28 @@ ProductController {
             Caption { id: timerText; anchors.fill: parent; anchors.margins: 6; size: 16; wrap: false }
         }
     }
+    Item {
+        id: claimsHolder
+        x: parent.width - 44
+        y: -8
+        width: 50
+        height: 30
+
+        Pill { anchors.fill: parent }
+        Caption { id: claimsText; anchors.fill: parent; anchors.margins: 3; size: 15; wrap: false }
+    }
+    IconButton { id: infoButton; objectName: "info"; x: parent.width - 42; y: 38; size: 36; icon: "info" }
     Badge { id: alert; x: parent.width - 20; y: -10; text: "!" }
 
+    TimedRewardVisibilityModule {
+        id: timer
+        timerLabelObj: timerHolder
+        timerLabel: timerText
+        availableClaimsObj: claimsHolder
+        availableClaimsLabel: claimsText
+        notification: alert
+    }
+    ChestInfoActionInformationModule { id: info; button: infoButton; prioritizedTransactions: [free] }
     TimedRewardAdTransactionModule {
         id: free
         transactButton: claim

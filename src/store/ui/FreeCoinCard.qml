@@ -10,6 +10,7 @@ ProductController {
     productRewardValue: face.amount
     productIcon: face.picture
     notSetupObject: face.waiting
+    visibilityModules: [timer]
     transactionModules: [free]
     rewardModule: reward
     questRaiseModule: quests
@@ -49,6 +50,14 @@ ProductController {
     }
     Badge { id: alert; x: parent.width - 20; y: -10; text: "!" }
 
+    TimedRewardVisibilityModule {
+        id: timer
+        timerLabelObj: timerHolder
+        timerLabel: timerText
+        availableClaimsObj: claimsHolder
+        availableClaimsLabel: claimsText
+        notification: alert
+    }
     TimedRewardAdTransactionModule {
         id: free
         transactButton: claim
