@@ -1,16 +1,7 @@
 #include "app/pending/stand_ins.h"
-#include "store/i_daily_store_offer_pool_service.h"
 #include "store/i_store_screens.h"
 
 namespace vellmoor {
-
-template <>
-Ref<IDailyStoreOfferPoolService> StandInFor() {
-    struct Idle : IDailyStoreOfferPoolService {
-        Task<bool> GetOfferBoughtState(DailyStoreIndex) override { return Task<bool>::Completed(true); }
-    };
-    return std::make_shared<Idle>();
-}
 
 // Nothing opens; a shortage popup is closed as soon as it is asked for.
 template <>
