@@ -11,6 +11,8 @@ ProductController {
     productDescription: world
     productIcon: preview
     notSetupObject: waiting
+    visibilityModules: [discount]
+    informationModules: [info]
     transactionModules: [multi]
     rewardModule: reward
     questRaiseModule: quests
@@ -24,7 +26,7 @@ ProductController {
     Title { id: title; x: 16; y: 212; width: 290; height: 36; size: 26; align: Qt.AlignLeft; wrap: false }
     Caption { id: world; x: 16; y: 248; width: 290; height: 30; size: 17; color: Theme.muted; align: Qt.AlignLeft }
     PriceButton { id: buy; objectName: "buy"; x: 316; y: 220; width: 170; height: 56; icon: "ui/art/gem" }
-    IconButton { id: infoButton; objectName: "info"; x: 20; y: 18; size: 36; icon: "info" }
+    IconButton { id: infoButton; objectName: "info"; x: 20; y: 18; size: 40; icon: "info" }
     Item {
         id: discountHolder
         x: parent.width - 90
@@ -43,6 +45,8 @@ ProductController {
         Rectangle { anchors.fill: parent; anchors.margins: 3; radius: Theme.radius; color: Theme.ink; opacity: 0.45 }
     }
 
+    ProductConfigDiscountLabelVisibilityModule { id: discount; rootObject: discountHolder; discountLabel: discountText }
+    ChestInfoActionInformationModule { id: info; button: infoButton; prioritizedTransactions: [multi] }
     MultiOfferHardCurrencyTransactionModule {
         id: multi
         transactButton: buy

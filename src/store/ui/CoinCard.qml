@@ -1,7 +1,7 @@
 import QtQuick
 import Vellmoor
 
-// Coins for crystals, or a free purse a few times a day.
+// Coins for crystals.
 ProductController {
     id: card
 
@@ -10,7 +10,7 @@ ProductController {
     productRewardValue: face.amount
     productIcon: face.picture
     notSetupObject: face.waiting
-    transactionModules: [hc, free]
+    transactionModules: [hc]
     rewardModule: reward
     questRaiseModule: quests
 
@@ -20,45 +20,9 @@ ProductController {
         tone: Theme.gold
 
         PriceButton { id: buyHc; objectName: "buyHc"; icon: "ui/art/gem" }
-        PriceButton {
-            id: claim
-            objectName: "claim"
-            tone: Theme.purple
-
-            Icon { id: adIcon; x: 8; y: 8; size: 32; name: "ad" }
-            Icon { id: trinketIcon; x: 6; y: 6; size: 36; name: "store/art/trinket_opening" }
-        }
-        Item {
-            id: timerHolder
-            width: parent.width
-            height: 48
-            visible: false
-
-            Pill { anchors.fill: parent }
-            Caption { id: timerText; anchors.fill: parent; anchors.margins: 6; size: 16; wrap: false }
-        }
     }
-    Item {
-        id: claimsHolder
-        x: parent.width - 44
-        y: -8
-        width: 50
-        height: 30
 
-        Pill { anchors.fill: parent }
-        Caption { id: claimsText; anchors.fill: parent; anchors.margins: 3; size: 15; wrap: false }
-    }
-    Badge { id: alert; x: parent.width - 20; y: -10; text: "!" }
-
-    HardCurrencyPaymentTransactionModule { id: hc; hideIfNoPriceOfType: true; transactButton: buyHc; priceLabel: buyHc.label }
-    TimedRewardAdTransactionModule {
-        id: free
-        hideIfNoPriceOfType: true
-        transactButton: claim
-        priceLabel: claim.label
-        adIcon: adIcon
-        trinketIcon: trinketIcon
-    }
+    HardCurrencyPaymentTransactionModule { id: hc; transactButton: buyHc; priceLabel: buyHc.label }
     SoftCurrencyRewardModule { id: reward }
     ProductQuestRaiseModule { id: quests }
 }

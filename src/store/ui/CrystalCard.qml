@@ -10,6 +10,7 @@ ProductController {
     productRewardValue: face.amount
     productIcon: face.picture
     notSetupObject: face.waiting
+    visibilityModules: [discount]
     transactionModules: [iap]
     rewardModule: reward
     questRaiseModule: quests
@@ -33,6 +34,7 @@ ProductController {
         Caption { id: discountText; anchors.fill: parent; anchors.margins: 3; size: 15; color: Theme.gold; wrap: false }
     }
 
+    IapDiscountLabelVisibilityModule { id: discount; rootObject: discountHolder; discountLabel: discountText }
     IapTransactionModule { id: iap; transactButton: buy; priceLabel: buy.label }
     IAPProductRewardModule { id: reward }
     ProductQuestRaiseModule { id: quests }

@@ -84,14 +84,15 @@ StoreGraphics {
                     spacing: 10
 
                     Repeater {
-                        model: ["store/products/NoAds", "store/products/FullBlessing"]
+                        model: ["NoAds", "FullBlessing"]
 
                         TrinketCard {
                             required property string modelData
 
+                            objectName: modelData
                             wide: true
                             width: (504 - 1 * 10) / 2
-                            productConfigAddress: modelData
+                            productConfigAddress: "store/products/" + modelData
                         }
                     }
                 }
@@ -101,13 +102,14 @@ StoreGraphics {
                     spacing: 10
 
                     Repeater {
-                        model: ["store/products/TrinketOfOpening", "store/products/GiftOfAbundance", "store/products/GiftOfPerseverance"]
+                        model: ["TrinketOfOpening", "GiftOfAbundance", "GiftOfPerseverance"]
 
                         TrinketCard {
                             required property string modelData
 
+                            objectName: modelData
                             width: (504 - 2 * 10) / 3
-                            productConfigAddress: modelData
+                            productConfigAddress: "store/products/" + modelData
                         }
                     }
                 }
@@ -124,13 +126,14 @@ StoreGraphics {
                     spacing: 10
 
                     Repeater {
-                        model: ["store/products/HcPack1", "store/products/HcPack2", "store/products/HcPack3", "store/products/HcPack4", "store/products/HcPack5", "store/products/HcPack6"]
+                        model: ["HcPack1", "HcPack2", "HcPack3", "HcPack4", "HcPack5", "HcPack6"]
 
                         CrystalCard {
                             required property string modelData
 
+                            objectName: modelData
                             width: (504 - 2 * 10) / 3
-                            productConfigAddress: modelData
+                            productConfigAddress: "store/products/" + modelData
                         }
                     }
                 }
@@ -146,14 +149,16 @@ StoreGraphics {
                     columns: 3
                     spacing: 10
 
+                    FreeCoinCard { objectName: "DailyCoins"; width: (504 - 2 * 10) / 3; productConfigAddress: "store/products/DailyCoins" }
                     Repeater {
-                        model: ["store/products/DailyCoins", "store/products/ScPack1", "store/products/ScPack2", "store/products/ScPack3", "store/products/ScPack4", "store/products/ScPack5"]
+                        model: ["ScPack1", "ScPack2", "ScPack3", "ScPack4", "ScPack5"]
 
                         CoinCard {
                             required property string modelData
 
+                            objectName: modelData
                             width: (504 - 2 * 10) / 3
-                            productConfigAddress: modelData
+                            productConfigAddress: "store/products/" + modelData
                         }
                     }
                 }
@@ -169,15 +174,21 @@ StoreGraphics {
                     columns: 3
                     spacing: 10
 
-                    Repeater {
-                        model: ["store/products/FreeSilverChest", "store/products/WoodenChest", "store/products/GoldenChest"]
-
-                        ChestCard {
-                            required property string modelData
-
-                            width: (504 - 2 * 10) / 3
-                            productConfigAddress: modelData
-                        }
+                    FreeChestCard {
+                        objectName: "FreeSilverChest"
+                        width: (504 - 2 * 10) / 3
+                        productConfigAddress: "store/products/FreeSilverChest"
+                    }
+                    ChestCard {
+                        objectName: "WoodenChest"
+                        width: (504 - 2 * 10) / 3
+                        productConfigAddress: "store/products/WoodenChest"
+                    }
+                    ChestCard {
+                        objectName: "GoldenChest"
+                        width: (504 - 2 * 10) / 3
+                        keyIcon: "ui/art/key_rare"
+                        productConfigAddress: "store/products/GoldenChest"
                     }
                 }
             }
@@ -194,16 +205,17 @@ StoreGraphics {
                     height: 300
 
                     Repeater {
-                        model: ["store/products/World1ChestBundle", "store/products/World2ChestBundle", "store/products/World3ChestBundle",
-                            "store/products/World4ChestBundle", "store/products/World5ChestBundle"]
+                        model: ["World1ChestBundle", "World2ChestBundle", "World3ChestBundle",
+                            "World4ChestBundle", "World5ChestBundle"]
 
                         Item {
                             required property string modelData
 
+                            objectName: modelData
                             width: bannerPages.width
                             height: bannerPages.height
 
-                            ChestBannerCard { anchors.centerIn: parent; productConfigAddress: parent.modelData }
+                            ChestBannerCard { anchors.centerIn: parent; productConfigAddress: "store/products/" + parent.modelData }
                         }
                     }
                 }

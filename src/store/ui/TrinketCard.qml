@@ -12,6 +12,8 @@ ProductController {
     productDescription: description
     productIcon: face.picture
     notSetupObject: face.waiting
+    visibilityModules: [owned, discount]
+    informationModules: [info]
     transactionModules: [iap]
     rewardModule: reward
     questRaiseModule: quests
@@ -52,7 +54,7 @@ ProductController {
         size: 15
         visible: card.wide
     }
-    IconButton { id: infoButton; objectName: "info"; x: parent.width - 40; y: 36; size: 34; icon: "info" }
+    IconButton { id: infoButton; objectName: "info"; x: parent.width - 42; y: 38; size: 36; icon: "info" }
     Item {
         id: discountHolder
         x: parent.width - 58
@@ -65,6 +67,9 @@ ProductController {
         Caption { id: discountText; anchors.fill: parent; anchors.margins: 3; size: 15; color: Theme.gold; wrap: false }
     }
 
+    TrinketCheckVisibilityModule { id: owned; purchaseButtonToInactivate: buy; buttonToHide: buy; checkToShow: check }
+    IapDiscountLabelVisibilityModule { id: discount; rootObject: discountHolder; discountLabel: discountText }
+    TrinketInfoActionInformationModule { id: info; button: infoButton; prioritizedTransactions: [iap] }
     IapTransactionModule { id: iap; transactButton: buy; priceLabel: buy.label }
     IAPProductRewardModule { id: reward }
     ProductQuestRaiseModule { id: quests }

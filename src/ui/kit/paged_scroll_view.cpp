@@ -15,7 +15,9 @@ constexpr double kSlideSeconds = 0.25;
 
 int PagedScrollView::PageCount() const {
     const auto children = pages->childItems();
-    return static_cast<int>(std::ranges::count_if(children, [](const QQuickItem* page) { return page->isVisible(); }));
+    // A Repeater that makes the pages sits among them, and is no page.
+    return static_cast<int>(std::ranges::count_if(
+        children, [](const QQuickItem* page) { return page->isVisible() && !page->inherits("QQuickRepeater"); }));
 }
 
 qreal PagedScrollView::PageWidth() const {

@@ -1,6 +1,7 @@
 #include "idle/timed_rewards_config.h"
 #include "inventory/equipment_library.h"
 #include "playtest/content_check.h"
+#include "store/daily/daily_store_pool_config.h"
 #include "store/products/product_config.h"
 
 namespace vellmoor {
@@ -108,7 +109,55 @@ void CheckReward(Content& content, const QString& address, const ProductConfig& 
     }
 }
 
+// Yesterday's product in a slot is kept out of that slot's pool today, with every offer that holds it: whichever it was,
+// an offer has to be left. A product that the library lacks could not be found again after a restart.
+void CheckDailySlot(Content& content, const QString& where, const std::vector<DailyStoreItemOffer>& pool,
+                    const std::set<QString>& library) {
+    content.Require(!pool.empty(), where, "has no offer");
+    for (const DailyStoreItemOffer& offer : pool) {
+        content.Require(!offer.variations.empty(), where, "has an offer without a variation");
+        for (const DailyStoreItemOfferVariation& variation : offer.variations) {
+            if (!variation.product) {
+                content.Require(false, where, "has a variation without a product");
+                continue;
+            }
+            const QString id = variation.product->id;
+            content.Require(variation.drawingWeight >= 1, where, id + " can never be drawn");
+            content.Require(library.contains(id), where, id + " is not in the products library");
+            const bool leavesAnother = std::ranges::any_of(pool, [&](const DailyStoreItemOffer& other) {
+                return !other.ProductIds().contains(id) && !other.variations.empty();
+            });
+            content.Require(leavesAnother, where, "has nothing left to offer on the day after " + id);
+        }
+    }
+}
+
 }  // namespace
+
+CONTENT_CHECK("daily store pools") {
+    std::set<QString> library;
+    for (const auto& [address, config] : content.All<DailyStoreProductsLibraryConfig>()) {
+        for (const auto& product : config->ProductsLibrary) {
+            if (product) library.insert(product->id);
+        }
+    }
+    const auto pools = content.All<DailyStorePoolConfig>();
+    content.Require(pools.size() == 1, DailyStorePoolConfig::kArchive, "has to hold exactly one pool");
+    for (const auto& [address, config] : pools) {
+        const DailyStoreOfferedItemsPoolSetup& items = config->offeredItems;
+        content.Require(items.fixedItem && !items.fixedItem->variations.empty(), address, "has no fixed offer");
+        if (items.fixedItem) {
+            for (const auto& variation : items.fixedItem->variations) {
+                content.Require(variation.product && library.contains(variation.product->id), address + ", fixedItem",
+                                "offers a product that is not in the products library");
+            }
+        }
+        const std::pair<const char*, const DailyStoreSlotConfig*> slots[] = {
+            {"slot2", &items.slot2}, {"slot3", &items.slot3}, {"slot4", &items.slot4},
+            {"slot5", &items.slot5}, {"slot6", &items.slot6}};
+        for (const auto& [name, slot] : slots) CheckDailySlot(content, address + ", " + name, slot->PossibleItems, library);
+    }
+}
 
 CONTENT_CHECK("store products") {
     std::set<EquipmentEnum> catalogue;
