@@ -124,7 +124,10 @@ TEST_F(DailyOffersRestart, ABoughtOfferShowsAsBoughtAfterARestartAndTheRotationB
         // Past the next midnight, the next build of the section draws anew: nothing is bought, and the slot offers
         // the other of its two offers.
         game.Back();
-        game.RunUntil([] { return Screen() == Screens::WorldSelector; }, "the campaign");
+        game.RunUntil(
+            [] { return Screen() == Screens::WorldSelector && !Get<IScreenFlowController>()->IsInTransition(); },
+            "the campaign");
+        game.Advance(1);
         const qint64 left = game.Await(Get<IDailyStoreOfferPoolService>()->GetRemainingTimeUntilNextRefresh());
         Time::SetWallClock(Time::UtcNow().addSecs(left + 5));
         auto& next = OpenDailyOffers(game);
@@ -162,7 +165,8 @@ TEST_F(DailyOffersRestart, AKillAtAnyFrameOfADailyPurchaseKeepsItsPaymentRewardA
             const Wallet owned = Owned();
             // Paid and given with the flag, or none of the three.
             if (bought) {
-                EXPECT_TRUE(owned == (Wallet{4100, 1}) || owned == (Wallet{4400, 0})) << owned.coins << " " << owned.keys;
+                EXPECT_TRUE(owned == (Wallet{4100, 1}) || owned == (Wallet{4400, 0}))
+                    << owned.coins << " " << owned.keys;
             } else {
                 EXPECT_EQ(owned, (Wallet{5000, 0}));
             }

@@ -51,9 +51,8 @@ QQuickItem* DailyProductsSetterGraphics::RowOf(int slotIndex) const {
 
 Ref<ProductController> DailyProductsSetterGraphics::InstantiateTemplate(int slotIndex, const ProductConfig& product) {
     const ProductRewardType rewardType = product.RewardType();
-    const auto entry = std::ranges::find_if(controllerTemplates, [&](const ControllerTemplateByRewardType* candidate) {
-        return candidate->Fits(product);
-    });
+    const auto entry = std::ranges::find_if(
+        controllerTemplates, [&](const ControllerTemplateByRewardType* candidate) { return candidate->Fits(product); });
     QQuickItem* row = RowOf(slotIndex);
     if (entry == controllerTemplates.end() || !row) {
         LogError(LoggerTags::Store, "There's no product controller template set for " + EnumName(rewardType) +
