@@ -32,7 +32,7 @@
 #include "run/encounter_tries_service.h"
 #include "run/progression_manager.h"
 #include "storage/i_database_service.h"
-#include "store/i_daily_store_offer_pool_service.h"
+#include "store/daily/daily_store_offer_pool_service.h"
 #include "store/i_store_screens.h"
 #include "store/products/store_remote_config_service.h"
 #include "ui/hud/global_hud.h"
@@ -119,7 +119,7 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterUnlessPresent<IAudioWrapperService>(std::make_shared<AudioWrapperService>());
 
     BeginStep(0.9f, "Daily Store");
-    RegisterUnlessPresent<IDailyStoreOfferPoolService>(StandInFor<IDailyStoreOfferPoolService>());
+    RegisterUnlessPresent<IDailyStoreOfferPoolService>(co_await DailyStoreOfferPoolService::Create());
     RegisterUnlessPresent<IStoreScreens>(StandInFor<IStoreScreens>());
 
     BeginStep(0.91f, "Survey");

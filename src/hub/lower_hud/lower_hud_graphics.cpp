@@ -11,7 +11,7 @@
 #include "modes/mode_screens.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "store/i_daily_store_offer_pool_service.h"
-#include "store/store_graphics.h"
+#include "store/ui/store_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 

@@ -6,8 +6,8 @@
 #include "economy/i_credits.h"
 #include "offers/i_iap_service.h"
 #include "platform/system/error.h"
-#include "store/store_graphics.h"
 #include "store/ui/product_info_popups.h"
+#include "store/ui/store_graphics.h"
 
 namespace vellmoor {
 namespace {

@@ -16,8 +16,8 @@
 #include "platform/system/error.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "store/products/store_events.h"
-#include "store/store_graphics.h"
 #include "store/ui/product_info_popups.h"
+#include "store/ui/store_graphics.h"
 #include "store/ui/use_currency_confirmation_popup_graphics.h"
 #include "ui/popups/generic_dialogs.h"
 

@@ -2,13 +2,14 @@
 
 #include <functional>
 
-#include "platform/async/task.h"
-#include "store/products/product_confirm_popup_info.h"
+#include "store/ui/product_info_popups.h"
 
 namespace vellmoor {
 
-// Asks the player to confirm spending currency on a product.
-class UseCurrencyConfirmationPopupGraphics {
+// Asks the player to confirm spending currency on a product: its picture, its name and the price on the button.
+class UseCurrencyConfirmationPopupGraphics : public ProductWithConfirmationPopupGraphics {
+    Q_OBJECT
+
 public:
     // Completes when the popup has been pushed.
     static Task<> Open(ProductConfirmPopupInfo info, std::function<void()> onConfirm,
