@@ -4,8 +4,8 @@
 #include "content/localization/i_localization.h"
 #include "economy/credits.h"
 #include "store/products/product_config.h"
-#include "store/ui/store_graphics.h"
 #include "store/ui/product_info_popups.h"
+#include "store/ui/store_graphics.h"
 
 namespace vellmoor {
 

@@ -109,8 +109,8 @@ void CheckReward(Content& content, const QString& address, const ProductConfig& 
     }
 }
 
-// Yesterday's product in a slot is kept out of that slot's pool today, with every offer that holds it: whichever it was,
-// an offer has to be left. A product that the library lacks could not be found again after a restart.
+// Yesterday's product in a slot is kept out of that slot's pool today, with every offer that holds it: whichever it
+// was, an offer has to be left. A product that the library lacks could not be found again after a restart.
 void CheckDailySlot(Content& content, const QString& where, const std::vector<DailyStoreItemOffer>& pool,
                     const std::set<QString>& library) {
     content.Require(!pool.empty(), where, "has no offer");
@@ -152,10 +152,13 @@ CONTENT_CHECK("daily store pools") {
                                 "offers a product that is not in the products library");
             }
         }
-        const std::pair<const char*, const DailyStoreSlotConfig*> slots[] = {
-            {"slot2", &items.slot2}, {"slot3", &items.slot3}, {"slot4", &items.slot4},
-            {"slot5", &items.slot5}, {"slot6", &items.slot6}};
-        for (const auto& [name, slot] : slots) CheckDailySlot(content, address + ", " + name, slot->PossibleItems, library);
+        const std::pair<const char*, const DailyStoreSlotConfig*> slots[] = {{"slot2", &items.slot2},
+                                                                             {"slot3", &items.slot3},
+                                                                             {"slot4", &items.slot4},
+                                                                             {"slot5", &items.slot5},
+                                                                             {"slot6", &items.slot6}};
+        for (const auto& [name, slot] : slots)
+            CheckDailySlot(content, address + ", " + name, slot->PossibleItems, library);
     }
 }
 
