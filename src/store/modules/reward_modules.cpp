@@ -39,7 +39,11 @@ Task<> CurrencyRewardModule::GiveReward(ProductTransactionType transactionType, 
                            ? product->GetRewardData<ProductCurrencyRewardData>()
                            : nullptr;
     const bool fits = data && data->CurrencyCredit() == Credit();
-    if (transactionType != ProductTransactionType::Iap) {
+    if (transactionType == ProductTransactionType::Iap) {
+        // The purchase service has granted it; what records the purchase still hears that it was paid.
+        const WritesTogether together;
+        TakePaymentOrThrow(Pay(), *product);
+    } else {
         if (!fits) {
             LogError(LoggerTags::Store, "Currency Module is trying to process " + product->AssetName() +
                                             ", which has wrong reward type or credit");
@@ -215,6 +219,10 @@ Task<> PatrolGenericRewardModule::GiveReward(ProductTransactionType, std::functi
 
 Task<> IAPProductRewardModule::GiveReward(ProductTransactionType, std::function<void()> onRewardGiven) {
     const Ref<ProductConfig> product = productConfig_;
+    {
+        const WritesTogether together;
+        TakePaymentOrThrow(Pay(), *product);
+    }
     co_await PurchaseSuccessConfirmationGraphics::Open(product->Title(), product->Icon());
     co_await PlaySfx(sound);
     onRewardGiven();
