@@ -142,8 +142,8 @@ Task<> GameInitialization::InitializeHVServices() {
     TestPurchaseSheetGraphics::UseForTestPurchases();
     RegisterUnlessPresent<IBillingSdk>(std::make_shared<LocalBilling>());
     const auto iap = std::make_shared<IAPService>();
-    const Task<Ref<IAPStore>> shop = iap->InitAndGetHvShop(Get<IAnalytics>(), databases.Result()->GetDatabaseProvider(),
-                                                           databases.Result(), Get<IBillingSdk>());
+    Tracker::RegisterWhenReady<IAPStore>(iap->InitAndGetHvShop(
+        Get<IAnalytics>(), databases.Result()->GetDatabaseProvider(), databases.Result(), Get<IBillingSdk>()));
 
     BeginStep(0.375f, "HV Local Notifications");
 

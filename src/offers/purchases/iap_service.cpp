@@ -60,6 +60,10 @@ QString IAPItem::GetItemId() const {
     const auto entry = GetRemoteConfigForIap(ItemType);
     if (!entry) return fallback;
     if (!ContainsId(entry->IapItemId)) {
+        // Once a run for each type: prices are asked for every frame a card shows.
+        static QSet<int> reported;
+        if (reported.contains(static_cast<int>(ItemType))) return fallback;
+        reported.insert(static_cast<int>(ItemType));
         LogError(LoggerTags::Iap, "The remote IapItems sells " + entry->IapItemId + " for " + EnumName(ItemType) +
                                       ", which is none of its products; " + fallback + " is sold instead");
         return fallback;

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "platform/services/currency.h"
+#include "platform/services/device.h"
 #include "platform/services/outside_services.h"
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
@@ -35,6 +36,13 @@ QString ReceiptOf(const QString& transactionId, const QString& productId, bool i
     return QString::fromUtf8(QJsonDocument(receipt).toJson(QJsonDocument::Compact));
 }
 
+// A text, or texts by language: the device's, or else English.
+QString InLanguage(const QJsonValue& value) {
+    if (!value.isObject()) return value.toString();
+    const QJsonObject texts = value.toObject();
+    return texts.value(Device::Language()).toString(texts.value("en").toString());
+}
+
 }  // namespace
 
 QString TransactionIdOfReceipt(const QString& receipt) {
@@ -54,8 +62,8 @@ LocalBilling::LocalBilling() {
             continue;
         }
         prices_.insert(entry.value("id").toString(),
-                       {*price, entry.value("currency").toString(currency), entry.value("title").toString(),
-                        entry.value("description").toString()});
+                       {*price, entry.value("currency").toString(currency), InLanguage(entry.value("title")),
+                        InLanguage(entry.value("description"))});
     }
 }
 

@@ -10,10 +10,10 @@
 namespace vellmoor {
 
 // Stands in for the store's billing service. No money moves and no network is used: each buy asks the player to
-// accept or cancel a test purchase. The prices come from the shipped billing-products.json (a file of that name in the
-// data folder replaces it). What the service owes and what the player owns stay in billing.json in the data folder,
-// apart from the saves. See [billing] in settings.ini for its switches; the Billing switch takes it offline, stalls it
-// or makes every purchase fail.
+// accept or cancel a test purchase. The prices, and the titles in the device's language, come from the shipped
+// billing-products.json (a file of that name in the data folder replaces it). What the service owes and what the player
+// owns stay in billing.json in the data folder, apart from the saves. See [billing] in settings.ini for its switches;
+// the Billing switch takes it offline, stalls it or makes every purchase fail.
 class LocalBilling : public IBillingSdk {
 public:
     static constexpr auto kFileName = "billing.json";
