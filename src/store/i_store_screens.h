@@ -15,11 +15,6 @@ class IStoreScreens {
 public:
     virtual ~IStoreScreens() = default;
 
-    virtual void OpenNotEnoughHc(int amountLacked, std::function<void(ProductTransactionResult)> onPurchase,
-                                 std::function<void()> onClose, PurchaseOfferLocation offerLocation) = 0;
-    virtual void OpenNotEnoughSc(int amountLacked, std::function<void(ProductTransactionResult)> onPurchase,
-                                 std::function<void()> onClose, bool keepEarlierCallback,
-                                 PurchaseOfferLocation offerLocation) = 0;
     virtual Task<> OpenBlessing(Ref<ProductConfig> product, PurchaseOfferLocation location) = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "economy/i_credits.h"
 #include "platform/assets/picture.h"
 #include "platform/text/label.h"
+#include "store/ui/purchase_popup_graphics.h"
 #include "store/ui/purchase_success_confirmation_graphics.h"
 #include "store/ui/use_currency_confirmation_popup_graphics.h"
 #include "support/game_test.h"
@@ -109,6 +110,43 @@ TEST_F(StorePopups, TheNoAdsButtonShowsUntilTheBlessingNoAdsOrAllThreeTrinketsAr
     Step(30);
     EXPECT_TRUE(TopPopup().isNull()) << "Closing it leads nowhere";
     EXPECT_EQ(Get<IScreenFlowController>()->GetCurrentScreenName(), Screens::WorldSelector);
+}
+
+// Bought by test purchase from the shortage form: the popup goes before the payment sheet, the celebration names the
+// pack with the purse, and the coins come once; a cancel says nothing and a second tap buys nothing more.
+TEST_F(StorePopups, ThePurchasePopupSellsTheShortagePackOnceAndLeavesNoBackKeyActionBehind) {
+    Boot();
+    OpenCampaign();
+    const auto coins = [] { return static_cast<int>(Get<ICredits>()->GetCreditValue(Credits::SoftCurrency)); };
+    const int before = coins();
+    for (const bool accepts : {false, true}) {
+        SCOPED_TRACE(accepts);
+        Await(PurchasePopupGraphics::Open(PurchaseOfferLocation::NoScRunPopup));
+        Step(30);
+        EXPECT_EQ(TopPopup(), "PurchasePopup");
+        ASSERT_NE(Find<Label>("complete/amount"), nullptr);
+        EXPECT_EQ(Find<Label>("complete/amount")->Text(), "30.000");
+        EXPECT_EQ(Find<Label>("complete/title")->Text(), "Mountain of Coins");
+        const std::optional<QPointF> buy = ReachablePoint(Find("purchaseBuy"));
+        ASSERT_TRUE(buy);
+        TapAt(*buy);
+        TapAt(*buy);
+        RunUntil([] { return TopPopup().isNull(); }, "the popup goes first");
+        Tap(accepts ? "acceptTestPurchase" : "cancelTestPurchase");
+        Step(60);
+        EXPECT_EQ(TopPopup().isNull(), !accepts);
+        if (accepts) {
+            EXPECT_EQ(TopPopup(), "PurchaseSuccess");
+            EXPECT_EQ(Find<Label>("title")->Text(), "Mountain of Coins");
+            Tap("okButton");
+            Step(60);
+        }
+        EXPECT_EQ(coins(), before + (accepts ? 30000 : 0));
+    }
+    // The body's back-key action went with it: the back key now reaches the campaign's own question.
+    Back();
+    Step(30);
+    EXPECT_EQ(TopPopup(), "ExitGamePopup");
 }
 
 }  // namespace

@@ -7,6 +7,13 @@
 
 namespace vellmoor {
 
+bool ControllerTemplateByRewardType::Fits(const ProductConfig& product) const {
+    if (rewardType != EnumName(product.RewardType())) return false;
+    if (currencyCredit.isEmpty() || product.RewardType() != ProductRewardType::Currency) return true;
+    const auto* data = product.GetRewardData<ProductCurrencyRewardData>();
+    return data && EnumName(data->CurrencyCredit()) == currencyCredit;
+}
+
 void DailyProductsSetterGraphics::OnCreate() {
     Start(SetupDailyStore());
 }
@@ -18,7 +25,7 @@ Routine DailyProductsSetterGraphics::SetupDailyStore() {
     std::vector<Task<>> setups;
     for (int slot = 0; slot < static_cast<int>(products.size()); ++slot) {
         const Ref<ProductConfig>& product = products[slot];
-        Ref<ProductController> controller = product ? InstantiateTemplate(slot, product->RewardType()) : nullptr;
+        Ref<ProductController> controller = product ? InstantiateTemplate(slot, *product) : nullptr;
         // A slot without a product or a card keeps its place, empty, and the others are built all the same.
         if (!controller) InstantiateEmptySlot(slot);
         if (controller) {
@@ -42,10 +49,10 @@ QQuickItem* DailyProductsSetterGraphics::RowOf(int slotIndex) const {
     return row < static_cast<int>(rowParents.size()) ? rowParents[row] : nullptr;
 }
 
-Ref<ProductController> DailyProductsSetterGraphics::InstantiateTemplate(int slotIndex, ProductRewardType rewardType) {
-    const auto entry = std::ranges::find_if(controllerTemplates, [&](const ControllerTemplateByRewardType* candidate) {
-        return candidate->rewardType == EnumName(rewardType);
-    });
+Ref<ProductController> DailyProductsSetterGraphics::InstantiateTemplate(int slotIndex, const ProductConfig& product) {
+    const ProductRewardType rewardType = product.RewardType();
+    const auto entry = std::ranges::find_if(
+        controllerTemplates, [&](const ControllerTemplateByRewardType* candidate) { return candidate->Fits(product); });
     QQuickItem* row = RowOf(slotIndex);
     if (entry == controllerTemplates.end() || !row) {
         LogError(LoggerTags::Store, "There's no product controller template set for " + EnumName(rewardType) +

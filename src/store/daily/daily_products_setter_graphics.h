@@ -13,7 +13,11 @@ class ControllerTemplateByRewardType : public View {
 public:
     // A ProductRewardType by name.
     VIEW_VALUE(QString, rewardType, "Currency")
+    // For currencies, the credit by name, as each credit has its own reward; empty for any.
+    VIEW_VALUE(QString, currencyCredit, "")
     VIEW_REF(QQmlComponent, productControllerTemplate)
+
+    bool Fits(const ProductConfig& product) const;
 };
 
 // Fills the store's daily section with the six offers of the rotation, three to a row, the bought ones shown as
@@ -40,7 +44,7 @@ protected:
 
 private:
     Routine SetupDailyStore();
-    Ref<ProductController> InstantiateTemplate(int slotIndex, ProductRewardType rewardType);
+    Ref<ProductController> InstantiateTemplate(int slotIndex, const ProductConfig& product);
     void InstantiateEmptySlot(int slotIndex);
     QQuickItem* RowOf(int slotIndex) const;
     Task<> SetInitialAvailableStateOnProducts();

@@ -30,7 +30,7 @@ StoreGraphics {
     chestsAnchor: chests
     chestBannersAnchor: banners
     dailyOffersAnchor: daily
-    sectionContents: [trinkets.loader, crystals.loader, coins.loader, chests.loader, banners.loader]
+    sectionContents: [daily.loader, trinkets.loader, crystals.loader, coins.loader, chests.loader, banners.loader]
 
     Backdrop { anchors.fill: parent; source: "ui/art/hub" }
     Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.35 }
@@ -58,7 +58,14 @@ StoreGraphics {
                 objectName: "dailyOffersSection"
                 titleKey: "store.section_daily"
                 tone: Theme.green
-                visible: false
+                cards: Component {
+                    Item {
+                        width: 540
+                        height: childrenRect.height
+
+                        DailyOffers { objectName: "dailyOffers"; anchors.horizontalCenter: parent.horizontalCenter }
+                    }
+                }
             }
             Section {
                 id: trinkets
