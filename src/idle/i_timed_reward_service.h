@@ -25,7 +25,7 @@ public:
     virtual Task<> UpdateServerSyncTime() = 0;
     virtual Task<TimedRewardEnvironmentState> CheckEnvironment(TimedReward reward) = 0;
     virtual Task<bool> CanShow(TimedReward reward) = 0;
-    // Starts the count again when the interval has run out.
+    // Writes nothing: an interval that has run out reads as a fresh one, whose count the next claim starts over.
     virtual Task<TimedRewardAvailability> GetAvailability(TimedReward reward) = 0;
     // Counts one claim now; the first opens the interval.
     virtual Task<> SaveClaimedNow(TimedReward reward) = 0;

@@ -81,24 +81,17 @@ Task<TimedRewardDAO> TimedRewardService::GetTimedRewardData(TimedReward reward) 
     co_return row.value_or(TimedRewardDAO{key});
 }
 
-Task<int> TimedRewardService::GetAvailableClaimsAmount(TimedReward reward) {
-    const auto entry = config_->GetRewardEntry(reward);
-    if (!entry) co_return 1;
-    co_return entry->MaxClaimsPerInterval - (co_await GetTimedRewardData(reward)).AlreadyClaimedAmount;
+bool TimedRewardService::HasIntervalRunOut(TimedReward reward, const TimedRewardDAO& row) const {
+    return config_->GetEpochTimeClaimInterval(reward) < Epoch::Now() - row.OpenedEpochTime;
 }
 
 Task<TimedRewardAvailability> TimedRewardService::GetAvailability(TimedReward reward) {
     const TimedRewardDAO row = co_await GetTimedRewardData(reward);
-    const qint64 interval = config_->GetEpochTimeClaimInterval(reward);
     const qint64 elapsed = Epoch::Now() - row.OpenedEpochTime;
-    int claimsLeft = 0;
-    if (interval < elapsed) {
-        GameDatabase()->WriteQuery<TimedRewardDAO>(
-            "UPDATE TimedRewardDAO SET AlreadyClaimedAmount=0, OpenedEpochTime=0 WHERE RewardKey=?", {row.RewardKey});
-        claimsLeft = config_->GetMaxClaimsPerIntervalAmount(reward);
-    } else {
-        claimsLeft = co_await GetAvailableClaimsAmount(reward);
-    }
+    const qint64 interval = config_->GetEpochTimeClaimInterval(reward);
+    const int allowed = config_->GetMaxClaimsPerIntervalAmount(reward);
+    // An interval that has run out counts as closed; the claim that opens the next one starts its count over.
+    const int claimsLeft = interval < elapsed ? allowed : allowed - row.AlreadyClaimedAmount;
     co_return TimedRewardAvailability{claimsLeft > 0, claimsLeft, interval - elapsed};
 }
 
@@ -108,10 +101,11 @@ Task<> TimedRewardService::SaveClaimedNow(TimedReward reward) {
 
 Task<std::function<void()>> TimedRewardService::ReadyClaim(TimedReward reward) {
     TimedRewardDAO row = co_await GetTimedRewardData(reward);
-    const auto entry = config_->GetRewardEntry(reward);
-    const int allowed = entry ? entry->MaxClaimsPerInterval : 1;
+    const int allowed = config_->GetMaxClaimsPerIntervalAmount(reward);
     co_return [this, reward, allowed, row, counted = std::make_shared<bool>(false)]() mutable {
         if (std::exchange(*counted, true)) return;
+        // Judged when the claim is counted, which may be an ad's length after it was readied.
+        if (HasIntervalRunOut(reward, row)) row = TimedRewardDAO{row.RewardKey};
         if (row.OpenedEpochTime < 1) row.OpenedEpochTime = Epoch::Now();
         ++row.AlreadyClaimedAmount;
         GameDatabase()->InsertData(row);

@@ -49,7 +49,8 @@ public:
 
 private:
     Task<TimedRewardDAO> GetTimedRewardData(TimedReward reward);
-    Task<int> GetAvailableClaimsAmount(TimedReward reward);
+    // True also for a reward that has no interval open.
+    bool HasIntervalRunOut(TimedReward reward, const TimedRewardDAO& row) const;
     Task<bool> HasTravelledInTime();
     bool IsInCooldown(TimedReward reward) const;
 

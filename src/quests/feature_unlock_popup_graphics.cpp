@@ -2,6 +2,7 @@
 
 #include "core/game_services.h"
 #include "quests/feature_unlock_config.h"
+#include "quests/feature_unlock_token_graphics.h"
 #include "quests/i_feature_unlock_service.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -50,6 +51,6 @@ void FeatureUnlockPopupGraphics::OnDestroy() {
     if (iconTarget_) iconTarget_->setScale(1);
 }
 
-REGISTER_QML_TYPES(FeatureUnlockPopupGraphics);
+REGISTER_QML_TYPES(FeatureUnlockPopupGraphics, FeatureUnlockTokenGraphics);
 
 }  // namespace vellmoor

@@ -34,7 +34,8 @@ Task<std::vector<Ref<FeatureUnlockConfig>>> FeatureUnlockConfig::LoadAll(std::ve
 Task<Ref<FeatureUnlockService>> FeatureUnlockService::Create(Ref<IDatabaseProvider> databaseProvider) {
     co_await databaseProvider->Initialized();
     const Ref<IDatabase> database = databaseProvider->GetDatabase();
-    co_return std::make_shared<FeatureUnlockService>(database, co_await database->GetTable<FeatureUnlockDao>());
+    co_return std::make_shared<FeatureUnlockService>(
+        database, co_await database->ReadQuery<FeatureUnlockDao>(FeatureUnlockDao::GetAllEntriesQuery));
 }
 
 FeatureUnlockService::FeatureUnlockService(Ref<IDatabase> database, const std::vector<FeatureUnlockDao>& rows)
@@ -96,8 +97,7 @@ Task<> FeatureUnlockService::HideFeaturesToUnlockOriginalIcons() {
 }
 
 Task<bool> FeatureUnlockService::WillFeatureShowUnlock(FeatureUnlockName name) {
-    const auto row = shownByFeature_.find(name);
-    return Task<bool>::Completed(row == shownByFeature_.end() || !row->second);
+    co_return (co_await FeatureUnlockDao::GetFeatureUnlockShownData(database_, name)).UnlockAnimationWasShown == 0;
 }
 
 Task<> FeatureUnlockService::ShowUnlockedFeatures() {

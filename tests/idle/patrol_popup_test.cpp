@@ -6,7 +6,10 @@
 #include "idle/views/patrol_popup_graphics.h"
 #include "offers/ads/i_ads_service.h"
 #include "platform/async/time.h"
+#include "platform/system/files.h"
 #include "platform/text/label.h"
+#include "quests/feature_unlock_popup_graphics.h"
+#include "quests/i_feature_unlock_service.h"
 #include "run/character_campaign_progression_dao.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
@@ -212,6 +215,83 @@ TEST_F(PatrolPopup, TheGamesOwnPlaceholderAdPaysAQuickEarning) {
     Collect(*this);
     EXPECT_EQ(Balance(Credits::SoftCurrency), coins + quick);
     EXPECT_EQ(ClaimsUsed(*this, TimedReward::QuickEarningAd, 3), 1);
+}
+
+QString Amounts(const std::vector<RewardEnumAmount>& rewards) {
+    QStringList amounts;
+    for (const RewardEnumAmount& reward : rewards)
+        amounts << EnumName(reward.RewardIdEnum) + QString::number(reward.Amount);
+    return amounts.join(' ');
+}
+
+using PatrolPopupRestart = RestartTest;
+
+// Unlocked at a run's end, the patrol is announced on the hub. The game then stays closed for five hours: the patrol
+// holds what five hours earn, and its claim and both quick earnings pay once each, by pointer.
+TEST_F(PatrolPopupRestart, IsAnnouncedAndAfterFiveHoursClosedHoldsFiveHoursEarnings) {
+    const QString closedAt = folder.filePath("closed");
+    Launch([&](GameHarness& game) {
+        game.OpenMainMenu();
+        const auto patrol = Get<IPatrolEarningsService>();
+        EXPECT_FALSE(game.Await(patrol->IsPatrolUnlocked()));
+        // What the end of the run that reached world three does.
+        SetHighscore(game, {.ReachedWorld = 3, .ViewedWorld = 3, .ReachedStage = 2});
+        game.Await(patrol->UpdateRewardRules());
+        game.Await(FeatureUnlockRegisterer::SetFeaturesToUnlockOnRunEnd());
+        game.OpenCampaign();
+        QStringList announced;
+        for (double quiet = 0; quiet < 3;) {
+            if (!game.CanTap("FeatureUnlockPopup/continueButton")) {
+                game.Advance(0.1);
+                quiet += 0.1;
+                continue;
+            }
+            announced << game.Find<FeatureUnlockPopupGraphics>("FeatureUnlockPopup")->featureNameText->Text();
+            game.Tap("FeatureUnlockPopup/continueButton");
+            quiet = 0;
+        }
+        EXPECT_TRUE(announced.contains("The Patrol")) << announced.join(", ").toStdString();
+        EXPECT_FALSE(game.Await(Get<IFeatureUnlockService>()->WillFeatureShowUnlock(FeatureUnlockName::Patrol)));
+        EXPECT_TRUE(game.CanTap("patrolHubButton"));
+        WriteWholeFile(closedAt, Time::UtcNow().toString(Qt::ISODateWithMs).toUtf8());
+    });
+
+    options.now = QDateTime::fromString(ReadWholeFile(closedAt), Qt::ISODateWithMs).addSecs(5 * 3600);
+    Launch([](GameHarness& game) {
+        game.OpenCampaign();
+        const auto patrol = Get<IPatrolEarningsService>();
+        const int quick = patrol->GetAllRewardsQuantitiesByMinutes(120).front().Amount;
+        game.Advance(0.5);
+        game.Tap("patrolHubButton");
+        game.RunUntil([&] { return game.CanTap("patrolClaimButton"); }, "the patrol popup");
+        const auto due = patrol->GetAllCurrentRewardsQuantities();
+        // The hour that the unlock grants, and the five hours away.
+        EXPECT_EQ(Amounts(due), Amounts(patrol->GetAllRewardsQuantitiesByMinutes(60 + 300)));
+        ASSERT_EQ(due.front().RewardIdEnum, SC);
+
+        const double coins = Balance(Credits::SoftCurrency);
+        DoubleTap(game, "patrolClaimButton");
+        Collect(game);
+        EXPECT_EQ(Balance(Credits::SoftCurrency), coins + due.front().Amount);
+        EXPECT_FALSE(game.CanTap("patrolClaimButton"));
+
+        // The game's own placeholder ad, then gems; each tapped twice.
+        const auto quickEarning = [&](const QString& way) {
+            game.Tap("patrolQuickButton");
+            game.RunUntil([&] { return game.CanTap(way); }, "the quick earnings");
+            DoubleTap(game, way);
+            Collect(game);
+        };
+        quickEarning("patrolQuickFree");
+        EXPECT_EQ(Balance(Credits::SoftCurrency), coins + due.front().Amount + quick);
+        EXPECT_EQ(ClaimsUsed(game, TimedReward::QuickEarningAd, 3), 1);
+        Get<ICredits>()->SetCredits(Credits::HardCurrency, 100, "test");
+        quickEarning("patrolQuickPaid");
+        EXPECT_EQ(Balance(Credits::SoftCurrency), coins + due.front().Amount + 2 * quick);
+        EXPECT_EQ(Balance(Credits::HardCurrency), 80);
+        EXPECT_EQ(ClaimsUsed(game, TimedReward::QuickEarningHc, 2), 1);
+        EXPECT_EQ(ClaimsUsed(game, TimedReward::QuickEarningAd, 3), 1);
+    });
 }
 
 TEST(PatrolScene, ShowsTheSelectedHerosWorldOrTheSwordsmansWhileTheSelectedHeroHasCompletedNone) {

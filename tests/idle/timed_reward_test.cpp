@@ -3,8 +3,10 @@
 #include "idle/i_patrol_earnings_service.h"
 #include "idle/i_timed_reward_service.h"
 #include "idle/timed_reward_generic_component.h"
+#include "idle/timed_reward_service.h"
 #include "platform/async/time.h"
 #include "platform/services/outside_services.h"
+#include "storage/i_database_service.h"
 #include "support/game_test.h"
 #include "support/remote_values.h"
 
@@ -64,6 +66,20 @@ TEST_F(TimedRewards, ClaimsAreCountedInTheirIntervalWithACooldownAfterTheLast) {
         EXPECT_EQ(availability.CanClaim, claims > 0) << at;
         EXPECT_NEAR(availability.EpochTimeToNextClaim, toNext, 5) << at;
     }
+
+    // Asking wrote nothing: the row of the interval that ran out stays until the claim that opens the next one, which
+    // counts from one again.
+    const auto claimed = [&] {
+        return Await(GameDatabase()->GetObjectOrDefault<TimedRewardDAO>("RewardKey", "QuickEarningHc"))
+            .value_or(TimedRewardDAO{})
+            .AlreadyClaimedAmount;
+    };
+    EXPECT_EQ(claimed(), 2);
+    Await(rewards->SaveClaimedNow(QuickEarningHc));
+    EXPECT_EQ(claimed(), 1);
+    const TimedRewardAvailability reopened = Await(rewards->GetAvailability(QuickEarningHc));
+    EXPECT_EQ(reopened.AvailableClaims, 1);
+    EXPECT_NEAR(reopened.EpochTimeToNextClaim, Epoch::Day, 5);
 }
 
 TEST_F(TimedRewards, TheEnvironmentIsCheckedInOrderAndABlockedSyncKeepsTheLastServerTime) {

@@ -158,6 +158,20 @@ TEST_F(FeatureUnlock, AFeatureIsScheduledOnceAndAnAnnouncedOneStaysAnnounced) {
     Await(service->ScheduleNewFeatureIfUnlocked(GameDatabase(), ChaosBounty, passes));
     EXPECT_EQ(Rows(*this), "ChaosBounty 1, Patrol 0");
     EXPECT_FALSE(Await(service->WillFeatureShowUnlock(ChaosBounty)));
+
+    // The table's reads: a feature without a row reads as the default one.
+    const auto database = GameDatabase();
+    const auto pending = Await(FeatureUnlockDao::GetAllFeaturesToShowUnlock(*database));
+    ASSERT_EQ(pending.size(), 1);
+    EXPECT_EQ(pending.front().FeatureToUnlockName, Patrol);
+    EXPECT_EQ(Await(FeatureUnlockDao::GetFeatureUnlockShownData(database, ChaosBounty)).UnlockAnimationWasShown, 1);
+    const FeatureUnlockDao none = Await(FeatureUnlockDao::GetFeatureUnlockShownData(database, Quests));
+    EXPECT_EQ(none.FeatureToUnlockName, None);
+    EXPECT_EQ(none.UnlockAnimationWasShown, 0);
+
+    Await(FeatureUnlockDao::ClearFeatureUnlockSave(*database));
+    EXPECT_EQ(Rows(*this), "");
+    EXPECT_TRUE(Await(service->WillFeatureShowUnlock(ChaosBounty)));
 }
 
 // The patrol has no button on the hub yet: its announcement has nowhere to fly to. The quests' has, and flies there.

@@ -4,12 +4,16 @@
 #include "core/time/epoch.h"
 #include "economy/i_credits.h"
 #include "hub/main_menu/main_menu_graphics.h"
+#include "platform/async/time.h"
 #include "platform/records/json.h"
+#include "platform/system/files.h"
+#include "quests/i_feature_unlock_service.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "quests/quest.h"
 #include "quests/quests_popup_graphics.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
+#include "support/player/campaign.h"
 #include "support/remote_values.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
@@ -24,7 +28,7 @@ QuestConfig Config(const QString& id, Objective objective, int target, const QSt
     return {id, "title", "quest_defeat_boss_description", {EnumName(objective), target}, {{fame, amount}}, tags};
 }
 
-// Three daily quests the player can reach and one in the store; two weekly ones. Milestones of
+// Three daily quests the player can reach and one in the store; three weekly ones. Milestones of
 // 10 fame each, paying coins.
 void SetQuests() {
     const AllAvailableQuests quests = {
@@ -33,7 +37,8 @@ void SetQuests() {
           Config("heroes", Objective::SwordsmanAdventure, 1, "DailyFame", 5, {"GoTo_CharacterSelection"}),
           Config("shop", Objective::ShopItemBought, 1, "DailyFame", 10, {"GoTo_Store"})}},
         {{Config("days", Objective::WeeklyLogin, 1, "WeeklyFame", 20),
-          Config("more_bosses", Objective::DefeatBoss, 5, "WeeklyFame", 20, {"GoTo_Adventure"})}}};
+          Config("more_bosses", Objective::DefeatBoss, 5, "WeeklyFame", 20, {"GoTo_Adventure"}),
+          Config("gear", Objective::EnhanceEquip, 3, "WeeklyFame", 20, {"GoTo_Inventory"})}}};
     const auto coins = [](int amount) {
         return QuestMilestoneRemoteConfigEntry{10, {{GenericRewardType::SC, amount}}};
     };
@@ -141,7 +146,7 @@ TEST_F(QuestsPopupRestart, AClaimPaysOnceThroughADoubleTapABackPressAndARestart)
         EXPECT_EQ(popup.fameText->Text(), "20");
 
         game.Tap("tab1");
-        EXPECT_EQ(Rows(popup), "days 1/1 claim, more_bosses 2/5 go");
+        EXPECT_EQ(Rows(popup), "days 1/1 claim, more_bosses 2/5 go, gear 0/3 go");
         EXPECT_EQ(popup.titleLabel->Text(), "Weekly Quests");
         game.Tap(Row(popup, "days")->claimButton);
         game.Advance(3);
@@ -149,6 +154,113 @@ TEST_F(QuestsPopupRestart, AClaimPaysOnceThroughADoubleTapABackPressAndARestart)
         // Two daily chests and the weekly one wait to be opened.
         EXPECT_TRUE(popup.weeklyAlert->isVisible());
         EXPECT_TRUE(popup.dailyAlert->isVisible());
+    });
+}
+
+QDateTime Utc(int day, int hour, int minute = 0) {
+    return {QDate(2027, 1, day), QTime(hour, minute), Qt::UTC};
+}
+
+// The wallets that the quests pay into, and the chests opened.
+QString Wallets() {
+    const auto quests = Get<IQuestServiceWrapper>();
+    return QString("daily %1, weekly %2, coins %3, chests %4/%5")
+        .arg(Balance(Credits::DailyFame))
+        .arg(Balance(Credits::WeeklyFame))
+        .arg(Balance(Credits::SoftCurrency))
+        .arg(quests->GetClaimedMilestoneIds(Daily).size())
+        .arg(quests->GetClaimedMilestoneIds(Weekly).size());
+}
+
+// From an empty save on a Saturday evening: the quests stay hidden until a real run in world two gets past its first
+// stage, are announced, and count what those runs did. Claimed and a chest opened by pointer, they pay once, also
+// after a restart; midnight starts the daily set over, and Monday's the weekly one.
+TEST_F(QuestsPopupRestart, FromAnEmptySaveTheyUnlockInRealRunsPayOnceAndStartOverAtMidnightAndOnMonday) {
+    options.now = Utc(2, 18);
+    const QString wallets = folder.filePath("wallets");
+    Launch([&](GameHarness& game) {
+        SetQuests();
+        Campaign campaign(game, {.world = 2}, 1);
+        // World two reached, none of its stages yet.
+        campaign.PrepareSave();
+        game.OpenMainMenu();
+        game.OpenCampaign();
+        game.Advance(1);
+        EXPECT_FALSE(game.CanTap("questButton"));
+
+        const auto quests = Get<IQuestServiceWrapper>();
+        const double energy = Balance(Credits::Energy);
+        Player player(game, Policy::Named("greedy", 1));
+        for (int runs = 0; !game.Await(quests->IsQuestSystemAvailable());) {
+            ASSERT_LT(runs++, 6) << "No run got past world two's first stage";
+            Get<ICredits>()->SetCredits(Credits::Energy, energy, "test");
+            player.PlayRun(2);
+        }
+        // The player tapped on through the announcements on the way back to the campaign screen.
+        EXPECT_FALSE(game.Await(Get<IFeatureUnlockService>()->WillFeatureShowUnlock(FeatureUnlockName::Quests)));
+        EXPECT_TRUE(BadgeLit(game));
+
+        auto& popup = OpenPopup(game);
+        // The runs were the swordsman's; the day's login came with the menu.
+        EXPECT_EQ(Rows(popup), "visit 1/1 claim, heroes 1/1 claim, bosses 0/2 go");
+        const QString before = Wallets();
+        for (const QString id : {"visit", "heroes"}) {
+            game.Tap(Row(popup, id)->claimButton);
+            // The fame flies to the bar, and is counted when it lands.
+            game.Advance(3);
+        }
+        EXPECT_EQ(popup.fameText->Text(), "15");
+        const double coins = Balance(Credits::SoftCurrency);
+        game.Tap(popup.Milestones().front()->button);
+        game.RunUntil([&] { return game.CanTap("GenericRewardsPopup/collectRewards"); }, "the chest's rewards");
+        game.Tap("GenericRewardsPopup/collectRewards");
+        game.Advance(2);
+        EXPECT_EQ(Balance(Credits::SoftCurrency), coins + 100);
+        game.Tap("tab1");
+        game.Tap(Row(popup, "days")->claimButton);
+        game.Advance(3);
+        EXPECT_NE(Wallets(), before);
+        EXPECT_EQ(Balance(Credits::DailyFame), 15);
+        EXPECT_EQ(Balance(Credits::WeeklyFame), 20);
+        WriteWholeFile(wallets, Wallets().toUtf8());
+    });
+
+    // Back a few minutes before midnight: what was paid stays paid, and nothing pays again.
+    options.now = Utc(2, 23, 58);
+    Launch([&](GameHarness& game) {
+        SetQuests();
+        game.OpenMainMenu();
+        game.OpenCampaign();
+        const QString paid = ReadWholeFile(wallets);
+        EXPECT_EQ(Wallets(), paid);
+        auto& popup = OpenPopup(game);
+        EXPECT_EQ(Rows(popup), "bosses 0/2 go, visit 1/1 done, heroes 1/1 done");
+        const auto chest = popup.Milestones().front();
+        EXPECT_EQ(chest->Look(), "opened");
+        game.TapAt(Middle(Row(popup, "visit")->completedVisual));
+        game.TapAt(Middle(chest->button));
+        game.Advance(2);
+        EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::GenericRewardsPopup));
+        game.Tap("tab1");
+        game.TapAt(Middle(Row(popup, "days")->completedVisual));
+        game.Advance(2);
+        EXPECT_EQ(Wallets(), paid);
+        game.Back();
+        game.Advance(1);
+
+        const double coins = Balance(Credits::SoftCurrency);
+        Time::SetWallClock(Utc(3, 0, 0).addSecs(1));
+        game.Advance(2);
+        EXPECT_EQ(Wallets(), QString("daily 0, weekly 20, coins %1, chests 0/0").arg(coins));
+        ASSERT_TRUE(QuestNamed("heroes") && QuestNamed("days"));
+        EXPECT_EQ(QuestNamed("heroes")->TrackedValueCurrentAmount(), 0);
+        EXPECT_EQ(QuestNamed("days")->GetQuestClaimStatus(), ClaimStatus::Claimed);
+
+        Time::SetWallClock(Utc(4, 0, 0).addSecs(1));
+        game.Advance(2);
+        EXPECT_EQ(Balance(Credits::WeeklyFame), 0);
+        ASSERT_TRUE(QuestNamed("days"));
+        EXPECT_NE(QuestNamed("days")->GetQuestClaimStatus(), ClaimStatus::Claimed);
     });
 }
 
@@ -260,12 +372,17 @@ TEST_F(QuestsPopup, GoingToAQuestsPlaceClosesThePopupAndOpensItUnlessItIsOpenAlr
     struct Trip {
         QString quest;
         QString screen;
+        bool isWeekly = false;
     };
     // The campaign screen is open already; the login quest has nowhere to go.
-    for (const Trip& trip : {Trip{"bosses", Screens::WorldSelector}, {"heroes", Screens::HeroSelectScene}}) {
+    for (const Trip& trip : {Trip{"bosses", Screens::WorldSelector},
+                             {"heroes", Screens::HeroSelectScene},
+                             {"gear", Screens::InventoryScene, true}}) {
         SCOPED_TRACE(trip.quest.toStdString());
         OpenCampaign();
         auto& popup = OpenPopup(*this);
+        if (trip.isWeekly) Tap("tab1");
+        ASSERT_NE(Row(popup, trip.quest), nullptr);
         Tap(Row(popup, trip.quest)->goToButton);
         RunUntil([] { return !Get<IScreenFlowController>()->IsPopupOpen(Screens::QuestsPopup); }, "the closing");
         Advance(2);

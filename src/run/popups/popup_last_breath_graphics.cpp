@@ -11,6 +11,7 @@
 #include "offers/i_iap_service.h"
 #include "platform/animation/animator.h"
 #include "platform/text/label.h"
+#include "quests/i_feature_unlock_service.h"
 #include "run/popups/end_run_rewards_screen_graphics.h"
 #include "run/run_choice_events.h"
 #include "run/run_events.h"
@@ -119,7 +120,9 @@ void PopupLastBreathGraphics::AfterClosure() {
         PauseGraphics::TurnGameAcceleratorOn();
         Get<ICombatInitializer>()->ExecuteLastBreath();
     } else {
+        // The run is over, as after any other defeat.
         EndRunRewardsScreenGraphics::Open(false, isAtBoss_);
+        FeatureUnlockRegisterer::SetFeaturesToUnlockOnRunEnd();
     }
 }
 
