@@ -53,11 +53,11 @@ DailyProductsSetterGraphics& OpenDailyOffers(GameHarness& game) {
     return *daily;
 }
 
-QQuickItem* Part(const Ref<ProductController>& card, const char* name) {
+QQuickItem* Part(const QPointer<ProductController>& card, const char* name) {
     return card ? card->findChild<QQuickItem*>(name) : nullptr;
 }
 
-bool ShowsBought(const Ref<ProductController>& card) {
+bool ShowsBought(const QPointer<ProductController>& card) {
     auto* check = Part(card, "dailyBought");
     return check && check->isVisible();
 }
