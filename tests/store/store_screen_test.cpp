@@ -216,6 +216,8 @@ TEST_F(Store, TheMonkeyBuysAndLeavesWithoutAStall) {
     credits->SetCredits(Credits::HardCurrency, 5000, "test");
     credits->SetCredits(Credits::CommonChestKey, 5, "test");
     credits->SetCredits(Credits::RareChestKey, 5, "test");
+    // An information button of a card that nothing can buy now says so, and logs it.
+    IgnoreErrors("No Available transactions");
     Monkey monkey(*this, 5);
     std::set<QString> places;
     for (int visit = 0; visit < 30 && monkey.actions < 600 && !monkey.stall; ++visit) {
