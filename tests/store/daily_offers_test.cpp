@@ -47,8 +47,14 @@ DailyProductsSetterGraphics& OpenDailyOffers(GameHarness& game) {
     game.Await(StoreGraphics::Open(StoreAnchor::DailyOffersSection));
     game.RunUntil([] { return Screen() == Screens::StoreScene && !Get<IScreenFlowController>()->IsInTransition(); },
                   "the store");
-    auto* daily = game.Find<DailyProductsSetterGraphics>("dailyOffers");
-    game.RunUntil([daily] { return daily && daily->IsSetup(); }, "the daily offers");
+    // The store makes its sections a frame each.
+    DailyProductsSetterGraphics* daily = nullptr;
+    game.RunUntil(
+        [&] {
+            daily = game.Find<DailyProductsSetterGraphics>("dailyOffers");
+            return daily && daily->IsSetup();
+        },
+        "the daily offers");
     game.Advance(1.5);
     return *daily;
 }

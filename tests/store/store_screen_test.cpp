@@ -1,12 +1,14 @@
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "hub/campaign/campaign_screen_graphics.h"
+#include "inventory/i_inventory_service.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "store/products/product_controller.h"
 #include "store/ui/store_graphics.h"
 #include "store/ui/store_paged_sections.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
+#include "support/monkey.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
@@ -34,6 +36,25 @@ protected:
     // Where the section's top lies below the top of the scrolled view, in pixels.
     static qreal Below(const StoreGraphics& store, StoreAnchor section) {
         return store.sellingItemsScrollableView->mapFromItem(store.GetAnchorRectTransform(section), QPointF()).y();
+    }
+
+    int Items() {
+        return static_cast<int>(Await(Get<IInventoryService>()->LoadAndGetEquipments(Character::None)).size());
+    }
+
+    int Balance(Credits credit) { return static_cast<int>(Get<ICredits>()->GetCreditValue(credit)); }
+
+    // Taps the card's button, confirms the spending when asked, and taps the chest open.
+    void BuyChest(const QString& button, const QString& confirmation = {}) {
+        Tap(button);
+        if (!confirmation.isEmpty()) Tap(confirmation);
+        const auto flow = Get<IScreenFlowController>();
+        RunUntil([&] { return flow->GetTopPopupName() == Screens::ChestPopup; }, "the chest");
+        while (flow->GetTopPopupName() == Screens::ChestPopup) {
+            TapAt({270, 770});
+            Advance(1.6);
+        }
+        RunUntil([&] { return !ProductController::AreProductControllersBusy(); }, "the end of the purchase");
     }
 
     void LeaveToCampaign() {
@@ -64,6 +85,25 @@ TEST_F(Store, TheFirstVisitShowsTheChestsAndLaterOnesWhatWasAskedFor) {
     Advance(0.85);
     EXPECT_EQ(store->sellingItemsScrollableView->Offset(), store->sellingItemsScrollableView->MaxOffset());
     EXPECT_THROW(store->GetAnchorRectTransform(None), Error);
+}
+
+TEST_F(Store, ChestsAreBoughtByPointerForAKeyForCoinsAndForCrystalsAndOpened) {
+    OpenCampaign();
+    const auto credits = Get<ICredits>();
+    credits->SetCredits(Credits::CommonChestKey, 1, "test");
+    credits->SetCredits(Credits::SoftCurrency, 2000, "test");
+    credits->SetCredits(Credits::HardCurrency, 400, "test");
+    const int items = Items();
+    OpenStore(ChestsSection);
+
+    BuyChest("WoodenChest/buyKey");
+    EXPECT_EQ(Balance(Credits::CommonChestKey), 0);
+    EXPECT_FALSE(CanTap("WoodenChest/buyKey"));
+    BuyChest("WoodenChest/buySc", "actionSc");
+    EXPECT_EQ(Balance(Credits::SoftCurrency), 500);
+    BuyChest("GoldenChest/buyHc", "actionHc");
+    EXPECT_EQ(Balance(Credits::HardCurrency), 100);
+    EXPECT_EQ(Items(), items + 3);
 }
 
 TEST_F(Store, APurchaseInProgressLocksTheMenuBarAndTheBackKey) {
@@ -166,6 +206,34 @@ TEST_F(Store, TheHubsWalletsLeadToTheirSections) {
     // Elsewhere a wallet only counts.
     Get<IGlobalHud>()->SetupWallets({{Credits::SoftCurrency}});
     EXPECT_FALSE(CanTap("SoftCurrencyWalletPlus"));
+}
+
+// Random taps, drags and back presses in the store, at any moment of a purchase; whatever leaves it comes back.
+TEST_F(Store, TheMonkeyBuysAndLeavesWithoutAStall) {
+    OpenCampaign();
+    const auto credits = Get<ICredits>();
+    credits->SetCredits(Credits::SoftCurrency, 50000, "test");
+    credits->SetCredits(Credits::HardCurrency, 5000, "test");
+    credits->SetCredits(Credits::CommonChestKey, 5, "test");
+    credits->SetCredits(Credits::RareChestKey, 5, "test");
+    // An information button of a card that nothing can buy now says so, and logs it.
+    IgnoreErrors("No Available transactions");
+    Monkey monkey(*this, 5);
+    std::set<QString> places;
+    for (int visit = 0; visit < 30 && monkey.actions < 600 && !monkey.stall; ++visit) {
+        RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "a change of screen to end");
+        if (Screen() != Screens::StoreScene) {
+            // A run the monkey set out on is played no further.
+            if (Screen() == Screens::CombatScene)
+                Await(CampaignScreenGraphics::Open(WorldFocusCriterion::LastSelected));
+            OpenStore(static_cast<StoreAnchor>(visit % 7));
+        }
+        monkey.Play(25, [] { return Screen() != Screens::StoreScene; });
+        places.insert(monkey.screensSeen.begin(), monkey.screensSeen.end());
+    }
+    EXPECT_EQ(monkey.stall, std::nullopt);
+    EXPECT_TRUE(places.contains(Screens::StoreScene));
+    EXPECT_GT(monkey.actions, 300) << "it left too soon";
 }
 
 }  // namespace

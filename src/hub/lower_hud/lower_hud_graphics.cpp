@@ -74,6 +74,8 @@ void LowerHudGraphics::OnCreate() {
     // The inventory's scene is long to compile, and its tab often the next tap: it is compiled while this screen is
     // shown, rather than in the frame that opens it.
     if (ButtonOf(MenuSection::Inventory).isVisible()) ViewTree::PrepareTemplate(Screens::InventoryScene);
+    // So is the store's, with its many cards.
+    if (ButtonOf(MenuSection::Store).isVisible()) ViewTree::PrepareTemplate(Screens::StoreScene);
     GameServices::RegisterService<ILowerHudService>(RefTo(this));
 }
 

@@ -5,15 +5,18 @@ import Vellmoor
 StoreGraphics {
     id: screen
 
-    // A section's ribbon, with what it holds below it.
+    // A section's ribbon, and below it its cards, which the screen makes a section a frame.
     component Section: Column {
         property alias titleKey: ribbon.key
         property color tone: Theme.red
+        property alias cards: loader.sourceComponent
+        readonly property alias loader: loader
 
         width: parent.width
         spacing: 10
 
         Banner { id: ribbon; x: 22; width: parent.width - 44; height: 54; tone: parent.tone }
+        Loader { id: loader; width: parent.width; active: false }
     }
 
     width: 540
@@ -27,6 +30,7 @@ StoreGraphics {
     chestsAnchor: chests
     chestBannersAnchor: banners
     dailyOffersAnchor: daily
+    sectionContents: [daily.loader, trinkets.loader, crystals.loader, coins.loader, chests.loader, banners.loader]
 
     Backdrop { anchors.fill: parent; source: "ui/art/hub" }
     Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.35 }
@@ -54,14 +58,13 @@ StoreGraphics {
                 objectName: "dailyOffersSection"
                 titleKey: "store.section_daily"
                 tone: Theme.green
-                visible: dailySlot.children.length > 0
+                cards: Component {
+                    Item {
+                        width: 540
+                        height: childrenRect.height
 
-                Item {
-                    id: dailySlot
-                    width: parent.width
-                    height: childrenRect.height
-
-                    DailyOffers { objectName: "dailyOffers"; anchors.horizontalCenter: parent.horizontalCenter }
+                        DailyOffers { objectName: "dailyOffers"; anchors.horizontalCenter: parent.horizontalCenter }
+                    }
                 }
             }
             Section {
@@ -69,47 +72,53 @@ StoreGraphics {
                 objectName: "trinketsSection"
                 titleKey: "store.section_trinkets"
                 tone: Theme.purple
+                cards: Component {
+                    Column {
+                        width: 540
+                        spacing: 10
 
-                Caption {
-                    x: 40
-                    width: parent.width - 80
-                    height: 24
-                    size: Theme.captionSize
-                    color: Theme.muted
-                    key: "store.section_trinkets_hint"
-                }
-                Grid {
-                    x: 18
-                    columns: 2
-                    spacing: 10
-
-                    Repeater {
-                        model: ["NoAds", "FullBlessing"]
-
-                        TrinketCard {
-                            required property string modelData
-
-                            objectName: modelData
-                            wide: true
-                            width: (504 - 1 * 10) / 2
-                            productConfigAddress: "store/products/" + modelData
+                        Caption {
+                            x: 40
+                            width: parent.width - 80
+                            height: 24
+                            size: Theme.captionSize
+                            color: Theme.muted
+                            key: "store.section_trinkets_hint"
                         }
-                    }
-                }
-                Grid {
-                    x: 18
-                    columns: 3
-                    spacing: 10
+                        Grid {
+                            x: 18
+                            columns: 2
+                            spacing: 10
 
-                    Repeater {
-                        model: ["TrinketOfOpening", "GiftOfAbundance", "GiftOfPerseverance"]
+                            Repeater {
+                                model: ["NoAds", "FullBlessing"]
 
-                        TrinketCard {
-                            required property string modelData
+                                TrinketCard {
+                                    required property string modelData
 
-                            objectName: modelData
-                            width: (504 - 2 * 10) / 3
-                            productConfigAddress: "store/products/" + modelData
+                                    objectName: modelData
+                                    wide: true
+                                    width: (504 - 1 * 10) / 2
+                                    productConfigAddress: "store/products/" + modelData
+                                }
+                            }
+                        }
+                        Grid {
+                            x: 18
+                            columns: 3
+                            spacing: 10
+
+                            Repeater {
+                                model: ["TrinketOfOpening", "GiftOfAbundance", "GiftOfPerseverance"]
+
+                                TrinketCard {
+                                    required property string modelData
+
+                                    objectName: modelData
+                                    width: (504 - 2 * 10) / 3
+                                    productConfigAddress: "store/products/" + modelData
+                                }
+                            }
                         }
                     }
                 }
@@ -119,21 +128,27 @@ StoreGraphics {
                 objectName: "crystalsSection"
                 titleKey: "store.section_crystals"
                 tone: Theme.blue
+                cards: Component {
+                    Column {
+                        width: 540
+                        spacing: 10
 
-                Grid {
-                    x: 18
-                    columns: 3
-                    spacing: 10
+                        Grid {
+                            x: 18
+                            columns: 3
+                            spacing: 10
 
-                    Repeater {
-                        model: ["HcPack1", "HcPack2", "HcPack3", "HcPack4", "HcPack5", "HcPack6"]
+                            Repeater {
+                                model: ["HcPack1", "HcPack2", "HcPack3", "HcPack4", "HcPack5", "HcPack6"]
 
-                        CrystalCard {
-                            required property string modelData
+                                CrystalCard {
+                                    required property string modelData
 
-                            objectName: modelData
-                            width: (504 - 2 * 10) / 3
-                            productConfigAddress: "store/products/" + modelData
+                                    objectName: modelData
+                                    width: (504 - 2 * 10) / 3
+                                    productConfigAddress: "store/products/" + modelData
+                                }
+                            }
                         }
                     }
                 }
@@ -143,22 +158,32 @@ StoreGraphics {
                 objectName: "coinsSection"
                 titleKey: "store.section_coins"
                 tone: Theme.gold
+                cards: Component {
+                    Column {
+                        width: 540
+                        spacing: 10
 
-                Grid {
-                    x: 18
-                    columns: 3
-                    spacing: 10
+                        Grid {
+                            x: 18
+                            columns: 3
+                            spacing: 10
 
-                    FreeCoinCard { objectName: "DailyCoins"; width: (504 - 2 * 10) / 3; productConfigAddress: "store/products/DailyCoins" }
-                    Repeater {
-                        model: ["ScPack1", "ScPack2", "ScPack3", "ScPack4", "ScPack5"]
+                            FreeCoinCard {
+                                objectName: "DailyCoins"
+                                width: (504 - 2 * 10) / 3
+                                productConfigAddress: "store/products/DailyCoins"
+                            }
+                            Repeater {
+                                model: ["ScPack1", "ScPack2", "ScPack3", "ScPack4", "ScPack5"]
 
-                        CoinCard {
-                            required property string modelData
+                                CoinCard {
+                                    required property string modelData
 
-                            objectName: modelData
-                            width: (504 - 2 * 10) / 3
-                            productConfigAddress: "store/products/" + modelData
+                                    objectName: modelData
+                                    width: (504 - 2 * 10) / 3
+                                    productConfigAddress: "store/products/" + modelData
+                                }
+                            }
                         }
                     }
                 }
@@ -168,27 +193,33 @@ StoreGraphics {
                 objectName: "chestsSection"
                 titleKey: "store.section_chests"
                 tone: Theme.red
+                cards: Component {
+                    Column {
+                        width: 540
+                        spacing: 10
 
-                Grid {
-                    x: 18
-                    columns: 3
-                    spacing: 10
+                        Grid {
+                            x: 18
+                            columns: 3
+                            spacing: 10
 
-                    FreeChestCard {
-                        objectName: "FreeSilverChest"
-                        width: (504 - 2 * 10) / 3
-                        productConfigAddress: "store/products/FreeSilverChest"
-                    }
-                    ChestCard {
-                        objectName: "WoodenChest"
-                        width: (504 - 2 * 10) / 3
-                        productConfigAddress: "store/products/WoodenChest"
-                    }
-                    ChestCard {
-                        objectName: "GoldenChest"
-                        width: (504 - 2 * 10) / 3
-                        keyIcon: "ui/art/key_rare"
-                        productConfigAddress: "store/products/GoldenChest"
+                            FreeChestCard {
+                                objectName: "FreeSilverChest"
+                                width: (504 - 2 * 10) / 3
+                                productConfigAddress: "store/products/FreeSilverChest"
+                            }
+                            ChestCard {
+                                objectName: "WoodenChest"
+                                width: (504 - 2 * 10) / 3
+                                productConfigAddress: "store/products/WoodenChest"
+                            }
+                            ChestCard {
+                                objectName: "GoldenChest"
+                                width: (504 - 2 * 10) / 3
+                                keyIcon: "ui/art/key_rare"
+                                productConfigAddress: "store/products/GoldenChest"
+                            }
+                        }
                     }
                 }
             }
@@ -197,35 +228,46 @@ StoreGraphics {
                 objectName: "chestBannersSection"
                 titleKey: "store.section_banners"
                 tone: Theme.plum
+                cards: Component {
+                    Column {
+                        width: 540
+                        spacing: 10
 
-                PagedScroll {
-                    id: bannerPages
-                    objectName: "bannerPages"
-                    width: parent.width
-                    height: 300
+                        PagedScroll {
+                            id: bannerPages
+                            objectName: "bannerPages"
+                            width: parent.width
+                            height: 300
 
-                    Repeater {
-                        model: ["World1ChestBundle", "World2ChestBundle", "World3ChestBundle",
-                            "World4ChestBundle", "World5ChestBundle"]
+                            Repeater {
+                                model: ["World1ChestBundle", "World2ChestBundle", "World3ChestBundle", "World4ChestBundle",
+                                    "World5ChestBundle"]
 
-                        Item {
-                            required property string modelData
+                                Item {
+                                    id: page
 
-                            objectName: modelData
-                            width: bannerPages.width
-                            height: bannerPages.height
+                                    required property string modelData
 
-                            ChestBannerCard { anchors.centerIn: parent; productConfigAddress: "store/products/" + parent.modelData }
+                                    objectName: modelData
+                                    width: bannerPages.width
+                                    height: bannerPages.height
+
+                                    ChestBannerCard {
+                                        anchors.centerIn: parent
+                                        productConfigAddress: "store/products/" + page.modelData
+                                    }
+                                }
+                            }
                         }
+                        ScrollSnapStartingPageSetter {
+                            scrollSnap: bannerPages
+                            startingPageProvider: highestWorld
+
+                            ScrollSnapHighestWorldStartingPageProvider { id: highestWorld }
+                        }
+                        PageDots { objectName: "bannerDots"; scrollSnap: bannerPages }
                     }
                 }
-                ScrollSnapStartingPageSetter {
-                    scrollSnap: bannerPages
-                    startingPageProvider: highestWorld
-
-                    ScrollSnapHighestWorldStartingPageProvider { id: highestWorld }
-                }
-                PageDots { objectName: "bannerDots"; scrollSnap: bannerPages }
             }
         }
     }

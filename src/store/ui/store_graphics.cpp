@@ -4,6 +4,7 @@
 
 #include "analytics/analytics_event.h"
 #include "analytics/screen_events.h"
+#include "content/archives/bundle_resources.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/constants/game_constants.h"
 #include "core/game_services.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr double kFocusSeconds = 0.3;
 constexpr double kFocusWatchSeconds = 0.5;
+constexpr auto kProductsArchive = "store/products";
 
 }  // namespace
 
@@ -42,6 +44,8 @@ Task<> StoreGraphics::Open(StoreAnchor focus, PurchaseOfferLocation offerLocatio
     isOpen_ = true;
     // A push that fails leaves no store behind, so a later Open tries again.
     auto reset = qScopeGuard([] { isOpen_ = false; });
+    // The products and the chests that they name are read beside the frames, not in the one that makes the cards.
+    co_await BundleResources::LoadAllAssetsAsync<ProductConfig>(kProductsArchive);
     co_await Get<IScreenFlowController>()->PushScreen(Screens::StoreScene);
     reset.dismiss();
 }
@@ -59,6 +63,7 @@ void StoreGraphics::OnCreate() {
     Get<IGlobalHud>()->SetupWallets({{Credits::SoftCurrency, true, true}, {Credits::HardCurrency, true, true}});
     transactionFeedback->setVisible(false);
     UpdateTrinketsVisibility();
+    Start(BuildSections());
     Start(WatchFocus());
     SendAnalytics<AnalyticsEventStoreOpened>();
 }
@@ -73,8 +78,19 @@ void StoreGraphics::OnDestroy() {
     Get<IScreenFlowController>()->PopBackButtonAction(this);
 }
 
+Routine StoreGraphics::BuildSections() {
+    // Not in the frame that makes the screen, which has enough to do.
+    for (QQuickItem* section : sectionContents) {
+        co_await NextFrame();
+        section->setProperty("active", true);
+    }
+    areSectionsBuilt_ = true;
+}
+
 Routine StoreGraphics::WatchFocus() {
     co_await EndOfFrame();
+    // A section lies where it will stay once all above it have their cards.
+    co_await Until([this] { return areSectionsBuilt_; });
     co_await Seconds(kFocusWatchSeconds);
     while (isOpen_) {
         if (std::exchange(hasPendingFocus_, false)) FocusOnTargetAnchor(targetAnchor_);

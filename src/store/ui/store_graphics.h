@@ -5,13 +5,14 @@
 #include "platform/scene/view.h"
 #include "store/store_types.h"
 #include "ui/kit/scroll_view.h"
+#include "ui/screen_flow/i_setup_awaitable.h"
 
 namespace vellmoor {
 
 // The store's screen, "StoreScene": one long column of sections (trinkets, crystals, coins, chests, chest bundles,
 // the offers of the day), each of product cards. It opens scrolled to a section, the chests on the first visit ever,
 // and while any card runs a purchase it locks the menu bar and the back key and shows that it is busy.
-class StoreGraphics : public View {
+class StoreGraphics : public View, public ISetupAwaitable {
     Q_OBJECT
 
 public:
@@ -29,8 +30,12 @@ public:
     VIEW_REF(QQuickItem, chestsAnchor)
     VIEW_REF(QQuickItem, chestBannersAnchor)
     VIEW_REF(QQuickItem, dailyOffersAnchor)
+    // The Loaders of the sections' cards, made one a frame so that no frame makes them all.
+    VIEW_LIST(QQuickItem, sectionContents)
 
     static bool IsOpen() { return isOpen_; }
+    // Once every section has its cards.
+    bool IsSetup() const override { return areSectionsBuilt_; }
     bool IsLocked() const { return isLocked_; }
     // Throws for None and for any value that is no section.
     QQuickItem* GetAnchorRectTransform(StoreAnchor anchor) const;
@@ -41,6 +46,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    Routine BuildSections();
     Routine WatchFocus();
     void LockStore();
     void UnlockStore();
@@ -52,6 +58,7 @@ private:
     static inline bool hasPendingFocus_ = false;
 
     bool isLocked_ = false;
+    bool areSectionsBuilt_ = false;
     Lifetime backKeyLock_{"BackKeyLockLock"};
     Tween focus_;
 };
