@@ -28,7 +28,7 @@ QuestConfig Config(const QString& id, Objective objective, int target, const QSt
     return {id, "title", "quest_defeat_boss_description", {EnumName(objective), target}, {{fame, amount}}, tags};
 }
 
-// Three daily quests the player can reach and one in the store; three weekly ones. Milestones of
+// Four daily quests the player can reach, one of them in the store; three weekly ones. Milestones of
 // 10 fame each, paying coins.
 void SetQuests() {
     const AllAvailableQuests quests = {
