@@ -2,7 +2,7 @@
 # The long trials: whole campaigns, random play, killed processes, a disk that fails mid-run, damaged files and
 # outside services that misbehave. Each trial prints what it found, and the script exits non-zero if any failed.
 #
-#   tools/soak.sh [TRIAL...]        TRIAL: campaign monkey kill faults damage services (default: all)
+#   tools/soak.sh [TRIAL...]        TRIAL: campaign monkey kill purchases faults damage services (default: all)
 #
 # Sizes come from the environment; the defaults are the full trials, which take days. For an evening:
 #   RUNS=40 SANITIZED_RUNS=4 MONKEY_HOURS=1 KILLS=40 DAMAGED=100 tools/soak.sh
@@ -11,6 +11,7 @@
 #   SANITIZED_RUNS  of those, how many the sanitizer build plays (needs build/sanitize)             (100)
 #   MONKEY_HOURS    game hours of random play, half from a new save, half from late saves           (50)
 #   KILLS           kills at a random moment of play, each followed by a restart                    (500)
+#   PURCHASE_KILLS  kills at a random frame of a test purchase, each followed by a restart          (100)
 #   DAMAGED         damaged files, each tried in the real game and with campaign                    (1000)
 #   JOBS            games at once                                                                   (4)
 #   SOAK_DIR        where saves and logs are kept                         (a new folder under /tmp)
@@ -24,6 +25,7 @@ RUNS=${RUNS:-1000}
 SANITIZED_RUNS=${SANITIZED_RUNS:-100}
 MONKEY_HOURS=${MONKEY_HOURS:-50}
 KILLS=${KILLS:-500}
+PURCHASE_KILLS=${PURCHASE_KILLS:-100}
 DAMAGED=${DAMAGED:-1000}
 JOBS=${JOBS:-4}
 SEED=${SEED:-1}
@@ -154,6 +156,17 @@ trial_kill() {
     wait
     SEED=$((SEED + KILLS))
     say "kill: $(wc -l <"$SOAK_DIR/kill-resumed") of $KILLS restarts continued a saved run"
+}
+
+# Kills during test purchases on one save: every payment the test store took is granted once, and nothing unpaid is.
+trial_purchases() {
+    say "purchases: $PURCHASE_KILLS kills during test purchases, each followed by a restart"
+    next_seed
+    local log="$SOAK_DIR/logs/purchases"
+    "$playtest" purchase-kills --kills "$PURCHASE_KILLS" --seed "$seed" --data-dir "$SOAK_DIR/purchases" >"$log" 2>&1 ||
+        fail "purchases: $(last_line "$log")"
+    say "purchases: $(field "$log" paid) paid, $(field "$log" granted_once) granted once," \
+        "$(field "$log" granted_twice) twice, $(field "$log" granted_unpaid) unpaid, $(field "$log" lost) lost"
 }
 
 # In a mount of its own: a small disk that can be filled or made read-only while a run goes on.
@@ -541,7 +554,7 @@ trial_services() {
 }
 
 trials=("$@")
-((${#trials[@]})) || trials=(campaign monkey kill faults damage services)
+((${#trials[@]})) || trials=(campaign monkey kill purchases faults damage services)
 for trial in "${trials[@]}"; do
     declare -F "trial_$trial" >/dev/null || { echo "Unknown trial: $trial" >&2; exit 2; }
     "trial_$trial"

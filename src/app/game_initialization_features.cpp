@@ -32,8 +32,9 @@
 #include "run/encounter_tries_service.h"
 #include "run/progression_manager.h"
 #include "storage/i_database_service.h"
-#include "store/i_daily_store_offer_pool_service.h"
+#include "store/daily/daily_store_offer_pool_service.h"
 #include "store/i_store_screens.h"
+#include "store/products/store_remote_config_service.h"
 #include "ui/hud/global_hud.h"
 #include "ui/screen_flow/touch_blocker_service.h"
 
@@ -118,7 +119,7 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterUnlessPresent<IAudioWrapperService>(std::make_shared<AudioWrapperService>());
 
     BeginStep(0.9f, "Daily Store");
-    RegisterUnlessPresent<IDailyStoreOfferPoolService>(StandInFor<IDailyStoreOfferPoolService>());
+    RegisterUnlessPresent<IDailyStoreOfferPoolService>(co_await DailyStoreOfferPoolService::Create());
     RegisterUnlessPresent<IStoreScreens>(StandInFor<IStoreScreens>());
 
     BeginStep(0.91f, "Survey");
@@ -130,6 +131,7 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterUnlessPresent<IEncounterTriesService>(std::make_shared<EncounterTriesService>());
 
     BeginStep(0.95f, "Store Remote Config");
+    RegisterUnlessPresent<IStoreRemoteConfigService>(StoreRemoteConfigService::FromRemoteConfig());
 
     BeginStep(0.955f, "Energy Service");
     Tracker::RegisterWhenReady<IEnergyService>(EnergyService::Create());

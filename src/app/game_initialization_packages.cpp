@@ -28,6 +28,9 @@
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
+#include "offers/purchases/iap_service.h"
+#include "offers/purchases/test_purchase_sheet_graphics.h"
+#include "platform/services/local_billing.h"
 #include "platform/services/preferences.h"
 #include "quests/quest_service_wrapper.h"
 #include "storage/database_provider.h"
@@ -136,6 +139,11 @@ Task<> GameInitialization::InitializeHVServices() {
     const auto credits = Tracker::RegisterWhenReady<ICredits>(CreditsWallet::Create());
 
     BeginStep(0.325f, "HV IAP Store");
+    TestPurchaseSheetGraphics::UseForTestPurchases();
+    RegisterUnlessPresent<IBillingSdk>(std::make_shared<LocalBilling>());
+    const auto iap = std::make_shared<IAPService>();
+    Tracker::RegisterWhenReady<IAPStore>(iap->InitAndGetHvShop(
+        Get<IAnalytics>(), databases.Result()->GetDatabaseProvider(), databases.Result(), Get<IBillingSdk>()));
 
     BeginStep(0.375f, "HV Local Notifications");
 
@@ -162,7 +170,8 @@ Task<> GameInitialization::InitializeHVServices() {
     Get<IAdsService>()->InitializeAdsConfig();
 
     BeginStep(0.435f, "IAP");
-    RegisterUnlessPresent<IIAPService>(StandInFor<IIAPService>());
+    // Until its store is made, a buy is refused as with a store that cannot be reached.
+    GameServices::RegisterService<IIAPService>(iap);
 
     BeginStep(0.44f, "HV Offer Bundles");
     RegisterUnlessPresent<IBundleSupportService>(StandInFor<IBundleSupportService>());

@@ -94,7 +94,7 @@ void InventoryGraphics::OnCreate() {
         slot->SetItemAction([this](InventoryItemFrameController* tapped) { EquippedEquipmentAction(tapped); });
         slot->SetButtonInteraction(false);
     }
-    Get<IGlobalHud>()->SetupWallets({{Credits::SoftCurrency}, {Credits::HardCurrency}});
+    Get<IGlobalHud>()->SetupWallets({{Credits::SoftCurrency, true, true}, {Credits::HardCurrency, true, true}});
     const auto flow = Get<IScreenFlowController>();
     flow->PushBackButtonAction(this, [this] { OnBackButtonAction(); });
     // The back key waits for the set-up, which would otherwise run on into a screen that is going.

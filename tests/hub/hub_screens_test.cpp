@@ -4,6 +4,7 @@
 #include "hub/campaign/campaign_screen_tutorials.h"
 #include "hub/lower_hud/lower_hud_graphics.h"
 #include "hub/main_menu/main_menu_graphics.h"
+#include "idle/i_timed_reward_service.h"
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
 #include "modes/i_chapter_chest_service.h"
@@ -13,6 +14,7 @@
 #include "quests/tutorial/i_tutorial_service.h"
 #include "run/progression_config.h"
 #include "run/world_progression_config.h"
+#include "store/i_daily_store_offer_pool_service.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
 #include "support/sent_events.h"
@@ -104,7 +106,9 @@ protected:
         return Await(inventory->LoadAndGetEquipments(Character::None)).back();
     }
 
+    // For a screen that this build lacks.
     static void AddEmptyScreen(const QString& name) {
+        if (Get<IScreenFlowController>()->HasScreen(name)) return;
         const auto config = std::make_shared<StackableScreenConfig>();
         config->ScreenName = name;
         config->Scenes = {{"EmptyTransition"}};
@@ -288,6 +292,13 @@ TEST_F(Hub, TheMenuBarBadgesLocksAndLeadsHome) {
         }
         return shown.join(' ');
     };
+    // The store's free offers are taken, so that only a key calls the player there.
+    Await(Get<IDailyStoreOfferPoolService>()->DrawOffer());
+    Await(Get<IDailyStoreOfferPoolService>()->SetProductBought(DailyStoreIndex::FixedSlot));
+    const auto rewards = Get<ITimedRewardService>();
+    for (const TimedReward reward : {TimedReward::UncommonChest, TimedReward::Gold}) {
+        while (Await(rewards->GetAvailability(reward)).CanClaim) Await(rewards->SaveClaimedNow(reward));
+    }
     Get<ICredits>()->SetCredits(Credits::CommonChestKey, 1, "test");
     const Ref<Equipment> item = EarnItem();
     EXPECT_EQ(badges(), "Store Inventory");

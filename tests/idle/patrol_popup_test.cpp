@@ -11,7 +11,6 @@
 #include "quests/feature_unlock_popup_graphics.h"
 #include "quests/i_feature_unlock_service.h"
 #include "run/character_campaign_progression_dao.h"
-#include "store/i_store_screens.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -39,20 +38,6 @@ struct ChosenAds : IAdsService {
     int loads = 0;
     TaskSource<bool> watched;
     QStringList blocks;
-};
-
-// Notes the gems that each shortage popup was asked to offer.
-struct ShortageNotes : IStoreScreens {
-    Task<> OpenStore(StoreAnchor, PurchaseOfferLocation) override { return {}; }
-    void OpenNotEnoughHc(int lacked, std::function<void(ProductTransactionResult)>, std::function<void()>,
-                         PurchaseOfferLocation location) override {
-        shortages.push_back({lacked, location});
-    }
-    void OpenNotEnoughSc(int, std::function<void(ProductTransactionResult)>, std::function<void()>, bool,
-                         PurchaseOfferLocation) override {}
-    Task<> OpenBlessing(Ref<ProductConfig>, PurchaseOfferLocation) override { return {}; }
-
-    std::vector<std::pair<int, PurchaseOfferLocation>> shortages;
 };
 
 double Balance(Credits credit) {
@@ -158,8 +143,6 @@ TEST_F(PatrolPopup, AQuickEarningPaysOnceAfterItsPopupClosesAndOnlyForAWatchedAd
     const auto patrol = SendOnPatrol(*this, 0);
     const auto ads = std::make_shared<ChosenAds>();
     GameServices::RegisterService<IAdsService>(ads);
-    const auto store = std::make_shared<ShortageNotes>();
-    GameServices::RegisterService<IStoreScreens>(store);
     const int quick = patrol->GetAllRewardsQuantitiesByMinutes(120).front().Amount;
     Get<ICredits>()->SetCredits(Credits::HardCurrency, 9.5, "test");
     OpenCampaign();
@@ -187,8 +170,12 @@ TEST_F(PatrolPopup, AQuickEarningPaysOnceAfterItsPopupClosesAndOnlyForAWatchedAd
     Back();
     Advance(1);
     Tap("patrolQuickPaid");
+    RunUntil([] { return IsOpen(Screens::NotEnoughHcPopup); }, "the crystal shortage");
     Advance(1);
-    EXPECT_EQ(store->shortages, (std::vector{std::pair{11, PurchaseOfferLocation::QuickEarnings}}));
+    EXPECT_TRUE(Find<Label>("hint")->Text().contains("11")) << "The gems lacked";
+    Back();
+    Advance(1);
+    EXPECT_FALSE(IsOpen(Screens::NotEnoughHcPopup));
     EXPECT_TRUE(IsOpen(Screens::PatrolEarningsQuickEarningPopup));
     EXPECT_EQ(Balance(Credits::SoftCurrency), coins);
     EXPECT_EQ(Balance(Credits::HardCurrency), 9.5);

@@ -69,7 +69,8 @@ TEST_F(PatrolRestart, FiveHoursAwayPayWhatTheRulesGiveForThreeHundredMinutesAndA
         SetHighscore(game, {3, 3, 1});
         for (int encounter = 0; encounter < 3; ++encounter) game.Await(patrol->TryToStartEarnings());
         EXPECT_EQ(SentEvents("offlinegain_unlocked").size(), 1);
-        EXPECT_EQ(game.Await(patrol->GetCurrentPatrolTime()), 3600);
+        // The unlock and this look at the time may fall on either side of a second's turn.
+        EXPECT_NEAR(game.Await(patrol->GetCurrentPatrolTime()), 3600, 1);
         EXPECT_EQ(Quantities(patrol->GetAllCurrentRewardsQuantities()), "SC 12");
 
         const double before = Coins();

@@ -45,7 +45,7 @@ TEST_F(TimedRewards, ClaimsAreCountedInTheirIntervalWithACooldownAfterTheLast) {
     Await(rewards->SaveClaimedNow(QuickEarningHc));
     EXPECT_EQ(Await(rewards->CheckEnvironment(QuickEarningHc)), State::InCooldown);
     EXPECT_TRUE(Await(rewards->HasAnyAvailableReward(TimedRewardCategory::Patrol))) << "The ad's claims are its own";
-    EXPECT_FALSE(Await(rewards->HasAnyAvailableReward(TimedRewardCategory::Store)));
+    EXPECT_TRUE(Await(rewards->HasAnyAvailableReward(TimedRewardCategory::Store))) << "The store's free claims too";
 
     // The device clock is ten hours ahead of the last server time.
     MoveGameClock(10 * Epoch::Hour + 301);

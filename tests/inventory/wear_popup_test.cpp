@@ -205,8 +205,11 @@ TEST_F(WearPopup, ShortBalancesPayNothingAndATokenlessItemCostsOnlyCoins) {
     SetBalance(Credits::SoftCurrency, 10);
     OpenPopup(gloves, false);
     Tap("enhanceButton");
-    Advance(0.5);
-    EXPECT_EQ(LevelOf(gloves), 4) << "the shop's stand-in closes at once, and nothing is paid";
+    RunUntil([] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::NotEnoughScPopup); }, "the coin shortage");
+    Advance(1);
+    Back();
+    Advance(1);
+    EXPECT_EQ(LevelOf(gloves), 4) << "the coin shortage closed without buying, and nothing is paid";
     EXPECT_EQ(Balance(Credits::SoftCurrency), 10);
     Back();
     Advance(0.5);

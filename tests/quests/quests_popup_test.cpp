@@ -28,7 +28,7 @@ QuestConfig Config(const QString& id, Objective objective, int target, const QSt
     return {id, "title", "quest_defeat_boss_description", {EnumName(objective), target}, {{fame, amount}}, tags};
 }
 
-// Three daily quests the player can reach and one in the store, which is not built; three weekly ones. Milestones of
+// Three daily quests the player can reach and one in the store; three weekly ones. Milestones of
 // 10 fame each, paying coins.
 void SetQuests() {
     const AllAvailableQuests quests = {
@@ -117,15 +117,15 @@ TEST_F(QuestsPopupRestart, AClaimPaysOnceThroughADoubleTapABackPressAndARestart)
         OpenHub(game);
         EXPECT_TRUE(BadgeLit(game));
         auto& popup = OpenPopup(game);
-        // Nearest to done first; the store's quest is not offered while there is no store.
-        EXPECT_EQ(Rows(popup), "visit 1/1 claim, bosses 0/2 go, heroes 0/1 go");
+        // Nearest to done first.
+        EXPECT_EQ(Rows(popup), "visit 1/1 claim, bosses 0/2 go, heroes 0/1 go, shop 0/1 go");
         EXPECT_EQ(popup.titleLabel->Text(), "Daily Quests");
 
         const QPointF claim = Middle(Row(popup, "visit")->claimButton);
         game.TapAt(claim);
         game.TapAt(claim);
         // Its button goes at once and the row goes to the end, before the fame has landed.
-        EXPECT_EQ(Rows(popup), "bosses 0/2 go, heroes 0/1 go, visit 1/1 done");
+        EXPECT_EQ(Rows(popup), "bosses 0/2 go, heroes 0/1 go, shop 0/1 go, visit 1/1 done");
         game.Step(5);
         game.Back();
         game.Advance(3);
@@ -139,7 +139,7 @@ TEST_F(QuestsPopupRestart, AClaimPaysOnceThroughADoubleTapABackPressAndARestart)
         EXPECT_EQ(Balance(Credits::DailyFame), 10);
         Get<IQuestServiceWrapper>()->RaiseEvent(Objective::DefeatBoss, 2);
         auto& popup = OpenPopup(game);
-        EXPECT_EQ(Rows(popup), "bosses 2/2 claim, heroes 0/1 go, visit 1/1 done");
+        EXPECT_EQ(Rows(popup), "bosses 2/2 claim, heroes 0/1 go, shop 0/1 go, visit 1/1 done");
         game.Tap(Row(popup, "bosses")->claimButton);
         game.Advance(3);
         EXPECT_EQ(Balance(Credits::DailyFame), 20);

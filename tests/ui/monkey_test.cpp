@@ -12,7 +12,7 @@ TEST_F(RandomPlay, TheMonkeyFindsNoStallUntilAKeyIsLeaked) {
     const auto settings = LoadQml<Button>("TextButton {}");
     settings->setZ(1);
     settings->OnClick.Subscribe(life, [] { SettingsGraphics::Open(); });
-    Monkey monkey(*this, 1);
+    Monkey monkey(*this, 2);
     monkey.Play(180);
     EXPECT_EQ(monkey.stall, std::nullopt);
     EXPECT_THAT(monkey.screensSeen, testing::IsSupersetOf<QString>({"SettingsPopup", "GdprPopup", "ExitGamePopup"}));

@@ -55,13 +55,13 @@ TEST_F(SettingsPopup, RepairingDropsTheCloseCallback) {
 
 TEST_F(SettingsPopup, ShowsNothingThatLeadsNowhere) {
     Await(SettingsGraphics::Open());
-    EXPECT_EQ(Find("restoreButton") != nullptr, flow->HasScreen(Screens::StoreScene));
+    // Gifts and no-ads are bought in more places than the store, so there is always something to restore.
+    EXPECT_TRUE(Find("restoreButton"));
     EXPECT_EQ(Find("supportButton") != nullptr, flow->HasScreen(Screens::RatingPopup));
     EXPECT_FALSE(Find("termsButton") || Find("privacyButton"));
 }
 
 TEST_F(SettingsPopup, AnOfflineRestoreSaysSoAndGivesTheSettingsBack) {
-    if (!flow->HasScreen(Screens::StoreScene)) AddScreen(Screens::StoreScene, "EmptyTransition");
     OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
     SettingsGraphics::Open();
     Tap("restoreButton");

@@ -112,6 +112,9 @@ QJsonObject ScreenChanges(HarnessOptions options) {
     change("settingsButton", Screens::SettingsPopup, Screens::SettingsPopup);
     closePopup();
     change("playButton", Screens::WorldSelector, Screens::WorldSelector);
+    // The store with all its sections, and back.
+    change("storeTab", Screens::StoreScene, Screens::StoreScene);
+    change("adventureTab", Screens::WorldSelector, QString(Screens::WorldSelector) + " from the store");
     // The second time, its QML has been compiled already.
     change("settingsButton", Screens::SettingsPopup, QString(Screens::SettingsPopup) + " again");
     closePopup();

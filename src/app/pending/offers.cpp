@@ -1,7 +1,6 @@
 #include "app/pending/stand_ins.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_campaign_offers.h"
-#include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
 
@@ -11,14 +10,6 @@ template <>
 Ref<IBundleSupportService> StandInFor() {
     struct Idle : IBundleSupportService {
         Task<> UpdateUnlockPersistenceCache() override { return {}; }
-    };
-    return std::make_shared<Idle>();
-}
-
-template <>
-Ref<IIAPService> StandInFor() {
-    struct Idle : IIAPService {
-        void RestorePurchases(bool, std::function<void(bool)> callback) override { callback(false); }
     };
     return std::make_shared<Idle>();
 }

@@ -1,30 +1,12 @@
 #include "app/pending/stand_ins.h"
-#include "store/i_daily_store_offer_pool_service.h"
 #include "store/i_store_screens.h"
 
 namespace vellmoor {
 
-template <>
-Ref<IDailyStoreOfferPoolService> StandInFor() {
-    struct Idle : IDailyStoreOfferPoolService {
-        Task<bool> GetOfferBoughtState(DailyStoreIndex) override { return Task<bool>::Completed(true); }
-    };
-    return std::make_shared<Idle>();
-}
-
-// Nothing opens; a shortage popup is closed as soon as it is asked for.
+// Nothing opens.
 template <>
 Ref<IStoreScreens> StandInFor() {
     struct Idle : IStoreScreens {
-        Task<> OpenStore(StoreAnchor, PurchaseOfferLocation) override { return {}; }
-        void OpenNotEnoughHc(int, std::function<void(ProductTransactionResult)>, std::function<void()> onClose,
-                             PurchaseOfferLocation) override {
-            if (onClose) onClose();
-        }
-        void OpenNotEnoughSc(int, std::function<void(ProductTransactionResult)>, std::function<void()> onClose, bool,
-                             PurchaseOfferLocation) override {
-            if (onClose) onClose();
-        }
         Task<> OpenBlessing(Ref<ProductConfig>, PurchaseOfferLocation) override { return {}; }
     };
     return std::make_shared<Idle>();

@@ -14,9 +14,11 @@ CampaignScreenGraphics {
     WorldCarousel { id: carousel; y: 96 }
     TextButton { id: startAdventureButton; x: 135; y: 728; width: 270; height: 92; key: "hub.start_adventure" }
     IconButton { id: settingsButton; x: 476; y: 88; icon: "gear" }
-    // The quest scroll at the top of the left column, the patrol under it and below the longest world titles.
+    // The quest scroll at the top of the left column, the patrol under it and below the longest world titles, then
+    // the way to the full blessing.
     QuestButton { x: 12; y: 88 }
     PatrolButton { x: 12; y: 214 }
+    NoAdsButton { x: 12; y: 340 }
 
     PiggyBankCampaignScreenGraphics { id: piggyBank; x: 12; y: 728 }
     OfferBundleAccessesController { id: offerBundles; x: 476; y: 156 }

@@ -17,7 +17,7 @@
 #include "platform/scene/placement.h"
 #include "quests/i_feature_unlock_service.h"
 #include "quests/tutorial/i_tutorial_service.h"
-#include "store/store_graphics.h"
+#include "store/ui/store_graphics.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -45,7 +45,8 @@ Task<> CampaignScreenGraphics::Open(WorldFocusCriterion initialWorldCriterion) {
 }
 
 void CampaignScreenGraphics::SetupGlobalHud() {
-    Get<IGlobalHud>()->SetupWallets({{Credits::SoftCurrency}, {Credits::HardCurrency}, {Credits::Energy}});
+    Get<IGlobalHud>()->SetupWallets(
+        {{Credits::SoftCurrency, true, true}, {Credits::HardCurrency, true, true}, {Credits::Energy}});
     Get<IGlobalHud>()->ShowCharacterButton();
 }
 

@@ -11,7 +11,7 @@
 #include "modes/mode_screens.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "store/i_daily_store_offer_pool_service.h"
-#include "store/store_graphics.h"
+#include "store/ui/store_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
@@ -74,6 +74,8 @@ void LowerHudGraphics::OnCreate() {
     // The inventory's scene is long to compile, and its tab often the next tap: it is compiled while this screen is
     // shown, rather than in the frame that opens it.
     if (ButtonOf(MenuSection::Inventory).isVisible()) ViewTree::PrepareTemplate(Screens::InventoryScene);
+    // So is the store's, with its many cards.
+    if (ButtonOf(MenuSection::Store).isVisible()) ViewTree::PrepareTemplate(Screens::StoreScene);
     GameServices::RegisterService<ILowerHudService>(RefTo(this));
 }
 

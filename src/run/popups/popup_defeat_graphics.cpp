@@ -10,7 +10,7 @@
 #include "run/i_progression_manager.h"
 #include "run/map/progression_status_graphics.h"
 #include "run/popups/run_popup_parts.h"
-#include "store/store_graphics.h"
+#include "store/ui/store_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"

@@ -19,7 +19,7 @@
 #include "run/popups/popup_choose_card_graphics.h"
 #include "run/popups/run_popup_parts.h"
 #include "run/run_choice_events.h"
-#include "store/product_config.h"
+#include "store/products/product_config.h"
 #include "store/purchase_popup_blessing_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"

@@ -22,6 +22,7 @@ GlobalHudElementsGraphics {
             id: coins
             icon: "ui/art/coin"
             tag: "SoftCurrencyWallet"
+            section: "SoftCurrencySection"
             spawner: coinSpawner
             holderGraphics: coinHolder
 
@@ -31,6 +32,7 @@ GlobalHudElementsGraphics {
             id: gems
             icon: "ui/art/gem"
             tag: "HardCurrencyWallet"
+            section: "HardCurrencySection"
             spawner: gemSpawner
             holderGraphics: gemHolder
 

@@ -4,7 +4,7 @@
 
 #include "core/logging/i_logger.h"
 #include "idle/timed_reward_generic_component.h"
-#include "store/product_config.h"
+#include "store/products/product_config.h"
 
 namespace vellmoor {
 namespace {
@@ -44,9 +44,9 @@ void ButtonSwapperBase::DisableAllButtons() {
 void ButtonSwapperByTransactionType::TrySetButtonIcon(ProductTransactionType type, const ProductConfig& product) {
     if (type == ProductTransactionType::TimedReward) return SetIcon(AdOrTrinketIcon());
     if (type != ProductTransactionType::ChestKey) return;
-    const std::optional<ProductChestKeyPrice> price = product.TryGetChestKeyPrice();
+    const auto price = product.TryGetPrice<ProductChestKeyPrice>(type);
     if (!price) return product.LogMissingPriceError(type);
-    SetIcon(price->chestKeyType == ChestKeyType::Rare ? "ui/art/key_rare" : "ui/art/key_common");
+    SetIcon(price->ChestKeyType() == ChestKeyType::Rare ? "ui/art/key_rare" : "ui/art/key_common");
 }
 
 void ButtonAdOrTrinket::Setup(const QString& label, std::function<void()> adAction,

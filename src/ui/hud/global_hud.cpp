@@ -5,7 +5,9 @@
 #include "hub/energy/i_energy_service.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/stage.h"
+#include "store/ui/store_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
 #include "ui/screen_flow/sorting.h"
 
 namespace vellmoor {
@@ -14,6 +16,18 @@ namespace {
 constexpr int kOverScreens = static_cast<int>(Sorting::HigherHud);
 
 }  // namespace
+
+void WalletSetup::OnCreate() {
+    if (!storeButton) return;
+    storeButton->setVisible(false);
+    storeButton->OnClick.Subscribe(
+        this, [this] { StoreGraphics::Open(ParseEnum<StoreAnchor>(storeSection).value_or(StoreAnchor::None)); });
+}
+
+void WalletSetup::SetLeadsToStore(bool leadsToStore) {
+    if (storeButton)
+        storeButton->setVisible(leadsToStore && Get<IScreenFlowController>()->HasScreen(Screens::StoreScene));
+}
 
 void GlobalHudElementsGraphics::OnCreate() {
     setZ(kOverScreens);
@@ -47,9 +61,10 @@ void GlobalHud::ShowCharacterButton() {
 
 void GlobalHud::SetupWallets(const std::vector<WalletDisplayData>& wallets) {
     HideAllWallets();
-    for (const auto& [credit, autoUpdate] : wallets) {
+    for (const auto& [credit, autoUpdate, leadsToStore] : wallets) {
         TryShowWallet(credit);
         SetWalletAutoUpdate(credit, autoUpdate);
+        if (WalletSetup* wallet = FindWallet(credit)) wallet->SetLeadsToStore(leadsToStore);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/hud/fly_in_spawners.h"
 #include "ui/hud/hero_shortcut_graphics.h"
 #include "ui/hud/i_global_hud.h"
+#include "ui/kit/button.h"
 
 namespace vellmoor {
 
@@ -16,6 +17,15 @@ public:
     VIEW_REF(CurrencyToHolderSpawnerGraphics, spawner)
     // Where tokens land.
     VIEW_REF(QQuickItem, target)
+    // Covers the wallet and shows its plus while it leads to the store.
+    VIEW_OPTIONAL_REF(Button, storeButton)
+    // The name of the StoreAnchor of the section that sells the credit.
+    VIEW_VALUE(QString, storeSection, "None")
+
+    void SetLeadsToStore(bool leadsToStore);
+
+private:
+    void OnCreate() override;
 };
 
 // The root of the HUD's canvas.

@@ -13,6 +13,9 @@ struct WalletDisplayData {
     Credits Type = Credits::None;
     // Whether the wallet follows the balance by itself.
     bool AutoUpdate = true;
+    // Whether a tap on it opens the store at the section that sells its credit. Only the hub's screens lead there:
+    // a run would be left behind.
+    bool LeadsToStore = false;
 };
 
 // The wallets and the hero button, which outlast every screen. A wallet is drawn over whatever is open at the moment

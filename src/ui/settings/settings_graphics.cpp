@@ -65,8 +65,7 @@ void SettingsGraphics::AwakeFirstSetup() {
     Get<IAudioService>()->OnSoundGroupPropertyChange.Subscribe(this, &SettingsGraphics::ShowSoundSwitches);
     ShowSoundSwitches();
     loginButton->Setup();
-    // Without a store there is nothing to restore, and the support mail is part of the rating flow.
-    restorePurchasesButton->setVisible(Get<IScreenFlowController>()->HasScreen(Screens::StoreScene));
+    // The support mail is part of the rating flow.
     emailUsButton->setVisible(Get<IScreenFlowController>()->HasScreen(Screens::RatingPopup));
 }
 

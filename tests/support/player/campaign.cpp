@@ -81,7 +81,12 @@ void Campaign::PlayRun() {
     PrepareSave();
     game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
     CollectPatrolIfDue();
-    if (setup_.outfits) outfitter_.Visit();
+    // Between runs the player spends in the store, and in worn gear goes on to the inventory.
+    if (setup_.outfits) {
+        outfitter_.Visit();
+    } else {
+        outfitter_.OpenChests();
+    }
     const int world = NextWorld();
     const bool won = player_.PlayRun(world);
     wins_ += won;

@@ -1,12 +1,10 @@
 #include "support/player/outfitter.h"
 
-#include "content/archives/required_asset.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
-#include "economy/i_currency_tracker.h"
-#include "economy/rewards/i_generic_reward_service.h"
 #include "inventory/i_inventory_service.h"
 #include "inventory/views/item_frame.h"
+#include "store/products/product_controller.h"
 #include "ui/kit/scroll_view.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_setup_awaitable.h"
@@ -18,6 +16,10 @@ namespace {
 constexpr auto kInventory = "InventoryScene";
 constexpr auto kMerge = "MergeScene";
 constexpr auto kWearPopup = "WearEquipmentPopup";
+constexpr auto kStore = "StoreScene";
+// What the store asks for a wooden chest.
+constexpr int kWoodenChestCoins = 1500;
+constexpr int kMostStoreDrags = 20;
 constexpr AttributeType kSlots[] = {AttributeType::Attack, AttributeType::Defense, AttributeType::Health};
 // More than any list of a player's items needs.
 constexpr int kMostNotches = 400;
@@ -64,27 +66,60 @@ QJsonObject Outfitter::Report() const {
     return {{"visits", visits_}, {"chests", chests_}, {"worn", worn_}, {"levels", levels_}, {"merges", merges_}};
 }
 
-// Keys open chests in the store, which the game does not have yet. Until then the bot spends each key on its chest
-// as the store will, and the game's own grant draws the item and shows the chest, which the player taps open.
+// Each key on its chest in the store, then coins on wooden chests for as long as as many again are left for the
+// upgrades that follow, all by pointer. The chests are tapped open as they come.
 void Outfitter::OpenChests() {
-    static constexpr std::pair<ChestKeyType, const char*> kChests[] = {{ChestKeyType::Common, "CommonChestReward"},
-                                                                       {ChestKeyType::Rare, "RareChestReward"}};
-    for (const auto& [key, name] : kChests) {
-        const int keys = static_cast<int>(Get<ICredits>()->GetCreditValue(GetChestKeyCredit(key)));
-        if (keys <= 0) continue;
-        Get<ICurrencyTracker>()->SubtractChestKey(key, keys, AnalyticsCurrencySink::QATools);
-        const auto chest = game_.Await(LoadRequiredAsset<GenericReward>("gacha/chests", name));
-        const auto opening =
-            Get<IGenericRewardService>()->GiveRewards({{chest, keys}}, AnalyticsSourceType::QATools, true, {}, {});
-        chests_ += keys;
-        player_.PlayUntil([&] { return opening.IsCompleted() && Player::TopPopup().isEmpty() && IsStill(game_); });
-        opening.Result();
+    struct StoreChest {
+        const char* card;
+        ChestKeyType key;
+        bool forCoins;
+    };
+    static constexpr StoreChest kChests[] = {{"WoodenChest", ChestKeyType::Common, true},
+                                             {"GoldenChest", ChestKeyType::Rare, false}};
+    const auto balance = [](Credits credit) { return static_cast<int>(Get<ICredits>()->GetCreditValue(credit)); };
+    const auto wants = [&](const StoreChest& chest) {
+        if (balance(GetChestKeyCredit(chest.key)) > 0) return "buyKey";
+        return chest.forCoins && balance(Credits::SoftCurrency) >= 2 * kWoodenChestCoins ? "buySc" : "";
+    };
+    if (std::ranges::none_of(kChests, [&](const StoreChest& chest) { return *wants(chest) != 0; })) return;
+    game_.Tap("storeTab");
+    WaitUntilStill(kStore);
+    for (const StoreChest& chest : kChests) {
+        for (const char* button = wants(chest); *button; button = wants(chest)) {
+            const QString name = QString(kStore) + '/' + chest.card + '/' + button;
+            ScrollStoreTo(name);
+            const int keys = balance(GetChestKeyCredit(chest.key));
+            const int coins = balance(Credits::SoftCurrency);
+            game_.Tap(name);
+            // The spending is confirmed and the chest opened, as the player answers any popup.
+            player_.PlayUntil([&] {
+                const bool paid =
+                    balance(GetChestKeyCredit(chest.key)) < keys || balance(Credits::SoftCurrency) < coins;
+                return paid && Player::TopPopup().isEmpty() && IsStill(game_) &&
+                       !ProductController::AreProductControllersBusy();
+            });
+            ++chests_;
+        }
+    }
+    game_.Tap(QString(kStore) + "/adventureTab");
+    player_.PlayUntilCampaignScreen();
+}
+
+void Outfitter::ScrollStoreTo(const QString& name) {
+    const QPointF middle(270, 480);
+    for (int drag = 0; drag < kMostStoreDrags && !game_.CanTap(name); ++drag) {
+        const auto* target = game_.Find(name);
+        const bool below = target && target->mapToScene(QPointF()).y() > middle.y();
+        game_.DragFrom(middle, middle + QPointF(0, below ? -300 : 300));
+        game_.Advance(0.5);
     }
 }
 
 void Outfitter::WaitUntilStill(const QString& screen) {
     // A screen fades in after it is set up; a button that it always shows can be pressed once it has.
-    const QString shown = screen + (screen == kMerge ? "/mergeCancel" : "/sortButton");
+    const QString shown = screen + (screen == kMerge   ? "/mergeCancel"
+                                    : screen == kStore ? "/storeScroll"
+                                                       : "/sortButton");
     // Tutorials and notices that come up meanwhile are answered as the player answers any popup.
     player_.PlayUntil([&] {
         return Player::Screen() == screen && Player::TopPopup().isEmpty() && IsStill(game_) && game_.CanTap(shown);

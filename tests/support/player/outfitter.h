@@ -8,9 +8,9 @@
 
 namespace vellmoor {
 
-// Visits the inventory between runs as a sensible player does, by pointer: merges all that can be merged, wears the
-// best recommended item in each slot, then spends the coins and tokens on the worn items, the lowest level first.
-// Before that it opens the chests that the runs' keys open.
+// Visits the store and the inventory between runs as a sensible player does, by pointer: opens the chests that the
+// runs' keys open and buys chests with spare coins, merges all that can be merged, wears the best recommended item in
+// each slot, then spends the coins and tokens on the worn items, the lowest level first.
 class Outfitter {
 public:
     Outfitter(Harness& game, Player& player) : game_(game), player_(player) {}
@@ -21,11 +21,14 @@ public:
     // Counts of what the visits did: `visits`, `chests`, `worn`, `levels`, `merges`.
     QJsonObject Report() const;
 
-    // From the campaign screen: opens a chest for each key, as the store will, and taps each open.
+    // From the campaign screen, through the store and back: opens a chest for each key, buys wooden chests with
+    // spare coins, and taps each open. Without a key or the coins it stays on the campaign screen.
     void OpenChests();
 
 private:
     void OpenInventory();
+    // Drags the store's column until the button can be tapped.
+    void ScrollStoreTo(const QString& name);
     void MergeAll();
     void WearRecommended();
     void UpgradeWorn();

@@ -1,0 +1,113 @@
+#include "store/daily/daily_store_offer_pool_service.h"
+
+#include "core/logging/i_logger.h"
+#include "core/tools/text_tools.h"
+#include "hub/lower_hud/i_lower_hud_service.h"
+#include "storage/i_database_service.h"
+#include "storage/writes_together.h"
+#include "store/daily/daily_store_tables.h"
+
+namespace vellmoor {
+
+using DailyStoreHelperLibrary::StoreIndexes;
+
+Task<Ref<DailyStoreOfferPoolService>> DailyStoreOfferPoolService::Create() {
+    Ref<DailyStorePoolConfig> pools = co_await DailyStorePoolConfig::Load();
+    Ref<DailyStoreProductsLibraryConfig> library = co_await DailyStoreProductsLibraryConfig::Load();
+    if (!library) LogError(LoggerTags::Store, "Failed to load the daily store's products library");
+    co_return std::make_shared<DailyStoreOfferPoolService>(std::move(pools), std::move(library));
+}
+
+Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::DrawOffer() {
+    if (!drawing_ || drawing_->IsCompleted()) drawing_ = DrawOrLoad();
+    return *drawing_;
+}
+
+Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::DrawOrLoad() {
+    const qint64 nextRefresh = co_await DailyStoreDao::GetNextRefreshEpochTimestamp();
+    // Without pools there is nothing to draw from: the stored rotation stays.
+    if (Epoch::Now() < nextRefresh || !dailyStorePoolConfig_) co_return co_await LoadProductsFromPersistence();
+    co_return co_await Rotate();
+}
+
+Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::LoadProductsFromPersistence() {
+    const std::vector<DailyStoreSlotDao> rows = co_await DailyStoreSlotDao::GetDailyStoreSlotData();
+    areSlotsStored_ = co_await DailyStoreSlotDao::HasSlotEntries();
+    std::vector<Ref<ProductConfig>> products(DailyStoreSlotDao::DailyStoreSlotsAmount);
+    for (const DailyStoreIndex slot : StoreIndexes()) {
+        const auto row = std::ranges::find(rows, static_cast<int>(slot), &DailyStoreSlotDao::SlotIndex);
+        if (row == rows.end() || row->ProductId.isEmpty()) continue;
+        products[static_cast<int>(slot)] =
+            dailyStoreProductsLibrary_ ? dailyStoreProductsLibrary_->TryGetProductConfig(row->ProductId) : nullptr;
+        if (!products[static_cast<int>(slot)]) {
+            LogError(LoggerTags::Store, "Failed to find persisted product id ('" + row->ProductId +
+                                            "') among all the game's product configs");
+        }
+    }
+    co_return products;
+}
+
+// The new rotation is drawn against the stored one, then stored whole: its time, its six products and six bought flags
+// cleared go in one transaction, so that a kill keeps the old rotation or the new one, never a mix.
+Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::Rotate() {
+    const qint64 nextRefresh = dailyStorePoolConfig_->NextRefreshTime();
+    auto pools = dailyStorePoolConfig_->GetPossibleItemsPoolForEachSlot();
+    const std::vector<DailyStoreSlotDao> previous = co_await DailyStoreSlotDao::GetDailyStoreSlotData();
+    for (const DailyStoreSlotDao& row : previous) {
+        const auto slot = static_cast<DailyStoreIndex>(row.SlotIndex);
+        if (slot != DailyStoreIndex::FixedSlot)
+            DailyStoreHelperLibrary::SetOfferRestriction(pools, slot, row.ProductId);
+    }
+    std::vector<Ref<ProductConfig>> products;
+    std::vector<DailyStoreSlotDao> rows;
+    for (const DailyStoreIndex slot : StoreIndexes()) {
+        Ref<ProductConfig> product = DailyStoreHelperLibrary::GetOfferForSlot(pools, slot);
+        if (!product) LogError(LoggerTags::Store, "The daily store has no product to offer in " + EnumName(slot));
+        rows.push_back({static_cast<int>(slot), product ? product->Id() : QString(""), false});
+        products.push_back(std::move(product));
+    }
+    {
+        WritesTogether together;
+        DailyStoreDao::UpdateNextRefreshTimer(nextRefresh);
+        GameDatabase()->InsertData(rows);
+    }
+    areSlotsStored_ = true;
+    co_return products;
+}
+
+Task<qint64> DailyStoreOfferPoolService::GetRemainingTimeUntilNextRefresh() {
+    co_return co_await DailyStoreDao::GetNextRefreshEpochTimestamp() - Epoch::Now();
+}
+
+// Once a rotation is stored the flag is queued before anything is awaited, so that a caller inside a save transaction
+// (the payment and the grant of the slot's product) writes it in that transaction.
+Task<> DailyStoreOfferPoolService::SetProductBought(DailyStoreIndex slot) {
+    if (areSlotsStored_) {
+        co_await UpdateColumn<DailyStoreSlotDao>("SlotIndex", static_cast<int>(slot), "IsProductBought", true);
+    } else {
+        co_await DailyStoreSlotDao::SetProductBought(slot);
+    }
+    if (const auto lowerHud = GameServices::GetService<ILowerHudService>()) lowerHud->UpdateLowerHud(true);
+}
+
+Task<bool> DailyStoreOfferPoolService::GetOfferBoughtState(DailyStoreIndex slot) {
+    co_return (co_await DailyStoreSlotDao::GetDailyStoreSlotData(slot)).IsProductBought;
+}
+
+Task<std::vector<bool>> DailyStoreOfferPoolService::GetOffersBoughtState() {
+    std::vector<bool> bought;
+    for (const DailyStoreSlotDao& row : co_await DailyStoreSlotDao::GetDailyStoreSlotData()) {
+        bought.push_back(row.IsProductBought);
+    }
+    co_return bought;
+}
+
+void DailyStoreOfferPoolService::LogDailyStorePoolConfig() const {
+    if (!dailyStorePoolConfig_) return;
+    for (const DailyStoreIndex slot : StoreIndexes()) {
+        LogInfo(LoggerTags::Store,
+                WrapColor("DailyStore PoolConfig", "cyan") + "\n" + dailyStorePoolConfig_->GetSlotStringData(slot));
+    }
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,29 @@
+#include "store/ui/equipment_product_controller.h"
+
+#include "core/game_services.h"
+#include "inventory/equipment_library.h"
+#include "inventory/i_inventory_service.h"
+
+namespace vellmoor {
+
+Task<> StoreEquipIconAssembler::AssembleEquipIcon(Ref<ProductConfig> config) {
+    const auto* reward = config->GetRewardData<ProductEquipRewardData>();
+    if (!reward || !reward->EquipmentGachaEntry()) co_return;
+    const auto library = Get<IInventoryService>()->GetEquipmentLibrary();
+    auto item = std::make_shared<Equipment>();
+    item->Level = 1;
+    item->Entry = library->GetEquipmentLibraryEntry(reward->EquipmentGachaEntry()->EquipmentToBeEarned);
+    item->AlreadySeen = true;
+    item->Tier = static_cast<EquipmentTier>(reward->Tier());
+    itemFrameController->Setup(item);
+}
+
+Task<> EquipmentProductController::Setup(Ref<ProductConfig> config) {
+    iconObjectToBeDisabled->setVisible(false);
+    co_await equipIconAssembler->AssembleEquipIcon(config);
+    co_await ProductController::Setup(std::move(config));
+}
+
+REGISTER_QML_TYPES(StoreEquipIconAssembler, EquipmentProductController);
+
+}  // namespace vellmoor

@@ -1,0 +1,129 @@
+#include "store/ui/purchase_popup_graphics.h"
+
+#include "content/localization/i_localization.h"
+#include "core/game_services.h"
+#include "offers/i_iap_service.h"
+#include "store/ui/iap_analytics_event_logger.h"
+#include "store/ui/product_info_popups.h"
+#include "store/ui/purchase_success_confirmation_graphics.h"
+#include "store/ui/store_graphics.h"
+#include "ui/popups/generic_dialogs.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
+
+namespace vellmoor {
+
+Task<> IapPurchaseFeedback::Show(IapPurchaseFeedback feedback, bool succeeded, PurchaseFailureReason reason) {
+    if (succeeded) {
+        co_await PurchaseSuccessConfirmationGraphics::Open(feedback.title, feedback.picture);
+        IAPAnalyticsEventLogger::LogIapProductPurchased(feedback.item, feedback.offerLocation);
+        co_return;
+    }
+    // The player who cancelled needs no word.
+    if (reason == PurchaseFailureReason::UserCancelled) co_return;
+    const QString reasonKey = PurchaseFailureTextKey(reason);
+    co_await GenericInfoPopupGraphics::Open(Localize(reasonKey.isEmpty() ? feedback.failureKey : reasonKey));
+}
+
+void PurchasePopupBodyGraphics::Setup(PurchasePopupGraphics* popup, IAPType item, PictureRef picture, QString name,
+                                      QString descriptionKey, QString infoKey, QString amount,
+                                      PurchaseOfferLocation offerLocation) {
+    popup_ = popup;
+    item_ = item;
+    offerLocation_ = offerLocation;
+    infoKey_ = std::move(infoKey);
+    titleLabel->SetText(name);
+    descriptionLabel->SetText(WithLineBreaks(Localize(descriptionKey)));
+    subtitleLabel->SetText(amount);
+    subtitleLabel->setVisible(!amount.isEmpty());
+    icon->SetSource(picture);
+    priceLabel->SetText(Get<IIAPService>()->GetLocalizedPriceForIapSmallCurrencySymbol(item));
+
+    closeButton->OnClick.Subscribe(this, [this] { Close(); });
+    infoButton->OnClick.Subscribe(this, &PurchasePopupBodyGraphics::OpenProductInfo);
+    if (buyButton) buyButton->OnClick.Subscribe(this, &PurchasePopupBodyGraphics::OnBuyButtonClicked);
+    if (goToStoreButton) goToStoreButton->OnClick.Subscribe(this, &PurchasePopupBodyGraphics::OnGoToStoreButtonClicked);
+    // Held in the body's name, so that it goes with the body however the popup is removed.
+    Get<IScreenFlowController>()->PushBackButtonAction(this, [this] { Close(); });
+}
+
+void PurchasePopupBodyGraphics::OpenProductInfo() {
+    ProductInfoPopupGraphics::Open(Localize(infoKey_));
+}
+
+// The store is a full screen: it takes the popups away.
+void PurchasePopupBodyGraphics::OnGoToStoreButtonClicked() {
+    StoreGraphics::Open(StoreAnchor::None, PurchaseOfferLocation::None);
+}
+
+Task<> PurchasePopupBodyGraphics::Close() {
+    const auto flow = Get<IScreenFlowController>();
+    flow->PopBackButtonAction(this);
+    if (popup_ && !popup_->IsClosing()) popup_->Close();
+    const QPointer<PurchasePopupGraphics> popup = popup_;
+    co_await Until([popup] { return !popup || popup->IsDestroyed(); });
+    Get<ITouchBlockerService>()->UnblockTouch();
+}
+
+void PurchasePopupBodyGraphics::OnBuyButtonClicked() {
+    if (isBuying_) return;
+    isBuying_ = true;
+    Buy();
+}
+
+Task<> PurchasePopupBodyGraphics::Buy() {
+    // Everything the answer needs is copied before the popup goes.
+    IapPurchaseFeedback feedback{item_, titleLabel->Text(), isNotEnoughIAP ? PictureRef() : PictureRef(icon->Source()),
+                                 offerLocation_,
+                                 IapConstants::IsGift(item_) ? "popup_trinket_failure" : "popup_scpack_failure"};
+    const auto iap = Get<IIAPService>();
+    Get<ITouchBlockerService>()->BlockTouch();
+    co_await Close();
+    iap->PurchaseIap(feedback.item,
+                     [feedback](bool succeeded, PurchaseFailureReason reason) {
+                         IapPurchaseFeedback::Show(feedback, succeeded, reason);
+                     },
+                     {feedback.offerLocation});
+}
+
+void PurchasePopupBodyGraphics::OnDestroy() {
+    Get<ITouchBlockerService>()->UnblockTouch();
+}
+
+PurchasePopupOffer PurchasePopupGraphics::lastOffer_;
+
+Task<> PurchasePopupGraphics::Open(PurchaseOfferLocation offerLocation) {
+    lastOffer_ = {.isInStore = false, .offerLocation = offerLocation};
+    return Push<PurchasePopupGraphics>(Screens::PurchasePopup);
+}
+
+Task<> PurchasePopupGraphics::Open(IAPType item, PictureRef picture, QString name, QString descriptionKey,
+                                   QString infoKey, QString amount, PurchaseOfferLocation offerLocation) {
+    lastOffer_ = {true,
+                  item,
+                  std::move(picture),
+                  std::move(name),
+                  std::move(descriptionKey),
+                  std::move(infoKey),
+                  std::move(amount),
+                  offerLocation};
+    return Push<PurchasePopupGraphics>(Screens::PurchasePopup);
+}
+
+void PurchasePopupGraphics::AwakeFirstSetup() {
+    Get<ITouchBlockerService>()->UnblockTouch();
+    const PurchasePopupOffer& offer = lastOffer_;
+    simpleBody->setVisible(offer.isInStore);
+    completeBody->setVisible(!offer.isInStore);
+    if (offer.isInStore) {
+        simpleBody->Setup(this, offer.item, offer.picture, offer.name, offer.descriptionKey, offer.infoKey,
+                          offer.amount, offer.offerLocation);
+    } else {
+        completeBody->Setup(this, IAPType::ScNotEnoughPack, PictureRef(notEnoughSCImage), Localize(notEnoughSCName),
+                            notEnoughSCDescription, notEnoughSCInfo, notEnoughSCAmount, offer.offerLocation);
+    }
+}
+
+REGISTER_QML_TYPES(PurchasePopupBodyGraphics, PurchasePopupGraphics);
+
+}  // namespace vellmoor

@@ -1,0 +1,153 @@
+#include "core/game_services.h"
+#include "economy/i_credits.h"
+#include "platform/assets/picture.h"
+#include "platform/text/label.h"
+#include "store/ui/purchase_popup_graphics.h"
+#include "store/ui/purchase_success_confirmation_graphics.h"
+#include "store/ui/use_currency_confirmation_popup_graphics.h"
+#include "support/game_test.h"
+#include "support/provide_assets.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+
+namespace vellmoor {
+namespace {
+
+using StorePopups = GameTest;
+
+QString TopPopup() {
+    return Get<IScreenFlowController>()->GetTopPopupName();
+}
+
+TEST_F(StorePopups, ASpendConfirmationAnswersOnceItHasClosedWithExactlyOneAction) {
+    Boot();
+    struct Case {
+        const char* name;
+        std::function<void(GameHarness&)> answer;
+        bool confirms;
+    };
+    for (const auto& [name, answer, confirms] :
+         {Case{"the price button", [](GameHarness& game) { game.Tap("action/hc"); }, true},
+          {"the back key", [](GameHarness& game) { game.Back(); }, false},
+          {"the close button", [](GameHarness& game) { game.Tap("closeButton"); }, false}}) {
+        SCOPED_TRACE(name);
+        int confirmed = 0;
+        int declined = 0;
+        const Task<> answered = UseCurrencyConfirmationPopupGraphics::OpenAndWaitForAnswer(
+            {.PopupTitle = "Golden Chest",
+             .ProductDescription = "Better equipment",
+             .Cta = "300",
+             .Icon = PictureRef("ui/art/chest_golden_closed"),
+             .TransactionType = ProductTransactionType::Hc},
+            [&] { ++confirmed; }, [&] { ++declined; });
+        Step(30);
+        EXPECT_FALSE(answered.IsCompleted()) << "Nothing is answered before the player chooses";
+        EXPECT_EQ(TopPopup(), "UseCurrencyConfirmationPopup");
+        EXPECT_EQ(Find<Label>("name")->Text(), "Better equipment");
+        answer(*this);
+        Await(answered);
+        EXPECT_EQ(confirmed, confirms ? 1 : 0);
+        EXPECT_EQ(declined, confirms ? 0 : 1);
+        EXPECT_TRUE(TopPopup().isNull());
+        Step(30);
+        EXPECT_EQ(confirmed + declined, 1) << "One answer, once";
+    }
+}
+
+TEST_F(StorePopups, ASuccessPopupIsPushedWithItsPictureOrThePurseAndCallsBackOnceWhenGone) {
+    Boot();
+    for (const QString& picture : {QString("ui/art/gem_pile"), QString()}) {
+        int closed = 0;
+        Await(PurchaseSuccessConfirmationGraphics::Open("Pile of Crystals", picture, [&] { ++closed; }));
+        EXPECT_EQ(TopPopup(), "PurchaseSuccess");
+        EXPECT_EQ(Find<Label>("title")->Text(), "Pile of Crystals");
+        EXPECT_EQ(Find<Picture>("picture")->Source(), picture.isEmpty() ? "ui/art/coin_pile" : picture);
+        EXPECT_EQ(closed, 0);
+        Tap("okButton");
+        Step(60);
+        EXPECT_EQ(closed, 1);
+        EXPECT_TRUE(TopPopup().isNull());
+    }
+    // Removed by a full-screen push, it still calls back.
+    int closed = 0;
+    Await(PurchaseSuccessConfirmationGraphics::Open("Hoard", {}, [&] { ++closed; }));
+    OpenMainMenu();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(StorePopups, TheNoAdsButtonShowsUntilTheBlessingNoAdsOrAllThreeTrinketsAreOwnedAndTellsOfTheBlessing) {
+    ProvideAssets("store/products", R"({"FullBlessing": {"type": "ProductConfig", "id": "FullBlessing",
+        "titleLocale": "daily.rare_chest.title", "descriptionLocale": "daily.rare_chest.description",
+        "infoLocale": "daily.chest_info", "icon": "ui/art/chest_golden_closed", "rewardType": "Trinket"}})");
+    Boot();
+    const auto credits = Get<ICredits>();
+    struct Case {
+        QStringList owned;
+        bool shows;
+    };
+    for (const auto& [owned, shows] : {Case{{}, true},
+                                       {{"NoAds"}, false},
+                                       {{"FullBlessing"}, false},
+                                       {{"Full_Blessing"}, false},
+                                       {{"TrinketOfOpening", "GiftOfAbundance", "GiftOfPerseverance"}, false},
+                                       {{"TrinketOfOpening", "GiftOfAbundance"}, true}}) {
+        SCOPED_TRACE(owned.join(", ").toStdString());
+        for (const QString& credit :
+             {"NoAds", "FullBlessing", "Full_Blessing", "TrinketOfOpening", "GiftOfAbundance", "GiftOfPerseverance"}) {
+            credits->SetCredits(credit, owned.contains(credit) ? 1 : 0, "test");
+        }
+        // The button decides when the screen is built.
+        OpenMainMenu();
+        OpenCampaign();
+        Step(5);
+        EXPECT_EQ(CanTap("noAdsButton"), shows);
+    }
+
+    Tap("noAdsButton");
+    Step(30);
+    EXPECT_EQ(TopPopup(), "ProductInfoWithActionPopup");
+    EXPECT_EQ(Find<Label>("name")->Text(), "Better equipment of the furthest world you have reached.");
+    Back();
+    Step(30);
+    EXPECT_TRUE(TopPopup().isNull()) << "Closing it leads nowhere";
+    EXPECT_EQ(Get<IScreenFlowController>()->GetCurrentScreenName(), Screens::WorldSelector);
+}
+
+// Bought by test purchase from the shortage form: the popup goes before the payment sheet, the celebration names the
+// pack with the purse, and the coins come once; a cancel says nothing and a second tap buys nothing more.
+TEST_F(StorePopups, ThePurchasePopupSellsTheShortagePackOnceAndLeavesNoBackKeyActionBehind) {
+    Boot();
+    OpenCampaign();
+    const auto coins = [] { return static_cast<int>(Get<ICredits>()->GetCreditValue(Credits::SoftCurrency)); };
+    const int before = coins();
+    for (const bool accepts : {false, true}) {
+        SCOPED_TRACE(accepts);
+        Await(PurchasePopupGraphics::Open(PurchaseOfferLocation::NoScRunPopup));
+        Step(30);
+        EXPECT_EQ(TopPopup(), "PurchasePopup");
+        ASSERT_NE(Find<Label>("complete/amount"), nullptr);
+        EXPECT_EQ(Find<Label>("complete/amount")->Text(), "30.000");
+        EXPECT_EQ(Find<Label>("complete/title")->Text(), "Mountain of Coins");
+        const std::optional<QPointF> buy = ReachablePoint(Find("purchaseBuy"));
+        ASSERT_TRUE(buy);
+        TapAt(*buy);
+        TapAt(*buy);
+        RunUntil([] { return TopPopup().isNull(); }, "the popup goes first");
+        Tap(accepts ? "acceptTestPurchase" : "cancelTestPurchase");
+        Step(60);
+        EXPECT_EQ(TopPopup().isNull(), !accepts);
+        if (accepts) {
+            EXPECT_EQ(TopPopup(), "PurchaseSuccess");
+            EXPECT_EQ(Find<Label>("title")->Text(), "Mountain of Coins");
+            Tap("okButton");
+            Step(60);
+        }
+        EXPECT_EQ(coins(), before + (accepts ? 30000 : 0));
+    }
+    // The body's back-key action went with it: the back key now reaches the campaign's own question.
+    Back();
+    Step(30);
+    EXPECT_EQ(TopPopup(), "ExitGamePopup");
+}
+
+}  // namespace
+}  // namespace vellmoor

@@ -1,0 +1,172 @@
+#include "core/game_services.h"
+#include "economy/i_credits.h"
+#include "hub/campaign/campaign_screen_graphics.h"
+#include "quests/tutorial/i_tutorial_service.h"
+#include "store/products/product_controller.h"
+#include "store/ui/store_graphics.h"
+#include "store/ui/store_paged_sections.h"
+#include "support/game_test.h"
+#include "support/hub_progress.h"
+#include "ui/hud/i_global_hud.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
+
+namespace vellmoor {
+namespace {
+
+using enum StoreAnchor;
+
+QString Screen() {
+    return Get<IScreenFlowController>()->GetCurrentScreenName();
+}
+
+class Store : public GameTest {
+protected:
+    StoreGraphics& OpenStore(StoreAnchor focus, PurchaseOfferLocation location = PurchaseOfferLocation::None) {
+        Await(StoreGraphics::Open(focus, location));
+        RunUntil([&] { return Screen() == Screens::StoreScene && !Get<IScreenFlowController>()->IsInTransition(); },
+                 "the store");
+        // The focus is served within half a second, and its slide takes 0.3 s more.
+        Advance(1.2);
+        return *Find<StoreGraphics>("StoreScene");
+    }
+
+    // Where the section's top lies below the top of the scrolled view, in pixels.
+    static qreal Below(const StoreGraphics& store, StoreAnchor section) {
+        return store.sellingItemsScrollableView->mapFromItem(store.GetAnchorRectTransform(section), QPointF()).y();
+    }
+
+    void LeaveToCampaign() {
+        Back();
+        RunUntil([&] { return Screen() == Screens::WorldSelector && !Get<IScreenFlowController>()->IsInTransition(); },
+                 "the campaign");
+    }
+};
+
+TEST_F(Store, TheFirstVisitShowsTheChestsAndLaterOnesWhatWasAskedFor) {
+    OpenCampaign();
+    Await(Get<ITutorialService>()->ResetSeen(TutorialKey::FirstStoreAccessFocusOnChest));
+    StoreGraphics* store = &OpenStore(None);
+    EXPECT_NEAR(Below(*store, ChestsSection), 0, 1);
+    EXPECT_TRUE(Await(Get<ITutorialService>()->HasSeen(TutorialKey::FirstStoreAccessFocusOnChest)));
+
+    // While it shows, a request only moves it, within half a second and a slide.
+    Await(StoreGraphics::Open(HardCurrencySection));
+    Advance(0.85);
+    EXPECT_NEAR(Below(*store, HardCurrencySection), 0, 1);
+    EXPECT_EQ(Find<StoreGraphics>("StoreScene"), store);
+
+    LeaveToCampaign();
+    store = &OpenStore(None);
+    EXPECT_EQ(store->sellingItemsScrollableView->Offset(), 0);
+    // The last section cannot come to the top: the view stops at its end.
+    Await(StoreGraphics::Open(ChestBannersSection));
+    Advance(0.85);
+    EXPECT_EQ(store->sellingItemsScrollableView->Offset(), store->sellingItemsScrollableView->MaxOffset());
+    EXPECT_THROW(store->GetAnchorRectTransform(None), Error);
+}
+
+TEST_F(Store, APurchaseInProgressLocksTheMenuBarAndTheBackKey) {
+    OpenCampaign();
+    StoreGraphics& store = OpenStore(None);
+    ProductController::OnTrasactionStarted();
+    Advance(0.2);
+    EXPECT_TRUE(store.IsLocked());
+    EXPECT_TRUE(store.transactionFeedback->isVisible());
+    EXPECT_FALSE(CanTap("inventoryTab/tabButton"));
+    Back();
+    Advance(1);
+    EXPECT_EQ(Screen(), Screens::StoreScene);
+
+    ProductController::OnTrasactionFinished();
+    Advance(0.2);
+    EXPECT_FALSE(store.transactionFeedback->isVisible());
+    EXPECT_TRUE(CanTap("inventoryTab/tabButton"));
+    LeaveToCampaign();
+}
+
+TEST_F(Store, LeavingEndsTheOfferLocationOverrideAndAnyLock) {
+    OpenCampaign();
+    OpenStore(TrinketsSection, PurchaseOfferLocation::RegionSelect);
+    EXPECT_EQ(ProductController::OfferLocationOverride, PurchaseOfferLocation::RegionSelect);
+    LeaveToCampaign();
+    EXPECT_EQ(ProductController::OfferLocationOverride, PurchaseOfferLocation::None);
+
+    // A card that goes with the screen halfway through a purchase leaves no lock on the next one.
+    OpenStore(None);
+    ProductController::OnTrasactionStarted();
+    Await(CampaignScreenGraphics::Open(WorldFocusCriterion::LastSelected));
+    RunUntil([&] { return Screen() == Screens::WorldSelector && !Get<IScreenFlowController>()->IsInTransition(); });
+    ProductController::OnTrasactionFinished();
+    Tap("inventoryTab/tabButton");
+    RunUntil([&] { return Screen() == Screens::InventoryScene; }, "the inventory");
+}
+
+TEST_F(Store, OwnersOfEveryTrinketOrOfNoAdsSeeNoTrinkets) {
+    OpenCampaign();
+    EXPECT_TRUE(OpenStore(TrinketsSection).trinketsAnchor->isVisible());
+    LeaveToCampaign();
+    for (const Credits trinket : {Credits::TrinketOfOpening, Credits::GiftOfAbundance}) {
+        Get<ICredits>()->SetCredits(trinket, 1, "test");
+    }
+    EXPECT_TRUE(OpenStore(None).trinketsAnchor->isVisible());
+    LeaveToCampaign();
+
+    Get<ICredits>()->SetCredits(Credits::GiftOfPerseverance, 1, "test");
+    EXPECT_FALSE(OpenStore(None).trinketsAnchor->isVisible());
+    LeaveToCampaign();
+    Get<ICredits>()->SetCredits(Credits::GiftOfPerseverance, 0, "test");
+    Get<ICredits>()->SetCredits(Credits::NoAds, 1, "test");
+    StoreGraphics& store = OpenStore(TrinketsSection);
+    EXPECT_FALSE(store.trinketsAnchor->isVisible());
+    // The hidden section takes no room: the crystals lead.
+    EXPECT_EQ(store.sellingItemsScrollableView->Offset(), 0);
+}
+
+TEST_F(Store, TheChestBundlesOpenAtTheFurthestWorldAndTurnByDrag) {
+    OpenCampaign();
+    SetHighscore(*this, {.ReachedWorld = 2, .ViewedWorld = 2, .ReachedStage = 3});
+    StoreGraphics& store = OpenStore(ChestBannersSection);
+    auto* pages = Find<PagedScrollView>("bannerPages");
+    auto* dots = Find<ScrollSnapPositionDisplayerGraphics>("bannerDots");
+    const auto lit = [&] {
+        QString shown;
+        for (const auto* dot : dots->Toggles()) shown += dot->IsOn() ? 'o' : '.';
+        return shown;
+    };
+    EXPECT_EQ(pages->PageCount(), 5);
+    EXPECT_EQ(pages->CurrentPage(), 1);
+    EXPECT_EQ(lit(), ".o...");
+
+    const QPointF middle = pages->mapToScene(QPointF(pages->width() / 2, pages->height() / 2));
+    DragFrom(middle, middle - QPointF(200, 0));
+    Advance(0.5);
+    EXPECT_EQ(pages->CurrentPage(), 2);
+    EXPECT_EQ(lit(), "..o..");
+    // A short drag springs back to the page.
+    DragFrom(middle, middle + QPointF(40, 0));
+    Advance(0.5);
+    EXPECT_EQ(pages->CurrentPage(), 2);
+    EXPECT_NEAR(pages->flickable->property("contentX").toReal(), 2 * pages->width(), 1);
+    Q_UNUSED(store);
+}
+
+TEST_F(Store, TheHubsWalletsLeadToTheirSections) {
+    OpenCampaign();
+    Tap("SoftCurrencyWalletPlus");
+    RunUntil([&] { return Screen() == Screens::StoreScene && !Get<IScreenFlowController>()->IsInTransition(); },
+             "the store");
+    Advance(1.2);
+    auto& store = *Find<StoreGraphics>("StoreScene");
+    EXPECT_NEAR(Below(store, SoftCurrencySection), 0, 1);
+    Tap("HardCurrencyWalletPlus");
+    Advance(0.85);
+    EXPECT_NEAR(Below(store, HardCurrencySection), 0, 1);
+
+    // Elsewhere a wallet only counts.
+    Get<IGlobalHud>()->SetupWallets({{Credits::SoftCurrency}});
+    EXPECT_FALSE(CanTap("SoftCurrencyWalletPlus"));
+}
+
+}  // namespace
+}  // namespace vellmoor
