@@ -46,7 +46,7 @@ public:
     virtual Ref<const IIapItemProvider> GetIapData(IAPType type) const = 0;
     // The store's price text, "4,99 €"; "Buy" when the store does not offer the product.
     virtual QString GetLocalizedPriceForIap(IAPType type) const = 0;
-    // The product's own currency symbol at 40 % size before the number: "<size=40>€</size>4.99"; "Buy" as above.
+    // The product's own currency symbol at 70 % size before the number: "<size=70%>€</size>4.99"; "Buy" as above.
     virtual QString GetLocalizedPriceForIapSmallCurrencySymbol(IAPType type) const = 0;
     virtual bool HasActiveDiscount(IAPType type) const = 0;
     // A fraction: 0.4 for 40 % off. 0 without an active discount or when either price is not known.

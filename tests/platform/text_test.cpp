@@ -53,7 +53,10 @@ TEST(RichText, NestsItsTagsAndLeavesAllElseAsText) {
     EXPECT_EQ(runs[3].sprite, 7);
     EXPECT_FALSE(runs[4].color.isValid() || runs[4].bold || runs[4].size != 0);
 
-    const QString foreign = "1 < 2 <img src=x> &amp; <color=nope><size=-1><sprite=a>";
+    // A share of the label's own size.
+    EXPECT_EQ(ParseRichText("<size=40%>€</size>4.99").front().size, -0.4);
+
+    const QString foreign = "1 < 2 <img src=x> &amp; <color=nope><size=-1><size=0%><sprite=a>";
     EXPECT_EQ(PlainText("</b>" + foreign), foreign);
 }
 

@@ -1,5 +1,6 @@
 #include "core/game_services.h"
 #include "economy/i_credits.h"
+#include "inventory/i_inventory_service.h"
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "store/products/product_controller.h"
@@ -36,6 +37,25 @@ protected:
         return store.sellingItemsScrollableView->mapFromItem(store.GetAnchorRectTransform(section), QPointF()).y();
     }
 
+    int Items() {
+        return static_cast<int>(Await(Get<IInventoryService>()->LoadAndGetEquipments(Character::None)).size());
+    }
+
+    int Balance(Credits credit) { return static_cast<int>(Get<ICredits>()->GetCreditValue(credit)); }
+
+    // Taps the card's button, confirms the spending when asked, and taps the chest open.
+    void BuyChest(const QString& button, const QString& confirmation = {}) {
+        Tap(button);
+        if (!confirmation.isEmpty()) Tap(confirmation);
+        const auto flow = Get<IScreenFlowController>();
+        RunUntil([&] { return flow->GetTopPopupName() == Screens::ChestPopup; }, "the chest");
+        while (flow->GetTopPopupName() == Screens::ChestPopup) {
+            TapAt({270, 770});
+            Advance(1.6);
+        }
+        RunUntil([&] { return !ProductController::AreProductControllersBusy(); }, "the end of the purchase");
+    }
+
     void LeaveToCampaign() {
         Back();
         RunUntil([&] { return Screen() == Screens::WorldSelector && !Get<IScreenFlowController>()->IsInTransition(); },
@@ -64,6 +84,25 @@ TEST_F(Store, TheFirstVisitShowsTheChestsAndLaterOnesWhatWasAskedFor) {
     Advance(0.85);
     EXPECT_EQ(store->sellingItemsScrollableView->Offset(), store->sellingItemsScrollableView->MaxOffset());
     EXPECT_THROW(store->GetAnchorRectTransform(None), Error);
+}
+
+TEST_F(Store, ChestsAreBoughtByPointerForAKeyForCoinsAndForCrystalsAndOpened) {
+    OpenCampaign();
+    const auto credits = Get<ICredits>();
+    credits->SetCredits(Credits::CommonChestKey, 1, "test");
+    credits->SetCredits(Credits::SoftCurrency, 2000, "test");
+    credits->SetCredits(Credits::HardCurrency, 400, "test");
+    const int items = Items();
+    OpenStore(ChestsSection);
+
+    BuyChest("WoodenChest/buyKey");
+    EXPECT_EQ(Balance(Credits::CommonChestKey), 0);
+    EXPECT_FALSE(CanTap("WoodenChest/buyKey"));
+    BuyChest("WoodenChest/buySc", "actionSc");
+    EXPECT_EQ(Balance(Credits::SoftCurrency), 500);
+    BuyChest("GoldenChest/buyHc", "actionHc");
+    EXPECT_EQ(Balance(Credits::HardCurrency), 100);
+    EXPECT_EQ(Items(), items + 3);
 }
 
 TEST_F(Store, APurchaseInProgressLocksTheMenuBarAndTheBackKey) {

@@ -19,7 +19,7 @@ QString WrapBold(const QString& text) {
 }
 
 QString WrapSizeInPercentage(const QString& text, int size) {
-    return "<size=" + QString::number(size) + ">" + text + "</size>";
+    return "<size=" + QString::number(size) + "%>" + text + "</size>";
 }
 
 }  // namespace vellmoor

@@ -43,7 +43,7 @@ public:
     static constexpr auto kSuccessfulMessageLog = "Purchase was successful: {0}. Fail reason: {1}. UTC Date {2}";
     static constexpr auto kLogTimeFormat = "yyyy’-‘MM’-‘dd’T’HH’:’mm’:’ss";
     static constexpr auto kPopupRestoreSuccessLocaleKey = "popup_trinkets_restore_success";
-    static constexpr int kCurrencySymbolSizePercentage = 40;
+    static constexpr int kCurrencySymbolSizePercentage = 70;
 
     // Loads the items and creates the store, which goes on starting by itself.
     Task<Ref<IAPStore>> InitAndGetHvShop(Ref<IAnalytics> analytics, Ref<IDatabaseProvider> provider,

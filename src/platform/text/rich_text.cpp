@@ -29,10 +29,14 @@ public:
     bool Open(const QString& name, const QString& value) {
         bool isNumber = false;
         const qreal number = value.toDouble(&isNumber);
+        bool isShare = false;
+        const qreal percent = value.endsWith('%') ? value.chopped(1).toDouble(&isShare) : 0;
         if (name == "b" && value.isEmpty()) {
             ++boldDepth_;
         } else if (name == "size" && isNumber && number > 0 && number <= kMaxSize) {
             sizes_.push_back(number);
+        } else if (name == "size" && isShare && percent > 0 && percent <= 100) {
+            sizes_.push_back(-percent / 100);
         } else if (const int sprite = value.toInt(&isNumber); name == "sprite" && isNumber && sprite >= 0) {
             runs.push_back({.size = sizes_.back(), .sprite = sprite});
         } else if (const QColor color = ParseColor(value, deepColors_); name == "color" && color.isValid()) {

@@ -50,6 +50,7 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, Typeface& face, qreal f
 void TextLayout::Add(TextRun run, const QString& text) {
     run.text = text;
     if (run.size == 0) run.size = fontSize_;
+    if (run.size < 0) run.size *= -fontSize_;
     Piece& piece = pieces_.emplace_back(std::move(run));
     qreal ems = piece.run.sprite >= 0 ? kSpriteSize : piece.IsBreak() ? 0 : face_.Width(text);
     if (piece.IsSpace() && piece.run.text != kBreakOpportunity) ems = std::max(ems, kNarrowestSpace);

@@ -34,7 +34,8 @@ ProductController {
                 anchors.fill: parent
                 visible: false
 
-                Pill { anchors.fill: parent }
+                // Opaque, so that no price shows through.
+                Plate { anchors.fill: parent; tone: Theme.dark(Theme.panel); radius: 14 }
                 Row {
                     anchors.centerIn: parent
                     spacing: 6

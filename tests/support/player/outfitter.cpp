@@ -1,5 +1,7 @@
 #include "support/player/outfitter.h"
 
+#include <QScopeGuard>
+
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "inventory/i_inventory_service.h"
@@ -82,6 +84,8 @@ void Outfitter::OpenChests() {
         return chest.forCoins && balance(Credits::SoftCurrency) >= 2 * kWoodenChestCoins ? "buySc" : "";
     };
     if (std::ranges::none_of(kChests, [&](const StoreChest& chest) { return *wants(chest) != 0; })) return;
+    player_.isShopping = true;
+    const auto leaving = qScopeGuard([this] { player_.isShopping = false; });
     game_.Tap("storeTab");
     WaitUntilStill(kStore);
     for (const StoreChest& chest : kChests) {

@@ -139,7 +139,7 @@ void Player::Act() {
     }
     if (const QString popup = TopPopup(); !popup.isEmpty()) return Answer(popup);
     // The store opens by itself after a defeat and on the first visit to the chests; the outfitter does the buying.
-    if (Screen() == Screens::StoreScene) return void(TryTap("adventureTab"));
+    if (Screen() == Screens::StoreScene && !isShopping) return void(TryTap("adventureTab"));
     if (!Director()) return void(TryTap("playButton") || TryTap("continueButton"));
     BattleHarness::IsOver() ? ChoosePath() : Fight();
 }

@@ -38,6 +38,8 @@ public:
     static QString TopPopup();
 
     bool takesLastBreath = false;
+    // While it shops the player stays in the store; otherwise it leaves a store that opened by itself.
+    bool isShopping = false;
     // Those that have ended.
     std::vector<BattleRecord> battles;
     bool HasWonTheLastBattle() const { return !battles.empty() && battles.back().won; }

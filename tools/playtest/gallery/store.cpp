@@ -46,4 +46,19 @@ GALLERY_SHOT("store") {
     ShowSection(game, StoreAnchor::ChestBannersSection, "bundles");
 }
 
+
+// A player who owns two trinkets sees them checked, and spending coins on a chest asks first, over the locked store.
+GALLERY_SHOT("store-buying") {
+    Get<ICredits>()->SetCredits(Credits::TrinketOfOpening, 1, "gallery");
+    Get<ICredits>()->SetCredits(Credits::GiftOfAbundance, 1, "gallery");
+    OpenStore(game);
+    ShowSection(game, StoreAnchor::TrinketsSection, "owned");
+    game.Await(StoreGraphics::Open(StoreAnchor::ChestsSection));
+    game.Advance(1);
+    game.Tap("WoodenChest/buySc");
+    game.RunUntil([&] { return game.CanTap("actionSc"); }, "the confirmation");
+    game.Advance(0.5);
+    GalleryShot::SavePage(game, "confirm");
+}
+
 }  // namespace vellmoor
