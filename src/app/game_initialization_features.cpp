@@ -33,7 +33,6 @@
 #include "run/progression_manager.h"
 #include "storage/i_database_service.h"
 #include "store/daily/daily_store_offer_pool_service.h"
-#include "store/i_store_screens.h"
 #include "store/products/store_remote_config_service.h"
 #include "ui/hud/global_hud.h"
 #include "ui/screen_flow/touch_blocker_service.h"
@@ -120,7 +119,6 @@ Task<> GameInitialization::InitializeGameServices() {
 
     BeginStep(0.9f, "Daily Store");
     RegisterUnlessPresent<IDailyStoreOfferPoolService>(co_await DailyStoreOfferPoolService::Create());
-    RegisterUnlessPresent<IStoreScreens>(StandInFor<IStoreScreens>());
 
     BeginStep(0.91f, "Survey");
     RegisterUnlessPresent<ISurveyService>(StandInFor<ISurveyService>());

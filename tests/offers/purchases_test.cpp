@@ -458,7 +458,8 @@ TEST_F(PurchasesRestart, ARestoreOnAFreshSaveBringsBackEachOwnedNonConsumableOnc
 }
 
 // Payments that the test store owes from an ended run are delivered at the next start, while the game is still
-// loading; each is granted or counted once. A record of a product that this version does not sell is kept.
+// loading; each is granted or counted once, beside a claim of the pre-register gift. A record of a product that this
+// version does not sell is kept.
 TEST_F(PurchasesRestart, PaymentsOwedFromAnEndedRunAreGrantedAtTheNextStartAndAnUnknownOneIsKept) {
     struct Before {
         int crystals;
@@ -496,7 +497,10 @@ TEST_F(PurchasesRestart, PaymentsOwedFromAnEndedRunAreGrantedAtTheNextStartAndAn
             const QStringList values = QString(before.readAll()).split(' ');
             game.IgnoreErrors("retired");
             OpenStore(game);
+            // While the payments are granted: neither the flag nor the count of purchases is lost.
+            if (launch == 0) Get<IIAPService>()->SetPreRegisterBonusClaimed();
             Settle(game);
+            EXPECT_TRUE(game.Await(Get<IIAPService>()->HasClaimPreRegister()));
             EXPECT_EQ(Balance(Credits::HardCurrency), values[0].toInt() + 450);
             EXPECT_EQ(Balance(Credits::SoftCurrency), values[1].toInt() + 6000);
             EXPECT_EQ(Balance(Credits::NoAds), 1);

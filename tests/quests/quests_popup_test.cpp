@@ -28,7 +28,7 @@ QuestConfig Config(const QString& id, Objective objective, int target, const QSt
     return {id, "title", "quest_defeat_boss_description", {EnumName(objective), target}, {{fame, amount}}, tags};
 }
 
-// Three daily quests the player can reach and one in the store; three weekly ones. Milestones of
+// Four daily quests the player can reach, one of them in the store; three weekly ones. Milestones of
 // 10 fame each, paying coins.
 void SetQuests() {
     const AllAvailableQuests quests = {
@@ -202,7 +202,7 @@ TEST_F(QuestsPopupRestart, FromAnEmptySaveTheyUnlockInRealRunsPayOnceAndStartOve
 
         auto& popup = OpenPopup(game);
         // The runs were the swordsman's; the day's login came with the menu.
-        EXPECT_EQ(Rows(popup), "visit 1/1 claim, heroes 1/1 claim, bosses 0/2 go");
+        EXPECT_EQ(Rows(popup), "visit 1/1 claim, heroes 1/1 claim, bosses 0/2 go, shop 0/1 go");
         const QString before = Wallets();
         for (const QString id : {"visit", "heroes"}) {
             game.Tap(Row(popup, id)->claimButton);
@@ -234,7 +234,7 @@ TEST_F(QuestsPopupRestart, FromAnEmptySaveTheyUnlockInRealRunsPayOnceAndStartOve
         const QString paid = ReadWholeFile(wallets);
         EXPECT_EQ(Wallets(), paid);
         auto& popup = OpenPopup(game);
-        EXPECT_EQ(Rows(popup), "bosses 0/2 go, visit 1/1 done, heroes 1/1 done");
+        EXPECT_EQ(Rows(popup), "bosses 0/2 go, shop 0/1 go, visit 1/1 done, heroes 1/1 done");
         const auto chest = popup.Milestones().front();
         EXPECT_EQ(chest->Look(), "opened");
         game.TapAt(Middle(Row(popup, "visit")->completedVisual));

@@ -47,17 +47,23 @@ DailyProductsSetterGraphics& OpenDailyOffers(GameHarness& game) {
     game.Await(StoreGraphics::Open(StoreAnchor::DailyOffersSection));
     game.RunUntil([] { return Screen() == Screens::StoreScene && !Get<IScreenFlowController>()->IsInTransition(); },
                   "the store");
-    auto* daily = game.Find<DailyProductsSetterGraphics>("dailyOffers");
-    game.RunUntil([daily] { return daily && daily->IsSetup(); }, "the daily offers");
+    // The store makes its sections a frame each.
+    DailyProductsSetterGraphics* daily = nullptr;
+    game.RunUntil(
+        [&] {
+            daily = game.Find<DailyProductsSetterGraphics>("dailyOffers");
+            return daily && daily->IsSetup();
+        },
+        "the daily offers");
     game.Advance(1.5);
     return *daily;
 }
 
-QQuickItem* Part(const Ref<ProductController>& card, const char* name) {
+QQuickItem* Part(const QPointer<ProductController>& card, const char* name) {
     return card ? card->findChild<QQuickItem*>(name) : nullptr;
 }
 
-bool ShowsBought(const Ref<ProductController>& card) {
+bool ShowsBought(const QPointer<ProductController>& card) {
     auto* check = Part(card, "dailyBought");
     return check && check->isVisible();
 }

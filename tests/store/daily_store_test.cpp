@@ -238,9 +238,10 @@ TEST_F(DailyStore, TheSlotTableBindsItsValuesAndRefusesAnyNumberOfIdsButSix) {
         EXPECT_EQ(stored[slot].ProductId, ids[slot]);
         EXPECT_EQ(stored[slot].IsProductBought, slot == 1);
     }
-    // A stored id that the library no longer holds leaves its slot empty and the others as they were.
+    // A stored id that the library no longer holds leaves its slot empty and the others as they were, for a service
+    // that reads the tables as the next start does.
     Await(DailyStoreDao::UpdateNextRefreshTimer(Epoch::Now() + Epoch::Hour));
-    EXPECT_EQ(Ids(Await(Get<IDailyStoreOfferPoolService>()->DrawOffer())),
+    EXPECT_EQ(Ids(Await(Await(DailyStoreOfferPoolService::Create())->DrawOffer())),
               (QStringList{"Fixed", "-", "-", "S5B", "-", "S6C"}));
 }
 

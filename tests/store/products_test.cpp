@@ -5,6 +5,7 @@
 #include "economy/gacha/gacha_box.h"
 #include "economy/gacha/i_gacha_service.h"
 #include "economy/i_credits.h"
+#include "offers/i_iap_service.h"
 #include "storage/i_persistent_data.h"
 #include "store/modules/visibility_modules.h"
 #include "store/products/i_store_remote_config_service.h"
@@ -178,6 +179,54 @@ TEST(StorePityCounters, TheOpeningsLeftNeverReadBelowOne) {
     for (const auto& [counter, shown] : cases) {
         EXPECT_EQ(PityCountersVisibilityModule::GetFormattedCountdown({counter, 10}, format), shown) << counter;
     }
+}
+
+constexpr auto kTrinketCard = R"(
+ProductController {
+    width: 240; height: 300
+    productTitle: title
+    transactionModules: [money]
+    visibilityModules: [owned, discount]
+    rewardModule: reward
+    questRaiseModule: quests
+    Caption { id: title; width: 220; height: 30 }
+    TextButton { id: buy; objectName: "buyTrinket"; y: 120; width: 220 }
+    Item { id: check; objectName: "ownedCheck"; y: 200; width: 40; height: 40 }
+    Item { id: ribbon; objectName: "discountRibbon"; y: 240; width: 60; height: 30 }
+    Caption { id: discountText; objectName: "discountText"; y: 240; width: 60; height: 30 }
+    IapTransactionModule { id: money; transactButton: buy; priceLabel: buy.label }
+    TrinketCheckVisibilityModule { id: owned; purchaseButtonToInactivate: buy; buttonToHide: buy; checkToShow: check }
+    ProductConfigDiscountLabelVisibilityModule { id: discount; rootObject: ribbon; discountLabel: discountText }
+    IAPProductRewardModule { id: reward }
+    ProductQuestRaiseModule { id: quests }
+})";
+
+TEST_F(StoreProducts, AnOwnedTrinketShowsItsCheckInPlaceOfItsPriceAndADiscountShowsItsPercentage) {
+    OpenMainMenu();
+    auto trinket = std::make_shared<ProductConfig>();
+    trinket->id = "Trinket";
+    trinket->titleLocale = "store.chest_info_title";
+    trinket->rewardType = ProductRewardType::Trinket;
+    auto price = std::make_shared<ProductIapPrice>();
+    price->iapType = IAPType::TrinketOfOpening;
+    trinket->transactionPrices = {price};
+    trinket->hasDiscount = true;
+    trinket->discount = 25;
+    const auto card = LoadQml<ProductController>(kTrinketCard);
+    Await(card->Setup(trinket));
+    EXPECT_TRUE(Find("buyTrinket"));
+    EXPECT_FALSE(Find("ownedCheck"));
+    EXPECT_TRUE(Find("discountRibbon"));
+    EXPECT_EQ(Find<Label>("discountText")->Text(), "25% OFF");
+    EXPECT_EQ(card->transactionModules[0]->priceLabel->Text(),
+              Get<IIAPService>()->GetLocalizedPriceForIapSmallCurrencySymbol(IAPType::TrinketOfOpening));
+
+    Get<ICredits>()->SetCredits(Credits::TrinketOfOpening, 1, "test");
+    Get<IIAPService>()->OnRestorePurchase();
+    Step(5);
+    EXPECT_FALSE(Find("buyTrinket"));
+    EXPECT_TRUE(Find("ownedCheck"));
+    EXPECT_FALSE(card->transactionModules[0]->transactButton->IsInteractable());
 }
 
 constexpr auto kCountdowns = R"(

@@ -1,13 +1,14 @@
 #include "core/game_services.h"
 #include "economy/i_credits.h"
-#include "inventory/i_inventory_service.h"
 #include "hub/campaign/campaign_screen_graphics.h"
+#include "inventory/i_inventory_service.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "store/products/product_controller.h"
 #include "store/ui/store_graphics.h"
 #include "store/ui/store_paged_sections.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
+#include "support/monkey.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
@@ -205,6 +206,34 @@ TEST_F(Store, TheHubsWalletsLeadToTheirSections) {
     // Elsewhere a wallet only counts.
     Get<IGlobalHud>()->SetupWallets({{Credits::SoftCurrency}});
     EXPECT_FALSE(CanTap("SoftCurrencyWalletPlus"));
+}
+
+// Random taps, drags and back presses in the store, at any moment of a purchase; whatever leaves it comes back.
+TEST_F(Store, TheMonkeyBuysAndLeavesWithoutAStall) {
+    OpenCampaign();
+    const auto credits = Get<ICredits>();
+    credits->SetCredits(Credits::SoftCurrency, 50000, "test");
+    credits->SetCredits(Credits::HardCurrency, 5000, "test");
+    credits->SetCredits(Credits::CommonChestKey, 5, "test");
+    credits->SetCredits(Credits::RareChestKey, 5, "test");
+    // An information button of a card that nothing can buy now says so, and logs it.
+    IgnoreErrors("No Available transactions");
+    Monkey monkey(*this, 5);
+    std::set<QString> places;
+    for (int visit = 0; visit < 30 && monkey.actions < 600 && !monkey.stall; ++visit) {
+        RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "a change of screen to end");
+        if (Screen() != Screens::StoreScene) {
+            // A run the monkey set out on is played no further.
+            if (Screen() == Screens::CombatScene)
+                Await(CampaignScreenGraphics::Open(WorldFocusCriterion::LastSelected));
+            OpenStore(static_cast<StoreAnchor>(visit % 7));
+        }
+        monkey.Play(25, [] { return Screen() != Screens::StoreScene; });
+        places.insert(monkey.screensSeen.begin(), monkey.screensSeen.end());
+    }
+    EXPECT_EQ(monkey.stall, std::nullopt);
+    EXPECT_TRUE(places.contains(Screens::StoreScene));
+    EXPECT_GT(monkey.actions, 300) << "it left too soon";
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ void LocalBilling::Settle(Transaction& transaction) {
     }
 }
 
-void LocalBilling::Deliver(const Transaction& transaction) {
+void LocalBilling::Deliver(Transaction transaction) {
     const auto listener = listener_.lock();
     QString productId = transaction.productId;
     for (const BillingProduct& product : products_) {
@@ -221,7 +221,10 @@ void LocalBilling::Deliver(const Transaction& transaction) {
     }
     if (!listener || !Find(productId)) return;
     const PurchaseProcessingResult result = listener->ProcessPurchase(ProductWith(productId, &transaction));
-    if (result == PurchaseProcessingResult::Complete && !transaction.isPending) delivered_.insert(transaction.id);
+    // Unless the game has finished it already.
+    if (result == PurchaseProcessingResult::Complete && !transaction.isPending && FindTransaction(transaction.id)) {
+        delivered_.insert(transaction.id);
+    }
 }
 
 void LocalBilling::Fail(const QString& productId, PurchaseFailureReason reason) {

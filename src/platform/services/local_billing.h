@@ -54,7 +54,8 @@ private:
     // Why the service cannot take a payment now, if it cannot: offline, or failing with the chosen reason.
     static Task<std::optional<PurchaseFailureReason>> Refusal();
     void Settle(Transaction& transaction);
-    void Deliver(const Transaction& transaction);
+    // By value: the game may finish the transaction, and so remove it, while it is being delivered.
+    void Deliver(Transaction transaction);
     void Fail(const QString& productId, PurchaseFailureReason reason);
 
     void Load();

@@ -33,7 +33,7 @@ Routine DailyProductsSetterGraphics::SetupDailyStore() {
             controller->OnPurchase.Subscribe(this, &DailyProductsSetterGraphics::OnPurchased);
             setups.push_back(controller->Setup(product));
         }
-        orderedInstantiatedControllers_.push_back(std::move(controller));
+        orderedInstantiatedControllers_.push_back(controller.get());
     }
     for (QQuickItem* spacer : preExistingSpacersToDeactivate) spacer->setVisible(false);
     for (const Task<>& setup : setups) co_await setup;
@@ -78,14 +78,16 @@ Task<> DailyProductsSetterGraphics::SetInitialAvailableStateOnProducts() {
 }
 
 int DailyProductsSetterGraphics::SlotOf(const ProductController* controller) const {
-    const auto found = std::ranges::find_if(
-        orderedInstantiatedControllers_, [&](const Ref<ProductController>& each) { return each.get() == controller; });
+    const auto found =
+        std::ranges::find_if(orderedInstantiatedControllers_,
+                             [&](const QPointer<ProductController>& each) { return each.data() == controller; });
     return found == orderedInstantiatedControllers_.end()
                ? -1
                : static_cast<int>(found - orderedInstantiatedControllers_.begin());
 }
 
-// The flag is stored as soon as the payment is taken, before the reward's popups: a quit on them keeps the slot bought.
+// The flag is stored when the payment is taken, in its save transaction, before the reward's popups: a quit on them
+// keeps the slot bought.
 void DailyProductsSetterGraphics::OnPaid(ProductController* controller) {
     const int slot = SlotOf(controller);
     if (slot < 0 || !storedBought_.insert(slot).second) return;

@@ -37,7 +37,7 @@ public:
 
     bool IsSetup() const override { return isSetup_; }
     // By slot; null where a slot has no card.
-    const std::vector<Ref<ProductController>>& Controllers() const { return orderedInstantiatedControllers_; }
+    const std::vector<QPointer<ProductController>>& Controllers() const { return orderedInstantiatedControllers_; }
 
 protected:
     void OnCreate() override;
@@ -52,7 +52,8 @@ private:
     void OnPurchased(ProductController* controller, ProductTransactionResult result);
     int SlotOf(const ProductController* controller) const;
 
-    std::vector<Ref<ProductController>> orderedInstantiatedControllers_;
+    // Not owned: the cards go with their rows.
+    std::vector<QPointer<ProductController>> orderedInstantiatedControllers_;
     // The slots whose flag has been stored in this rotation, so that it is stored once.
     std::set<int> storedBought_;
     bool isSetup_ = false;

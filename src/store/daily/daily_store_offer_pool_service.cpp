@@ -15,7 +15,18 @@ Task<Ref<DailyStoreOfferPoolService>> DailyStoreOfferPoolService::Create() {
     Ref<DailyStorePoolConfig> pools = co_await DailyStorePoolConfig::Load();
     Ref<DailyStoreProductsLibraryConfig> library = co_await DailyStoreProductsLibraryConfig::Load();
     if (!library) LogError(LoggerTags::Store, "Failed to load the daily store's products library");
-    co_return std::make_shared<DailyStoreOfferPoolService>(std::move(pools), std::move(library));
+    auto service = std::make_shared<DailyStoreOfferPoolService>(std::move(pools), std::move(library));
+    co_await service->ReadStored();
+    co_return service;
+}
+
+// Read once while the game loads, so that building the store's section waits for nothing. A fresh save has no rows.
+Task<> DailyStoreOfferPoolService::ReadStored() {
+    Stored read{co_await DailyStoreDao::GetNextRefreshEpochTimestamp(),
+                co_await DailyStoreSlotDao::GetDailyStoreSlotData()};
+    areSlotsStored_ = co_await DailyStoreSlotDao::HasSlotEntries();
+    if (!areSlotsStored_) read.slots.clear();
+    stored_ = std::move(read);
 }
 
 Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::DrawOffer() {
@@ -24,15 +35,15 @@ Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::DrawOffer() {
 }
 
 Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::DrawOrLoad() {
-    const qint64 nextRefresh = co_await DailyStoreDao::GetNextRefreshEpochTimestamp();
+    const qint64 nextRefresh = stored_ ? stored_->nextRefresh : co_await DailyStoreDao::GetNextRefreshEpochTimestamp();
     // Without pools there is nothing to draw from: the stored rotation stays.
     if (Epoch::Now() < nextRefresh || !dailyStorePoolConfig_) co_return co_await LoadProductsFromPersistence();
     co_return co_await Rotate();
 }
 
 Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::LoadProductsFromPersistence() {
-    const std::vector<DailyStoreSlotDao> rows = co_await DailyStoreSlotDao::GetDailyStoreSlotData();
-    areSlotsStored_ = co_await DailyStoreSlotDao::HasSlotEntries();
+    if (!stored_) co_await ReadStored();
+    const std::vector<DailyStoreSlotDao>& rows = stored_->slots;
     std::vector<Ref<ProductConfig>> products(DailyStoreSlotDao::DailyStoreSlotsAmount);
     for (const DailyStoreIndex slot : StoreIndexes()) {
         const auto row = std::ranges::find(rows, static_cast<int>(slot), &DailyStoreSlotDao::SlotIndex);
@@ -52,7 +63,8 @@ Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::LoadProductsFr
 Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::Rotate() {
     const qint64 nextRefresh = dailyStorePoolConfig_->NextRefreshTime();
     auto pools = dailyStorePoolConfig_->GetPossibleItemsPoolForEachSlot();
-    const std::vector<DailyStoreSlotDao> previous = co_await DailyStoreSlotDao::GetDailyStoreSlotData();
+    const std::vector<DailyStoreSlotDao> previous =
+        stored_ ? stored_->slots : co_await DailyStoreSlotDao::GetDailyStoreSlotData();
     for (const DailyStoreSlotDao& row : previous) {
         const auto slot = static_cast<DailyStoreIndex>(row.SlotIndex);
         if (slot != DailyStoreIndex::FixedSlot)
@@ -72,16 +84,21 @@ Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::Rotate() {
         GameDatabase()->InsertData(rows);
     }
     areSlotsStored_ = true;
+    stored_ = Stored{nextRefresh, rows};
     co_return products;
 }
 
 Task<qint64> DailyStoreOfferPoolService::GetRemainingTimeUntilNextRefresh() {
-    co_return co_await DailyStoreDao::GetNextRefreshEpochTimestamp() - Epoch::Now();
+    const qint64 nextRefresh = stored_ ? stored_->nextRefresh : co_await DailyStoreDao::GetNextRefreshEpochTimestamp();
+    co_return nextRefresh - Epoch::Now();
 }
 
 // Once a rotation is stored the flag is queued before anything is awaited, so that a caller inside a save transaction
 // (the payment and the grant of the slot's product) writes it in that transaction.
 Task<> DailyStoreOfferPoolService::SetProductBought(DailyStoreIndex slot) {
+    if (stored_ && static_cast<int>(slot) < static_cast<int>(stored_->slots.size())) {
+        stored_->slots[static_cast<int>(slot)].IsProductBought = true;
+    }
     if (areSlotsStored_) {
         co_await UpdateColumn<DailyStoreSlotDao>("SlotIndex", static_cast<int>(slot), "IsProductBought", true);
     } else {
@@ -91,12 +108,17 @@ Task<> DailyStoreOfferPoolService::SetProductBought(DailyStoreIndex slot) {
 }
 
 Task<bool> DailyStoreOfferPoolService::GetOfferBoughtState(DailyStoreIndex slot) {
+    if (stored_ && static_cast<int>(slot) < static_cast<int>(stored_->slots.size())) {
+        co_return stored_->slots[static_cast<int>(slot)].IsProductBought;
+    }
     co_return (co_await DailyStoreSlotDao::GetDailyStoreSlotData(slot)).IsProductBought;
 }
 
 Task<std::vector<bool>> DailyStoreOfferPoolService::GetOffersBoughtState() {
     std::vector<bool> bought;
-    for (const DailyStoreSlotDao& row : co_await DailyStoreSlotDao::GetDailyStoreSlotData()) {
+    const std::vector<DailyStoreSlotDao> rows =
+        stored_ && !stored_->slots.empty() ? stored_->slots : co_await DailyStoreSlotDao::GetDailyStoreSlotData();
+    for (const DailyStoreSlotDao& row : rows) {
         bought.push_back(row.IsProductBought);
     }
     co_return bought;

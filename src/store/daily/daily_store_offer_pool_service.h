@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/daily/daily_store_pool_config.h"
+#include "store/daily/daily_store_tables.h"
 #include "store/i_daily_store_offer_pool_service.h"
 
 namespace vellmoor {
@@ -22,6 +23,7 @@ public:
     void LogDailyStorePoolConfig() const override;
 
 private:
+    Task<> ReadStored();
     Task<std::vector<Ref<ProductConfig>>> DrawOrLoad();
     Task<std::vector<Ref<ProductConfig>>> LoadProductsFromPersistence();
     Task<std::vector<Ref<ProductConfig>>> Rotate();
@@ -32,6 +34,12 @@ private:
     std::optional<Task<std::vector<Ref<ProductConfig>>>> drawing_;
     // The six slot rows are in the table: a bought flag can be written without reading first.
     bool areSlotsStored_ = false;
+    // What the tables hold, once read or written: the store's section is built without waiting for the save.
+    struct Stored {
+        qint64 nextRefresh = 0;
+        std::vector<DailyStoreSlotDao> slots;
+    };
+    std::optional<Stored> stored_;
 };
 
 }  // namespace vellmoor

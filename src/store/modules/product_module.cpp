@@ -57,7 +57,9 @@ void ProductTransactionModule::OnCreate() {
 
 void ProductTransactionModule::Setup(Ref<ProductConfig> config, ModuleAnalyticsData analytics) {
     ProductModule::Setup(std::move(config), analytics);
-    if (hideIfNoPriceOfType && !productConfig_->HasPrice(TransactionType())) isHiddenForNotHavingPrice_ = true;
+    // Worked out anew at each set-up, so that a card given another product (a daily slot) follows it.
+    isHiddenForNotHavingPrice_ = hideIfNoPriceOfType && !productConfig_->HasPrice(TransactionType());
+    transactionPrice_ = nullptr;
     if (!isHiddenForNotHavingPrice_) {
         transactionPrice_ = productConfig_->TryGetPrice(TransactionType());
         if (!transactionPrice_) {

@@ -132,6 +132,16 @@ Task<> IapTransactionModule::StartTransaction(TransactionCallback callback) {
     callback(ProductTransactionResult::Fail);
 }
 
+Task<bool> IapTransactionModule::ShouldBeAvailable() {
+    const auto* price = TypedPrice();
+    if (!price) return Task<bool>::Completed(false);
+    const auto item = Get<IIAPService>()->GetIapData(price->IapType());
+    if (!item || item->ItemCurrencies().empty()) return Task<bool>::Completed(true);
+    const Credits credit = item->ItemCurrencies().front().CurrencyId;
+    const bool isKept = IapConstants::IsGift(credit) || credit == Credits::NoAds;
+    return Task<bool>::Completed(!isKept || Get<ICredits>()->GetCreditValue(credit) <= 0);
+}
+
 SubtractCurrencyAnalyticsData CurrencyPaymentTransactionModule::Analytics() const {
     return {AnalyticsCurrencySink::StoreItem, productConfig_->Id()};
 }

@@ -41,7 +41,8 @@ public:
     Task<> StartTransaction(TransactionCallback callback) override;
 
 protected:
-    Task<bool> ShouldBeAvailable() override { return Task<bool>::Completed(true); }
+    // A one-time purchase that the player owns is not sold again.
+    Task<bool> ShouldBeAvailable() override;
 };
 
 // Soft or hard currency, after the player confirms; a shortage offers the currency's pack instead.

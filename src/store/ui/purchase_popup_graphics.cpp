@@ -1,8 +1,10 @@
 #include "store/ui/purchase_popup_graphics.h"
 
+#include "cloud/i_cloud_save_service.h"
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "offers/i_iap_service.h"
+#include "quests/i_quest_service_wrapper.h"
 #include "store/ui/iap_analytics_event_logger.h"
 #include "store/ui/product_info_popups.h"
 #include "store/ui/purchase_success_confirmation_graphics.h"
@@ -15,8 +17,16 @@ namespace vellmoor {
 
 Task<> IapPurchaseFeedback::Show(IapPurchaseFeedback feedback, bool succeeded, PurchaseFailureReason reason) {
     if (succeeded) {
+        if (feedback.isLastingGift) {
+            if (const auto quests = GameServices::GetService<IQuestServiceWrapper>()) {
+                quests->RaiseEvent(QuestObjectiveEnum::IapBought, 1);
+            }
+        }
         co_await PurchaseSuccessConfirmationGraphics::Open(feedback.title, feedback.picture);
         IAPAnalyticsEventLogger::LogIapProductPurchased(feedback.item, feedback.offerLocation);
+        if (feedback.isLastingGift) {
+            if (const auto cloud = GameServices::GetService<ICloudSaveService>()) cloud->UploadLocalSave(4);
+        }
         co_return;
     }
     // The player who cancelled needs no word.

@@ -21,6 +21,8 @@ struct IapPurchaseFeedback {
     PurchaseOfferLocation offerLocation = PurchaseOfferLocation::None;
     // The text shown when the purchase failed for no reason of its own.
     QString failureKey = "popup_scpack_failure";
+    // A lasting gift also counts for the quests and asks for a cloud upload.
+    bool isLastingGift = false;
 
     static Task<> Show(IapPurchaseFeedback feedback, bool succeeded, PurchaseFailureReason reason);
 };

@@ -79,9 +79,10 @@ void StoreGraphics::OnDestroy() {
 }
 
 Routine StoreGraphics::BuildSections() {
+    // Not in the frame that makes the screen, which has enough to do.
     for (QQuickItem* section : sectionContents) {
-        section->setProperty("active", true);
         co_await NextFrame();
+        section->setProperty("active", true);
     }
     areSectionsBuilt_ = true;
 }

@@ -185,6 +185,8 @@ QJsonObject Campaign::Report() const {
         report["worlds"] = worlds;
     }
     if (setup_.outfits) report["outfitting"] = outfitter_.Report();
+    // The chests opened in the store, for keys or bought with coins.
+    report["store_chests"] = outfitter_.Report()["chests"];
     return report;
 }
 

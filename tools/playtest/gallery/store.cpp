@@ -46,7 +46,6 @@ GALLERY_SHOT("store") {
     ShowSection(game, StoreAnchor::ChestBannersSection, "bundles");
 }
 
-
 // A player who owns two trinkets sees them checked, and spending coins on a chest asks first, over the locked store.
 GALLERY_SHOT("store-buying") {
     Get<ICredits>()->SetCredits(Credits::TrinketOfOpening, 1, "gallery");

@@ -1,0 +1,73 @@
+import QtQuick
+import Vellmoor
+
+// A lasting gift, or the full blessing that holds every gift and ends the adverts.
+PurchasePopupBlessingGraphics {
+    frame: frame
+    completeBody: body
+
+    PopupFrame {
+        id: frame
+        titleKey: "store.blessing_title"
+        tone: Theme.purple
+        contentHeight: 560
+
+        PurchasePopupBodyBlessingGraphics {
+            id: body
+            anchors.fill: parent
+            titleLabel: giftTitle
+            titleLabelFullBlessing: blessingTitle
+            descriptionLabel: description
+            icon: giftPicture
+            iconFullBlessing: blessingPicture
+            priceLabelGift: buyGift.label
+            priceLabelFullBlessing: buyBlessing.label
+            infoButtonGift: giftInfo
+            infoButtonFullBlessing: blessingInfo
+            closeButton: frame.closeButton
+            buyButtonGift: buyGift
+            buyButtonBlessing: buyBlessing
+
+            Body { id: description; width: parent.width; height: 70; size: 20 }
+            Item {
+                y: 84
+                width: (parent.width - 12) / 2
+                height: 400
+
+                Plate { anchors.fill: parent; tone: Theme.blue; outline: 3; outlineColor: Theme.ink }
+                Caption { id: giftTitle; x: 8; y: 8; width: parent.width - 16; height: 56; size: 20 }
+                Picture { id: giftPicture; anchors.horizontalCenter: parent.horizontalCenter; y: 76; width: 130; height: 130 }
+                IconButton { id: giftInfo; objectName: "giftInfo"; x: parent.width - 48; y: 70; size: 40; icon: "info" }
+                TextButton {
+                    id: buyGift
+                    objectName: "buyGift"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+                    width: parent.width - 24
+                    height: 60
+                    tone: Theme.green
+                }
+            }
+            Caption { x: (parent.width - width) / 2; y: 260; width: 40; size: 20; color: Theme.gold; key: "store.blessing_or" }
+            Item {
+                x: parent.width / 2 + 6
+                y: 84
+                width: (parent.width - 12) / 2
+                height: 400
+
+                Picture { anchors.centerIn: parent; width: parent.width * 1.2; height: width; source: "ui/art/glow"; tint: Theme.gold; opacity: 0.35 }
+                Plate { anchors.fill: parent; tone: Theme.purple; outline: 3; outlineColor: Theme.gold }
+                Caption { id: blessingTitle; x: 8; y: 8; width: parent.width - 16; height: 56; size: 20; color: Theme.gold }
+                Picture { id: blessingPicture; anchors.horizontalCenter: parent.horizontalCenter; y: 76; width: 130; height: 130 }
+                IconButton { id: blessingInfo; objectName: "blessingInfo"; x: parent.width - 48; y: 70; size: 40; icon: "info" }
+                TextButton {
+                    id: buyBlessing
+                    objectName: "buyBlessing"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+                    width: parent.width - 24
+                    height: 60
+                    tone: Theme.gold
+                }
+            }
+        }
+    }
+}
