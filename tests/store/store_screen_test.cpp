@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "core/game_services.h"
 #include "economy/gacha/equipment_gacha_entry.h"
 #include "economy/i_credits.h"
@@ -249,6 +251,41 @@ TEST_F(Store, AnEquipmentCardShowsItsItemAsATileAndGrantsItOnceBought) {
     EXPECT_TRUE(std::ranges::any_of(owned, [](const Ref<Equipment>& item) {
         return item->Entry->Id == EquipmentEnum::Rookie_s_Armor && item->Tier == EquipmentTier::Good;
     }));
+}
+
+using StoreRestart = RestartTest;
+
+// Coins spent on a wooden chest, killed at each of the frames that follow the confirmation: after the restart the
+// coins are spent and the item is the player's, or neither.
+TEST_F(StoreRestart, AKillAtAnyFrameOfAChestBoughtForCoinsKeepsThePaymentAndTheItemTogether) {
+    const auto count = [](GameHarness& game) {
+        return static_cast<int>(game.Await(Get<IInventoryService>()->LoadAndGetEquipments(Character::None)).size());
+    };
+    for (const int frames : {0, 1, 2, 4, 8, 16, 40}) {
+        SCOPED_TRACE(frames);
+        options.dataFolder = folder.filePath(QString::number(frames));
+        int items = 0;
+        Launch([&](GameHarness& game) {
+            game.OpenCampaign();
+            Get<ICredits>()->SetCredits(Credits::SoftCurrency, 2000, "test");
+            items = count(game);
+        });
+        ExitCodeOfLaunch([frames](GameHarness& game) {
+            game.OpenCampaign();
+            game.Await(StoreGraphics::Open(ChestsSection));
+            game.RunUntil([&] { return game.CanTap("WoodenChest/buySc"); }, "the store");
+            game.Tap("WoodenChest/buySc");
+            game.Tap("actionSc");
+            game.Step(frames);
+            raise(SIGKILL);
+        });
+        Launch([&](GameHarness& game) {
+            game.Boot();
+            const int coins = static_cast<int>(Get<ICredits>()->GetCreditValue(Credits::SoftCurrency));
+            const int now = count(game);
+            EXPECT_TRUE((coins == 2000 && now == items) || (coins == 500 && now == items + 1)) << coins << " " << now;
+        });
+    }
 }
 
 // Random taps, drags and back presses in the store, at any moment of a purchase; whatever leaves it comes back.
