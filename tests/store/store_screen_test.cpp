@@ -14,6 +14,7 @@
 #include "support/game_test.h"
 #include "support/hub_progress.h"
 #include "support/monkey.h"
+#include "support/sent_events.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
@@ -75,12 +76,14 @@ TEST_F(Store, TheFirstVisitShowsTheChestsAndLaterOnesWhatWasAskedFor) {
     StoreGraphics* store = &OpenStore(None);
     EXPECT_NEAR(Below(*store, ChestsSection), 0, 1);
     EXPECT_TRUE(Await(Get<ITutorialService>()->HasSeen(TutorialKey::FirstStoreAccessFocusOnChest)));
+    EXPECT_EQ(SentEvents("store_opened").size(), 1);
 
     // While it shows, a request only moves it, within half a second and a slide.
     Await(StoreGraphics::Open(HardCurrencySection));
     Advance(0.85);
     EXPECT_NEAR(Below(*store, HardCurrencySection), 0, 1);
     EXPECT_EQ(Find<StoreGraphics>("StoreScene"), store);
+    EXPECT_EQ(SentEvents("store_opened").size(), 1);
 
     LeaveToCampaign();
     store = &OpenStore(None);
