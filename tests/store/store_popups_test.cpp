@@ -1,13 +1,17 @@
+#include "content/archives/bundle_resources.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "platform/assets/picture.h"
 #include "platform/text/label.h"
+#include "store/products/product_config.h"
+#include "store/purchase_popup_blessing_graphics.h"
 #include "store/ui/purchase_popup_graphics.h"
 #include "store/ui/purchase_success_confirmation_graphics.h"
 #include "store/ui/use_currency_confirmation_popup_graphics.h"
 #include "support/game_test.h"
 #include "support/provide_assets.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {
 namespace {
@@ -147,6 +151,33 @@ TEST_F(StorePopups, ThePurchasePopupSellsTheShortagePackOnceAndLeavesNoBackKeyAc
     Back();
     Step(30);
     EXPECT_EQ(TopPopup(), "ExitGamePopup");
+}
+
+// The abundance offer of a win: the full blessing bought by test purchase is granted and celebrated; a product
+// without a real-money price opens nothing.
+TEST_F(StorePopups, TheBlessingPopupSellsTheFullBlessingAndRefusesAProductWithoutAPrice) {
+    Boot();
+    OpenCampaign();
+    ExpectError("has no Iap Price setup");
+    auto unpriced = std::make_shared<ProductConfig>();
+    unpriced->id = "Unpriced";
+    Await(PurchasePopupBlessingGraphics::Open(unpriced, PurchaseOfferLocation::RewardTrinketPopup));
+    Step(10);
+    EXPECT_TRUE(TopPopup().isNull());
+
+    Await(PurchasePopupBlessingGraphics::Open(
+        BundleResources::LoadAsset<ProductConfig>("store/products", "GiftOfAbundance"),
+        PurchaseOfferLocation::RewardTrinketPopup));
+    RunUntil([this] { return CanTap("buyBlessing"); }, "the blessing");
+    Tap("buyBlessing");
+    RunUntil([this] { return CanTap("acceptTestPurchase"); }, "the test purchase");
+    Tap("acceptTestPurchase");
+    RunUntil([] { return TopPopup() == "PurchaseSuccess"; }, "the celebration");
+    EXPECT_GT(Get<ICredits>()->GetCreditValue(Credits::FullBlessing), 0);
+    Tap("okButton");
+    RunUntil([] { return TopPopup().isNull(); }, "every popup gone");
+    Advance(1);
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked()) << DescribeState().toStdString();
 }
 
 }  // namespace

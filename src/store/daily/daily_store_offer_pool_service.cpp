@@ -15,12 +15,11 @@ Task<Ref<DailyStoreOfferPoolService>> DailyStoreOfferPoolService::Create() {
     Ref<DailyStorePoolConfig> pools = co_await DailyStorePoolConfig::Load();
     Ref<DailyStoreProductsLibraryConfig> library = co_await DailyStoreProductsLibraryConfig::Load();
     if (!library) LogError(LoggerTags::Store, "Failed to load the daily store's products library");
-    auto service = std::make_shared<DailyStoreOfferPoolService>(std::move(pools), std::move(library));
-    co_await service->ReadStored();
-    co_return service;
+    co_return std::make_shared<DailyStoreOfferPoolService>(std::move(pools), std::move(library));
 }
 
-// Read once while the game loads, so that building the store's section waits for nothing. A fresh save has no rows.
+// Read once, by the first question (the menu bar's badge asks on the hub), so that building the store's section waits
+// for nothing. A fresh save has no rows.
 Task<> DailyStoreOfferPoolService::ReadStored() {
     Stored read{co_await DailyStoreDao::GetNextRefreshEpochTimestamp(),
                 co_await DailyStoreSlotDao::GetDailyStoreSlotData()};
@@ -108,6 +107,7 @@ Task<> DailyStoreOfferPoolService::SetProductBought(DailyStoreIndex slot) {
 }
 
 Task<bool> DailyStoreOfferPoolService::GetOfferBoughtState(DailyStoreIndex slot) {
+    if (!stored_) co_await ReadStored();
     if (stored_ && static_cast<int>(slot) < static_cast<int>(stored_->slots.size())) {
         co_return stored_->slots[static_cast<int>(slot)].IsProductBought;
     }
@@ -115,6 +115,7 @@ Task<bool> DailyStoreOfferPoolService::GetOfferBoughtState(DailyStoreIndex slot)
 }
 
 Task<std::vector<bool>> DailyStoreOfferPoolService::GetOffersBoughtState() {
+    if (!stored_) co_await ReadStored();
     std::vector<bool> bought;
     const std::vector<DailyStoreSlotDao> rows =
         stored_ && !stored_->slots.empty() ? stored_->slots : co_await DailyStoreSlotDao::GetDailyStoreSlotData();

@@ -11,7 +11,7 @@ PurchasePopupGraphics {
         id: frame
         titleKey: "store.purchase_title"
         tone: Theme.gold
-        contentHeight: 540
+        contentHeight: 470
 
         PurchasePopupBody { id: simple; anchors.fill: parent; closeButton: frame.closeButton }
         PurchasePopupBody { id: complete; anchors.fill: parent; closeButton: frame.closeButton; isNotEnoughIAP: true }

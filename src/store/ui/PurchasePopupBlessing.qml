@@ -10,7 +10,7 @@ PurchasePopupBlessingGraphics {
         id: frame
         titleKey: "store.blessing_title"
         tone: Theme.purple
-        contentHeight: 560
+        contentHeight: 500
 
         PurchasePopupBodyBlessingGraphics {
             id: body
@@ -31,7 +31,7 @@ PurchasePopupBlessingGraphics {
             Body { id: description; width: parent.width; height: 70; size: 20 }
             Item {
                 y: 84
-                width: (parent.width - 12) / 2
+                width: (parent.width - 44) / 2
                 height: 400
 
                 Plate { anchors.fill: parent; tone: Theme.blue; outline: 3; outlineColor: Theme.ink }
@@ -47,11 +47,10 @@ PurchasePopupBlessingGraphics {
                     tone: Theme.green
                 }
             }
-            Caption { x: (parent.width - width) / 2; y: 260; width: 40; size: 20; color: Theme.gold; key: "store.blessing_or" }
             Item {
-                x: parent.width / 2 + 6
+                x: parent.width / 2 + 22
                 y: 84
-                width: (parent.width - 12) / 2
+                width: (parent.width - 44) / 2
                 height: 400
 
                 Picture { anchors.centerIn: parent; width: parent.width * 1.2; height: width; source: "ui/art/glow"; tint: Theme.gold; opacity: 0.35 }
@@ -67,6 +66,18 @@ PurchasePopupBlessingGraphics {
                     height: 60
                     tone: Theme.gold
                 }
+            }
+            Plate {
+                x: (parent.width - width) / 2
+                y: 260
+                width: 48
+                height: 48
+                radius: 24
+                tone: Theme.plum
+                outline: 2
+                outlineColor: Theme.gold
+
+                Caption { anchors.centerIn: parent; width: 40; size: 18; color: Theme.gold; key: "store.blessing_or" }
             }
         }
     }

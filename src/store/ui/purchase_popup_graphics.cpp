@@ -47,7 +47,8 @@ void PurchasePopupBodyGraphics::Setup(PurchasePopupGraphics* popup, IAPType item
     subtitleLabel->SetText(amount);
     subtitleLabel->setVisible(!amount.isEmpty());
     icon->SetSource(picture);
-    priceLabel->SetText(Get<IIAPService>()->GetLocalizedPriceForIapSmallCurrencySymbol(item));
+    // The store's own price text: the small-symbol form is drawn with the symbol larger than the figures on a button.
+    priceLabel->SetText(Get<IIAPService>()->GetLocalizedPriceForIap(item));
 
     closeButton->OnClick.Subscribe(this, [this] { Close(); });
     infoButton->OnClick.Subscribe(this, &PurchasePopupBodyGraphics::OpenProductInfo);
