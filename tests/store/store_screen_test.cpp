@@ -1,9 +1,12 @@
 #include "core/game_services.h"
+#include "economy/gacha/equipment_gacha_entry.h"
 #include "economy/i_credits.h"
 #include "hub/campaign/campaign_screen_graphics.h"
+#include "inventory/equipment.h"
 #include "inventory/i_inventory_service.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "store/products/product_controller.h"
+#include "store/ui/equipment_product_controller.h"
 #include "store/ui/store_graphics.h"
 #include "store/ui/store_paged_sections.h"
 #include "support/game_test.h"
@@ -206,6 +209,46 @@ TEST_F(Store, TheHubsWalletsLeadToTheirSections) {
     // Elsewhere a wallet only counts.
     Get<IGlobalHud>()->SetupWallets({{Credits::SoftCurrency}});
     EXPECT_FALSE(CanTap("SoftCurrencyWalletPlus"));
+}
+
+// An item for sale shows as the inventory's tile, of its tier, without being added; bought, it is the player's.
+TEST_F(Store, AnEquipmentCardShowsItsItemAsATileAndGrantsItOnceBought) {
+    OpenCampaign();
+    Get<ICredits>()->SetCredits(Credits::SoftCurrency, 1000, "test");
+    auto product = std::make_shared<ProductConfig>();
+    product->id = "TestArmor";
+    product->titleLocale = "store.chest_bundle.title";
+    product->icon = "ui/art/gem";
+    auto price = std::make_shared<ProductSCPrice>();
+    price->scPrice = 400;
+    product->transactionPrices = {price};
+    product->rewardType = ProductRewardType::Equip;
+    auto entry = std::make_shared<EquipmentGachaEntry>();
+    entry->EquipmentToBeEarned = EquipmentEnum::Rookie_s_Armor;
+    product->equipRewardData.equipmentGachaEntry = entry;
+    product->equipRewardData.tier = static_cast<int>(EquipmentTier::Good);
+    const int items = Items();
+
+    const auto card = LoadQml<EquipmentProductController>("EquipmentCard { width: 161 }");
+    Await(card->Setup(product));
+    const auto* tile = card->equipIconAssembler->itemFrameController;
+    ASSERT_TRUE(tile->Equipment);
+    EXPECT_EQ(tile->Equipment->Entry->Id, EquipmentEnum::Rookie_s_Armor);
+    EXPECT_EQ(tile->Equipment->Tier, EquipmentTier::Good);
+    EXPECT_FALSE(card->iconObjectToBeDisabled->isVisible());
+    EXPECT_EQ(Items(), items);
+
+    Tap("buySc");
+    Tap("actionSc");
+    RunUntil([&] { return Items() == items + 1; }, "the item");
+    // The celebration closes the purchase.
+    Tap("okButton");
+    RunUntil([&] { return !ProductController::AreProductControllersBusy(); }, "the end of the purchase");
+    EXPECT_EQ(Balance(Credits::SoftCurrency), 600);
+    const auto owned = Await(Get<IInventoryService>()->LoadAndGetEquipments(Character::None));
+    EXPECT_TRUE(std::ranges::any_of(owned, [](const Ref<Equipment>& item) {
+        return item->Entry->Id == EquipmentEnum::Rookie_s_Armor && item->Tier == EquipmentTier::Good;
+    }));
 }
 
 // Random taps, drags and back presses in the store, at any moment of a purchase; whatever leaves it comes back.
