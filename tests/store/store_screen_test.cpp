@@ -211,7 +211,17 @@ TEST_F(Store, TheHubsWalletsLeadToTheirSections) {
     Advance(0.85);
     EXPECT_NEAR(Below(store, HardCurrencySection), 0, 1);
 
-    // Elsewhere a wallet only counts.
+    // Over a popup, or elsewhere than on the hub, a wallet only counts.
+    Await(StoreGraphics::Open(ChestsSection));
+    Advance(0.85);
+    Tap("WoodenChest/info");
+    RunUntil([] { return !Get<IScreenFlowController>()->GetTopPopupName().isEmpty(); }, "the chest's information");
+    Get<IGlobalHud>()->SetupWallets({{Credits::SoftCurrency, true, true}});
+    Advance(0.5);
+    EXPECT_FALSE(CanTap("SoftCurrencyWalletPlus"));
+    Back();
+    Advance(1);
+    EXPECT_TRUE(CanTap("SoftCurrencyWalletPlus"));
     Get<IGlobalHud>()->SetupWallets({{Credits::SoftCurrency}});
     EXPECT_FALSE(CanTap("SoftCurrencyWalletPlus"));
 }
