@@ -2,6 +2,7 @@
 #include "economy/i_credits.h"
 #include "inventory/i_inventory_service.h"
 #include "inventory/views/item_frame.h"
+#include "inventory/views/merge_selection_logic.h"
 #include "platform/records/json.h"
 #include "platform/system/files.h"
 #include "support/game_test.h"
@@ -48,7 +49,8 @@ class Newcomer {
 public:
     explicit Newcomer(GameHarness& game) : game_(game) {}
 
-    // Each try is a run of its own, from the campaign screen; the chests that its keys open are opened after it.
+    // Each try is a run of its own, from the campaign screen; the chests that its keys open are opened after it, in
+    // the store.
     bool ClearWorld(int world, int tries) {
         for (int run = 0; run < tries; ++run) {
             const bool won = player_.PlayRun(world);
@@ -56,6 +58,107 @@ public:
             if (won) return true;
         }
         return false;
+    }
+
+    // Whether an item waits for an empty slot that the hero can wear it in.
+    bool HasSomethingToWear() {
+        const auto inventory = Get<IInventoryService>();
+        const EquipmentList items = game_.Await(inventory->LoadAndGetEquipments(Character::None));
+        return std::ranges::any_of(kSlots, [&](AttributeType slot) {
+            return !game_.Await(inventory->GetEquippedEquipmentBySlot(slot)) &&
+                   std::ranges::any_of(items, [&](const Ref<Equipment>& item) {
+                       return item->Entry->AttributeType == slot && item->CanBeEquippedBy(Character::Swordsman);
+                   });
+        });
+    }
+
+    // In the inventory, an item from the list goes into each empty slot that one fits.
+    void WearInEmptySlots() {
+        const auto inventory = Get<IInventoryService>();
+        for (const AttributeType slot : kSlots) {
+            if (game_.Await(inventory->GetEquippedEquipmentBySlot(slot))) continue;
+            QQuickItem* tile = TileFor(slot);
+            if (!tile) continue;
+            OpenItem(tile);
+            game_.Tap("toggleEquippingButton");
+            CloseItem();
+            EXPECT_TRUE(game_.Await(inventory->GetEquippedEquipmentBySlot(slot))) << EnumName(slot).toStdString();
+        }
+    }
+
+    // Three of the hero's items alike at a tier that merges identical items only, a worn one first so that it is the
+    // one that the merge raises; empty if there are none.
+    EquipmentList ThreeAlike() {
+        const auto inventory = Get<IInventoryService>();
+        std::set<int> worn;
+        for (const AttributeType slot : kSlots) {
+            if (const Ref<Equipment> item = game_.Await(inventory->GetEquippedEquipmentBySlot(slot))) {
+                worn.insert(item->GUID);
+            }
+        }
+        const std::vector<EquipmentTier> tiers = MergeSelectionLogic().GetTiersWithOnlySameEquipmentMerge();
+        std::map<std::pair<EquipmentEnum, EquipmentTier>, EquipmentList> alike;
+        for (const Ref<Equipment>& item : game_.Await(inventory->LoadAndGetEquipments(Character::None))) {
+            if (item->CanBeEquippedBy(Character::Swordsman) && std::ranges::find(tiers, item->Tier) != tiers.end()) {
+                alike[{item->Entry->Id, item->Tier}].push_back(item);
+            }
+        }
+        for (auto& [kind, items] : alike) {
+            if (items.size() < 3) continue;
+            std::ranges::stable_partition(items, [&](const Ref<Equipment>& item) { return worn.contains(item->GUID); });
+            return {items.begin(), items.begin() + 3};
+        }
+        return {};
+    }
+
+    // From the inventory, on the merge screen and back: the three are picked from the list by pointer and merged.
+    // Tells which of them came out of the merge.
+    Ref<Equipment> Merge(const EquipmentList& three) {
+        game_.Tap(QString(Screens::InventoryScene) + "/mergeButton");
+        WaitFor([] { return Player::TopPopup().isEmpty(); }, Screens::MergeScene, "mergeCancel");
+        for (const Ref<Equipment>& item : three) {
+            const QString tile = QString("%1/item%2").arg(Screens::MergeScene).arg(item->GUID);
+            ScrollTo(tile);
+            game_.Tap(tile);
+            game_.Step(2);
+        }
+        Ref<Equipment> merged;
+        const Lifetime listening;
+        Get<IInventoryService>()->OnMergeEquipment.Subscribe(
+            listening, [&](const MergeEquipmentChange& change) { merged = change.MergeEquipment; });
+        game_.Tap(QString(Screens::MergeScene) + "/mergeButton");
+        // The result asks for a tap anywhere once it has been shown.
+        game_.RunUntil(
+            [&] {
+                const QQuickItem* hint = game_.Find("mergeResultContinue");
+                return merged && hint && hint->isVisible();
+            },
+            "the merge and its result");
+        game_.Tap(QString(Screens::MergeResultPopup) + "/outsideButton");
+        WaitFor([] { return Player::TopPopup().isEmpty(); }, Screens::MergeScene, "mergeCancel");
+        game_.Tap(QString(Screens::MergeScene) + "/mergeCancel");
+        WaitFor([] { return Player::TopPopup().isEmpty(); }, Screens::InventoryScene, "sortButton");
+        return merged;
+    }
+
+    // The merge screen's list is turned from its top, a notch at a time, until the tile can be tapped.
+    void ScrollTo(const QString& tile) {
+        const ScrollView* list = nullptr;
+        for (auto* frame : game_.FindAll<InventoryItemFrameController>()) {
+            for (QQuickItem* item = frame; item && !list; item = item->parentItem()) {
+                list = qobject_cast<ScrollView*>(item);
+            }
+        }
+        if (!list || game_.CanTap(tile)) return;
+        const QPointF middle = list->mapToScene(list->boundingRect().center());
+        const auto turn = [&](int notches) {
+            game_.Wheel(middle, notches);
+            game_.RunUntil([list] { return !list->IsMoving(); }, "the list to stop");
+        };
+        for (int notch = 0; notch < 400 && list->Offset() > 0; ++notch) turn(1);
+        for (int notch = 0; notch < 400 && !game_.CanTap(tile) && list->Offset() < list->MaxOffset(); ++notch) {
+            turn(-1);
+        }
     }
 
     void OpenInventory() {
@@ -102,9 +205,9 @@ private:
     Outfitter outfitter_{game_, player_};
 };
 
-// A newcomer's road through the inventory, from an empty data folder and by pointer, to the end of the second world.
-// Three alike to merge come late from the chests; merging by pointer is the outfitter's test.
-TEST_F(RestartTest, ANewcomerWearsUpgradesAndRecyclesThenClearsWorld2AndFindsItAllAfterARestart) {
+// A newcomer's road through the store and the inventory, from an empty data folder and by pointer, to the end of the
+// second world: the runs' keys open their chests in the store, and what they hold is worn, raised, merged and recycled.
+TEST_F(RestartTest, ANewcomerOpensChestsWearsUpgradesMergesAndRecyclesThenClearsWorld2AndFindsItAllAfterARestart) {
     const QString record = folder.filePath("save.json");
     Launch([&](GameHarness& game) {
         game.Start();
@@ -114,25 +217,20 @@ TEST_F(RestartTest, ANewcomerWearsUpgradesAndRecyclesThenClearsWorld2AndFindsItA
         const auto inventory = Get<IInventoryService>();
         const auto coins = [] { return Get<ICredits>()->GetCreditValue(Credits::SoftCurrency); };
         ASSERT_TRUE(game.Await(inventory->HasAnyEquipment())) << "the chests of the first world hold items";
-
-        newcomer.OpenInventory();
-        int worn = 0;
-        for (const AttributeType slot : kSlots) {
-            QQuickItem* tile = newcomer.TileFor(slot);
-            if (!tile) continue;
-            newcomer.OpenItem(tile);
-            game.Tap("toggleEquippingButton");
-            newcomer.CloseItem();
-            EXPECT_TRUE(game.Await(inventory->GetEquippedEquipmentBySlot(slot))) << EnumName(slot).toStdString();
-            ++worn;
+        for (const ChestKeyType key : {ChestKeyType::Common, ChestKeyType::Rare}) {
+            EXPECT_EQ(Get<ICredits>()->GetCreditValue(GetChestKeyCredit(key)), 0) << "each key opened its chest";
         }
-        ASSERT_GT(worn, 0);
+
+        // What fits is worn now, and what the later chests bring for a slot still empty when it comes.
+        newcomer.OpenInventory();
+        newcomer.WearInEmptySlots();
 
         // The first worn item is raised twice and then recycled, which gives back some of what was paid.
-        const AttributeType slot =
-            game.Await(inventory->GetEquippedEquipmentBySlot(AttributeType::Attack))    ? AttributeType::Attack
-            : game.Await(inventory->GetEquippedEquipmentBySlot(AttributeType::Defense)) ? AttributeType::Defense
-                                                                                        : AttributeType::Health;
+        const auto firstWorn = std::ranges::find_if(kSlots, [&](AttributeType slot) {
+            return game.Await(inventory->GetEquippedEquipmentBySlot(slot)) != nullptr;
+        });
+        ASSERT_NE(firstWorn, std::end(kSlots)) << "the first chests hold something to wear";
+        const AttributeType slot = *firstWorn;
         const QString slotName = EnumName(slot).toLower() + "Slot";
         const double before = coins();
         newcomer.OpenItem(game.Find(slotName));
@@ -164,9 +262,48 @@ TEST_F(RestartTest, ANewcomerWearsUpgradesAndRecyclesThenClearsWorld2AndFindsItA
         EXPECT_EQ(game.Await(inventory->GetEquippedEquipmentBySlot(slot))->Level, 1);
         EXPECT_GT(coins(), before - paid) << "a share of the coins comes back";
 
+        // Three alike are merged into the next tier as soon as the chests have brought them: now, or after one of the
+        // runs in the second world, which go on until it is cleared, the merge is done and every slot is filled.
+        Ref<Equipment> merged;
+        const auto mergeIfThere = [&] {
+            const EquipmentList three = newcomer.ThreeAlike();
+            if (three.empty()) return;
+            const auto tier = static_cast<EquipmentTier>(static_cast<int>(three[0]->Tier) + 1);
+            merged = newcomer.Merge(three);
+            ASSERT_TRUE(merged);
+            EXPECT_EQ(merged->Tier, tier);
+            std::set<int> left;
+            for (const Ref<Equipment>& item : game.Await(inventory->LoadAndGetEquipments(Character::None))) {
+                if (std::ranges::any_of(three, [&](const Ref<Equipment>& one) { return one->GUID == item->GUID; })) {
+                    left.insert(item->GUID);
+                }
+            }
+            EXPECT_EQ(left, std::set<int>{merged->GUID}) << "the other two are gone into it";
+        };
+        mergeIfThere();
         game.Tap("adventureTab");
         newcomer.player().PlayUntilCampaignScreen();
-        ASSERT_TRUE(newcomer.ClearWorld(2, 30));
+        const auto allWorn = [&] {
+            return std::ranges::all_of(kSlots, [&](AttributeType slot) {
+                return game.Await(inventory->GetEquippedEquipmentBySlot(slot)) != nullptr;
+            });
+        };
+        bool cleared = false;
+        for (int run = 0; run < 40 && !(cleared && merged && allWorn()); ++run) {
+            cleared = newcomer.ClearWorld(2, 1) || cleared;
+            const bool toMerge = !merged && !newcomer.ThreeAlike().empty();
+            if (!toMerge && !newcomer.HasSomethingToWear()) continue;
+            newcomer.OpenInventory();
+            newcomer.WearInEmptySlots();
+            mergeIfThere();
+            game.Tap("adventureTab");
+            newcomer.player().PlayUntilCampaignScreen();
+        }
+        ASSERT_TRUE(cleared);
+        ASSERT_TRUE(merged) << "the store's chests brought three alike";
+        for (const AttributeType worn : kSlots) {
+            EXPECT_TRUE(game.Await(inventory->GetEquippedEquipmentBySlot(worn))) << EnumName(worn).toStdString();
+        }
         WriteWholeFile(record, JsonText(Save(game)).toUtf8());
     });
     Launch([&](GameHarness& game) {

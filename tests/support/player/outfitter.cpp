@@ -19,6 +19,7 @@ constexpr auto kInventory = "InventoryScene";
 constexpr auto kMerge = "MergeScene";
 constexpr auto kWearPopup = "WearEquipmentPopup";
 constexpr auto kStore = "StoreScene";
+constexpr auto kSpendingQuestion = "UseCurrencyConfirmationPopup";
 // What the store asks for a wooden chest.
 constexpr int kWoodenChestCoins = 1500;
 constexpr int kMostStoreDrags = 20;
@@ -95,6 +96,12 @@ void Outfitter::OpenChests() {
             const int keys = balance(GetChestKeyCredit(chest.key));
             const int coins = balance(Credits::SoftCurrency);
             game_.Tap(name);
+            // The store asks before it spends coins; the player says yes, where an answer to any other popup would
+            // close the question.
+            if (QString(button) == "buySc") {
+                game_.RunUntil([] { return Player::TopPopup() == kSpendingQuestion; }, "the spending question");
+                game_.Tap(QString(kSpendingQuestion) + "/actionSc");
+            }
             // The spending is confirmed and the chest opened, as the player answers any popup.
             player_.PlayUntil([&] {
                 const bool paid =
