@@ -139,5 +139,27 @@ TEST_F(CurrencyPopups, LackingCrystalsForTheCoinPackHandsOverToTheCrystalShortag
     EXPECT_GE(closes, 1);
 }
 
+// A full-screen push takes a shortage popup away without its closing steps: its gathered on-close actions are
+// dropped rather than run by the next shortage popup.
+TEST_F(CurrencyPopups, AShortagePopupTakenAwayByAFullScreenLeavesNothingForTheNext) {
+    Boot();
+    OpenCampaign();
+    int coinCloses = 0;
+    int crystalCloses = 0;
+    Await(NotEnoughScGraphics::Open(4000, {}, [&] { ++coinCloses; }, false, PurchaseOfferLocation::InventoryPopup));
+    Advance(1);
+    OpenMainMenu();
+    EXPECT_EQ(coinCloses, 0);
+    OpenCampaign();
+    NotEnoughHcGraphics::Open(10, {}, [&] { ++crystalCloses; }, PurchaseOfferLocation::QuickEarnings);
+    RunUntil([this] { return CanTap("buy"); }, "the crystal shortage");
+    Advance(1);
+    Back();
+    RunUntil([] { return TopPopup().isNull(); }, "the popup gone");
+    Step(5);
+    EXPECT_EQ(crystalCloses, 1);
+    EXPECT_EQ(coinCloses, 0);
+}
+
 }  // namespace
 }  // namespace vellmoor

@@ -15,8 +15,8 @@ namespace {
 
 // Each dynamic slot offers a wooden key for 900 coins, or a heart token for 600; the fixed slot a purse of coins for
 // 20 crystals. "Gone" was once offered and is no longer in the library.
-void ProvideOffers() {
-    ProvideAssets("daily-store", R"({
+void ProvideOffers(bool withTokens = true) {
+    QString offers = R"({
         "Key": {"type": "ProductConfig", "id": "Key", "titleLocale": "daily.common_key.title",
                 "icon": "ui/art/key_common", "transactionPrices": [{"type": "ProductSCPrice", "scPrice": 900}],
                 "rewardType": "ChestKey", "chestKeyRewardData": {"amount": 1, "keyType": "Common",
@@ -36,7 +36,14 @@ void ProvideOffers() {
             "slot3": {"PossibleItems": [{"variations": [{"product": "@Key"}]}, {"variations": [{"product": "@Token"}]}]},
             "slot4": {"PossibleItems": [{"variations": [{"product": "@Key"}]}, {"variations": [{"product": "@Token"}]}]},
             "slot5": {"PossibleItems": [{"variations": [{"product": "@Key"}]}, {"variations": [{"product": "@Token"}]}]},
-            "slot6": {"PossibleItems": [{"variations": [{"product": "@Key"}]}, {"variations": [{"product": "@Token"}]}]}}}})");
+            "slot6": {"PossibleItems": [{"variations": [{"product": "@Key"}]}, {"variations": [{"product": "@Token"}]}]}}}})";
+    // A later version that sells no more tokens: the library and the pools lose them.
+    if (!withTokens) {
+        offers.replace(R"("ProductsLibrary": ["@Key", "@Token", "@Purse"])",
+                       R"("ProductsLibrary": ["@Key", "@Purse"])");
+        offers.replace(R"(, {"variations": [{"product": "@Token"}]})", "");
+    }
+    ProvideAssets("daily-store", offers.toUtf8());
 }
 
 QString Screen() {
@@ -92,6 +99,36 @@ void BuySecondSlot(GameHarness& game, DailyProductsSetterGraphics& daily, bool u
 }
 
 using DailyOffersRestart = RestartTest;
+
+// A stored offer that the products no longer hold leaves its slot empty; the others are built and the section ends
+// its set-up.
+TEST_F(DailyOffersRestart, ASlotWhoseProductIsGoneStaysEmptyAndTheSectionIsBuilt) {
+    Launch([](GameHarness& game) {
+        ProvideOffers();
+        game.Boot();
+        // Until a rotation holds a token in some slot.
+        for (int day = 0; day < 4; ++day) {
+            const auto drawn = game.Await(Get<IDailyStoreOfferPoolService>()->DrawOffer());
+            if (std::ranges::any_of(drawn, [](const auto& product) { return product->Id() == "Token"; })) return;
+            Time::SetWallClock(Time::UtcNow().addDays(1));
+        }
+        FAIL() << "No token was drawn";
+    });
+    Launch([](GameHarness& game) {
+        ProvideOffers(false);
+        game.ExpectError("Failed to find persisted product id");
+        game.Boot();
+        game.OpenCampaign();
+        auto& daily = OpenDailyOffers(game);
+        EXPECT_TRUE(daily.IsSetup());
+        const auto& cards = daily.Controllers();
+        EXPECT_TRUE(std::ranges::any_of(cards, [](const auto& card) { return !card; }));
+        EXPECT_NE(cards[0], nullptr);
+        int shown = 0;
+        for (QQuickItem* row : daily.rowParents) shown += static_cast<int>(row->childItems().size());
+        EXPECT_EQ(shown, 6) << "Every slot keeps its place";
+    });
+}
 
 TEST_F(DailyOffersRestart, ABoughtOfferShowsAsBoughtAfterARestartAndTheRotationBringsNewOnes) {
     Launch([](GameHarness& game) {

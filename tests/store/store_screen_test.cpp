@@ -1,14 +1,20 @@
+#include <csignal>
+
 #include "core/game_services.h"
+#include "economy/gacha/equipment_gacha_entry.h"
 #include "economy/i_credits.h"
 #include "hub/campaign/campaign_screen_graphics.h"
+#include "inventory/equipment.h"
 #include "inventory/i_inventory_service.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "store/products/product_controller.h"
+#include "store/ui/equipment_product_controller.h"
 #include "store/ui/store_graphics.h"
 #include "store/ui/store_paged_sections.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
 #include "support/monkey.h"
+#include "support/sent_events.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
@@ -70,12 +76,14 @@ TEST_F(Store, TheFirstVisitShowsTheChestsAndLaterOnesWhatWasAskedFor) {
     StoreGraphics* store = &OpenStore(None);
     EXPECT_NEAR(Below(*store, ChestsSection), 0, 1);
     EXPECT_TRUE(Await(Get<ITutorialService>()->HasSeen(TutorialKey::FirstStoreAccessFocusOnChest)));
+    EXPECT_EQ(SentEvents("store_opened").size(), 1);
 
     // While it shows, a request only moves it, within half a second and a slide.
     Await(StoreGraphics::Open(HardCurrencySection));
     Advance(0.85);
     EXPECT_NEAR(Below(*store, HardCurrencySection), 0, 1);
     EXPECT_EQ(Find<StoreGraphics>("StoreScene"), store);
+    EXPECT_EQ(SentEvents("store_opened").size(), 1);
 
     LeaveToCampaign();
     store = &OpenStore(None);
@@ -203,9 +211,94 @@ TEST_F(Store, TheHubsWalletsLeadToTheirSections) {
     Advance(0.85);
     EXPECT_NEAR(Below(store, HardCurrencySection), 0, 1);
 
-    // Elsewhere a wallet only counts.
+    // Over a popup, or elsewhere than on the hub, a wallet only counts.
+    Await(StoreGraphics::Open(ChestsSection));
+    Advance(0.85);
+    Tap("WoodenChest/info");
+    RunUntil([] { return !Get<IScreenFlowController>()->GetTopPopupName().isEmpty(); }, "the chest's information");
+    Get<IGlobalHud>()->SetupWallets({{Credits::SoftCurrency, true, true}});
+    Advance(0.5);
+    EXPECT_FALSE(CanTap("SoftCurrencyWalletPlus"));
+    Back();
+    Advance(1);
+    EXPECT_TRUE(CanTap("SoftCurrencyWalletPlus"));
     Get<IGlobalHud>()->SetupWallets({{Credits::SoftCurrency}});
     EXPECT_FALSE(CanTap("SoftCurrencyWalletPlus"));
+}
+
+// An item for sale shows as the inventory's tile, of its tier, without being added; bought, it is the player's.
+TEST_F(Store, AnEquipmentCardShowsItsItemAsATileAndGrantsItOnceBought) {
+    OpenCampaign();
+    Get<ICredits>()->SetCredits(Credits::SoftCurrency, 1000, "test");
+    auto product = std::make_shared<ProductConfig>();
+    product->id = "TestArmor";
+    product->titleLocale = "store.chest_bundle.title";
+    product->icon = "ui/art/gem";
+    auto price = std::make_shared<ProductSCPrice>();
+    price->scPrice = 400;
+    product->transactionPrices = {price};
+    product->rewardType = ProductRewardType::Equip;
+    auto entry = std::make_shared<EquipmentGachaEntry>();
+    entry->EquipmentToBeEarned = EquipmentEnum::Rookie_s_Armor;
+    product->equipRewardData.equipmentGachaEntry = entry;
+    product->equipRewardData.tier = static_cast<int>(EquipmentTier::Good);
+    const int items = Items();
+
+    const auto card = LoadQml<EquipmentProductController>("EquipmentCard { width: 161 }");
+    Await(card->Setup(product));
+    const auto* tile = card->equipIconAssembler->itemFrameController;
+    ASSERT_TRUE(tile->Equipment);
+    EXPECT_EQ(tile->Equipment->Entry->Id, EquipmentEnum::Rookie_s_Armor);
+    EXPECT_EQ(tile->Equipment->Tier, EquipmentTier::Good);
+    EXPECT_FALSE(card->iconObjectToBeDisabled->isVisible());
+    EXPECT_EQ(Items(), items);
+
+    Tap("buySc");
+    Tap("actionSc");
+    RunUntil([&] { return Items() == items + 1; }, "the item");
+    // The celebration closes the purchase.
+    Tap("okButton");
+    RunUntil([&] { return !ProductController::AreProductControllersBusy(); }, "the end of the purchase");
+    EXPECT_EQ(Balance(Credits::SoftCurrency), 600);
+    const auto owned = Await(Get<IInventoryService>()->LoadAndGetEquipments(Character::None));
+    EXPECT_TRUE(std::ranges::any_of(owned, [](const Ref<Equipment>& item) {
+        return item->Entry->Id == EquipmentEnum::Rookie_s_Armor && item->Tier == EquipmentTier::Good;
+    }));
+}
+
+using StoreRestart = RestartTest;
+
+// Coins spent on a wooden chest, killed at each of the frames that follow the confirmation: after the restart the
+// coins are spent and the item is the player's, or neither.
+TEST_F(StoreRestart, AKillAtAnyFrameOfAChestBoughtForCoinsKeepsThePaymentAndTheItemTogether) {
+    const auto count = [](GameHarness& game) {
+        return static_cast<int>(game.Await(Get<IInventoryService>()->LoadAndGetEquipments(Character::None)).size());
+    };
+    for (const int frames : {0, 1, 2, 4, 8, 16, 40}) {
+        SCOPED_TRACE(frames);
+        options.dataFolder = folder.filePath(QString::number(frames));
+        int items = 0;
+        Launch([&](GameHarness& game) {
+            game.OpenCampaign();
+            Get<ICredits>()->SetCredits(Credits::SoftCurrency, 2000, "test");
+            items = count(game);
+        });
+        ExitCodeOfLaunch([frames](GameHarness& game) {
+            game.OpenCampaign();
+            game.Await(StoreGraphics::Open(ChestsSection));
+            game.RunUntil([&] { return game.CanTap("WoodenChest/buySc"); }, "the store");
+            game.Tap("WoodenChest/buySc");
+            game.Tap("actionSc");
+            game.Step(frames);
+            raise(SIGKILL);
+        });
+        Launch([&](GameHarness& game) {
+            game.Boot();
+            const int coins = static_cast<int>(Get<ICredits>()->GetCreditValue(Credits::SoftCurrency));
+            const int now = count(game);
+            EXPECT_TRUE((coins == 2000 && now == items) || (coins == 500 && now == items + 1)) << coins << " " << now;
+        });
+    }
 }
 
 // Random taps, drags and back presses in the store, at any moment of a purchase; whatever leaves it comes back.

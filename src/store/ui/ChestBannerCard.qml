@@ -45,7 +45,7 @@ ProductController {
         Rectangle { anchors.fill: parent; anchors.margins: 3; radius: Theme.radius; color: Theme.ink; opacity: 0.45 }
     }
 
-    ProductConfigDiscountLabelVisibilityModule { id: discount; rootObject: discountHolder; discountLabel: discountText }
+    ProductConfigDiscountLabelVisibilityModule { id: discount; format: "-{0}%"; rootObject: discountHolder; discountLabel: discountText }
     ChestInfoActionInformationModule { id: info; button: infoButton; prioritizedTransactions: [multi] }
     MultiOfferHardCurrencyTransactionModule {
         id: multi

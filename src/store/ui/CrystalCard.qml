@@ -34,7 +34,7 @@ ProductController {
         Caption { id: discountText; anchors.fill: parent; anchors.margins: 3; size: 15; color: Theme.gold; wrap: false }
     }
 
-    IapDiscountLabelVisibilityModule { id: discount; rootObject: discountHolder; discountLabel: discountText }
+    IapDiscountLabelVisibilityModule { id: discount; format: "-{0}%"; rootObject: discountHolder; discountLabel: discountText }
     IapTransactionModule { id: iap; transactButton: buy; priceLabel: buy.label }
     IAPProductRewardModule { id: reward }
     ProductQuestRaiseModule { id: quests }

@@ -40,10 +40,10 @@ ProductController {
     }
     Item {
         id: claimsHolder
-        x: parent.width - 44
-        y: -8
-        width: 50
-        height: 30
+        x: -8
+        y: -14
+        width: 42
+        height: 28
 
         Pill { anchors.fill: parent }
         Caption { id: claimsText; anchors.fill: parent; anchors.margins: 3; size: 15; wrap: false }

@@ -69,7 +69,7 @@ ProductController {
     }
 
     TrinketCheckVisibilityModule { id: owned; purchaseButtonToInactivate: buy; buttonToHide: buy; checkToShow: check }
-    IapDiscountLabelVisibilityModule { id: discount; rootObject: discountHolder; discountLabel: discountText }
+    IapDiscountLabelVisibilityModule { id: discount; format: "-{0}%"; rootObject: discountHolder; discountLabel: discountText }
     TrinketInfoActionInformationModule { id: info; button: infoButton; prioritizedTransactions: [iap] }
     IapTransactionModule { id: iap; transactButton: buy; priceLabel: buy.label }
     IAPProductRewardModule { id: reward }

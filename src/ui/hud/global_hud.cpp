@@ -25,8 +25,12 @@ void WalletSetup::OnCreate() {
 }
 
 void WalletSetup::SetLeadsToStore(bool leadsToStore) {
-    if (storeButton)
-        storeButton->setVisible(leadsToStore && Get<IScreenFlowController>()->HasScreen(Screens::StoreScene));
+    leadsToStore_ = leadsToStore && storeButton && Get<IScreenFlowController>()->HasScreen(Screens::StoreScene);
+    ShowStoreButton(Get<IScreenFlowController>()->GetPopupCount() == 0);
+}
+
+void WalletSetup::ShowStoreButton(bool isAllowed) {
+    if (storeButton) storeButton->setVisible(leadsToStore_ && isAllowed);
 }
 
 void GlobalHudElementsGraphics::OnCreate() {
@@ -40,8 +44,10 @@ void GlobalHudElementsGraphics::RaiseWallets() {
 }
 
 void GlobalHudElementsGraphics::OnLateUpdate() {
-    if (popupsBehind_ == 0) return setZ(kOverScreens);
     const int popups = Get<IScreenFlowController>()->GetPopupCount();
+    // A wallet's plus leads to another screen too: it is not offered over a popup.
+    for (WalletSetup* wallet : walletSetups) wallet->ShowStoreButton(popups == 0);
+    if (popupsBehind_ == 0) return setZ(kOverScreens);
     if (popups > popupsBehind_) return;
     popupsBehind_ = popups;
     setZ(ScreenSorting::AboveOpenScenes());

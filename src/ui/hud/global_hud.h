@@ -23,9 +23,13 @@ public:
     VIEW_VALUE(QString, storeSection, "None")
 
     void SetLeadsToStore(bool leadsToStore);
+    // Shows the plus where the wallet leads to the store and nothing stands in the way.
+    void ShowStoreButton(bool isAllowed);
 
 private:
     void OnCreate() override;
+
+    bool leadsToStore_ = false;
 };
 
 // The root of the HUD's canvas.

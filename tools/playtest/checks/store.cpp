@@ -1,11 +1,31 @@
 #include "idle/timed_rewards_config.h"
 #include "inventory/equipment_library.h"
+#include "offers/purchases/iap_service.h"
 #include "playtest/content_check.h"
 #include "store/daily/daily_store_pool_config.h"
 #include "store/products/product_config.h"
 
 namespace vellmoor {
 namespace {
+
+// A real-money price needs its purchase item, sold as a product of the billing catalogue, and granting what the
+// card shows.
+void CheckPurchaseItem(Content& content, const QString& where, const ProductConfig& product, IAPType type) {
+    std::set<QString> catalogue;
+    for (const auto& [address, config] : content.All<IAPCatalogue>()) {
+        for (const IapCatalogueItem& item : config->products) catalogue.insert(item.id);
+    }
+    const auto configs = content.All<IAPConfig>();
+    const Ref<const IAPItem> item = configs.empty() ? nullptr : configs.begin()->second->ItemOf(type);
+    if (!item) return content.Require(false, where, EnumName(type) + " is no purchase item");
+    content.Require(!item->possibleIds.empty() && catalogue.contains(item->possibleIds.front()), where,
+                    EnumName(type) + " is sold as no product of the billing catalogue");
+    content.Require(!item->itemCurrencies.empty(), where, EnumName(type) + " grants nothing");
+    if (product.rewardType == ProductRewardType::Currency && !item->itemCurrencies.empty()) {
+        content.Require(item->itemCurrencies.front().CurrencyId == product.currencyRewardData.currencyCredit, where,
+                        EnumName(type) + " grants another currency than the card shows");
+    }
+}
 
 // Each price has to be one that a player can pay: an amount above nothing, a key of a kind, a free claim that the
 // timed rewards count, an ad with a placement.
@@ -48,7 +68,7 @@ void CheckPrices(Content& content, const QString& address, const ProductConfig& 
             content.Require(
                 product.rewardType == ProductRewardType::Currency || product.rewardType == ProductRewardType::Trinket,
                 where, "sells for money what the purchase service cannot deliver");
-            Q_UNUSED(iap);
+            CheckPurchaseItem(content, where, product, iap->iapType);
         }
     }
 }
@@ -133,6 +153,24 @@ void CheckDailySlot(Content& content, const QString& where, const std::vector<Da
 }
 
 }  // namespace
+
+// The purchase service grants only these: anything else that an item names is lost on the way.
+CONTENT_CHECK("purchase items") {
+    for (const auto& [address, config] : content.All<IAPConfig>()) {
+        for (const auto& item : config->iapItems) {
+            if (!item) continue;
+            for (const IAPItemCurrency& currency : item->itemCurrencies) {
+                const Credits credit = currency.CurrencyId;
+                const bool grantable = credit == Credits::NoAds || credit == Credits::SoftCurrency ||
+                                       credit == Credits::HardCurrency || IapConstants::IsGift(credit);
+                content.Require(grantable, address + ", " + EnumName(item->ItemType),
+                                EnumName(credit) + " is no reward that a purchase grants");
+                content.Require(currency.CurrencyQuantity > 0, address + ", " + EnumName(item->ItemType),
+                                "grants none of " + EnumName(credit));
+            }
+        }
+    }
+}
 
 CONTENT_CHECK("daily store pools") {
     std::set<QString> library;
