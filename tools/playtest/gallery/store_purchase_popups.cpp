@@ -55,8 +55,14 @@ GALLERY_SHOT("store-daily") {
     ReachWithSavings(game);
     Get<ICredits>()->SetCredits(Credits::SoftCurrency, 20000, "gallery");
     game.Await(StoreGraphics::Open(StoreAnchor::DailyOffersSection));
-    auto* daily = game.Find<DailyProductsSetterGraphics>("dailyOffers");
-    game.RunUntil([&] { return daily && daily->IsSetup(); }, "the daily offers");
+    // The store makes its sections a frame each.
+    DailyProductsSetterGraphics* daily = nullptr;
+    game.RunUntil(
+        [&] {
+            daily = game.Find<DailyProductsSetterGraphics>("dailyOffers");
+            return daily && daily->IsSetup();
+        },
+        "the daily offers");
     game.Advance(1.5);
     GalleryShot::SavePage(game, "offers");
     for (const auto& card : daily->Controllers()) {
@@ -102,6 +108,8 @@ GALLERY_SHOT("store-purchase-popup") {
     WaitForPopup(game, Screens::PurchasePopup);
     GalleryShot::SavePage(game, "item");
     OutsideServices::SetMode(OutsideService::Billing, ServiceMode::Offline);
+    // The purchase store logs the failure that the picture shows.
+    game.IgnoreErrors("Purchase Failed");
     game.Tap("purchaseBuy");
     WaitForPopup(game, Screens::GenericInfoPopup);
     GalleryShot::SavePage(game, "failure");
