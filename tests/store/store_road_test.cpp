@@ -195,7 +195,8 @@ TEST_F(StoreRoad, EverySectionChestsForEachPaymentADailyOfferAShortageAndNoAdsTh
         EXPECT_EQ(Balance(Credits::HardCurrency), 100);
         EXPECT_EQ(items(), itemsBefore + 3);
 
-        // An offer of the day, bought for what its button asks; the fixed first slot last, as it never changes.
+        // An offer of the day, bought for what its button asks; the fixed first slot only failing the others, as only
+        // the others are sure to offer something new at the refresh.
         auto& daily = DailyOffers(game);
         ASSERT_EQ(daily.Controllers().size(), 6u);
         int bought = -1;
