@@ -6,6 +6,7 @@
 #include "platform/scene/stage.h"
 #include "platform/system/diagnostics.h"
 #include "playtest/subcommand.h"
+#include "store/ui/store_graphics.h"
 #include "support/battle_harness.h"
 #include "ui/screen_flow/screens.h"
 
@@ -102,8 +103,10 @@ QJsonObject ScreenChanges(HarnessOptions options) {
     Harness::InstallDownloads();
     game.OpenMainMenu();
     QJsonObject changes;
-    const auto change = [&](const QString& button, const QString& opens, const QString& name) {
-        changes[name] = Milliseconds(TapAndTimeTheLongestFrame(game, button, [&] { return IsOpen(opens); }));
+    const auto change = [&](const QString& button, const QString& opens, const QString& name,
+                            const std::function<bool()>& isReady = {}) {
+        changes[name] = Milliseconds(
+            TapAndTimeTheLongestFrame(game, button, [&] { return IsOpen(opens) && (!isReady || isReady()); }));
     };
     const auto closePopup = [&] {
         game.Back();
@@ -113,7 +116,11 @@ QJsonObject ScreenChanges(HarnessOptions options) {
     closePopup();
     change("playButton", Screens::WorldSelector, Screens::WorldSelector);
     // The store with all its sections, and back.
-    change("storeTab", Screens::StoreScene, Screens::StoreScene);
+    // It makes its sections a frame each: all of them are made within the frames measured.
+    change("storeTab", Screens::StoreScene, Screens::StoreScene, [&] {
+        const auto* store = game.Find<StoreGraphics>("StoreScene");
+        return store && store->IsSetup();
+    });
     change("adventureTab", Screens::WorldSelector, QString(Screens::WorldSelector) + " from the store");
     // The second time, its QML has been compiled already.
     change("settingsButton", Screens::SettingsPopup, QString(Screens::SettingsPopup) + " again");

@@ -41,7 +41,7 @@ struct IAPConfig : Asset {
 class IAPService : public IIAPService {
 public:
     static constexpr auto kSuccessfulMessageLog = "Purchase was successful: {0}. Fail reason: {1}. UTC Date {2}";
-    static constexpr auto kLogTimeFormat = "yyyy’-‘MM’-‘dd’T’HH’:’mm’:’ss";
+    static constexpr auto kLogTimeFormat = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
     static constexpr auto kPopupRestoreSuccessLocaleKey = "popup_trinkets_restore_success";
     static constexpr int kCurrencySymbolSizePercentage = 70;
 
