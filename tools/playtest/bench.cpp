@@ -102,6 +102,9 @@ QJsonObject ScreenChanges(HarnessOptions options) {
     GameHarness game(options);
     Harness::InstallDownloads();
     game.OpenMainMenu();
+    // The game draws its window from the loading screen on, but stepped play has not yet let it be shown here: its
+    // first drawing (bringing up the renderer and its shaders, about 80-100 ms) would be counted in the first change.
+    game.RunOnRealClock(kSettleSeconds);
     QJsonObject changes;
     const auto change = [&](const QString& button, const QString& opens, const QString& name,
                             const std::function<bool()>& isReady = {}) {
