@@ -252,9 +252,13 @@ StoreGraphics {
                                     width: bannerPages.width
                                     height: bannerPages.height
 
+                                    // Drawn only while any of its page is in view: the five banners' pictures
+                                    // and texts drawn at once made the store's slowest frame.
                                     ChestBannerCard {
                                         anchors.centerIn: parent
                                         productConfigAddress: "store/products/" + page.modelData
+                                        visible: page.x + page.width > bannerPages.contentX
+                                                 && page.x < bannerPages.contentX + bannerPages.width
                                     }
                                 }
                             }

@@ -6,6 +6,8 @@ PagedScrollView {
     id: view
 
     default property alias scrolledPages: row.data
+    // How far the row is scrolled, for pages that draw only while they are in view.
+    readonly property alias contentX: flick.contentX
 
     flickable: flick
     pages: row
