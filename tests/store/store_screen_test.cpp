@@ -11,6 +11,7 @@
 #include "store/ui/equipment_product_controller.h"
 #include "store/ui/store_graphics.h"
 #include "store/ui/store_paged_sections.h"
+#include "store/ui/use_currency_confirmation_popup_graphics.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
 #include "support/monkey.h"
@@ -254,6 +255,19 @@ TEST_F(Store, AnEquipmentCardShowsItsItemAsATileAndGrantsItOnceBought) {
     EXPECT_EQ(Items(), items);
 
     Tap("buySc");
+    // The spending question shows the item's tile in place of the product's picture.
+    UseCurrencyConfirmationPopupGraphics* question = nullptr;
+    RunUntil(
+        [&] {
+            const auto found = FindAll<UseCurrencyConfirmationPopupGraphics>();
+            question = found.empty() ? nullptr : found.front();
+            return question && question->equipIconAssembler && question->equipIconAssembler->isVisible();
+        },
+        "the item's tile in the spending question");
+    const auto* asked = question->equipIconAssembler->itemFrameController;
+    ASSERT_TRUE(asked->Equipment);
+    EXPECT_EQ(asked->Equipment->Entry->Id, EquipmentEnum::Rookie_s_Armor);
+    EXPECT_FALSE(question->image->isVisible());
     Tap("actionSc");
     RunUntil([&] { return Items() == items + 1; }, "the item");
     // The celebration closes the purchase.

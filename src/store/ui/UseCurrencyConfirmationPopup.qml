@@ -6,6 +6,7 @@ UseCurrencyConfirmationPopupGraphics {
     frame: frame
     titleLabel: frame.titleLabel
     image: picture
+    equipIconAssembler: assembler
     nameLabel: name
     buttonSwapper: action
 
@@ -20,6 +21,16 @@ UseCurrencyConfirmationPopupGraphics {
 
             Picture { anchors.centerIn: parent; width: 190; height: 190; source: "ui/art/glow"; tint: Theme.gold; opacity: 0.35 }
             Picture { id: picture; anchors.centerIn: parent; width: 150; height: 150 }
+            StoreEquipIconAssembler {
+                id: assembler
+                anchors.centerIn: parent
+                width: 130
+                height: 130
+                visible: false
+                itemFrameController: tile
+
+                ItemFrame { id: tile; size: 130; badges: true }
+            }
         }
         Body { id: name; width: parent.width; size: 22 }
         Body { width: parent.width; size: 18; color: Theme.muted; key: "store.confirm_spend_hint" }

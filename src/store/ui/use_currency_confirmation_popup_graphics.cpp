@@ -24,6 +24,17 @@ Task<> UseCurrencyConfirmationPopupGraphics::OpenAndWaitForAnswer(ProductConfirm
     co_await answer;
 }
 
+void UseCurrencyConfirmationPopupGraphics::CloseablePopupAfterOpeningSetup() {
+    ProductWithConfirmationPopupGraphics::CloseablePopupAfterOpeningSetup();
+    const Ref<ProductConfig>& product = Info().ProductConfig;
+    const bool isEquipment = product && product->RewardType() == ProductRewardType::Equip && equipIconAssembler;
+    if (image) image->setVisible(!isEquipment);
+    if (!equipIconAssembler) return;
+    equipIconAssembler->setVisible(isEquipment);
+    // The tile is built at once: the assembler waits for nothing.
+    if (isEquipment) equipIconAssembler->AssembleEquipIcon(product);
+}
+
 REGISTER_QML_TYPES(UseCurrencyConfirmationPopupGraphics);
 
 }  // namespace vellmoor

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "store/ui/equipment_product_controller.h"
 #include "store/ui/product_info_popups.h"
 
 namespace vellmoor {
@@ -11,12 +12,18 @@ class UseCurrencyConfirmationPopupGraphics : public ProductWithConfirmationPopup
     Q_OBJECT
 
 public:
+    // An equipment product shows the item's tile in place of its picture.
+    VIEW_OPTIONAL_REF(StoreEquipIconAssembler, equipIconAssembler)
+
     // Completes when the popup has been pushed.
     static Task<> Open(ProductConfirmPopupInfo info, std::function<void()> onConfirm,
                        std::function<void()> onCloseWithoutConfirmation);
     // Completes once the popup has closed and exactly one of the two actions has run.
     static Task<> OpenAndWaitForAnswer(ProductConfirmPopupInfo info, std::function<void()> onConfirm,
                                        std::function<void()> onCloseWithoutConfirmation);
+
+protected:
+    void CloseablePopupAfterOpeningSetup() override;
 };
 
 }  // namespace vellmoor
