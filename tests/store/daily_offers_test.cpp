@@ -8,6 +8,7 @@
 #include "store/ui/store_graphics.h"
 #include "support/game_test.h"
 #include "support/provide_assets.h"
+#include "support/store_sections.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
@@ -54,16 +55,9 @@ DailyProductsSetterGraphics& OpenDailyOffers(GameHarness& game) {
     game.Await(StoreGraphics::Open(StoreAnchor::DailyOffersSection));
     game.RunUntil([] { return Screen() == Screens::StoreScene && !Get<IScreenFlowController>()->IsInTransition(); },
                   "the store");
-    // The store makes its sections a frame each.
-    DailyProductsSetterGraphics* daily = nullptr;
-    game.RunUntil(
-        [&] {
-            daily = game.Find<DailyProductsSetterGraphics>("dailyOffers");
-            return daily && daily->IsSetup();
-        },
-        "the daily offers");
+    DailyProductsSetterGraphics& daily = WaitForDailyOffers(game);
     game.Advance(1.5);
-    return *daily;
+    return daily;
 }
 
 QQuickItem* Part(const QPointer<ProductController>& card, const char* name) {

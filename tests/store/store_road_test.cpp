@@ -18,6 +18,7 @@
 #include "store/ui/store_graphics.h"
 #include "support/equipment.h"
 #include "support/game_test.h"
+#include "support/store_sections.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
@@ -121,13 +122,6 @@ bool ShowsBought(const QPointer<ProductController>& card) {
     return check && check->isVisible();
 }
 
-DailyProductsSetterGraphics& DailyOffers(GameHarness& game) {
-    auto* daily = game.Find<DailyProductsSetterGraphics>("dailyOffers");
-    game.RunUntil([&] { return (daily = game.Find<DailyProductsSetterGraphics>("dailyOffers")) && daily->IsSetup(); },
-                  "the offers of the day");
-    return *daily;
-}
-
 QStringList OfferedIds(DailyProductsSetterGraphics& daily) {
     QStringList ids;
     for (const auto& card : daily.Controllers())
@@ -197,7 +191,7 @@ TEST_F(StoreRoad, EverySectionChestsForEachPaymentADailyOfferAShortageAndNoAdsTh
 
         // An offer of the day, bought for what its button asks; the fixed first slot only failing the others, as only
         // the others are sure to offer something new at the refresh.
-        auto& daily = DailyOffers(game);
+        auto& daily = WaitForDailyOffers(game);
         ASSERT_EQ(daily.Controllers().size(), 6u);
         int bought = -1;
         for (const int slot : {1, 2, 3, 4, 5, 0}) {
@@ -263,7 +257,7 @@ TEST_F(StoreRoad, EverySectionChestsForEachPaymentADailyOfferAShortageAndNoAdsTh
 
         StoreGraphics& store = OpenStoreFromTheTab(game);
         EXPECT_FALSE(store.trinketsAnchor->isVisible()) << "no ads is kept";
-        auto* daily = &DailyOffers(game);
+        auto* daily = &WaitForDailyOffers(game);
         EXPECT_EQ(OfferedIds(*daily).join(','), saved[1]);
         for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(ShowsBought(daily->Controllers()[slot]), slot == bought) << slot;
 
@@ -272,7 +266,7 @@ TEST_F(StoreRoad, EverySectionChestsForEachPaymentADailyOfferAShortageAndNoAdsTh
         EXPECT_GT(left, 0);
         Time::SetWallClock(Time::UtcNow().addSecs(left + 5));
         OpenStoreFromTheTab(game);
-        daily = &DailyOffers(game);
+        daily = &WaitForDailyOffers(game);
         for (const auto& card : daily->Controllers()) EXPECT_FALSE(ShowsBought(card));
         if (bought > 0) {
             EXPECT_NE(OfferedIds(*daily)[bought], saved[1].split(',')[bought]) << "the bought slot offers anew";

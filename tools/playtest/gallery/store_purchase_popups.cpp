@@ -5,7 +5,6 @@
 #include "platform/services/outside_services.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
-#include "store/daily/daily_products_setter_graphics.h"
 #include "store/not_enough_hc_graphics.h"
 #include "store/not_enough_sc_graphics.h"
 #include "store/products/product_config.h"
@@ -15,6 +14,7 @@
 #include "store/ui/purchase_success_confirmation_graphics.h"
 #include "store/ui/store_graphics.h"
 #include "store/ui/use_currency_confirmation_popup_graphics.h"
+#include "support/store_sections.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
@@ -55,14 +55,7 @@ GALLERY_SHOT("store-daily") {
     ReachWithSavings(game);
     Get<ICredits>()->SetCredits(Credits::SoftCurrency, 20000, "gallery");
     game.Await(StoreGraphics::Open(StoreAnchor::DailyOffersSection));
-    // The store makes its sections a frame each.
-    DailyProductsSetterGraphics* daily = nullptr;
-    game.RunUntil(
-        [&] {
-            daily = game.Find<DailyProductsSetterGraphics>("dailyOffers");
-            return daily && daily->IsSetup();
-        },
-        "the daily offers");
+    DailyProductsSetterGraphics* daily = &WaitForDailyOffers(game);
     game.Advance(1.5);
     GalleryShot::SavePage(game, "offers");
     for (const auto& card : daily->Controllers()) {
