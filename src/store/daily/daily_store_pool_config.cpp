@@ -189,7 +189,8 @@ Task<> DailyStorePoolConfig::CacheItemsOutOfRemoteConfig(DailyStoreRemoteConfig 
 
 std::vector<DailyStoreItemOffer> DailyStorePoolConfig::GetDefaultOrRemoteItemsPoolForSlot(DailyStoreIndex slot) const {
     if (!IsSlot(slot)) SlotOutOfRange("slot");
-    auto cache = offeredItemsCache_.value_or(DailyStoreOfferedItemsPoolSetup{});
+    if (!offeredItemsCache_) return {};
+    const DailyStoreOfferedItemsPoolSetup& cache = *offeredItemsCache_;
     if (slot == DailyStoreIndex::FixedSlot) {
         if (!cache.fixedItem) return {};
         return {*cache.fixedItem};

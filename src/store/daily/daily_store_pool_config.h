@@ -79,6 +79,9 @@ struct DailyStoreOfferedItemsPoolSetup {
                               std::vector<ProductItemOfferVariation> variations);
     // Null for the fixed slot. Any value outside the six slots is an error naming "slot".
     DailyStoreSlotConfig* SlotPool(DailyStoreIndex slot);
+    const DailyStoreSlotConfig* SlotPool(DailyStoreIndex slot) const {
+        return const_cast<DailyStoreOfferedItemsPoolSetup*>(this)->SlotPool(slot);
+    }
 };
 
 struct DailyStoreRemoteConfigItemOfferVariation {
