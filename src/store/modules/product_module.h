@@ -126,7 +126,8 @@ public:
     void Setup(Ref<ProductConfig> config, ModuleAnalyticsData analytics) override;
     void OnControllerStateChanged(ProductControllerState state) override;
 
-    virtual QString PriceDisplayValue() const = 0;
+    // The price as its button shows it; empty without a price of the module's kind.
+    QString PriceDisplayValue() const { return transactionPrice_ ? transactionPrice_->PrettyPrice() : ""; }
     virtual ProductTransactionType TransactionType() const = 0;
     // Calls `callback` once with the outcome. A task that ends without the call counts as `Fail`.
     virtual Task<> StartTransaction(TransactionCallback callback) = 0;
@@ -173,7 +174,6 @@ private:
 template <class T>
 class ProductTransactionModuleOf : public ProductTransactionModule {
 public:
-    QString PriceDisplayValue() const override { return transactionPrice_ ? transactionPrice_->PrettyPrice() : ""; }
     const T* TypedPrice() const { return static_cast<const T*>(transactionPrice_.get()); }
 };
 

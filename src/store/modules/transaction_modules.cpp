@@ -177,10 +177,6 @@ Task<> CurrencyPaymentTransactionModule::StartTransaction(TransactionCallback ca
     callback(co_await Pay(this, info));
 }
 
-QString HardCurrencyPaymentTransactionModule::PriceDisplayValue() const {
-    return transactionPrice_ ? transactionPrice_->PrettyPrice() : "";
-}
-
 int HardCurrencyPaymentTransactionModule::PriceValue() const {
     const auto* price = dynamic_cast<const ProductHcPrice*>(transactionPrice_.get());
     return price ? price->HcPrice() : 0;
@@ -192,17 +188,9 @@ SubtractCurrencyAnalyticsData HardCurrencyPaymentTransactionModule::Analytics() 
     return CurrencyPaymentTransactionModule::Analytics();
 }
 
-QString SoftCurrencyPaymentTransactionModule::PriceDisplayValue() const {
-    return transactionPrice_ ? transactionPrice_->PrettyPrice() : "";
-}
-
 int SoftCurrencyPaymentTransactionModule::PriceValue() const {
     const auto* price = dynamic_cast<const ProductSCPrice*>(transactionPrice_.get());
     return price ? price->ScPrice() : 0;
-}
-
-QString MultiOfferHardCurrencyTransactionModule::PriceDisplayValue() const {
-    return transactionPrice_ ? transactionPrice_->PrettyPrice() : "";
 }
 
 int MultiOfferHardCurrencyTransactionModule::PriceValue() const {

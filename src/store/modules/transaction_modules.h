@@ -78,7 +78,6 @@ class HardCurrencyPaymentTransactionModule : public CurrencyPaymentTransactionMo
 
 public:
     ProductTransactionType TransactionType() const override { return ProductTransactionType::Hc; }
-    QString PriceDisplayValue() const override;
 
 protected:
     Credits Credit() const override { return Credits::HardCurrency; }
@@ -92,7 +91,6 @@ class SoftCurrencyPaymentTransactionModule : public CurrencyPaymentTransactionMo
 
 public:
     ProductTransactionType TransactionType() const override { return ProductTransactionType::Sc; }
-    QString PriceDisplayValue() const override;
 
 protected:
     Credits Credit() const override { return Credits::SoftCurrency; }
@@ -109,7 +107,6 @@ public:
     VIEW_OPTIONAL_REF(HardCurrencyPaymentTransactionModule, hcTransactionModule)
 
     ProductTransactionType TransactionType() const override { return ProductTransactionType::MultiOfferHc; }
-    QString PriceDisplayValue() const override;
     Task<> StartTransaction(TransactionCallback callback) override;
 
 protected:
@@ -168,7 +165,6 @@ class AdTransactionModule : public AdTransactionModuleBase {
 
 public:
     ProductTransactionType TransactionType() const override { return ProductTransactionType::Ad; }
-    QString PriceDisplayValue() const override { return transactionPrice_ ? transactionPrice_->PrettyPrice() : ""; }
     Task<> StartTransaction(TransactionCallback callback) override;
 
 protected:
@@ -188,7 +184,6 @@ public:
     VIEW_VALUE(QString, someProblemKey, "timed_reward_some_problem")
 
     ProductTransactionType TransactionType() const override { return ProductTransactionType::TimedReward; }
-    QString PriceDisplayValue() const override { return transactionPrice_ ? transactionPrice_->PrettyPrice() : ""; }
     Task<> StartTransaction(TransactionCallback callback) override;
 
 protected:
