@@ -92,7 +92,10 @@
     S(JELLYFISHSPECIAL, JellyfishSpecial) S(PELICANATTACK, PelicanAttack) S(PELICANDEATH, PelicanDeath)) \
     IN(T, InventorySounds, S(RECYCLE, Recycle)) IN(T, HCSounds, S(CRYSTAL, Crystal)) \
     IN(T, CombatSounds, S(CARDSPICKED3, CardsPicked3) S(CARDREFRESH, CardRefresh) \
-    S(TRAININGEVENTOPENING, TrainingEventOpening)) IN(T, UISounds, S(CHESTOPENING, ChestOpening))
+    S(TRAININGEVENTOPENING, TrainingEventOpening)) IN(T, UISounds, S(CHESTOPENING, ChestOpening)) \
+    IN(T, OfferSounds, S(PIGGYBANKSHAKE, PiggyBankShake) S(PIGGYBANKCRACK, PiggyBankCrack) \
+    S(PIGGYBANKBREAK, PiggyBankBreak) S(PIGGYPOINTDROP, PiggyPointDrop) S(OFFERBUNDLEAPPEAR, OfferBundleAppear) \
+    S(OFFERDISCOUNTSTAMP, OfferDiscountStamp))
 // clang-format on
 
 #define SOUND_CONSTANT(constant, name) inline constexpr auto constant = #name;
