@@ -1,8 +1,10 @@
 #include "app/pending/stand_ins.h"
+#include "core/game_services.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_campaign_offers.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
+#include "offers/piggybank/i_piggy_bank_popups.h"
 
 namespace vellmoor {
 
@@ -17,11 +19,39 @@ Ref<IBundleSupportService> StandInFor() {
 template <>
 Ref<IPiggyBankService> StandInFor() {
     struct Idle : IPiggyBankService {
-        bool IsPiggyBankUnlocked(int) const override { return false; }
-        Task<> AddPiggyPointsBasedOnCurrentlyActiveBankLevel() override { return {}; }
+        Task<int> GetCurrentPiggyPoints() override { return {}; }
         Task<int> GetAccumulatedPiggyPoints() override { return {}; }
-        Task<> ResetAccumulatedRunPiggyPoints() override { return {}; }
+        bool IsPiggyBankUnlocked(int) const override { return false; }
+        Task<bool> IsPiggyBankFull() override { return {}; }
+        Task<> AddPiggyPointsBasedOnCurrentlyActiveBankLevel() override { return {}; }
+        Task<> ResetPiggyPoints(int) override { return {}; }
+        bool HasSeenOfferPopup() const override { return true; }
         Task<bool> TryShowUnlockPopupIfNotSeenYet(int) override { return {}; }
+        Task<qint64> GetSecondsToExpireCurrentOffer() override { return {}; }
+        Task<PiggyBankLevelEntry> GetCurrentlyActivePiggyBank() override { return {}; }
+        float GetHcValueComparisonBase() const override { return 0; }
+        Task<> ResetAccumulatedRunPiggyPoints() override { return {}; }
+        Task<> CheckForPendingPurchases() override { return {}; }
+        Task<> PurchasePiggyBank(PiggyBankLevelEntry) override { return {}; }
+        Task<> OpenPiggyBankPopup(std::function<void()>) override { return {}; }
+        Task<float> GetCurrentPiggyBankFillPercentage() override { return {}; }
+        Ref<void> HoldOfferWhilePurchasing() override { return {}; }
+    };
+    return std::make_shared<Idle>();
+}
+
+// Until the popups are built, a bought bank is paid out without being shown.
+template <>
+Ref<IPiggyBankPopups> StandInFor() {
+    struct Idle : IPiggyBankPopups {
+        Task<> OpenViewPopupAndWaitUntilClosed(std::function<void()> onCloseCallback) override {
+            if (onCloseCallback) onCloseCallback();
+            return {};
+        }
+        Task<> OpenViewPopupAndPurchase(PiggyBankLevelEntry boughtPiggyBankLevel) override {
+            return Get<IPiggyBankService>()->PurchasePiggyBank(std::move(boughtPiggyBankLevel));
+        }
+        Task<> OpenUnlockPopupAndWaitUntilClosed() override { return {}; }
     };
     return std::make_shared<Idle>();
 }
