@@ -16,30 +16,6 @@ Ref<IBundleSupportService> StandInFor() {
     return std::make_shared<Idle>();
 }
 
-template <>
-Ref<IPiggyBankService> StandInFor() {
-    struct Idle : IPiggyBankService {
-        Task<int> GetCurrentPiggyPoints() override { return {}; }
-        Task<int> GetAccumulatedPiggyPoints() override { return {}; }
-        bool IsPiggyBankUnlocked(int) const override { return false; }
-        Task<bool> IsPiggyBankFull() override { return {}; }
-        Task<> AddPiggyPointsBasedOnCurrentlyActiveBankLevel() override { return {}; }
-        Task<> ResetPiggyPoints(int) override { return {}; }
-        bool HasSeenOfferPopup() const override { return true; }
-        Task<bool> TryShowUnlockPopupIfNotSeenYet(int) override { return {}; }
-        Task<qint64> GetSecondsToExpireCurrentOffer() override { return {}; }
-        Task<PiggyBankLevelEntry> GetCurrentlyActivePiggyBank() override { return {}; }
-        float GetHcValueComparisonBase() const override { return 0; }
-        Task<> ResetAccumulatedRunPiggyPoints() override { return {}; }
-        Task<> CheckForPendingPurchases() override { return {}; }
-        Task<> PurchasePiggyBank(PiggyBankLevelEntry) override { return {}; }
-        Task<> OpenPiggyBankPopup(std::function<void()>) override { return {}; }
-        Task<float> GetCurrentPiggyBankFillPercentage() override { return {}; }
-        Ref<void> HoldOfferWhilePurchasing() override { return {}; }
-    };
-    return std::make_shared<Idle>();
-}
-
 // Until the popups are built, a bought bank is paid out without being shown.
 template <>
 Ref<IPiggyBankPopups> StandInFor() {
