@@ -319,18 +319,6 @@ TEST_F(PiggyBank, ASaveThatReplacesTheBankWhileTheGameRunsIsReadAnewAndKeepsItsP
     EXPECT_TRUE(Await(Bank()->IsPiggyBankFull()));
 }
 
-TEST_F(PiggyBank, AMalformedRemoteValueGivesWayToTheBuiltInOneWithAnError) {
-    ProvideAssets("piggy-bank", Levels());
-    SetRemoteValue("PiggyBank", R"({"FillRateModifier": "fast", "TargetWorldForUnlockTrigger": 1})");
-    ExpectError("PiggyBank");
-    Boot();
-    EXPECT_FALSE(Bank()->IsPiggyBankUnlocked(1));
-    EXPECT_TRUE(Bank()->IsPiggyBankUnlocked(2));
-    EXPECT_EQ(Bank()->GetHcValueComparisonBase(), 3.0f);
-    WinBattles(*this, 1);
-    EXPECT_EQ(Await(Bank()->GetCurrentPiggyPoints()), 35);
-}
-
 using PiggyBankRestart = RestartTest;
 
 // Each rate and base in single precision, rounded down; a negative base empties the bank but never below nothing.
@@ -350,6 +338,35 @@ TEST_F(PiggyBankRestart, AWinAddsTheRateTimesTheLevelsPointsInSinglePrecisionRou
             game.Boot();
             WinBattles(game, 1);
             EXPECT_EQ(game.Await(Bank()->GetCurrentPiggyPoints()), 10 + added);
+        });
+    }
+}
+
+// A value of the wrong type, one that lacks numbers and one with numbers that make no bank: each is logged as an error,
+// and the built-in value (from the second world, a comparison base of 3, the full rate) is used.
+TEST_F(PiggyBankRestart, AMalformedRemoteValueGivesWayToTheBuiltInOneWithAnError) {
+    struct Case {
+        const char* value;
+        const char* logged;
+    };
+    int launch = 0;
+    for (const auto& [value, logged] :
+         {Case{R"({"FillRateModifier": "fast", "TargetWorldForUnlockTrigger": 1})", "Exception"},
+          {R"({"FillRateModifier": 2})", "needs a world from 1"},
+          {R"({"HcValueComparisonBase": 4, "TargetWorldForUnlockTrigger": 0, "FillRateModifier": -1})",
+           "needs a world from 1"}}) {
+        SCOPED_TRACE(value);
+        options.dataFolder = folder.filePath(QString::number(launch++));
+        Launch([&](GameHarness& game) {
+            ProvideAssets("piggy-bank", Levels());
+            SetRemoteValue("PiggyBank", value);
+            game.ExpectError(logged);
+            game.Boot();
+            EXPECT_FALSE(Bank()->IsPiggyBankUnlocked(1));
+            EXPECT_TRUE(Bank()->IsPiggyBankUnlocked(2));
+            EXPECT_EQ(Bank()->GetHcValueComparisonBase(), 3.0f);
+            WinBattles(game, 1);
+            EXPECT_EQ(game.Await(Bank()->GetCurrentPiggyPoints()), 35);
         });
     }
 }
