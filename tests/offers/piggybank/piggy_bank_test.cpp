@@ -371,16 +371,21 @@ TEST_F(PiggyBankRestart, AMalformedRemoteValueGivesWayToTheBuiltInOneWithAnError
     }
 }
 
-// The game is killed on frames after the player accepts the purchase of a full bank whose offer has just ended. The
-// next start pays the bank out once when the store took the payment, through the campaign button's check, and never
-// when it did not; the bank keeps its points until then, and its offer does not end under the purchase.
+// The game is killed on frames after the player accepts the purchase of a full bank. The next start pays the bank out
+// once when the store took the payment, through the campaign button's check, and never when it did not, and the bank
+// keeps its points then. On every other start a day and more has gone: the offer has ended, but not under a paid
+// purchase.
 TEST_F(PiggyBankRestart, AKillAtAnyFrameOfAPurchasePaysTheBankOnceWhenPaidAndKeepsItWhenNot) {
     int paidCount = 0;
-    const std::vector<int> kills{0, 1, 2, 3, 4, 6, 10, 30};
-    for (const int frames : kills) {
-        SCOPED_TRACE(QString("killed %1 frames after").arg(frames).toStdString());
+    int paidOutAtRestart = 0;
+    const std::vector<int> kills{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 14, 30};
+    for (std::size_t index = 0; index < kills.size(); ++index) {
+        const int frames = kills[index];
+        const bool late = index % 2 == 1;
+        SCOPED_TRACE(QString("killed %1 frames after%2").arg(frames).arg(late ? ", a day late" : "").toStdString());
         options.dataFolder = folder.filePath(QString::number(frames));
         const QString before = options.dataFolder + "/crystals.txt";
+        const QString note = options.dataFolder + "/paid-out-at-restart.txt";
         Launch([&](GameHarness& game) {
             UseLevels();
             OpenStore(game);
@@ -406,22 +411,29 @@ TEST_F(PiggyBankRestart, AKillAtAnyFrameOfAPurchasePaysTheBankOnceWhenPaidAndKee
             QFile file(before);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const int crystals = file.readAll().toInt();
-            // A day and more has gone when the game starts again, and the button asks at once.
-            Time::SetWallClock(Time::UtcNow().addSecs(Epoch::Day + Epoch::Hour));
+            if (late) Time::SetWallClock(Time::UtcNow().addSecs(Epoch::Day + Epoch::Hour));
+            // The campaign button asks for the time left at once, and checks for a bank left to pay out.
             OpenStore(game);
             SecondsLeft(game);
             game.Await(Get<IAPStore>()->Settled());
             SecondsLeft(game);
+            if (Pending("piggybanks") > 0) {
+                QFile paidOut(note);
+                ASSERT_TRUE(paidOut.open(QIODevice::WriteOnly));
+            }
             game.Await(Bank()->CheckForPendingPurchases());
             game.Await(Bank()->CheckForPendingPurchases());
             EXPECT_EQ(Pending("piggybanks"), 0);
-            EXPECT_EQ(StateOf(game), (State{"Silver", 20}));
             EXPECT_EQ(Crystals(), crystals + (paid ? 100 : 0));
-            EXPECT_EQ(SentEvents("piggybank_expired").isEmpty(), paid) << "an unpaid bank's day has gone";
+            const State unpaid = late ? State{"Silver", 20} : State{"Copper \"small\" bank", 100};
+            EXPECT_EQ(StateOf(game), (paid ? State{"Silver", 20} : unpaid));
+            EXPECT_EQ(SentEvents("piggybank_expired").isEmpty(), paid || !late);
         });
+        paidOutAtRestart += QFile::exists(note);
     }
-    // The kills fall before and after the payment.
-    EXPECT_GT(paidCount, 0);
+    // The kills fall before the payment, between the payment and the payout, and after the payout.
+    EXPECT_GT(paidCount, paidOutAtRestart);
+    EXPECT_GT(paidOutAtRestart, 0);
     EXPECT_LT(paidCount, static_cast<int>(kills.size()));
 }
 
