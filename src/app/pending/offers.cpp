@@ -1,8 +1,10 @@
 #include "app/pending/stand_ins.h"
+#include "core/game_services.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_campaign_offers.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
+#include "offers/piggybank/i_piggy_bank_popups.h"
 
 namespace vellmoor {
 
@@ -14,14 +16,18 @@ Ref<IBundleSupportService> StandInFor() {
     return std::make_shared<Idle>();
 }
 
+// Until the popups are built, a bought bank is paid out without being shown.
 template <>
-Ref<IPiggyBankService> StandInFor() {
-    struct Idle : IPiggyBankService {
-        bool IsPiggyBankUnlocked(int) const override { return false; }
-        Task<> AddPiggyPointsBasedOnCurrentlyActiveBankLevel() override { return {}; }
-        Task<int> GetAccumulatedPiggyPoints() override { return {}; }
-        Task<> ResetAccumulatedRunPiggyPoints() override { return {}; }
-        Task<bool> TryShowUnlockPopupIfNotSeenYet(int) override { return {}; }
+Ref<IPiggyBankPopups> StandInFor() {
+    struct Idle : IPiggyBankPopups {
+        Task<> OpenViewPopupAndWaitUntilClosed(std::function<void()> onCloseCallback) override {
+            if (onCloseCallback) onCloseCallback();
+            return {};
+        }
+        Task<> OpenViewPopupAndPurchase(PiggyBankLevelEntry boughtPiggyBankLevel) override {
+            return Get<IPiggyBankService>()->PurchasePiggyBank(std::move(boughtPiggyBankLevel));
+        }
+        Task<> OpenUnlockPopupAndWaitUntilClosed() override { return {}; }
     };
     return std::make_shared<Idle>();
 }

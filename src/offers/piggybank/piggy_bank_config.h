@@ -1,0 +1,92 @@
+#pragma once
+
+#include "content/remote_config/remote_overridable_config_asset.h"
+#include "economy/currency_analytics_data.h"
+#include "offers/purchases/iap_types.h"
+#include "platform/assets/picture_ref.h"
+#include "platform/async/task.h"
+
+// The piggy bank's tuning: an ordered list of bank levels authored in one asset, and three numbers that remote
+// configuration sets.
+namespace vellmoor {
+
+// Selects a level's store product and its currency source.
+NAMED_ENUM(PiggyBankSize, None, S, M, L);
+
+// One bank level: it starts at MinHcValue points and is full at MaxHcValue.
+struct PiggyBankLevelEntry {
+    // The level's identity: stored in the save as the active level and sent to analytics as its "type".
+    QString PiggyBankLevelName;
+    PiggyBankSize Size = PiggyBankSize::None;
+    // The view popup's header picture.
+    PictureRef HeaderIcon;
+    QString ViewTitleLocale;
+    QString ViewDescriptionLocale;
+    QString ViewCompleteDescriptionLocale;
+    // The unlock popup's and the campaign button's picture.
+    PictureRef PreviewIcon;
+    QString UnlockTitleLocale;
+    QString UnlockDescriptionLocale;
+    IAPType iap = IAPType::PigBankSmall;
+    int MinHcValue = 0;
+    int MaxHcValue = 0;
+    int PiggyPointsPerBattle = 0;
+    RECORD(PiggyBankLevelEntry, PiggyBankLevelName, Size, HeaderIcon, ViewTitleLocale, ViewDescriptionLocale,
+           ViewCompleteDescriptionLocale, PreviewIcon, UnlockTitleLocale, UnlockDescriptionLocale, iap, MinHcValue,
+           MaxHcValue, PiggyPointsPerBattle)
+
+    // The store product that buys this level, which is also the key of its pending-purchase count. Empty for None;
+    // any other size outside S, M, L is an error.
+    QString GetProductId() const;
+    // The source under which the payout of a bought level is reported. An error for None.
+    AnalyticsSourceType GetSourceType() const;
+
+    QString LocalizedViewTitle() const;
+    QString LocalizedViewDescription() const;
+    QString LocalizedViewCompleteDescription() const;
+    QString LocalizedUnlockTitle() const;
+    QString LocalizedUnlockDescription() const;
+
+    bool operator==(const PiggyBankLevelEntry&) const = default;
+};
+
+// The remote "PiggyBank". A malformed value gives way to the built-in default, with an error in the log.
+struct PiggyBankRemoteData {
+    static constexpr auto kRemoteKey = "PiggyBank";
+
+    float HcValueComparisonBase = 0;
+    int TargetWorldForUnlockTrigger = 0;
+    float FillRateModifier = 0;
+    RECORD(PiggyBankRemoteData, HcValueComparisonBase, TargetWorldForUnlockTrigger, FillRateModifier)
+};
+
+// Asset "PiggyBankSystemConfig" of the archive "piggy-bank".
+struct PiggyBankSystemConfig : RemoteOverridableConfigAsset<PiggyBankRemoteData> {
+    static constexpr auto kArchive = "piggy-bank";
+    static constexpr auto kAssetName = "PiggyBankSystemConfig";
+    static constexpr auto PiggyBankProductIdPrefix = "iap.piggybank";
+
+    // The asset's own copies of the remote numbers; the game reads the remote value or its built-in default.
+    float hcValueComparisonBase = 0;
+    int targetWorldForUnlockTrigger = 0;
+    float fillRateModifier = 0;
+    // In the order in which the levels follow one another; the first is the starting level.
+    std::vector<PiggyBankLevelEntry> piggyBankLevels;
+    RECORD(PiggyBankSystemConfig, hcValueComparisonBase, targetWorldForUnlockTrigger, fillRateModifier, piggyBankLevels)
+
+    // Null, with an error in the log, when the asset cannot be loaded.
+    static Task<Ref<PiggyBankSystemConfig>> Load();
+
+    float HcValueComparisonBase() const;
+    int TargetWorldForUnlockTrigger() const;
+    float FillRateModifier() const;
+    const std::vector<PiggyBankLevelEntry>& PiggyBankLevels() const { return piggyBankLevels; }
+
+    // Whether a store product is one of the piggy bank's levels: a plain, case-sensitive substring test.
+    static bool IsPiggyBankProduct(const QString& productId);
+
+protected:
+    std::optional<PiggyBankRemoteData> TryGetRemoteData() const override;
+};
+
+}  // namespace vellmoor
