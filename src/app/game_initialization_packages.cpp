@@ -28,7 +28,7 @@
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
-#include "offers/piggybank/i_piggy_bank_popups.h"
+#include "offers/piggybank/ui/piggy_bank_popups.h"
 #include "offers/purchases/iap_service.h"
 #include "offers/purchases/test_purchase_sheet_graphics.h"
 #include "platform/services/local_billing.h"
@@ -114,7 +114,7 @@ Task<> GameInitialization::InitializeHVServices() {
     co_await remoteConfig;
 
     UpdateLoadingText("Piggy Bank System");
-    RegisterUnlessPresent<IPiggyBankPopups>(StandInFor<IPiggyBankPopups>());
+    RegisterUnlessPresent<IPiggyBankPopups>(std::make_shared<PiggyBankPopups>());
     RegisterUnlessPresent<IPiggyBankService>(StandInFor<IPiggyBankService>());
 
     BeginStep(0.305f, "HV Ads");
