@@ -1,0 +1,347 @@
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <csignal>
+
+#include "core/game_services.h"
+#include "economy/i_credits.h"
+#include "offers/i_iap_service.h"
+#include "offers/i_piggy_bank_service.h"
+#include "offers/piggybank/piggy_bank_service.h"
+#include "offers/piggybank/ui/piggy_bank_access_button_graphics.h"
+#include "offers/piggybank/ui/piggy_bank_view_popup_graphics.h"
+#include "offers/purchases/iap_store.h"
+#include "platform/services/local_billing.h"
+#include "platform/text/label.h"
+#include "storage/i_persistent_data.h"
+#include "support/game_test.h"
+#include "support/hub_progress.h"
+#include "support/remote_values.h"
+#include "support/sent_events.h"
+#include "ui/hud/currency_token_graphics.h"
+#include "ui/hud/i_global_hud.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
+
+namespace vellmoor {
+namespace {
+
+constexpr int kUnlockWorld = 2;
+
+void ConfigurePiggyBank() {
+    SetRemoteValue("PiggyBank", QString(R"({"HcValueComparisonBase": 4, "TargetWorldForUnlockTrigger": %1,)"
+                                        R"( "FillRateModifier": 1})")
+                                    .arg(kUnlockWorld));
+}
+
+Ref<IPiggyBankService> Piggy() {
+    return Get<IPiggyBankService>();
+}
+
+QString TopPopup() {
+    return Get<IScreenFlowController>()->GetTopPopupName();
+}
+
+int Crystals() {
+    return static_cast<int>(Get<ICredits>()->GetCreditValue(Credits::HardCurrency));
+}
+
+void SetSwordsman(Harness& game, int world) {
+    SetHighscore(game, {.ReachedWorld = world, .ViewedWorld = world});
+}
+
+// The battles that the combat flow counts after each win.
+void WinBattles(Harness& game, int battles) {
+    for (int won = 0; won < battles; ++won) game.Await(Piggy()->AddPiggyPointsBasedOnCurrentlyActiveBankLevel());
+}
+
+void FillToTheTop(Harness& game) {
+    while (!game.Await(Piggy()->IsPiggyBankFull())) WinBattles(game, 1);
+}
+
+void AwaitPopup(Harness& game, const QString& popup, const QString& button) {
+    game.RunUntil([&] { return TopPopup() == popup && game.CanTap(button); }, popup);
+}
+
+void AwaitNoPopup(Harness& game) {
+    game.RunUntil([] { return TopPopup().isNull(); }, "every popup to close");
+}
+
+PiggyBankAccessButtonGraphics& Button(Harness& game) {
+    return *game.FindAll<PiggyBankAccessButtonGraphics>().at(0);
+}
+
+bool IsButtonShown(Harness& game) {
+    return !game.FindAll<PiggyBankAccessButtonGraphics>().empty() && Button(game).visualsHolder->isVisible();
+}
+
+PiggyBankLevelEntry ActiveLevel(Harness& game) {
+    return game.Await(Piggy()->GetCurrentlyActivePiggyBank());
+}
+
+class PiggyScreens : public GameTest {
+protected:
+    void SetUp() override { ConfigurePiggyBank(); }
+
+    // The swordsman at the unlock world, who has seen the piggy bank's announcement.
+    void OpenUnlockedCampaign() {
+        Boot();
+        SetSwordsman(*this, kUnlockWorld);
+        Get<IPersistentData>()->SetValue(PiggyBankService::HasSeenUnlockPopupKey, true);
+        OpenCampaign();
+    }
+
+    void AwaitStore() {
+        RunUntil([] { return GameServices::GetService<IAPStore>() && Get<IAPStore>()->IsEnabled(); },
+                 "the purchase store");
+    }
+};
+
+// Only the swordsman's progress counts. Below the unlock world nothing shows and the run's points wait; at it the
+// announcement comes once, its view button leads on to the bank, and the button shows.
+TEST_F(PiggyScreens, TheBankOpensWithItsAnnouncementOnceAtTheSwordsmansUnlockWorld) {
+    Boot();
+    const auto progression = Get<IProgressionManager>();
+    Await(progression->UpdateRunHighscore(Character::Witch, {.ReachedWorld = 5, .ViewedWorld = 5}));
+    SetSwordsman(*this, kUnlockWorld - 1);
+    WinBattles(*this, 2);
+    const int waiting = Await(Piggy()->GetAccumulatedPiggyPoints());
+    OpenCampaign();
+    Step(60);
+    EXPECT_FALSE(IsButtonShown(*this));
+    EXPECT_TRUE(TopPopup().isNull());
+    EXPECT_EQ(Await(Piggy()->GetAccumulatedPiggyPoints()), waiting);
+    EXPECT_THAT(SentEvents("piggybank_unlocked"), testing::IsEmpty());
+
+    SetSwordsman(*this, kUnlockWorld);
+    Await(Piggy()->ResetAccumulatedRunPiggyPoints());
+    OpenCampaign();
+    AwaitPopup(*this, Screens::PiggyBankUnlockPopup, "piggyBankView");
+    const PiggyBankLevelEntry first = ActiveLevel(*this);
+    EXPECT_EQ(Find<Label>("piggyBankUnlockDescription")->Key(), first.UnlockDescriptionLocale);
+    EXPECT_EQ(SentEvents("piggybank_unlocked").size(), 1);
+    EXPECT_EQ(LastSent("piggybank_unlocked")["type"], first.PiggyBankLevelName);
+    EXPECT_TRUE(IsButtonShown(*this));
+    Tap("piggyBankView");
+    AwaitPopup(*this, Screens::PiggyBankViewPopup, "piggyBankBuy");
+    EXPECT_FALSE(Get<IPersistentData>()->GetValue<bool>(PiggyBankService::HasSeenUnlockPopupKey))
+        << "The announcement counts as seen once the bank it led to has closed";
+    Back();
+    AwaitNoPopup(*this);
+    Step(10);
+    EXPECT_TRUE(Get<IPersistentData>()->GetValue<bool>(PiggyBankService::HasSeenUnlockPopupKey));
+
+    OpenCampaign();
+    Step(60);
+    EXPECT_TRUE(TopPopup().isNull());
+    EXPECT_TRUE(IsButtonShown(*this));
+    EXPECT_FALSE(Button(*this).alert->isVisible()) << "The bank has been looked at";
+    EXPECT_EQ(SentEvents("piggybank_unlocked").size(), 1);
+}
+
+// A won battle adds the level's points to the bank; back on the campaign screen they fly into the button, which
+// counts them up, and are then no longer waiting.
+TEST_F(PiggyScreens, AWonBattleFillsTheBankAndItsPointsFlyIntoTheButton) {
+    OpenUnlockedCampaign();
+    const PiggyBankLevelEntry level = ActiveLevel(*this);
+    EXPECT_EQ(Button(*this).hcAmountLabel->Text(), QString::number(level.MinHcValue));
+    EXPECT_TRUE(Button(*this).alert->isVisible()) << "The bank has never been looked at";
+
+    WinBattles(*this, 3);
+    const int points = level.MinHcValue + 3 * level.PiggyPointsPerBattle;
+    EXPECT_EQ(Await(Piggy()->GetCurrentPiggyPoints()), points);
+    EXPECT_EQ(Await(Piggy()->GetAccumulatedPiggyPoints()), 3 * level.PiggyPointsPerBattle);
+    OpenCampaign();
+    EXPECT_EQ(Button(*this).hcAmountLabel->Text(), QString::number(level.MinHcValue))
+        << "The run's points are left out until they arrive";
+    RunUntil([&] { return !FindAll<CurrencyTokenGraphics>().empty(); }, "the points to fly");
+    RunUntil([&] { return FindAll<CurrencyTokenGraphics>().empty(); }, "the points to arrive");
+    Step(10);
+    EXPECT_EQ(Button(*this).hcAmountLabel->Text(), QString::number(points));
+    EXPECT_FLOAT_EQ(Button(*this).fillBarImage->Value(),
+                    static_cast<float>(points - level.MinHcValue) /
+                        static_cast<float>(level.MaxHcValue - level.MinHcValue));
+    EXPECT_EQ(Await(Piggy()->GetAccumulatedPiggyPoints()), 0);
+    EXPECT_FALSE(Button(*this).countdownLabel->isVisible());
+}
+
+// A bank filled in the run turns the button full at the first token, while the number still counts up to the top,
+// never past it; the view popup then offers itself once, and the countdown runs.
+TEST_F(PiggyScreens, AFullBankShowsItsCountdownAndOffersItselfOnce) {
+    OpenUnlockedCampaign();
+    const PiggyBankLevelEntry level = ActiveLevel(*this);
+    FillToTheTop(*this);
+    OpenCampaign();
+    RunUntil([&] { return !Button(*this).fillBarHolder->isVisible(); }, "the full state");
+    EXPECT_LE(Button(*this).hcAmountLabel->Text().toInt(), level.MaxHcValue);
+    AwaitPopup(*this, Screens::PiggyBankViewPopup, "piggyBankBuy");
+    EXPECT_EQ(Find<Label>("piggyBankDescription")->Key(), level.ViewCompleteDescriptionLocale);
+    EXPECT_EQ(Find<Label>("piggyBankValue")->Text(), "x4.0");
+    EXPECT_EQ(Find<Label>("piggyBankPoints")->Text(), QString::number(level.MaxHcValue));
+    Back();
+    AwaitNoPopup(*this);
+    RunUntil([&] { return Button(*this).countdownLabel->isVisible(); }, "the countdown");
+    Step(10);
+    EXPECT_EQ(Button(*this).hcAmountLabel->Text(), QString::number(level.MaxHcValue));
+    EXPECT_TRUE(Button(*this).alert->isVisible());
+    EXPECT_EQ(Button(*this).balloonBgImage->property("tone").value<QColor>(), Button(*this).balloonBgFullColor);
+    EXPECT_FALSE(Button(*this).countdownLabel->label->Text().isEmpty());
+
+    OpenCampaign();
+    RunUntil([&] { return Button(*this).countdownLabel->isVisible(); }, "the countdown");
+    Step(60);
+    EXPECT_TRUE(TopPopup().isNull()) << "Once per fill";
+}
+
+// An update that ends after Hide leaves the button hidden; only Show brings it back.
+TEST_F(PiggyScreens, AHiddenButtonStaysHiddenWhateverUpdatesFinishLater) {
+    OpenUnlockedCampaign();
+    FillToTheTop(*this);
+    auto& button = Button(*this);
+    button.Show();
+    button.IncrementHcCounterAndBar(5);
+    button.Hide();
+    Step(30);
+    EXPECT_FALSE(button.visualsHolder->isVisible());
+    EXPECT_TRUE(TopPopup().isNull()) << "A hidden button asks for no offer time";
+    button.UpdateVisibility(kUnlockWorld);
+    EXPECT_TRUE(button.visualsHolder->isVisible());
+}
+
+// A cancelled purchase leaves the bank as it was and says why; the next, bought by a double tap, pays the bank's
+// crystals once while the back key and taps do nothing, breaks it open, and announces the next level.
+TEST_F(PiggyScreens, ABankBoughtByTestPurchaseBreaksOpenAndPaysItsCrystalsOnce) {
+    OpenUnlockedCampaign();
+    AwaitStore();
+    const PiggyBankLevelEntry first = ActiveLevel(*this);
+    WinBattles(*this, 4);
+    Await(Piggy()->ResetAccumulatedRunPiggyPoints());
+    const int points = Await(Piggy()->GetCurrentPiggyPoints());
+    const int crystals = Crystals();
+    Tap("piggyBankButton");
+    AwaitPopup(*this, Screens::PiggyBankViewPopup, "piggyBankBuy");
+    EXPECT_EQ(Find<Label>("piggyBankPoints")->Text(), QString::number(points));
+    EXPECT_EQ(Find<Label>("piggyBankDescription")->Key(), first.ViewDescriptionLocale);
+    EXPECT_EQ(Find<Button>("piggyBankBuy")->Caption(), Get<IIAPService>()->GetLocalizedPriceForIap(first.iap));
+
+    Tap("piggyBankBuy");
+    RunUntil([&] { return CanTap("cancelTestPurchase"); }, "the test-purchase sheet");
+    Tap("cancelTestPurchase");
+    AwaitPopup(*this, Screens::GenericInfoPopup, "okButton");
+    Tap("okButton");
+    AwaitPopup(*this, Screens::PiggyBankViewPopup, "piggyBankBuy");
+    EXPECT_EQ(Crystals(), crystals);
+    EXPECT_EQ(Await(Piggy()->GetCurrentPiggyPoints()), points);
+    EXPECT_EQ(ActiveLevel(*this), first);
+
+    const auto* popup = FindAll<PiggyBankViewPopupGraphics>().at(0);
+    Tap("piggyBankBuy");
+    Step();
+    if (CanTap("piggyBankBuy")) Tap("piggyBankBuy");
+    RunUntil([&] { return CanTap("acceptTestPurchase"); }, "the test-purchase sheet");
+    Tap("acceptTestPurchase");
+    RunUntil([&] { return popup->popupAnimationController->CurrentState() == "PiggyBankBreak" + EnumName(first.Size); },
+             "the break");
+    EXPECT_TRUE(Get<ITouchBlockerService>()->IsBlocked());
+    EXPECT_FALSE(Get<IGlobalHud>()->IsWalletAutoUpdate(Credits::HardCurrency));
+    Back();
+    Step(5);
+    Back();
+    EXPECT_EQ(TopPopup(), Screens::PiggyBankViewPopup) << "The back key waits for the sequence";
+
+    AwaitPopup(*this, Screens::PiggyBankUnlockPopup, "piggyBankView");
+    EXPECT_EQ(Crystals(), crystals + points);
+    EXPECT_TRUE(Get<IGlobalHud>()->IsWalletAutoUpdate(Credits::HardCurrency));
+    EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::PiggyBankViewPopup));
+    const PiggyBankLevelEntry next = ActiveLevel(*this);
+    EXPECT_NE(next.PiggyBankLevelName, first.PiggyBankLevelName);
+    EXPECT_EQ(Await(Piggy()->GetCurrentPiggyPoints()), next.MinHcValue);
+    EXPECT_EQ(Get<IPersistentData>()->GetValue<int>(first.GetProductId()), 0);
+    EXPECT_EQ(SentEvents("piggybank_purchased").size(), 1);
+    EXPECT_EQ(LastSent("piggybank_unlocked")["type"], next.PiggyBankLevelName);
+    Tap("closeButton");
+    AwaitNoPopup(*this);
+    Step(30);
+    EXPECT_EQ(Crystals(), crystals + points);
+    EXPECT_EQ(Button(*this).hcAmountLabel->Text(), QString::number(next.MinHcValue));
+}
+
+using PiggyScreensRestart = RestartTest;
+
+bool WasPaid(const QString& folder) {
+    QFile file(folder + "/" + LocalBilling::kFileName);
+    return file.open(QIODevice::ReadOnly) &&
+           QJsonDocument::fromJson(file.readAll()).object().value("next").toInteger(1) > 1;
+}
+
+// The game is killed on frames after the player accepts the test purchase: the next start pays a paid bank out once,
+// by the campaign button's recovery, and an unpaid one never.
+TEST_F(PiggyScreensRestart, AKillDuringThePurchaseIsPaidOutOnceAtTheNextStart) {
+    ConfigurePiggyBank();
+    int paidCount = 0;
+    const std::vector<int> kills{0, 2, 4, 8, 30, 120};
+    for (const int frames : kills) {
+        SCOPED_TRACE(QString("%1 frames").arg(frames).toStdString());
+        options.dataFolder = folder.filePath(QString::number(frames));
+        const QString baseline = options.dataFolder + "/before.json";
+        Launch([&](GameHarness& game) {
+            game.Boot();
+            SetSwordsman(game, kUnlockWorld);
+            Get<IPersistentData>()->SetValue(PiggyBankService::HasSeenUnlockPopupKey, true);
+            WinBattles(game, 5);
+            game.Await(Piggy()->ResetAccumulatedRunPiggyPoints());
+            game.OpenCampaign();
+            QFile file(baseline);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(QJsonObject{{"crystals", Crystals()},
+                                                 {"points", game.Await(Piggy()->GetCurrentPiggyPoints())},
+                                                 {"level", ActiveLevel(game).PiggyBankLevelName},
+                                                 {"product", ActiveLevel(game).GetProductId()}})
+                           .toJson());
+        });
+        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
+                      game.OpenCampaign();
+                      game.RunUntil([] { return GameServices::GetService<IAPStore>() && Get<IAPStore>()->IsEnabled(); },
+                                    "the purchase store");
+                      game.Tap("piggyBankButton");
+                      AwaitPopup(game, Screens::PiggyBankViewPopup, "piggyBankBuy");
+                      game.Tap("piggyBankBuy");
+                      game.RunUntil([&] { return game.CanTap("acceptTestPurchase"); }, "the test-purchase sheet");
+                      game.Tap("acceptTestPurchase");
+                      game.Step(frames);
+                      raise(SIGKILL);
+                  }),
+                  128 + SIGKILL);
+        const bool paid = WasPaid(options.dataFolder);
+        paidCount += paid;
+        Launch([&](GameHarness& game) {
+            QFile file(baseline);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QJsonObject before = QJsonDocument::fromJson(file.readAll()).object();
+            game.OpenCampaign();
+            game.Step(30);
+            if (TopPopup() == Screens::PiggyBankViewPopup) AwaitPopup(game, Screens::PiggyBankUnlockPopup, "piggyBankView");
+            game.Step(30);
+            const bool wasPaidOut = ActiveLevel(game).PiggyBankLevelName != before["level"].toString();
+            EXPECT_EQ(wasPaidOut, paid);
+            EXPECT_EQ(Crystals(), before["crystals"].toInt() + (paid ? before["points"].toInt() : 0));
+            EXPECT_EQ(Get<IPersistentData>()->GetValue<int>(before["product"].toString()), 0)
+                << "No purchase is left waiting";
+        });
+        Launch([&](GameHarness& game) {
+            QFile file(baseline);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QJsonObject before = QJsonDocument::fromJson(file.readAll()).object();
+            game.OpenCampaign();
+            game.Step(60);
+            EXPECT_TRUE(TopPopup().isNull() || TopPopup() == Screens::PiggyBankUnlockPopup);
+            EXPECT_EQ(Crystals(), before["crystals"].toInt() + (paid ? before["points"].toInt() : 0))
+                << "Paid out once, not again at the start after";
+        });
+    }
+    EXPECT_GT(paidCount, 0);
+    EXPECT_LT(paidCount, static_cast<int>(kills.size()));
+}
+
+}  // namespace
+}  // namespace vellmoor
