@@ -28,6 +28,7 @@
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
+#include "offers/piggybank/piggy_bank_service.h"
 #include "offers/piggybank/ui/piggy_bank_popups.h"
 #include "offers/purchases/iap_service.h"
 #include "offers/purchases/test_purchase_sheet_graphics.h"
@@ -113,10 +114,6 @@ Task<> GameInitialization::InitializeHVServices() {
     UpdateLoadingProgress(0.3f);
     co_await remoteConfig;
 
-    UpdateLoadingText("Piggy Bank System");
-    RegisterUnlessPresent<IPiggyBankPopups>(std::make_shared<PiggyBankPopups>());
-    RegisterUnlessPresent<IPiggyBankService>(StandInFor<IPiggyBankService>());
-
     BeginStep(0.305f, "HV Ads");
     const auto adSdk = std::make_shared<LocalAdSdk>();
     adSdk->VerboseLogging = Preferences::GetInt(AdsConstants::MediatorVerboseModeKey()) == 1;
@@ -132,6 +129,11 @@ Task<> GameInitialization::InitializeHVServices() {
         UpdateLoadingProgress(0.32f);
         co_await ResolvePendingConflicts();
     }
+
+    // Only now: a cloud save that the conflict step has put in place is the one whose bank it reads.
+    UpdateLoadingText("Piggy Bank System");
+    RegisterUnlessPresent<IPiggyBankPopups>(std::make_shared<PiggyBankPopups>());
+    Tracker::RegisterWhenReady<IPiggyBankService>(PiggyBankService::Create(databases.Result()->GetDatabaseProvider()));
 
     UpdateLoadingText("HV Persistent Data");
     const auto persistentData =

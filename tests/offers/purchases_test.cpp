@@ -479,7 +479,7 @@ TEST_F(PurchasesRestart, PaymentsOwedFromAnEndedRunAreGrantedAtTheNextStartAndAn
     for (const auto& [id, product] : {std::pair{"LOCAL.000001", "crystals_3"},
                                       {"LOCAL.000002", "coins_small"},
                                       {"LOCAL.000003", "noads"},
-                                      {"LOCAL.000004", "piggybank_small"}}) {
+                                      {"LOCAL.000004", "piggybanks"}}) {
         transactions.append(QJsonObject{{"id", id}, {"product", kPrefix + product}, {"pending", false}});
     }
     owed["transactions"] = transactions;
@@ -504,7 +504,7 @@ TEST_F(PurchasesRestart, PaymentsOwedFromAnEndedRunAreGrantedAtTheNextStartAndAn
             EXPECT_EQ(Balance(Credits::HardCurrency), values[0].toInt() + 450);
             EXPECT_EQ(Balance(Credits::SoftCurrency), values[1].toInt() + 6000);
             EXPECT_EQ(Balance(Credits::NoAds), 1);
-            EXPECT_EQ(Get<IPersistentData>()->GetValue<int>(kPrefix + "piggybank_small"), 1);
+            EXPECT_EQ(Get<IPersistentData>()->GetValue<int>(kPrefix + "piggybanks"), 1);
             EXPECT_EQ(game.Await(GetIAPData()).Purchases, 4);
             EXPECT_EQ(Billing()->OpenTransactions(), 0);
             // Delivered without a buyer: no purchase event.

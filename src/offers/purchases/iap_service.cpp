@@ -1,5 +1,7 @@
 #include "offers/purchases/iap_service.h"
 
+#include "offers/piggybank/piggy_bank_config.h"
+
 #include "content/archives/bundle_resources.h"
 #include "content/localization/i_localization.h"
 #include "content/remote_config/remote_config_getter.h"
@@ -89,7 +91,7 @@ bool IAPService::IsBundleProduct(const QString& productId) {
 }
 
 bool IAPService::IsPiggyBankProduct(const QString& productId) {
-    return productId.contains("iap.piggybank");
+    return PiggyBankSystemConfig::IsPiggyBankProduct(productId);
 }
 
 Task<Ref<IAPStore>> IAPService::InitAndGetHvShop(Ref<IAnalytics> analytics, Ref<IDatabaseProvider> provider,

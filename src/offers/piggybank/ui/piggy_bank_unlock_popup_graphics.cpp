@@ -1,8 +1,8 @@
 #include "offers/piggybank/ui/piggy_bank_unlock_popup_graphics.h"
 
-#include "analytics/analytics_event.h"
 #include "core/game_services.h"
 #include "offers/i_piggy_bank_service.h"
+#include "offers/piggybank/piggy_bank_analytics.h"
 #include "offers/piggybank/ui/piggy_bank_popups.h"
 
 namespace vellmoor {
@@ -25,7 +25,7 @@ Routine PiggyBankUnlockPopupGraphics::BeforeOpeningAnimation() {
     unlockedPigIcon->SetSource(level.PreviewIcon);
     title->SetKey(level.UnlockTitleLocale);
     description->SetKey(level.UnlockDescriptionLocale);
-    SendAnalytics<NamedEvent<"piggybank_unlocked">>(AnalyticsParameters{{"type", level.PiggyBankLevelName}});
+    PiggyBankAnalytics::SendPiggyBankUnlockedEvent(level.PiggyBankLevelName);
 }
 
 void PiggyBankUnlockPopupGraphics::CloseablePopupAfterOpeningSetup() {

@@ -5,6 +5,7 @@
 #include "core/game_services.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
+#include "offers/piggybank/piggy_bank_service.h"
 #include "offers/piggybank/ui/piggy_bank_popups.h"
 #include "platform/text/format.h"
 #include "storage/i_persistent_data.h"
@@ -38,7 +39,7 @@ float PiggyBankProgressBarGraphics::GetXFillingPos(int currentPiggyPoints, int m
 Task<> PiggyBankViewPopupGraphics::OpenAndWaitUntilClosed(std::function<void()> onCloseCallback) {
     PiggyBankPopups::Instance()->onViewPopupClose_ = std::move(onCloseCallback);
     // The campaign button's alert goes once the player has looked.
-    Get<IPersistentData>()->SetValue("KHasSeenPiggyBankOfferPopup", true);
+    Get<IPersistentData>()->SetValue(PiggyBankService::HasSeenOfferPopupKey, true);
     co_await PushAndWait<PiggyBankViewPopupGraphics>(Screens::PiggyBankViewPopup);
 }
 

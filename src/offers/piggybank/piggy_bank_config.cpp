@@ -1,0 +1,102 @@
+#include "offers/piggybank/piggy_bank_config.h"
+
+#include "content/archives/bundle_resources.h"
+#include "content/localization/i_localization.h"
+#include "content/remote_config/remote_config_getter.h"
+#include "core/logging/i_logger.h"
+#include "platform/assets/asset_types.h"
+#include "platform/system/error.h"
+
+namespace vellmoor {
+
+REGISTER_ASSETS(PiggyBankSystemConfig);
+
+namespace {
+
+constexpr auto kProductIdPrefix = "com.halvik.dadovudad.rpg.vellmoor.";
+
+Error OutOfRange(PiggyBankSize size) {
+    return Error(QString("The piggy bank size %1 is out of range").arg(static_cast<int>(size)));
+}
+
+}  // namespace
+
+QString PiggyBankLevelEntry::GetProductId() const {
+    switch (Size) {
+        case PiggyBankSize::None:
+            return "";
+        case PiggyBankSize::S:
+            return QString(kProductIdPrefix) + PiggyBankSystemConfig::PiggyBankProductIdPrefix + "s";
+        case PiggyBankSize::M:
+            return QString(kProductIdPrefix) + PiggyBankSystemConfig::PiggyBankProductIdPrefix + "m";
+        case PiggyBankSize::L:
+            return QString(kProductIdPrefix) + PiggyBankSystemConfig::PiggyBankProductIdPrefix + "l";
+    }
+    throw OutOfRange(Size);
+}
+
+AnalyticsSourceType PiggyBankLevelEntry::GetSourceType() const {
+    switch (Size) {
+        case PiggyBankSize::S:
+            return AnalyticsSourceType::PiggyBankS;
+        case PiggyBankSize::M:
+            return AnalyticsSourceType::PiggyBankM;
+        case PiggyBankSize::L:
+            return AnalyticsSourceType::PiggyBankL;
+        case PiggyBankSize::None:
+            break;
+    }
+    throw OutOfRange(Size);
+}
+
+QString PiggyBankLevelEntry::LocalizedViewTitle() const {
+    return Localize(ViewTitleLocale);
+}
+
+QString PiggyBankLevelEntry::LocalizedViewDescription() const {
+    return Localize(ViewDescriptionLocale);
+}
+
+QString PiggyBankLevelEntry::LocalizedViewCompleteDescription() const {
+    return Localize(ViewCompleteDescriptionLocale);
+}
+
+QString PiggyBankLevelEntry::LocalizedUnlockTitle() const {
+    return Localize(UnlockTitleLocale);
+}
+
+QString PiggyBankLevelEntry::LocalizedUnlockDescription() const {
+    return Localize(UnlockDescriptionLocale);
+}
+
+Task<Ref<PiggyBankSystemConfig>> PiggyBankSystemConfig::Load() {
+    auto config = co_await BundleResources::LoadAssetAsync<PiggyBankSystemConfig>(kArchive, kAssetName);
+    if (!config) LogError(QString("The piggy bank configuration %1/%2 cannot be loaded").arg(kArchive, kAssetName));
+    co_return config;
+}
+
+float PiggyBankSystemConfig::HcValueComparisonBase() const {
+    const auto& remote = TryGetAndCacheRemoteData();
+    return remote ? remote->HcValueComparisonBase : hcValueComparisonBase;
+}
+
+int PiggyBankSystemConfig::TargetWorldForUnlockTrigger() const {
+    const auto& remote = TryGetAndCacheRemoteData();
+    return remote ? remote->TargetWorldForUnlockTrigger : targetWorldForUnlockTrigger;
+}
+
+float PiggyBankSystemConfig::FillRateModifier() const {
+    const auto& remote = TryGetAndCacheRemoteData();
+    return remote ? remote->FillRateModifier : fillRateModifier;
+}
+
+bool PiggyBankSystemConfig::IsPiggyBankProduct(const QString& productId) {
+    return productId.contains(PiggyBankProductIdPrefix);
+}
+
+// Always the remote value, or its built-in default: the asset's own numbers are what the default was made from.
+std::optional<PiggyBankRemoteData> PiggyBankSystemConfig::TryGetRemoteData() const {
+    return RemoteConfigGetter::GetOrDefault<PiggyBankRemoteData>();
+}
+
+}  // namespace vellmoor

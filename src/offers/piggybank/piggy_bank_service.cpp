@@ -1,0 +1,252 @@
+#include "offers/piggybank/piggy_bank_service.h"
+
+#include <QScopeGuard>
+#include <cmath>
+
+#include "cloud/i_cloud_save_service.h"
+#include "core/game_services.h"
+#include "core/logging/i_logger.h"
+#include "core/time/epoch.h"
+#include "economy/i_currency_tracker.h"
+#include "offers/piggybank/i_piggy_bank_popups.h"
+#include "offers/piggybank/piggy_bank_analytics.h"
+#include "offers/purchases/iap_store.h"
+#include "platform/system/error.h"
+#include "storage/i_persistent_data.h"
+#include "storage/writes_together.h"
+
+namespace vellmoor {
+
+namespace {
+
+constexpr auto kLogTag = "PiggyBank";
+// After a payout the cloud copy follows a little later, so that what comes next goes with it.
+constexpr int kUploadDelaySeconds = 4;
+
+int PendingPurchases(const PiggyBankLevelEntry& level) {
+    return Get<IPersistentData>()->GetValue<int>(level.GetProductId(), 0);
+}
+
+}  // namespace
+
+float PiggyBankService::Bank::Fill() const {
+    return static_cast<float>(row.CurrentPiggyPoints - level.MinHcValue) /
+           static_cast<float>(level.MaxHcValue - level.MinHcValue);
+}
+
+Task<Ref<PiggyBankService>> PiggyBankService::Create(Ref<IDatabaseProvider> provider) {
+    const auto service = std::make_shared<PiggyBankService>();
+    co_await service->Setup(std::move(provider));
+    co_return service;
+}
+
+Task<> PiggyBankService::Setup(Ref<IDatabaseProvider> provider) {
+    database_ = provider->GetDatabase();
+    co_await PiggyBankSystemDao::InitializeDatabase(database_);
+    config_ = co_await PiggyBankSystemConfig::Load();
+    if (!config_ || config_->PiggyBankLevels().empty()) throw Error("The piggy bank has no levels");
+    co_await ReadBank();
+}
+
+Task<PiggyBankService::Bank> PiggyBankService::ReadBank() {
+    Bank bank{.row = co_await PiggyBankSystemDao::GetPiggyBankData(database_)};
+    const auto& levels = config_->PiggyBankLevels();
+    for (int index = 0; index < static_cast<int>(levels.size()); ++index) {
+        if (levels[index].PiggyBankLevelName == bank.row.CurrentlyActivePiggyBank) {
+            bank.level = levels[index];
+            bank.levelIndex = index;
+            co_return bank;
+        }
+    }
+    bank.level = levels.front();
+    PiggyBankSystemDao::SetCurrentlyActiveBank(*database_, bank.level.PiggyBankLevelName);
+    bank.row.CurrentlyActivePiggyBank = bank.level.PiggyBankLevelName;
+    co_return bank;
+}
+
+Task<int> PiggyBankService::GetCurrentPiggyPoints() {
+    return PiggyBankSystemDao::GetCurrentPiggyPoints(database_);
+}
+
+Task<int> PiggyBankService::GetAccumulatedPiggyPoints() {
+    return PiggyBankSystemDao::GetAccumulatedPiggyPoints(database_);
+}
+
+bool PiggyBankService::IsPiggyBankUnlocked(int currentlyReachedWorld) const {
+    return currentlyReachedWorld >= config_->TargetWorldForUnlockTrigger();
+}
+
+Task<bool> PiggyBankService::IsPiggyBankFull() {
+    co_return (co_await ReadBank()).IsFull();
+}
+
+Task<PiggyBankLevelEntry> PiggyBankService::GetCurrentlyActivePiggyBank() {
+    co_return (co_await ReadBank()).level;
+}
+
+Task<float> PiggyBankService::GetCurrentPiggyBankFillPercentage() {
+    co_return (co_await ReadBank()).Fill();
+}
+
+float PiggyBankService::GetHcValueComparisonBase() const {
+    return config_->HcValueComparisonBase();
+}
+
+bool PiggyBankService::HasSeenOfferPopup() const {
+    return Get<IPersistentData>()->GetValue<bool>(HasSeenOfferPopupKey, false);
+}
+
+Task<> PiggyBankService::AddPiggyPointsBasedOnCurrentlyActiveBankLevel() {
+    const Bank bank = co_await ReadBank();
+    if (bank.IsFull()) co_return;
+    // In single precision, as the tuning was made: 0.7 of 25 is 17, not a widened 17.5 rounded some other way.
+    const float points = config_->FillRateModifier() * static_cast<float>(bank.level.PiggyPointsPerBattle);
+    co_await AddPiggyPoints(bank, static_cast<int>(std::floor(points)), true);
+}
+
+Task<> PiggyBankService::AddPiggyPoints(Bank bank, int pointsToAdd, bool trackPointsAdded) {
+    const qint64 current = bank.row.CurrentPiggyPoints;
+    const qint64 maximum = bank.level.MaxHcValue;
+    qint64 added = pointsToAdd;
+    if (current + added >= maximum) {
+        added = maximum - current;
+        PiggyBankAnalytics::SendPiggyBankCompletedEvent(bank.level.PiggyBankLevelName);
+        Get<IPersistentData>()->SetValue(HasSeenOfferPopupKey, false);
+    }
+    if (current + added <= 0) added = -current;
+    if (trackPointsAdded) {
+        PiggyBankSystemDao::IncrementAndTrackPiggyPoints(*database_, static_cast<int>(added));
+    } else {
+        PiggyBankSystemDao::IncrementPiggyPoints(*database_, static_cast<int>(added));
+    }
+    co_return;
+}
+
+Task<> PiggyBankService::ResetPiggyPoints(int startingPoints) {
+    const WritesTogether together;
+    PiggyBankSystemDao::SetCurrentBankExpirationEpochTimestamp(*database_, NoActiveExpirationTimer);
+    PiggyBankSystemDao::SetPiggyPoints(*database_, startingPoints);
+    return {};
+}
+
+Task<> PiggyBankService::ResetAccumulatedRunPiggyPoints() {
+    PiggyBankSystemDao::ResetAccumulatedRunPiggyPoints(*database_);
+    return {};
+}
+
+void PiggyBankService::ActivateNextPiggyBankLevel(int currentLevelIndex) {
+    const auto& levels = config_->PiggyBankLevels();
+    const int next = currentLevelIndex + 1 < static_cast<int>(levels.size()) ? currentLevelIndex + 1 : 0;
+    const PiggyBankLevelEntry& level = levels[next];
+    const WritesTogether together;
+    ResetPiggyPoints(level.MinHcValue);
+    Get<IPersistentData>()->SetValue(HasSeenOfferPopupKey, false);
+    PiggyBankSystemDao::SetCurrentlyActiveBank(*database_, level.PiggyBankLevelName);
+}
+
+Task<qint64> PiggyBankService::GetSecondsToExpireCurrentOffer() {
+    co_await CheckAndUpdatePiggyBankExpiration();
+    const Bank bank = co_await ReadBank();
+    if (!bank.IsFull()) co_return 0;
+    const qint64 expiration = bank.row.CurrentBankExpirationEpochTime;
+    const qint64 now = Epoch::Now();
+    if (now < expiration) co_return expiration - now;
+    // No window yet, or one that ended while its expiry had to wait: the day starts now.
+    PiggyBankSystemDao::SetCurrentBankExpirationEpochTimestamp(*database_, now + Epoch::Day);
+    co_return Epoch::Day;
+}
+
+Task<> PiggyBankService::CheckAndUpdatePiggyBankExpiration() {
+    if (std::exchange(isCalculatingExpiration_, true)) co_return;
+    const auto done = qScopeGuard([this] { isCalculatingExpiration_ = false; });
+    Bank bank = co_await ReadBank();
+    if (!bank.IsFull()) co_return;
+    if (!HasSeenOfferPopup()) co_await Get<IPiggyBankPopups>()->OpenViewPopupAndWaitUntilClosed({});
+    if (co_await IsPurchaseOfLevelUnderway(bank.level)) co_return;
+    // Read again after the popup: the player may have bought the bank there.
+    bank = co_await ReadBank();
+    const qint64 expiration = bank.row.CurrentBankExpirationEpochTime;
+    if (!bank.IsFull() || expiration == NoActiveExpirationTimer || Epoch::Now() < expiration) co_return;
+    // Nothing is awaited from here on, so no purchase can begin between this check and the expiry.
+    if (IsPurchaseOfLevelHeldOrCounted(bank.level)) co_return;
+    ActivateNextPiggyBankLevel(bank.levelIndex);
+    PiggyBankAnalytics::SendPiggyBankExpiredEvent(bank.level.PiggyBankLevelName);
+}
+
+bool PiggyBankService::IsPurchaseOfLevelHeldOrCounted(const PiggyBankLevelEntry& level) const {
+    return purchaseHolds_ > 0 || PendingPurchases(level) > 0;
+}
+
+Task<bool> PiggyBankService::IsPurchaseOfLevelUnderway(PiggyBankLevelEntry level) {
+    if (IsPurchaseOfLevelHeldOrCounted(level)) co_return true;
+    // Paid at the store but not yet counted, as after a kill right after the payment.
+    const auto paid =
+        co_await database_->GetObjectOrDefault<IncompletePurchaseDAO>("StoreSpecificId", level.GetProductId());
+    co_return paid.has_value();
+}
+
+Ref<void> PiggyBankService::HoldOfferWhilePurchasing() {
+    struct Hold {
+        std::weak_ptr<PiggyBankService> service;
+        ~Hold() {
+            if (const auto held = service.lock()) --held->purchaseHolds_;
+        }
+    };
+    ++purchaseHolds_;
+    return std::make_shared<Hold>(Hold{RefTo(this)});
+}
+
+Task<bool> PiggyBankService::TryShowUnlockPopupIfNotSeenYet(int currentlyReachedWorld) {
+    const auto data = Get<IPersistentData>();
+    if (!IsPiggyBankUnlocked(currentlyReachedWorld) || data->GetValue<bool>(HasSeenUnlockPopupKey, false))
+        co_return false;
+    co_await Get<IPiggyBankPopups>()->OpenUnlockPopupAndWaitUntilClosed();
+    data->SetValue(HasSeenUnlockPopupKey, true);
+    co_return true;
+}
+
+Task<> PiggyBankService::OpenPiggyBankPopup(std::function<void()> onCloseCallback) {
+    const Bank bank = co_await ReadBank();
+    PiggyBankAnalytics::SendPiggyBankOpenedEvent(bank.level.PiggyBankLevelName, bank.Fill());
+    co_await Get<IPiggyBankPopups>()->OpenViewPopupAndWaitUntilClosed(std::move(onCloseCallback));
+}
+
+Task<> PiggyBankService::PurchasePiggyBank(PiggyBankLevelEntry piggyBankLevel) {
+    const Bank bank = co_await ReadBank();
+    const QString productId = piggyBankLevel.GetProductId();
+    const auto data = Get<IPersistentData>();
+    const int pending = data->GetValue<int>(productId, 0);
+    // The purchase service counts a paid purchase before it answers the buyer, so a payout without a count would be
+    // one that nobody paid for: a second tap, or a popup opened again.
+    if (pending <= 0) {
+        LogError(kLogTag, "No paid purchase of " + productId + " waits to be paid out; nothing is given");
+        co_return;
+    }
+    const int payout = bank.row.CurrentPiggyPoints;
+    const float fill = bank.Fill();
+    {
+        const WritesTogether together;
+        if (payout > 0) {
+            Get<ICurrencyTracker>()->AddHardCurrency(payout, AddCurrencyAnalyticsData(piggyBankLevel.GetSourceType()));
+        }
+        ActivateNextPiggyBankLevel(bank.levelIndex);
+        data->SetValue(productId, pending - 1);
+    }
+    OnPiggyBankPurchased();
+    PiggyBankAnalytics::SendPiggyBankPurchasedEvent(bank.level.PiggyBankLevelName, fill);
+    if (const auto cloud = GameServices::GetService<ICloudSaveService>()) cloud->UploadLocalSave(kUploadDelaySeconds);
+}
+
+Task<> PiggyBankService::CheckForPendingPurchases() {
+    if (std::exchange(isCheckingPendingPurchases_, true)) co_return;
+    const auto done = qScopeGuard([this] { isCheckingPendingPurchases_ = false; });
+    const Bank bank = co_await ReadBank();
+    const int pending = PendingPurchases(bank.level);
+    if (pending > 0) {
+        co_await Get<IPiggyBankPopups>()->OpenViewPopupAndPurchase(bank.level);
+    } else if (pending < 0) {
+        Get<IPersistentData>()->SetValue(bank.level.GetProductId(), 0);
+    }
+}
+
+}  // namespace vellmoor
