@@ -15,7 +15,7 @@
 #include "platform/text/label.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
-#include "support/hub_progress.h"
+#include "run/i_progression_manager.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
 #include "ui/hud/currency_token_graphics.h"
@@ -47,7 +47,8 @@ int Crystals() {
 }
 
 void SetSwordsman(Harness& game, int world) {
-    SetHighscore(game, {.ReachedWorld = world, .ViewedWorld = world});
+    game.Await(Get<IProgressionManager>()->UpdateRunHighscore(Character::Swordsman,
+                                                              {.ReachedWorld = world, .ViewedWorld = world}));
 }
 
 // The battles that the combat flow counts after each win.
@@ -67,12 +68,12 @@ void AwaitNoPopup(Harness& game) {
     game.RunUntil([] { return TopPopup().isNull(); }, "every popup to close");
 }
 
-PiggyBankAccessButtonGraphics& Button(Harness& game) {
+PiggyBankAccessButtonGraphics& AccessButton(Harness& game) {
     return *game.FindAll<PiggyBankAccessButtonGraphics>().at(0);
 }
 
 bool IsButtonShown(Harness& game) {
-    return !game.FindAll<PiggyBankAccessButtonGraphics>().empty() && Button(game).visualsHolder->isVisible();
+    return !game.FindAll<PiggyBankAccessButtonGraphics>().empty() && AccessButton(game).visualsHolder->isVisible();
 }
 
 PiggyBankLevelEntry ActiveLevel(Harness& game) {
@@ -89,7 +90,17 @@ protected:
         SetSwordsman(*this, kUnlockWorld);
         Get<IPersistentData>()->SetValue(PiggyBankService::HasSeenUnlockPopupKey, true);
         OpenCampaign();
+        AwaitArrival();
     }
+
+    // The campaign screen anew, as after a run.
+    void ReturnToCampaign() {
+        OpenMainMenu();
+        OpenCampaign();
+    }
+
+    // The campaign screen's opening queue has passed the piggy bank, whose last step forgets the run's points.
+    void AwaitArrival() { Advance(3); }
 
     void AwaitStore() {
         RunUntil([] { return GameServices::GetService<IAPStore>() && Get<IAPStore>()->IsEnabled(); },
@@ -115,7 +126,7 @@ TEST_F(PiggyScreens, TheBankOpensWithItsAnnouncementOnceAtTheSwordsmansUnlockWor
 
     SetSwordsman(*this, kUnlockWorld);
     Await(Piggy()->ResetAccumulatedRunPiggyPoints());
-    OpenCampaign();
+    ReturnToCampaign();
     AwaitPopup(*this, Screens::PiggyBankUnlockPopup, "piggyBankView");
     const PiggyBankLevelEntry first = ActiveLevel(*this);
     EXPECT_EQ(Find<Label>("piggyBankUnlockDescription")->Key(), first.UnlockDescriptionLocale);
@@ -131,11 +142,11 @@ TEST_F(PiggyScreens, TheBankOpensWithItsAnnouncementOnceAtTheSwordsmansUnlockWor
     Step(10);
     EXPECT_TRUE(Get<IPersistentData>()->GetValue<bool>(PiggyBankService::HasSeenUnlockPopupKey));
 
-    OpenCampaign();
+    ReturnToCampaign();
     Step(60);
     EXPECT_TRUE(TopPopup().isNull());
     EXPECT_TRUE(IsButtonShown(*this));
-    EXPECT_FALSE(Button(*this).alert->isVisible()) << "The bank has been looked at";
+    EXPECT_FALSE(AccessButton(*this).alert->isVisible()) << "The bank has been looked at";
     EXPECT_EQ(SentEvents("piggybank_unlocked").size(), 1);
 }
 
@@ -144,25 +155,25 @@ TEST_F(PiggyScreens, TheBankOpensWithItsAnnouncementOnceAtTheSwordsmansUnlockWor
 TEST_F(PiggyScreens, AWonBattleFillsTheBankAndItsPointsFlyIntoTheButton) {
     OpenUnlockedCampaign();
     const PiggyBankLevelEntry level = ActiveLevel(*this);
-    EXPECT_EQ(Button(*this).hcAmountLabel->Text(), QString::number(level.MinHcValue));
-    EXPECT_TRUE(Button(*this).alert->isVisible()) << "The bank has never been looked at";
+    EXPECT_EQ(AccessButton(*this).hcAmountLabel->Text(), QString::number(level.MinHcValue));
+    EXPECT_TRUE(AccessButton(*this).alert->isVisible()) << "The bank has never been looked at";
 
     WinBattles(*this, 3);
     const int points = level.MinHcValue + 3 * level.PiggyPointsPerBattle;
     EXPECT_EQ(Await(Piggy()->GetCurrentPiggyPoints()), points);
     EXPECT_EQ(Await(Piggy()->GetAccumulatedPiggyPoints()), 3 * level.PiggyPointsPerBattle);
-    OpenCampaign();
-    EXPECT_EQ(Button(*this).hcAmountLabel->Text(), QString::number(level.MinHcValue))
+    ReturnToCampaign();
+    EXPECT_EQ(AccessButton(*this).hcAmountLabel->Text(), QString::number(level.MinHcValue))
         << "The run's points are left out until they arrive";
     RunUntil([&] { return !FindAll<CurrencyTokenGraphics>().empty(); }, "the points to fly");
     RunUntil([&] { return FindAll<CurrencyTokenGraphics>().empty(); }, "the points to arrive");
     Step(10);
-    EXPECT_EQ(Button(*this).hcAmountLabel->Text(), QString::number(points));
-    EXPECT_FLOAT_EQ(Button(*this).fillBarImage->Value(),
+    EXPECT_EQ(AccessButton(*this).hcAmountLabel->Text(), QString::number(points));
+    EXPECT_FLOAT_EQ(AccessButton(*this).fillBarImage->Value(),
                     static_cast<float>(points - level.MinHcValue) /
                         static_cast<float>(level.MaxHcValue - level.MinHcValue));
     EXPECT_EQ(Await(Piggy()->GetAccumulatedPiggyPoints()), 0);
-    EXPECT_FALSE(Button(*this).countdownLabel->isVisible());
+    EXPECT_FALSE(AccessButton(*this).countdownLabel->isVisible());
 }
 
 // A bank filled in the run turns the button full at the first token, while the number still counts up to the top,
@@ -171,24 +182,24 @@ TEST_F(PiggyScreens, AFullBankShowsItsCountdownAndOffersItselfOnce) {
     OpenUnlockedCampaign();
     const PiggyBankLevelEntry level = ActiveLevel(*this);
     FillToTheTop(*this);
-    OpenCampaign();
-    RunUntil([&] { return !Button(*this).fillBarHolder->isVisible(); }, "the full state");
-    EXPECT_LE(Button(*this).hcAmountLabel->Text().toInt(), level.MaxHcValue);
+    ReturnToCampaign();
+    RunUntil([&] { return !AccessButton(*this).fillBarHolder->isVisible(); }, "the full state");
+    EXPECT_LE(AccessButton(*this).hcAmountLabel->Text().toInt(), level.MaxHcValue);
     AwaitPopup(*this, Screens::PiggyBankViewPopup, "piggyBankBuy");
     EXPECT_EQ(Find<Label>("piggyBankDescription")->Key(), level.ViewCompleteDescriptionLocale);
     EXPECT_EQ(Find<Label>("piggyBankValue")->Text(), "x4.0");
     EXPECT_EQ(Find<Label>("piggyBankPoints")->Text(), QString::number(level.MaxHcValue));
     Back();
     AwaitNoPopup(*this);
-    RunUntil([&] { return Button(*this).countdownLabel->isVisible(); }, "the countdown");
+    RunUntil([&] { return AccessButton(*this).countdownLabel->isVisible(); }, "the countdown");
     Step(10);
-    EXPECT_EQ(Button(*this).hcAmountLabel->Text(), QString::number(level.MaxHcValue));
-    EXPECT_TRUE(Button(*this).alert->isVisible());
-    EXPECT_EQ(Button(*this).balloonBgImage->property("tone").value<QColor>(), Button(*this).balloonBgFullColor);
-    EXPECT_FALSE(Button(*this).countdownLabel->label->Text().isEmpty());
+    EXPECT_EQ(AccessButton(*this).hcAmountLabel->Text(), QString::number(level.MaxHcValue));
+    EXPECT_TRUE(AccessButton(*this).alert->isVisible());
+    EXPECT_EQ(AccessButton(*this).balloonBgImage->property("tone").value<QColor>(), AccessButton(*this).balloonBgFullColor);
+    EXPECT_FALSE(AccessButton(*this).countdownLabel->label->Text().isEmpty());
 
-    OpenCampaign();
-    RunUntil([&] { return Button(*this).countdownLabel->isVisible(); }, "the countdown");
+    ReturnToCampaign();
+    RunUntil([&] { return AccessButton(*this).countdownLabel->isVisible(); }, "the countdown");
     Step(60);
     EXPECT_TRUE(TopPopup().isNull()) << "Once per fill";
 }
@@ -197,7 +208,7 @@ TEST_F(PiggyScreens, AFullBankShowsItsCountdownAndOffersItselfOnce) {
 TEST_F(PiggyScreens, AHiddenButtonStaysHiddenWhateverUpdatesFinishLater) {
     OpenUnlockedCampaign();
     FillToTheTop(*this);
-    auto& button = Button(*this);
+    auto& button = AccessButton(*this);
     button.Show();
     button.IncrementHcCounterAndBar(5);
     button.Hide();
@@ -263,10 +274,19 @@ TEST_F(PiggyScreens, ABankBoughtByTestPurchaseBreaksOpenAndPaysItsCrystalsOnce) 
     AwaitNoPopup(*this);
     Step(30);
     EXPECT_EQ(Crystals(), crystals + points);
-    EXPECT_EQ(Button(*this).hcAmountLabel->Text(), QString::number(next.MinHcValue));
+    EXPECT_EQ(AccessButton(*this).hcAmountLabel->Text(), QString::number(next.MinHcValue));
 }
 
 using PiggyScreensRestart = RestartTest;
+
+// By the title screen's play button, as a player comes back; whatever the campaign screen opens by itself stays up.
+void ArriveAtCampaign(GameHarness& game) {
+    game.OpenMainMenu();
+    game.Tap("playButton");
+    game.RunUntil([] { return Get<IScreenFlowController>()->GetCurrentScreenName() == Screens::WorldSelector; },
+                  "the campaign screen");
+    game.Step(30);
+}
 
 bool WasPaid(const QString& folder) {
     QFile file(folder + "/" + LocalBilling::kFileName);
@@ -277,13 +297,14 @@ bool WasPaid(const QString& folder) {
 // The game is killed on frames after the player accepts the test purchase: the next start pays a paid bank out once,
 // by the campaign button's recovery, and an unpaid one never.
 TEST_F(PiggyScreensRestart, AKillDuringThePurchaseIsPaidOutOnceAtTheNextStart) {
-    ConfigurePiggyBank();
     int paidCount = 0;
+    int recovered = 0;
     const std::vector<int> kills{0, 2, 4, 8, 30, 120};
     for (const int frames : kills) {
         SCOPED_TRACE(QString("%1 frames").arg(frames).toStdString());
         options.dataFolder = folder.filePath(QString::number(frames));
         const QString baseline = options.dataFolder + "/before.json";
+        const QString recoveredFile = options.dataFolder + "/recovered";
         Launch([&](GameHarness& game) {
             game.Boot();
             SetSwordsman(game, kUnlockWorld);
@@ -318,28 +339,35 @@ TEST_F(PiggyScreensRestart, AKillDuringThePurchaseIsPaidOutOnceAtTheNextStart) {
             QFile file(baseline);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const QJsonObject before = QJsonDocument::fromJson(file.readAll()).object();
-            game.OpenCampaign();
-            game.Step(30);
-            if (TopPopup() == Screens::PiggyBankViewPopup) AwaitPopup(game, Screens::PiggyBankUnlockPopup, "piggyBankView");
-            game.Step(30);
+            ArriveAtCampaign(game);
+            // A bank paid for but not paid out is broken open now, and the next level announced.
+            game.Advance(8);
+            if (TopPopup() == Screens::PiggyBankUnlockPopup) {
+                QFile(recoveredFile).open(QIODevice::WriteOnly);
+                game.Tap("closeButton");
+            }
+            AwaitNoPopup(game);
             const bool wasPaidOut = ActiveLevel(game).PiggyBankLevelName != before["level"].toString();
             EXPECT_EQ(wasPaidOut, paid);
             EXPECT_EQ(Crystals(), before["crystals"].toInt() + (paid ? before["points"].toInt() : 0));
             EXPECT_EQ(Get<IPersistentData>()->GetValue<int>(before["product"].toString()), 0)
                 << "No purchase is left waiting";
         });
+        recovered += QFile::exists(recoveredFile);
         Launch([&](GameHarness& game) {
             QFile file(baseline);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const QJsonObject before = QJsonDocument::fromJson(file.readAll()).object();
-            game.OpenCampaign();
+            ArriveAtCampaign(game);
             game.Step(60);
-            EXPECT_TRUE(TopPopup().isNull() || TopPopup() == Screens::PiggyBankUnlockPopup);
+            EXPECT_TRUE(TopPopup().isNull());
             EXPECT_EQ(Crystals(), before["crystals"].toInt() + (paid ? before["points"].toInt() : 0))
                 << "Paid out once, not again at the start after";
         });
     }
-    EXPECT_GT(paidCount, 0);
+    // The kills fall before the payment, between it and the pay-out, and after both.
+    EXPECT_GT(paidCount, recovered);
+    EXPECT_GT(recovered, 0);
     EXPECT_LT(paidCount, static_cast<int>(kills.size()));
 }
 

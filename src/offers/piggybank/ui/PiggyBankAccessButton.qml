@@ -41,6 +41,7 @@ PiggyBankAccessButtonGraphics {
 
                 Picture { id: icon; anchors { fill: parent; margins: 6 } oversampling: 1.3 }
             }
+            FindingTagsHolder { findingTags: ["PiggyBankButton"] }
             Badge { id: alert; objectName: "piggyBankAlert"; visible: false }
         }
         Plate {
@@ -54,7 +55,6 @@ PiggyBankAccessButtonGraphics {
             height: 30
             radius: height / 2
             outline: 2
-            tone: root.balloonBgColor
 
             Row {
                 anchors.centerIn: parent

@@ -77,7 +77,13 @@ PiggyBankViewPopupGraphics {
             maxHcLabel: maximum
             progressBarFillImage: fill
 
-            IconAmount { id: current; anchors.horizontalCenter: parent.horizontalCenter; icon: "ui/art/gem"; size: 30 }
+            IconAmount {
+                id: current
+                anchors.horizontalCenter: parent.horizontalCenter
+                icon: "ui/art/gem"
+                size: 30
+                label.objectName: "piggyBankPoints"
+            }
             Item {
                 id: track
                 x: 8

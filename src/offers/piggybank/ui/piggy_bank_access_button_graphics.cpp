@@ -12,6 +12,7 @@ void PiggyBankAccessButtonGraphics::OnCreate() {
     openPopupButton->OnClick.Subscribe(this, [this] {
         if (!opening_.IsRunning()) opening_ = Start(OpenPopupFromButton());
     });
+    balloonBgImage->setProperty("tone", balloonBgColor);
     Get<IPiggyBankService>()->OnPiggyBankPurchased.Subscribe(this, [this] { Show(); });
     Start(CheckForPendingPurchases());
     Start(SetupHcDisplay());
