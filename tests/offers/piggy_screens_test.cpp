@@ -13,9 +13,9 @@
 #include "offers/purchases/iap_store.h"
 #include "platform/services/local_billing.h"
 #include "platform/text/label.h"
+#include "run/i_progression_manager.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
-#include "run/i_progression_manager.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
 #include "ui/hud/currency_token_graphics.h"
@@ -169,9 +169,9 @@ TEST_F(PiggyScreens, AWonBattleFillsTheBankAndItsPointsFlyIntoTheButton) {
     RunUntil([&] { return FindAll<CurrencyTokenGraphics>().empty(); }, "the points to arrive");
     Step(10);
     EXPECT_EQ(AccessButton(*this).hcAmountLabel->Text(), QString::number(points));
-    EXPECT_FLOAT_EQ(AccessButton(*this).fillBarImage->Value(),
-                    static_cast<float>(points - level.MinHcValue) /
-                        static_cast<float>(level.MaxHcValue - level.MinHcValue));
+    EXPECT_FLOAT_EQ(
+        AccessButton(*this).fillBarImage->Value(),
+        static_cast<float>(points - level.MinHcValue) / static_cast<float>(level.MaxHcValue - level.MinHcValue));
     EXPECT_EQ(Await(Piggy()->GetAccumulatedPiggyPoints()), 0);
     EXPECT_FALSE(AccessButton(*this).countdownLabel->isVisible());
 }
@@ -195,7 +195,8 @@ TEST_F(PiggyScreens, AFullBankShowsItsCountdownAndOffersItselfOnce) {
     Step(10);
     EXPECT_EQ(AccessButton(*this).hcAmountLabel->Text(), QString::number(level.MaxHcValue));
     EXPECT_TRUE(AccessButton(*this).alert->isVisible());
-    EXPECT_EQ(AccessButton(*this).balloonBgImage->property("tone").value<QColor>(), AccessButton(*this).balloonBgFullColor);
+    EXPECT_EQ(AccessButton(*this).balloonBgImage->property("tone").value<QColor>(),
+              AccessButton(*this).balloonBgFullColor);
     EXPECT_FALSE(AccessButton(*this).countdownLabel->label->Text().isEmpty());
 
     ReturnToCampaign();

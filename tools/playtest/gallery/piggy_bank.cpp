@@ -34,10 +34,13 @@ void FillToTheTop(GameHarness& game) {
     game.Await(Get<IPiggyBankService>()->ResetAccumulatedRunPiggyPoints());
 }
 
-// Pays the active level out, as a purchase does, so that the next one is active.
+// Pays the active level out as if it had been bought, so that the next one is active.
 void MoveToNextLevel(GameHarness& game) {
     const auto piggy = Get<IPiggyBankService>();
-    game.Await(piggy->PurchasePiggyBank(game.Await(piggy->GetCurrentlyActivePiggyBank())));
+    const PiggyBankLevelEntry level = game.Await(piggy->GetCurrentlyActivePiggyBank());
+    const auto saved = Get<IPersistentData>();
+    saved->SetValue(level.GetProductId(), saved->GetValue<int>(level.GetProductId()) + 1);
+    game.Await(piggy->PurchasePiggyBank(level));
 }
 
 void AwaitPopup(GameHarness& game, const QString& popup, const QString& button) {
@@ -131,13 +134,13 @@ GALLERY_SHOT("campaign-piggy-bank") {
     GalleryShot::SavePage(game, "filling");
 
     WinBattles(game, 4);
-    game.OpenCampaign();
+    ReachCampaign(game);
     game.RunUntil([&] { return !game.FindAll<CurrencyTokenGraphics>().empty(); }, "the crystals to fly");
     game.Advance(0.5);
     GalleryShot::SavePage(game, "fly-in");
 
     FillToTheTop(game);
-    game.OpenCampaign();
+    ReachCampaign(game);
     AwaitPopup(game, Screens::PiggyBankViewPopup, "piggyBankBuy");
     ClosePopup(game, Screens::PiggyBankViewPopup);
     game.RunUntil([&] { return game.Find("piggyBankCountdown")->isVisible(); }, "the countdown");

@@ -22,7 +22,7 @@ PiggyBankViewPopupGraphics {
         id: frame
         objectName: "piggyBankViewFrame"
         tone: Theme.gold
-        contentHeight: 586
+        contentHeight: 540
 
         Item {
             id: scene
