@@ -114,6 +114,7 @@ TEST_F(PiggyScreens, TheBankOpensWithItsAnnouncementOnceAtTheSwordsmansUnlockWor
     Boot();
     const auto progression = Get<IProgressionManager>();
     Await(progression->UpdateRunHighscore(Character::Witch, {.ReachedWorld = 5, .ViewedWorld = 5}));
+    Get<IPersistentData>()->SetValue(PiggyBankService::HasSeenUnlockPopupKey, false);
     SetSwordsman(*this, kUnlockWorld - 1);
     WinBattles(*this, 2);
     const int waiting = Await(Piggy()->GetAccumulatedPiggyPoints());
@@ -247,9 +248,13 @@ TEST_F(PiggyScreens, ABankBoughtByTestPurchaseBreaksOpenAndPaysItsCrystalsOnce) 
     EXPECT_EQ(ActiveLevel(*this), first);
 
     const auto* popup = FindAll<PiggyBankViewPopupGraphics>().at(0);
-    Tap("piggyBankBuy");
+    const QPointF buy = *ReachablePoint(Find("piggyBankBuy"));
+    Press(buy);
+    Release(buy);
+    Press(buy);
+    Release(buy);
     Step();
-    if (CanTap("piggyBankBuy")) Tap("piggyBankBuy");
+    TapAt(buy);
     RunUntil([&] { return CanTap("acceptTestPurchase"); }, "the test-purchase sheet");
     Tap("acceptTestPurchase");
     RunUntil([&] { return popup->popupAnimationController->CurrentState() == "PiggyBankBreak" + EnumName(first.Size); },
@@ -270,6 +275,7 @@ TEST_F(PiggyScreens, ABankBoughtByTestPurchaseBreaksOpenAndPaysItsCrystalsOnce) 
     EXPECT_EQ(Await(Piggy()->GetCurrentPiggyPoints()), next.MinHcValue);
     EXPECT_EQ(Get<IPersistentData>()->GetValue<int>(first.GetProductId()), 0);
     EXPECT_EQ(SentEvents("piggybank_purchased").size(), 1);
+    EXPECT_EQ(SentEvents("hv_iap_request").size(), 2) << "The cancelled purchase and one for the double tap";
     EXPECT_EQ(LastSent("piggybank_unlocked")["type"], next.PiggyBankLevelName);
     Tap("closeButton");
     AwaitNoPopup(*this);

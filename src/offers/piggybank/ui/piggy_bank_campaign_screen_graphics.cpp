@@ -6,6 +6,7 @@
 #include "core/game_services.h"
 #include "offers/i_piggy_bank_service.h"
 #include "run/i_progression_manager.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {
@@ -18,17 +19,20 @@ Task<int> SwordsmansReachedWorld() {
 
 }  // namespace
 
-Task<> PiggyBankCampaignScreenGraphics::TryShowPiggyBankButton() {
+Routine PiggyBankCampaignScreenGraphics::TryShowPiggyBankButton() {
     piggyBankAccessButton->UpdateVisibility(co_await SwordsmansReachedWorld());
 }
 
-Task<bool> PiggyBankCampaignScreenGraphics::TryShowPiggyBankUnlock() {
-    co_return co_await Get<IPiggyBankService>()->TryShowUnlockPopupIfNotSeenYet(co_await SwordsmansReachedWorld());
+Routine PiggyBankCampaignScreenGraphics::TryShowPiggyBankUnlock() {
+    const int reachedWorld = co_await SwordsmansReachedWorld();
+    co_await Get<IPiggyBankService>()->TryShowUnlockPopupIfNotSeenYet(reachedWorld);
 }
 
-Task<> PiggyBankCampaignScreenGraphics::TryShowPiggyBankGraphics() {
+Routine PiggyBankCampaignScreenGraphics::TryShowPiggyBankGraphics() {
     const auto piggy = Get<IPiggyBankService>();
     if (!piggy->IsPiggyBankUnlocked(co_await SwordsmansReachedWorld())) co_return;
+    // A screen on its way out opens nothing; the points wait for the next visit.
+    if (Get<IScreenFlowController>()->IsInTransition()) co_return;
     co_await TryShowPiggyBankUnlock();
 
     const int points = co_await piggy->GetAccumulatedPiggyPoints();

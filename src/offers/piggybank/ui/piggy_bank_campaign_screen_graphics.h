@@ -14,11 +14,11 @@ public:
     VIEW_REF(PiggyBankAccessButtonGraphics, piggyBankAccessButton)
     VIEW_REF(CurrencyToHolderSpawnerGraphics, piggyPointsCurrencyToHolderSpawner)
 
-    Task<> TryShowPiggyBankButton();
-    // True when the unlock popup was shown now.
-    Task<bool> TryShowPiggyBankUnlock();
+    // Each of these stops with the routine of the screen that awaits it, so that nothing of it opens over the next.
+    Routine TryShowPiggyBankButton();
+    Routine TryShowPiggyBankUnlock();
     // The unlock popup, then the flight of the last run's points, then their reset. A locked piggy bank keeps them.
-    Task<> TryShowPiggyBankGraphics();
+    Routine TryShowPiggyBankGraphics();
 };
 
 }  // namespace vellmoor
