@@ -16,6 +16,7 @@
 #include "run/i_progression_manager.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
+#include "support/player/player.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
 #include "ui/hud/currency_token_graphics.h"
@@ -175,6 +176,24 @@ TEST_F(PiggyScreens, AWonBattleFillsTheBankAndItsPointsFlyIntoTheButton) {
         static_cast<float>(points - level.MinHcValue) / static_cast<float>(level.MaxHcValue - level.MinHcValue));
     EXPECT_EQ(Await(Piggy()->GetAccumulatedPiggyPoints()), 0);
     EXPECT_FALSE(AccessButton(*this).countdownLabel->isVisible());
+}
+
+// By pointer: a whole run in the unlock world, each battle won counted into the bank, and its points flown into the
+// button back on the campaign screen.
+TEST_F(PiggyScreens, ARunPlayedByPointerFillsTheBankByItsWonBattles) {
+    OpenUnlockedCampaign();
+    const PiggyBankLevelEntry level = ActiveLevel(*this);
+    Player player(*this, Policy::Named("greedy", 1));
+    player.PlayRun(kUnlockWorld);
+    const auto won = static_cast<int>(std::ranges::count(player.battles, true, &BattleRecord::won));
+    ASSERT_GT(won, 0);
+    const int points = std::min(level.MinHcValue + won * level.PiggyPointsPerBattle, level.MaxHcValue);
+    EXPECT_EQ(Await(Piggy()->GetCurrentPiggyPoints()), points);
+    RunUntil([&] { return AccessButton(*this).hcAmountLabel->Text() == QString::number(points); },
+             "the points to arrive");
+    RunUntil([&] { return FindAll<CurrencyTokenGraphics>().empty(); }, "the last token");
+    Step(10);
+    EXPECT_EQ(Await(Piggy()->GetAccumulatedPiggyPoints()), 0);
 }
 
 // A bank filled in the run turns the button full at the first token, while the number still counts up to the top,
