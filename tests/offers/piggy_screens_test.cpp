@@ -303,6 +303,36 @@ TEST_F(PiggyScreens, ABankBoughtByTestPurchaseBreaksOpenAndPaysItsCrystalsOnce) 
     EXPECT_EQ(AccessButton(*this).hcAmountLabel->Text(), QString::number(next.MinHcValue));
 }
 
+// A bank paid for and not paid out is paid out by the button as the campaign screen arrives. Taken away with its
+// screen in the middle of the break, it has still paid once, and no later visit pays it again.
+TEST_F(PiggyScreens, ARecoveredBankTakenAwayMidwayIsPaidOutOnceAndNeverAgain) {
+    OpenUnlockedCampaign();
+    WinBattles(*this, 2);
+    Await(Piggy()->ResetAccumulatedRunPiggyPoints());
+    const PiggyBankLevelEntry first = ActiveLevel(*this);
+    const int points = Await(Piggy()->GetCurrentPiggyPoints());
+    const int crystals = Crystals();
+    Get<IPersistentData>()->SetValue(first.GetProductId(), 1);
+    OpenMainMenu();
+    Tap("playButton");
+    RunUntil([&] { return !FindAll<PiggyBankViewPopupGraphics>().empty(); }, "the recovery");
+    const auto* popup = FindAll<PiggyBankViewPopupGraphics>().at(0);
+    RunUntil([&] { return popup->popupAnimationController->CurrentState().startsWith("PiggyBankBreak"); }, "the break");
+    OpenMainMenu();
+    Advance(5);
+    EXPECT_EQ(Crystals(), crystals + points);
+    EXPECT_TRUE(Get<IGlobalHud>()->IsWalletAutoUpdate(Credits::HardCurrency));
+    EXPECT_TRUE(TopPopup().isNull()) << "Nothing of the bank opens over the next screen";
+
+    ReturnToCampaign();
+    AwaitArrival();
+    Step(60);
+    EXPECT_TRUE(TopPopup().isNull());
+    EXPECT_EQ(Crystals(), crystals + points);
+    EXPECT_NE(ActiveLevel(*this).PiggyBankLevelName, first.PiggyBankLevelName);
+    EXPECT_EQ(Get<IPersistentData>()->GetValue<int>(first.GetProductId()), 0);
+}
+
 using PiggyScreensRestart = RestartTest;
 
 // By the title screen's play button, as a player comes back; whatever the campaign screen opens by itself stays up.

@@ -97,7 +97,9 @@ Task<> PiggyBankPopups::GivePurchasedPiggyBankRewards(Ref<PiggyBankViewPopupGrap
         co_await hud->AnimateCurrencyToWallet(Credits::HardCurrency, current, WorldPosition(popup->hcSpawnPoint));
     restoreWallet();
 
-    if (!popup->IsDestroyed()) popup->Close();
+    // A popup taken away with its screen was paid out all the same; the next level waits for its next visit.
+    if (popup->IsDestroyed()) co_return;
+    popup->Close();
     co_await Until([this] { return !isViewPopupOpen_; });
     co_await PiggyBankUnlockPopupGraphics::Open();
 }
