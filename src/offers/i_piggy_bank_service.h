@@ -37,7 +37,9 @@ public:
     // Pays out a bank that was bought but never paid out, through the view popup's purchase mode.
     virtual Task<> CheckForPendingPurchases() = 0;
     // Called once the store purchase of the level's item has succeeded: pays the bank's points out as hard currency,
-    // activates the next level and lowers the level's pending count, all in one write.
+    // activates the next level and lowers the level's pending count, all in one write. The purchase service counts a
+    // paid purchase before it answers the buyer, so without a count this pays nothing and logs an error: a second tap
+    // or a popup opened again never pays a bank twice.
     virtual Task<> PurchasePiggyBank(PiggyBankLevelEntry piggyBankLevel) = 0;
     // Opens the view popup and completes when it has closed; the callback (may be empty) runs as it starts closing.
     virtual Task<> OpenPiggyBankPopup(std::function<void()> onCloseCallback) = 0;
@@ -45,7 +47,8 @@ public:
     virtual Task<float> GetCurrentPiggyBankFillPercentage() = 0;
 
     // Held by the view popup from the moment it asks the store for the active level until the answer has come, so that
-    // the offer does not expire under a running purchase. Let go of it to end the hold.
+    // the offer does not expire under a running purchase; once paid, the pending count holds it until the payout. Let
+    // go of it to end the hold.
     virtual Ref<void> HoldOfferWhilePurchasing() = 0;
 };
 

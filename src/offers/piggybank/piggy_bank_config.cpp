@@ -3,7 +3,9 @@
 #include "content/archives/bundle_resources.h"
 #include "content/localization/i_localization.h"
 #include "content/remote_config/remote_config_getter.h"
+#include "core/game_services.h"
 #include "core/logging/i_logger.h"
+#include "core/logging/logger_tags.h"
 #include "platform/assets/asset_types.h"
 #include "platform/system/error.h"
 
@@ -94,9 +96,19 @@ bool PiggyBankSystemConfig::IsPiggyBankProduct(const QString& productId) {
     return productId.contains(PiggyBankProductIdPrefix);
 }
 
-// Always the remote value, or its built-in default: the asset's own numbers are what the default was made from.
+// Always the remote value, or its built-in default: the asset's own numbers are what the default was made from. A
+// value that lacks a number reads it as 0, which would unlock the bank from the start and never fill it, so it counts
+// as malformed too.
 std::optional<PiggyBankRemoteData> PiggyBankSystemConfig::TryGetRemoteData() const {
-    return RemoteConfigGetter::GetOrDefault<PiggyBankRemoteData>();
+    const PiggyBankRemoteData& remote = RemoteConfigGetter::GetOrDefault<PiggyBankRemoteData>();
+    if (remote.TargetWorldForUnlockTrigger >= 1 && remote.FillRateModifier > 0 && remote.HcValueComparisonBase > 0)
+        return remote;
+    LogError(PackageLogTags::RemoteConfig,
+             QString("The remote %1 needs a world from 1 and a fill rate and a comparison base above 0; the built-in "
+                     "value is used")
+                 .arg(PiggyBankRemoteData::kRemoteKey));
+    const QString key = PiggyBankRemoteData::kRemoteKey;
+    return IRemoteConfig::Deserialize<PiggyBankRemoteData>(key, Get<IRemoteConfig>()->GetDefaultValue(key));
 }
 
 }  // namespace vellmoor

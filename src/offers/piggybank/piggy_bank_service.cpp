@@ -173,8 +173,10 @@ Task<> PiggyBankService::CheckAndUpdatePiggyBankExpiration() {
     PiggyBankAnalytics::SendPiggyBankExpiredEvent(bank.level.PiggyBankLevelName);
 }
 
+// Until the purchase store is up it may still hand over a payment from an ended run.
 bool PiggyBankService::IsPurchaseOfLevelHeldOrCounted(const PiggyBankLevelEntry& level) const {
-    return purchaseHolds_ > 0 || PendingPurchases(level) > 0;
+    const auto store = GameServices::GetService<IAPStore>();
+    return purchaseHolds_ > 0 || PendingPurchases(level) > 0 || !store || !store->IsEnabled();
 }
 
 Task<bool> PiggyBankService::IsPurchaseOfLevelUnderway(PiggyBankLevelEntry level) {
@@ -186,14 +188,18 @@ Task<bool> PiggyBankService::IsPurchaseOfLevelUnderway(PiggyBankLevelEntry level
 }
 
 Ref<void> PiggyBankService::HoldOfferWhilePurchasing() {
-    struct Hold {
-        std::weak_ptr<PiggyBankService> service;
+    class Hold {
+    public:
+        explicit Hold(const Ref<PiggyBankService>& service) : service_(service) { ++service->purchaseHolds_; }
+        Hold(const Hold&) = delete;
         ~Hold() {
-            if (const auto held = service.lock()) --held->purchaseHolds_;
+            if (const auto service = service_.lock()) --service->purchaseHolds_;
         }
+
+    private:
+        std::weak_ptr<PiggyBankService> service_;
     };
-    ++purchaseHolds_;
-    return std::make_shared<Hold>(Hold{RefTo(this)});
+    return std::make_shared<Hold>(RefTo(this));
 }
 
 Task<bool> PiggyBankService::TryShowUnlockPopupIfNotSeenYet(int currentlyReachedWorld) {
