@@ -28,8 +28,8 @@
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
-#include "offers/piggybank/i_piggy_bank_popups.h"
 #include "offers/piggybank/piggy_bank_service.h"
+#include "offers/piggybank/ui/piggy_bank_popups.h"
 #include "offers/purchases/iap_service.h"
 #include "offers/purchases/test_purchase_sheet_graphics.h"
 #include "platform/services/local_billing.h"
@@ -132,7 +132,7 @@ Task<> GameInitialization::InitializeHVServices() {
 
     // Only now: a cloud save that the conflict step has put in place is the one whose bank it reads.
     UpdateLoadingText("Piggy Bank System");
-    RegisterUnlessPresent<IPiggyBankPopups>(StandInFor<IPiggyBankPopups>());
+    RegisterUnlessPresent<IPiggyBankPopups>(std::make_shared<PiggyBankPopups>());
     Tracker::RegisterWhenReady<IPiggyBankService>(PiggyBankService::Create(databases.Result()->GetDatabaseProvider()));
 
     UpdateLoadingText("HV Persistent Data");

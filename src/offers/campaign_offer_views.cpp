@@ -5,15 +5,7 @@
 
 namespace vellmoor {
 
-REGISTER_QML_TYPES(PiggyBankCampaignScreenGraphics, OfferBundleAccessesController);
-
-Task<> PiggyBankCampaignScreenGraphics::TryShowPiggyBankButton() {
-    return Get<ICampaignOffers>()->TryShowPiggyBankButton(*this);
-}
-
-Task<> PiggyBankCampaignScreenGraphics::TryShowPiggyBankGraphics() {
-    return Get<ICampaignOffers>()->TryShowPiggyBankGraphics(*this);
-}
+REGISTER_QML_TYPES(OfferBundleAccessesController);
 
 Task<> OfferBundleAccessesController::ProcessAllAccessesAndTryRestore() {
     return Get<ICampaignOffers>()->ProcessAllAccessesAndTryRestore(*this);

@@ -4,16 +4,6 @@
 
 namespace vellmoor {
 
-// The piggy bank's button on the campaign screen.
-class PiggyBankCampaignScreenGraphics : public View {
-    Q_OBJECT
-
-public:
-    Task<> TryShowPiggyBankButton();
-    // The unlock popup, then the flight of the last run's points.
-    Task<> TryShowPiggyBankGraphics();
-};
-
 // The buttons of a screen that lead to offer bundles.
 class OfferBundleAccessesController : public View {
     Q_OBJECT

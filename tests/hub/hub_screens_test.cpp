@@ -8,12 +8,14 @@
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
 #include "modes/i_chapter_chest_service.h"
+#include "offers/piggybank/piggy_bank_service.h"
 #include "platform/services/outside_services.h"
 #include "platform/services/preferences.h"
 #include "platform/system/application.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "run/progression_config.h"
 #include "run/world_progression_config.h"
+#include "storage/i_persistent_data.h"
 #include "store/i_daily_store_offer_pool_service.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
@@ -197,6 +199,8 @@ TEST_F(Hub, TheCarouselShowsRecordsAndLocksAndNoLockedWorldStarts) {
 }
 
 TEST_F(Hub, ANewWorldIsUnlockedOnceEvenIfTheBackKeyInterrupts) {
+    // World 2 also opens the piggy bank, whose announcement is not what this is about.
+    Get<IPersistentData>()->SetValue(PiggyBankService::HasSeenUnlockPopupKey, true);
     SetHighscore(*this, {.ReachedWorld = 2, .ViewedWorld = 1, .ReachedStage = -1});
     Await(CampaignScreenGraphics::Open(HighestUnlocked));
     RunUntil([&] { return Carousel().IsSetup(); });

@@ -12,6 +12,7 @@
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
+#include "support/provide_assets.h"
 
 namespace vellmoor {
 namespace {
@@ -174,12 +175,17 @@ TEST_F(FeatureUnlock, AFeatureIsScheduledOnceAndAnAnnouncedOneStaysAnnounced) {
     EXPECT_TRUE(Await(service->WillFeatureShowUnlock(ChaosBounty)));
 }
 
-// The patrol has no button on the hub yet: its announcement has nowhere to fly to. The quests' has, and flies there.
+// An announcement whose place is on no screen has nowhere to fly to. The quests' has, and flies there.
 TEST_F(FeatureUnlock, AFeatureWithNoPlaceOnTheScreenGetsNoPopupAndStaysPending) {
+    ProvideAssets("quest/feature-unlock", R"({
+        "QuestsUnlockFlowConfig": {"type": "FeatureUnlockConfig", "featureName": "Quests", "priority": 10,
+            "featureIcon": "ui/icons/scroll", "nameLocaleKey": "feature_unlock.quests", "hudIconTag": "QuestButton"},
+        "PiggyBankUnlockFlowConfig": {"type": "FeatureUnlockConfig", "featureName": "PiggyBank", "priority": 50,
+            "featureIcon": "ui/icons/piggy", "nameLocaleKey": "feature_unlock.piggy_bank", "hudIconTag": "Nowhere"}})");
     OpenMainMenu();
     Await(Get<IFeatureUnlockService>()->ScheduleFeatureToShowUnlock(PiggyBank));
     Await(Get<IFeatureUnlockService>()->ScheduleFeatureToShowUnlock(Quests));
-    ExpectError("Couldn't find holder for tag PiggyBankButton");
+    ExpectError("Couldn't find holder for tag Nowhere");
     EXPECT_EQ(TapThroughAnnouncements(*this), QStringList({"Quests"}));
     EXPECT_EQ(Rows(*this), "Quests 1, PiggyBank 0");
     EXPECT_EQ(HudItem("QuestButton")->scale(), 1);

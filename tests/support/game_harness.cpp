@@ -5,7 +5,9 @@
 #include "engagement/i_privacy_policy_gdpr.h"
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "hub/main_menu/main_menu_graphics.h"
+#include "offers/piggybank/piggy_bank_service.h"
 #include "run/i_progression_manager.h"
+#include "storage/i_persistent_data.h"
 #include "support/tutorials.h"
 
 namespace vellmoor {
@@ -21,6 +23,10 @@ void GameHarness::Boot() {
 void GameHarness::BecomeReturningPlayer() {
     if (!GameInitialization::IsInitialized) Boot();
     MarkAllTutorialsSeen();
+    // Told of the piggy bank before, unless the test has said otherwise.
+    const auto saved = Get<IPersistentData>();
+    if (!saved->HasValue(PiggyBankService::HasSeenUnlockPopupKey))
+        saved->SetValue(PiggyBankService::HasSeenUnlockPopupKey, true);
     Await(Get<IPrivacyPolicyGDPR>()->SetConsent(true));
     const auto progression = Get<IProgressionManager>();
     int& startedRuns = progression->GetRunProgression(CombatModeType::Standard).StartedRuns;

@@ -20,7 +20,7 @@ CampaignScreenGraphics {
     PatrolButton { x: 12; y: 214 }
     NoAdsButton { x: 12; y: 340 }
 
-    PiggyBankCampaignScreenGraphics { id: piggyBank; x: 12; y: 728 }
+    CampaignPiggyBank { id: piggyBank; x: 12; y: 728 }
     OfferBundleAccessesController { id: offerBundles; x: 476; y: 156 }
 
     LowerHud { screen: "Adventure" }

@@ -1,0 +1,139 @@
+#include "offers/piggybank/ui/piggy_bank_view_popup_graphics.h"
+
+#include <cmath>
+
+#include "core/game_services.h"
+#include "offers/i_iap_service.h"
+#include "offers/i_piggy_bank_service.h"
+#include "offers/piggybank/piggy_bank_service.h"
+#include "offers/piggybank/ui/piggy_bank_popups.h"
+#include "platform/text/format.h"
+#include "storage/i_persistent_data.h"
+#include "ui/hud/i_global_hud.h"
+
+namespace vellmoor {
+
+Task<> PiggyBankProgressBarGraphics::Setup(PiggyBankLevelEntry currentPiggyBankConfig, float progressbarSize) {
+    progressMinXPosition_ = progressbarSize;
+    minHcLabel->SetText(QString::number(currentPiggyBankConfig.MinHcValue));
+    maxHcLabel->SetText(QString::number(currentPiggyBankConfig.MaxHcValue));
+    co_await UpdateProgressBar();
+}
+
+Task<> PiggyBankProgressBarGraphics::UpdateProgressBar() {
+    const auto piggy = Get<IPiggyBankService>();
+    const PiggyBankLevelEntry level = co_await piggy->GetCurrentlyActivePiggyBank();
+    const int points = co_await piggy->GetCurrentPiggyPoints();
+    const float inset = GetXFillingPos(points, level.MinHcValue, level.MaxHcValue, progressMinXPosition_);
+    const qreal length = progressBarFillImage->parentItem()->width();
+    progressBarFillImage->setWidth(std::clamp<qreal>(length - inset, 0, length));
+    currentHcLabel->SetText(QString::number(points));
+}
+
+float PiggyBankProgressBarGraphics::GetXFillingPos(int currentPiggyPoints, int minPiggyPoints, int maxPiggyPoints,
+                                                   float length) {
+    const float filled = static_cast<float>(currentPiggyPoints - minPiggyPoints) * length;
+    return length - filled / static_cast<float>(maxPiggyPoints - minPiggyPoints);
+}
+
+Task<> PiggyBankViewPopupGraphics::OpenAndWaitUntilClosed(std::function<void()> onCloseCallback) {
+    PiggyBankPopups::Instance()->onViewPopupClose_ = std::move(onCloseCallback);
+    // The campaign button's alert goes once the player has looked.
+    Get<IPersistentData>()->SetValue(PiggyBankService::HasSeenOfferPopupKey, true);
+    co_await PushAndWait<PiggyBankViewPopupGraphics>(Screens::PiggyBankViewPopup);
+}
+
+Task<> PiggyBankViewPopupGraphics::OpenAndPurchase(PiggyBankLevelEntry boughtPiggyBankLevel) {
+    PiggyBankPopups::Instance()->levelToBuy_ = std::move(boughtPiggyBankLevel);
+    co_await OpenAndWaitUntilClosed({});
+}
+
+QString PiggyBankViewPopupGraphics::GetBreakAnimationName(const QString& sizeChar) {
+    return Format(BreakAnimationName, sizeChar);
+}
+
+Task<QString> PiggyBankViewPopupGraphics::GetCurrentValueComparison(Ref<IPiggyBankService> piggyBankService,
+                                                                    PiggyBankLevelEntry piggyBankLevelConfig) {
+    const auto max = static_cast<float>(piggyBankLevelConfig.MaxHcValue);
+    const int current = co_await piggyBankService->GetCurrentPiggyPoints();
+    const float base = piggyBankService->GetHcValueComparisonBase();
+    const float product = base * static_cast<float>(current);
+    const float value = product / max;
+    co_return Format("x{0:F1}", value);
+}
+
+Routine PiggyBankViewPopupGraphics::BeforeOpeningAnimation() {
+    co_await Setup();
+}
+
+Task<> PiggyBankViewPopupGraphics::Setup() {
+    Get<IGlobalHud>()->HideCharacterButton();
+    PiggyBankPopups::Instance()->isViewPopupOpen_ = true;
+    const auto piggy = Get<IPiggyBankService>();
+    const PiggyBankLevelEntry level = co_await piggy->GetCurrentlyActivePiggyBank();
+    co_await SetupPopupHeader(piggy, level);
+    co_await SetupPopupBody(level);
+    Start(SetupButtons());
+}
+
+Task<> PiggyBankViewPopupGraphics::SetupPopupHeader(Ref<IPiggyBankService> piggyBankService,
+                                                    PiggyBankLevelEntry piggyBankLevelConfig) {
+    pigIcon->SetSource(piggyBankLevelConfig.HeaderIcon);
+    pigFigure->SetSource(Format(pigFigurePattern, EnumName(piggyBankLevelConfig.Size).toLower()));
+    valueLabel->SetText(co_await GetCurrentValueComparison(piggyBankService, piggyBankLevelConfig));
+    popupTitleLabel->SetKey(piggyBankLevelConfig.ViewTitleLocale);
+}
+
+Task<> PiggyBankViewPopupGraphics::SetupPopupBody(PiggyBankLevelEntry piggyBankConfig) {
+    const bool isFull = co_await Get<IPiggyBankService>()->IsPiggyBankFull();
+    popupDescriptionLabel->SetKey(isFull ? piggyBankConfig.ViewCompleteDescriptionLocale
+                                         : piggyBankConfig.ViewDescriptionLocale);
+    const QPointF from = progressBarStartingPosition->position();
+    const QPointF to = progressBarEndingPosition->position();
+    const auto length = static_cast<float>(std::hypot(to.x() - from.x(), to.y() - from.y()));
+    co_await progressBar->Setup(piggyBankConfig, length);
+}
+
+Routine PiggyBankViewPopupGraphics::SetupButtons() {
+    buyButton->OnClick.Subscribe(this, &PiggyBankViewPopupGraphics::OnBuyButtonClicked);
+    const PiggyBankLevelEntry level = co_await Get<IPiggyBankService>()->GetCurrentlyActivePiggyBank();
+    buyButtonLabel->SetText(Get<IIAPService>()->GetLocalizedPriceForIap(level.iap));
+}
+
+void PiggyBankViewPopupGraphics::OnBuyButtonClicked() {
+    PiggyBankPopups::Instance()->Buy(RefTo(this));
+}
+
+// In purchase mode the bank is paid out without a tap.
+void PiggyBankViewPopupGraphics::CloseablePopupAfterOpeningSetup() {
+    const auto popups = PiggyBankPopups::Instance();
+    if (popups->levelToBuy_) popups->GivePurchasedPiggyBankRewards(RefTo(this));
+}
+
+void PiggyBankViewPopupGraphics::LockForRewards() {
+    buyButton->SetInteractable(false);
+    DisableCloseButtons();
+}
+
+Task<> PiggyBankViewPopupGraphics::PlayBreakAnimation(PiggyBankSize size) {
+    co_await popupAnimationController->PlayAndWait(GetBreakAnimationName(EnumName(size)));
+}
+
+Routine PiggyBankViewPopupGraphics::BeforeCloseRoutine() {
+    if (const auto onClose = std::exchange(PiggyBankPopups::Instance()->onViewPopupClose_, {})) onClose();
+    co_await CloseablePopupGraphics::BeforeCloseRoutine();
+}
+
+void PiggyBankViewPopupGraphics::AfterClosure() {
+    PiggyBankPopups::Instance()->isViewPopupOpen_ = false;
+    Get<IGlobalHud>()->ShowCharacterButton();
+}
+
+// Removed from outside, it gets no AfterClosure.
+void PiggyBankViewPopupGraphics::OnDestroy() {
+    if (const auto popups = PiggyBankPopups::Find(); popups && !IsClosing()) popups->isViewPopupOpen_ = false;
+}
+
+REGISTER_QML_TYPES(PiggyBankProgressBarGraphics, PiggyBankViewPopupGraphics);
+
+}  // namespace vellmoor
