@@ -5,6 +5,7 @@
 
 #include "core/game_services.h"
 #include "economy/i_credits.h"
+#include "hub/campaign/campaign_screen_graphics.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/piggybank/piggy_bank_service.h"
@@ -223,6 +224,22 @@ TEST_F(PiggyScreens, AFullBankShowsItsCountdownAndOffersItselfOnce) {
     RunUntil([&] { return AccessButton(*this).countdownLabel->isVisible(); }, "the countdown");
     Step(60);
     EXPECT_TRUE(TopPopup().isNull()) << "Once per fill";
+}
+
+// The full bank's offer opens by itself only onto a screen that stays. Asked while a screen is coming in (the
+// countdown of a button whose screen a tap has just left), it pushes nothing and waits for the next ask.
+TEST_F(PiggyScreens, AFullBanksOfferWaitsWhileTheScreenChanges) {
+    OpenUnlockedCampaign();
+    FillToTheTop(*this);
+    OpenMainMenu();
+    AwaitNoPopup(*this);
+    Task<> arriving = CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked);
+    ASSERT_TRUE(Get<IScreenFlowController>()->IsInTransition());
+    EXPECT_GT(Await(Piggy()->GetSecondsToExpireCurrentOffer()), 0);
+    EXPECT_NE(TopPopup(), Screens::PiggyBankViewPopup);
+    EXPECT_FALSE(Piggy()->HasSeenOfferPopup());
+    Await(std::move(arriving));
+    AwaitPopup(*this, Screens::PiggyBankViewPopup, "piggyBankBuy");
 }
 
 // An update that ends after Hide leaves the button hidden; only Show brings it back.

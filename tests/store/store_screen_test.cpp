@@ -4,6 +4,7 @@
 #include "economy/gacha/equipment_gacha_entry.h"
 #include "economy/i_credits.h"
 #include "hub/campaign/campaign_screen_graphics.h"
+#include "hub/main_menu/main_menu_graphics.h"
 #include "inventory/equipment.h"
 #include "inventory/i_inventory_service.h"
 #include "quests/tutorial/i_tutorial_service.h"
@@ -18,6 +19,7 @@
 #include "support/sent_events.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
@@ -94,6 +96,26 @@ TEST_F(Store, TheFirstVisitShowsTheChestsAndLaterOnesWhatWasAskedFor) {
     Advance(0.85);
     EXPECT_EQ(store->sellingItemsScrollableView->Offset(), store->sellingItemsScrollableView->MaxOffset());
     EXPECT_THROW(store->GetAnchorRectTransform(None), Error);
+}
+
+// The store reads a little before it is pushed. Meanwhile taps and the back key start nothing else, and a screen
+// that was already on its way arrives first: either would meet the store's push in its transition.
+TEST_F(Store, NothingElseStartsWhileTheStoreIsOnItsWay) {
+    OpenCampaign();
+    const auto flow = Get<IScreenFlowController>();
+    const auto arrived = [&] { return Screen() == Screens::StoreScene && !flow->IsInTransition(); };
+    Task<> opening = StoreGraphics::Open(None);
+    EXPECT_TRUE(Get<ITouchBlockerService>()->IsBlocked());
+    Back();
+    Await(std::move(opening));
+    RunUntil(arrived, "the store");
+    LeaveToCampaign();
+
+    Task<> menu = MainMenuGraphics::Open();
+    ASSERT_TRUE(flow->IsInTransition());
+    Await(StoreGraphics::Open(None));
+    Await(std::move(menu));
+    RunUntil(arrived, "the store after the main menu");
 }
 
 TEST_F(Store, ChestsAreBoughtByPointerForAKeyForCoinsAndForCrystalsAndOpened) {

@@ -14,6 +14,7 @@
 #include "platform/system/error.h"
 #include "storage/i_persistent_data.h"
 #include "storage/writes_together.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
 
@@ -161,7 +162,11 @@ Task<> PiggyBankService::CheckAndUpdatePiggyBankExpiration() {
     const auto done = qScopeGuard([this] { isCalculatingExpiration_ = false; });
     Bank bank = co_await ReadBank();
     if (!bank.IsFull()) co_return;
-    if (!HasSeenOfferPopup()) co_await Get<IPiggyBankPopups>()->OpenViewPopupAndWaitUntilClosed({});
+    // The offer comes by itself only onto a screen that stays: a screen that is leaving takes no popup, and the
+    // offer waits for the next ask.
+    if (!HasSeenOfferPopup() && !Get<IScreenFlowController>()->IsInTransition()) {
+        co_await Get<IPiggyBankPopups>()->OpenViewPopupAndWaitUntilClosed({});
+    }
     if (co_await IsPurchaseOfLevelUnderway(bank.level)) co_return;
     // Read again after the popup: the player may have bought the bank there.
     bank = co_await ReadBank();

@@ -19,6 +19,7 @@
 #include "ui/hud/i_global_hud.h"
 #include "ui/kit/scroll_view.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
@@ -31,6 +32,12 @@ constexpr auto kProductsArchive = "store/products";
 }  // namespace
 
 Task<> StoreGraphics::Open(StoreAnchor focus, PurchaseOfferLocation offerLocationOverride) {
+    // Until the store is pushed, no tap or back press may start another screen: its push would meet that one's
+    // transition and fail.
+    Lifetime opening;
+    TouchBlockedScope blocked("Store opening");
+    const auto flow = Get<IScreenFlowController>();
+    flow->LockBackButton(opening);
     targetAnchor_ = focus;
     hasPendingFocus_ = true;
     ProductController::OfferLocationOverride = offerLocationOverride;
@@ -46,7 +53,9 @@ Task<> StoreGraphics::Open(StoreAnchor focus, PurchaseOfferLocation offerLocatio
     auto reset = qScopeGuard([] { isOpen_ = false; });
     // The products and the chests that they name are read beside the frames, not in the one that makes the cards.
     co_await BundleResources::LoadAllAssetsAsync<ProductConfig>(kProductsArchive);
-    co_await Get<IScreenFlowController>()->PushScreen(Screens::StoreScene);
+    // A screen that was already on its way when the store was asked for arrives first.
+    co_await Until([flow] { return !flow->IsInTransition(); });
+    co_await flow->PushScreen(Screens::StoreScene);
     reset.dismiss();
 }
 
