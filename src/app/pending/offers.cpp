@@ -9,7 +9,17 @@ namespace vellmoor {
 template <>
 Ref<IBundleSupportService> StandInFor() {
     struct Idle : IBundleSupportService {
+        Task<bool> WasVisualized(OfferBundle) override { return Task<bool>::Completed(false); }
+        Task<> SetVisualized(OfferBundle) override { return {}; }
+        Task<> ResetVisualized(OfferBundle) override { return {}; }
+        Task<> ResetVisualized(QString) override { return {}; }
+        BundlePricesAndDiscount GetPricesAndDiscount(OfferBundle) const override { return {}; }
+        bool HasPurchasedIap(OfferBundle) const override { return false; }
+        void RaiseOnBundleRewardGivenEvent(OfferBundle) override {}
+        Ref<const OfferBundleConfig> GetBundleConfig(OfferBundle) const override { return nullptr; }
         Task<> UpdateUnlockPersistenceCache() override { return {}; }
+        const OfferBundlesUnlockPersistenceCache& GetUnlockPersistenceCache() const override { return cache; }
+        OfferBundlesUnlockPersistenceCache cache;
     };
     return std::make_shared<Idle>();
 }
@@ -29,8 +39,10 @@ Ref<IPiggyBankService> StandInFor() {
 template <>
 Ref<IStruggleBundleUnlockService> StandInFor() {
     struct Idle : IStruggleBundleUnlockService {
+        Task<> SetFarthestBundleExpiration(Character, qint64) override { return {}; }
         Task<> TryIncreaseLastWorldDefeatCount(Character) override { return {}; }
         Task<> ResetWorldDefeatCount(Character) override { return {}; }
+        Task<bool> CanUnlockAnyStruggleBundle(Character) override { return Task<bool>::Completed(false); }
     };
     return std::make_shared<Idle>();
 }
