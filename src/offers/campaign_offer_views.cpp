@@ -5,7 +5,7 @@
 
 namespace vellmoor {
 
-REGISTER_QML_TYPES(PiggyBankCampaignScreenGraphics, OfferBundleAccessesController);
+REGISTER_QML_TYPES(PiggyBankCampaignScreenGraphics);
 
 Task<> PiggyBankCampaignScreenGraphics::TryShowPiggyBankButton() {
     return Get<ICampaignOffers>()->TryShowPiggyBankButton(*this);
@@ -13,10 +13,6 @@ Task<> PiggyBankCampaignScreenGraphics::TryShowPiggyBankButton() {
 
 Task<> PiggyBankCampaignScreenGraphics::TryShowPiggyBankGraphics() {
     return Get<ICampaignOffers>()->TryShowPiggyBankGraphics(*this);
-}
-
-Task<> OfferBundleAccessesController::ProcessAllAccessesAndTryRestore() {
-    return Get<ICampaignOffers>()->ProcessAllAccessesAndTryRestore(*this);
 }
 
 }  // namespace vellmoor

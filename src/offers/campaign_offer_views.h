@@ -14,12 +14,4 @@ public:
     Task<> TryShowPiggyBankGraphics();
 };
 
-// The buttons of a screen that lead to offer bundles.
-class OfferBundleAccessesController : public View {
-    Q_OBJECT
-
-public:
-    Task<> ProcessAllAccessesAndTryRestore();
-};
-
 }  // namespace vellmoor

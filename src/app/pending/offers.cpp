@@ -47,13 +47,12 @@ Ref<IStruggleBundleUnlockService> StandInFor() {
     return std::make_shared<Idle>();
 }
 
-// Neither the piggy bank nor a bundle is ever unlocked, so their buttons stay hidden.
+// The piggy bank is never unlocked, so its button stays hidden.
 template <>
 Ref<ICampaignOffers> StandInFor() {
     struct Idle : ICampaignOffers {
         Task<> TryShowPiggyBankButton(PiggyBankCampaignScreenGraphics&) override { return {}; }
         Task<> TryShowPiggyBankGraphics(PiggyBankCampaignScreenGraphics&) override { return {}; }
-        Task<> ProcessAllAccessesAndTryRestore(OfferBundleAccessesController&) override { return {}; }
     };
     return std::make_shared<Idle>();
 }

@@ -2,6 +2,7 @@
 
 #include "economy/loot/loot_to_hud_graphics.h"
 #include "hub/campaign/world_selector_graphics.h"
+#include "offers/bundles/ui/offer_bundle_accesses_controller.h"
 #include "offers/campaign_offer_views.h"
 #include "ui/widgets/tweeners.h"
 

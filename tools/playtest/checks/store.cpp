@@ -214,6 +214,8 @@ CONTENT_CHECK("store products") {
         content.Require(!product->icon.isEmpty(), address, "has no icon");
         content.Require(!product->hasGenericIndex || product->genericIndex >= 1, address,
                         "has a world below the first as its genericIndex");
+        // A bundle's products are never sold alone: the bundle's own rule checks what they give.
+        if (address.startsWith("offer-bundles/")) continue;
         CheckPrices(content, address, *product);
         CheckReward(content, address, *product, catalogue);
     }

@@ -1,0 +1,50 @@
+import QtQuick
+import Vellmoor
+
+// A bundle's button on the campaign screen: its chest on a raised face and the time left on the offer below it.
+// It takes no room in the column while it is hidden.
+OfferBundleAccessGraphics {
+    id: access
+
+    property alias icon: picture.source
+    property alias tone: button.tone
+
+    width: 88
+    height: holder.visible ? 104 : 0
+    visualsHolder: holder
+    openPopupButton: button
+    countdownLabel: countdown
+
+    Item {
+        id: holder
+        width: access.width
+        height: 104
+        transformOrigin: Item.Center
+
+        Button {
+            id: button
+            objectName: "offerBundle" + access.offerBundle
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 68
+            height: 72
+            scale: down ? 0.95 : 1
+            tone: Theme.gold
+
+            ButtonFace {
+                id: face
+                button: button
+                radius: 18
+                depth: 4
+
+                Picture { id: picture; anchors.centerIn: parent; width: 56; height: 56 }
+            }
+        }
+        Pill {
+            anchors { horizontalCenter: parent.horizontalCenter; top: button.bottom; topMargin: -6 }
+            width: Math.max(64, countdown.width + 14)
+            height: 28
+
+            CountdownLabel { id: countdown; anchors.centerIn: parent; size: 18 }
+        }
+    }
+}
