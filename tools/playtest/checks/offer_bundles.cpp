@@ -107,6 +107,16 @@ CONTENT_CHECK("offer bundles") {
     }
     const std::map<QString, Decimal> prices = ShippedPrices();
 
+    for (const auto& [address, config] : content.All<OfferBundleConfig>()) {
+        content.Require(config->availabilityInHours > 0, address, "is never on offer");
+        content.RequirePicture(config->mainChestIcon, address);
+        content.RequirePicture(config->mainChestBackground, address);
+        const OfferBundlePopupLocalizationSet& texts = config->localizationSet;
+        for (const QString& key : {texts.title, texts.durationEnd, texts.close, texts.callToAction})
+            content.RequireText(key, address);
+        CheckRewards(content, address, *config, owners);
+    }
+
     const auto libraries = content.All<OfferBundleConfigsLibrary>();
     content.Require(libraries.size() == 1, OfferBundleConfigsLibrary::kArchive, "has to hold exactly one library");
     for (const auto& [address, library] : libraries) {
@@ -116,15 +126,10 @@ CONTENT_CHECK("offer bundles") {
                                                      [&](const auto& entry) { return entry.OfferBundle == bundle; });
             content.Require(count == 1, where, "has to be in the library once");
             const auto config = library->GetConfig(bundle);
-            if (!config) continue;
-            content.Require(config->offerBundle == bundle, where, "is configured as " + EnumName(config->offerBundle));
-            content.Require(config->availabilityInHours > 0, where, "is never on offer");
-            content.RequirePicture(config->mainChestIcon, where);
-            content.RequirePicture(config->mainChestBackground, where);
-            const OfferBundlePopupLocalizationSet& texts = config->localizationSet;
-            for (const QString& key : {texts.title, texts.durationEnd, texts.close, texts.callToAction})
-                content.RequireText(key, where);
-            CheckRewards(content, where, *config, owners);
+            if (config) {
+                content.Require(config->offerBundle == bundle, where,
+                                "is configured as " + EnumName(config->offerBundle));
+            }
 
             const QString sold = OfferBundleNames::GetProductName(bundle);
             const QString full = OfferBundleNames::GetNoDiscountProductName(bundle);

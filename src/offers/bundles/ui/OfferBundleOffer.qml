@@ -34,7 +34,7 @@ Item {
             height: 238
             clip: true
 
-            Picture { id: scene; anchors { fill: parent; margins: 3 }; stretch: true }
+            Picture { id: scene; anchors.fill: parent; anchors.margins: 3; stretch: true }
             Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 14; width: 250; height: 250; source: "ui/art/rays"; tint: offer.tone; opacity: 0.4 }
             Picture { id: chest; anchors.horizontalCenter: parent.horizontalCenter; y: 56; width: 170; height: 170 }
             Item {
