@@ -23,11 +23,12 @@
 #include "offers/ads/ads.h"
 #include "offers/ads/ads_service.h"
 #include "offers/ads/local_ad_sdk.h"
-#include "offers/i_bundle_support_service.h"
+#include "offers/bundles/bundle_factory.h"
+#include "offers/bundles/bundle_support_service.h"
+#include "offers/bundles/struggle_bundle_unlock_service.h"
 #include "offers/i_campaign_offers.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
-#include "offers/i_struggle_bundle_unlock_service.h"
 #include "offers/purchases/iap_service.h"
 #include "offers/purchases/test_purchase_sheet_graphics.h"
 #include "platform/services/local_billing.h"
@@ -142,7 +143,7 @@ Task<> GameInitialization::InitializeHVServices() {
     TestPurchaseSheetGraphics::UseForTestPurchases();
     RegisterUnlessPresent<IBillingSdk>(std::make_shared<LocalBilling>());
     const auto iap = std::make_shared<IAPService>();
-    Tracker::RegisterWhenReady<IAPStore>(iap->InitAndGetHvShop(
+    const auto store = Tracker::RegisterWhenReady<IAPStore>(iap->InitAndGetHvShop(
         Get<IAnalytics>(), databases.Result()->GetDatabaseProvider(), databases.Result(), Get<IBillingSdk>()));
 
     BeginStep(0.375f, "HV Local Notifications");
@@ -174,11 +175,15 @@ Task<> GameInitialization::InitializeHVServices() {
     GameServices::RegisterService<IIAPService>(iap);
 
     BeginStep(0.44f, "HV Offer Bundles");
-    RegisterUnlessPresent<IBundleSupportService>(StandInFor<IBundleSupportService>());
+    const auto bundleSupport = co_await BundleSupportService::Create(co_await store);
+    GameServices::RegisterService<IBundleSupportService>(bundleSupport);
+    const auto bundleFactory = std::make_shared<BundleFactory>(store.Result(), bundleSupport);
+    Tracker::RegisterWhenReady<IBundleService>(
+        BundleService::Create(bundleFactory, databases.Result()->GetDatabaseProvider()));
     RegisterUnlessPresent<ICampaignOffers>(StandInFor<ICampaignOffers>());
 
     UpdateLoadingText("Struggle Bundles");
-    RegisterUnlessPresent<IStruggleBundleUnlockService>(StandInFor<IStruggleBundleUnlockService>());
+    GameServices::RegisterService<IStruggleBundleUnlockService>(co_await StruggleBundleUnlockService::Create());
     UpdateLoadingProgress(0.445f);
 
     co_await Tracker::WaitForPendingInitializations();

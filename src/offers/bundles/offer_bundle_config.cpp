@@ -6,8 +6,11 @@
 #include "core/logging/i_logger.h"
 #include "core/logging/logger_tags.h"
 #include "core/time/epoch.h"
+#include "platform/assets/asset_types.h"
 
 namespace vellmoor {
+
+REGISTER_ASSETS(OfferBundleConfig, OfferBundleConfigsLibrary);
 
 QString OfferBundlePopupLocalizationSet::Title() const {
     return Localize(title);
