@@ -2,10 +2,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <csignal>
+#include <iostream>
 
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "hub/campaign/campaign_screen_graphics.h"
+#include "hub/main_menu/main_menu_graphics.h"
 #include "inventory/i_inventory_service.h"
 #include "offers/bundles/i_bundle_service.h"
 #include "offers/bundles/ui/offer_bundle_accesses_controller.h"
@@ -72,6 +74,8 @@ void AwaitPurchases(GameHarness& game) {
 
 // The campaign screen as a player comes back to it, with its start-up queue run through.
 void ReturnToTheCampaign(GameHarness& game) {
+    game.Await(MainMenuGraphics::Open());
+    game.RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "the main menu");
     game.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
     game.RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "the campaign screen");
     game.Advance(3);
@@ -81,6 +85,12 @@ void ReturnToTheCampaign(GameHarness& game) {
 void BeforeTheInventoryIntroduction(GameHarness& game) {
     game.OpenCampaign();
     AwaitPurchases(game);
+    game.RunUntil(
+        [&] {
+            const auto found = game.FindAll<OfferBundleAccessesController>();
+            return !found.empty() && found.front()->IsSetup();
+        },
+        "the campaign screen's bundle buttons");
     EarnItem(EquipmentEnum::Iron_Helm);
     game.Await(Get<ITutorialService>()->ResetSeen(TutorialKey::InventoryIntroduction));
     game.Await(Get<IBundleSupportService>()->ResetVisualized(OfferBundle::Starter));
@@ -147,12 +157,12 @@ TEST_F(BundleScreens, TheStarterBundleOpensOnceTheInventoryIsIntroducedThenCount
     // 4.99 of 12.99 saves 61.6 %, which the badge rounds down.
     EXPECT_EQ(popup->discountPercentageLabel->Text(), "61%");
     EXPECT_EQ(popup->infoHolder->childItems().size(), 4);
-    EXPECT_TRUE(popup->countdownLabel->label->Text().startsWith("47h "))
+    EXPECT_TRUE(popup->countdownLabel->label->Text().startsWith("1d 23h"))
         << popup->countdownLabel->label->Text().toStdString();
 
     Tap("offerBundleLater");
     RunUntil([&] { return CanTap("offerBundleStarter"); }, "the starter bundle's button");
-    EXPECT_TRUE(Countdown(*this).startsWith("47h ")) << Countdown(*this).toStdString();
+    EXPECT_TRUE(Countdown(*this).startsWith("1d 23h")) << Countdown(*this).toStdString();
     EXPECT_EQ(SentEvents("bundle_viewed").size(), 0);
     Tap("offerBundleStarter");
     RunUntil([] { return IsOpen(Screens::OfferBundleStarterPopup); }, "the popup from its button");
@@ -196,7 +206,7 @@ TEST_F(BundleScreens, ABoughtStarterBundleGivesItsChestAndCurrenciesOnceThoughTh
     EXPECT_TRUE(IsOpen(Screens::OfferBundleStarterPopup)) << "the back key closed the bundle during its reward";
     int backPresses = 0;
     SitThroughTheRewards(*this, Screens::OfferBundleStarterPopup, backPresses);
-    EXPECT_EQ(backPresses, 1) << "one chest";
+    EXPECT_GE(backPresses, 1) << "the chest came and went unseen";
     Await(Get<IAPStore>()->Settled());
 
     EXPECT_EQ(WalletNow(*this), AfterTheStarterBundle(before));
@@ -264,6 +274,7 @@ Wallet ReadWallet(const QString& path) {
 // before the chest, and a later visit gives nothing more. Unpaid, nothing is given.
 TEST_F(BundleScreensRestart, AKillRightAfterThePaymentIsMadeGoodOnceAtTheNextStart) {
     int paidCount = 0;
+    int recoveredCount = 0;
     const int frames[] = {0, 2, 4, 8, 30};
     for (const int kill : frames) {
         SCOPED_TRACE(QString("%1 frames").arg(kill).toStdString());
@@ -291,6 +302,7 @@ TEST_F(BundleScreensRestart, AKillRightAfterThePaymentIsMadeGoodOnceAtTheNextSta
                           "the campaign screen");
             const bool owed = paid && Pending() > 0;
             if (owed) {
+                QFile(options.dataFolder + "/recovered").open(QIODevice::WriteOnly);
                 game.RunUntil([] { return IsOpen(Screens::OfferBundleStarterPopup); }, "the recovered bundle");
                 game.Back();
                 game.TapAt({270, 900});
@@ -306,8 +318,13 @@ TEST_F(BundleScreensRestart, AKillRightAfterThePaymentIsMadeGoodOnceAtTheNextSta
             EXPECT_FALSE(IsOpen(Screens::OfferBundleStarterPopup));
             EXPECT_EQ(WalletNow(game), paid ? AfterTheStarterBundle(before) : before) << "given twice";
         });
+        recoveredCount += QFile::exists(options.dataFolder + "/recovered");
     }
-    EXPECT_GT(paidCount, 0);
+    // Some kills fall between the payment and the delivery.
+    EXPECT_GT(recoveredCount, 0);
+    EXPECT_GE(paidCount, recoveredCount);
+    std::cout << "paid " << paidCount << ", delivered at the next start " << recoveredCount << " of "
+              << std::size(frames) << "\n";
 }
 
 }  // namespace

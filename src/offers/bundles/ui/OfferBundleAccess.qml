@@ -8,6 +8,8 @@ OfferBundleAccessGraphics {
 
     property alias icon: picture.source
     property alias tone: button.tone
+    // For whoever taps it: "offerBundleStarter", "offerBundleStruggle2" ...
+    property alias buttonName: button.objectName
 
     width: 88
     height: holder.visible ? 104 : 0
@@ -23,7 +25,6 @@ OfferBundleAccessGraphics {
 
         Button {
             id: button
-            objectName: "offerBundle" + access.offerBundle
             anchors.horizontalCenter: parent.horizontalCenter
             width: 68
             height: 72

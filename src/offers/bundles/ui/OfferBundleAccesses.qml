@@ -13,10 +13,10 @@ OfferBundleAccessesController {
         id: column
         spacing: 0
 
-        OfferBundleAccess { id: starter; offerBundle: "Starter"; icon: "ui/art/chest_golden_closed" }
-        OfferBundleAccess { id: world2; offerBundle: "Struggle2"; icon: "ui/art/chest_silver_closed"; tone: Theme.red }
-        OfferBundleAccess { id: world3; offerBundle: "Struggle3"; icon: "ui/art/chest_silver_closed"; tone: Theme.red }
-        OfferBundleAccess { id: world4; offerBundle: "Struggle4"; icon: "ui/art/chest_arcane_closed"; tone: Theme.red }
-        OfferBundleAccess { id: world5; offerBundle: "Struggle5"; icon: "ui/art/chest_arcane_closed"; tone: Theme.red }
+        OfferBundleAccess { id: starter; offerBundle: "Starter"; buttonName: "offerBundleStarter"; icon: "ui/art/chest_golden_closed" }
+        OfferBundleAccess { id: world2; offerBundle: "Struggle2"; buttonName: "offerBundleStruggle2"; icon: "ui/art/chest_silver_closed"; tone: Theme.red }
+        OfferBundleAccess { id: world3; offerBundle: "Struggle3"; buttonName: "offerBundleStruggle3"; icon: "ui/art/chest_silver_closed"; tone: Theme.red }
+        OfferBundleAccess { id: world4; offerBundle: "Struggle4"; buttonName: "offerBundleStruggle4"; icon: "ui/art/chest_arcane_closed"; tone: Theme.red }
+        OfferBundleAccess { id: world5; offerBundle: "Struggle5"; buttonName: "offerBundleStruggle5"; icon: "ui/art/chest_arcane_closed"; tone: Theme.red }
     }
 }
