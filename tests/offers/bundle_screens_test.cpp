@@ -55,7 +55,7 @@ Wallet WalletNow(GameHarness& game) {
 }
 
 Wallet AfterTheStarterBundle(Wallet before) {
-    return {before.coins + 5000, before.crystals + 250, before.rareKeys + 1, before.items + 1};
+    return {before.coins + 5000, before.crystals + 250, before.rareKeys + 2, before.items + 1};
 }
 
 int Pending() {

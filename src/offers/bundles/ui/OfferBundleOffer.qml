@@ -45,16 +45,7 @@ Item {
                 height: 112
                 rotation: 12
 
-                Cutout {
-                    anchors.centerIn: parent
-                    width: 96
-                    height: 96
-                    radius: 48
-                    outline: 3
-                    outlineColor: Theme.cream
-                    topColor: Theme.light(Theme.red)
-                    bottomColor: Theme.dark(Theme.red)
-                }
+                Picture { anchors.fill: parent; source: "offer-bundles/art/discount_badge" }
                 Column {
                     anchors.centerIn: parent
                     Caption { anchors.horizontalCenter: parent.horizontalCenter; width: 84; size: 16; key: "offer_bundles.save" }

@@ -24,7 +24,8 @@ OfferBundleProductInfoGraphics {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 0
 
-        Caption { id: count; width: parent.width; align: Qt.AlignLeft; size: row.currency ? 26 : 24; color: Theme.gold }
-        Caption { id: name; width: parent.width; height: 22; align: Qt.AlignLeft; size: 16 }
+        Caption { id: count; width: parent.width; height: 28; align: Qt.AlignLeft; size: 24; color: Theme.gold }
+        // Two lines for the longer names of chests.
+        Caption { id: name; width: parent.width; height: 34; align: Qt.AlignLeft | Qt.AlignVCenter; size: 16 }
     }
 }

@@ -14,7 +14,7 @@ OfferBundlePopupGraphics {
     purchaseButton: offer.purchaseButton
     transactionFeedback: offer.transactionFeedback
     infoGraphicsTemplate: Component { OfferBundleProductRow { } }
-    infoGraphicsTemplateCurrency: Component { OfferBundleProductRow { currency: true } }
+    infoGraphicsTemplateCurrency: Component { OfferBundleProductRow { currency: true; nonCurrencyCountPrefix: "" } }
     infoHolder: offer.infoHolder
     chestIcon: offer.chestIcon
     chestIconBackground: offer.chestIconBackground
@@ -25,7 +25,7 @@ OfferBundlePopupGraphics {
     PopupFrame {
         id: frame
         tone: Theme.red
-        contentHeight: 676
+        contentHeight: 606
 
         OfferBundleOffer { id: offer; tone: Theme.red }
     }

@@ -12,6 +12,7 @@
 #include "offers/i_bundle_support_service.h"
 #include "platform/assets/picture.h"
 #include "platform/system/application.h"
+#include "platform/text/format.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
@@ -24,8 +25,8 @@ void OfferBundleProductInfoGraphics::Setup(const BundleRewardProductEntry& entry
     const bool alternative = useProductAlternativeIcon && !product.AlternativeIcon().isEmpty();
     icon->SetSource(alternative ? product.AlternativeIcon() : product.Icon());
     nameLabel->SetText(product.Title());
-    const bool isCurrency = product.RewardType() == ProductRewardType::Currency;
-    countLabel->SetText((isCurrency ? QString() : nonCurrencyCountPrefix) + QString::number(entry.Quantity));
+    // Each template has its own prefix: "x" before a count of chests, none before an amount of currency.
+    countLabel->SetText(nonCurrencyCountPrefix + Format("{0:N0}", entry.Quantity));
 }
 
 Task<> OfferBundlePopupGraphics::Open(vellmoor::OfferBundle bundle, std::function<void()> onClose, bool delivering) {
