@@ -16,6 +16,7 @@
 #include "offers/purchases/iap_store.h"
 #include "platform/async/time.h"
 #include "platform/services/local_billing.h"
+#include "playtest/content_check.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "storage/i_persistent_data.h"
 #include "support/equipment.h"
@@ -234,17 +235,64 @@ TEST_F(BundleScreens, ThePopupRoundsTheShareSavedDownAndHasASceneForEveryBundle)
     EXPECT_THROW(OfferBundlePopupGraphics::GetOfferBundleSceneName(OfferBundle::None), std::invalid_argument);
 }
 
-// A struggle bundle's reward does not close the starter bundle's popup; its own does.
-TEST_F(BundleScreens, OnlyItsOwnBundlesRewardClosesThePopup) {
+// Each popup opens in under half a second; a struggle bundle's reward does not close the starter bundle's popup, and
+// its own does.
+TEST_F(BundleScreens, ThePopupsOpenQuicklyAndOnlyTheirOwnBundlesRewardClosesThem) {
     OpenCampaign();
     AwaitPurchases(*this);
-    Await(OfferBundlePopupGraphics::Open(OfferBundle::Starter));
+    for (const OfferBundle bundle : {OfferBundle::Struggle4, OfferBundle::Starter}) {
+        const double start = Time::RealNow();
+        Await(OfferBundlePopupGraphics::Open(bundle));
+        RunUntil(
+            [&] {
+                return !FindAll<OfferBundlePopupGraphics>().empty() &&
+                       FindAll<OfferBundlePopupGraphics>().front()->HasOpened();
+            },
+            "the popup's opening");
+        EXPECT_LT(Time::RealNow() - start, 0.5) << EnumName(bundle).toStdString();
+        if (bundle == OfferBundle::Starter) break;
+        Back();
+        RunUntil([] { return !IsOpen(Screens::OfferBundleStrugglePopup); }, "the popup to close");
+    }
     Advance(1);
     Get<IBundleSupportService>()->RaiseOnBundleRewardGivenEvent(OfferBundle::Struggle3);
     Advance(1);
     EXPECT_TRUE(IsOpen(Screens::OfferBundleStarterPopup));
     Get<IBundleSupportService>()->RaiseOnBundleRewardGivenEvent(OfferBundle::Starter);
     RunUntil([] { return !IsOpen(Screens::OfferBundleStarterPopup); }, "the popup to close");
+}
+
+// A bundle that lists coins twice, and one whose chest holds only the witch's hat, which the swordsman's copy of the
+// chest leaves empty; the shipped bundles pass.
+TEST_F(BundleScreens, CheckContentRefusesACreditListedTwiceAndAChestWithNothingForTheSwordsman) {
+    InstallDownloads();
+    const QString texts =
+        R"("localizationSet": {"title": "offer_bundles.starter.title", "durationEnd": "offer_bundles.duration_end",
+                                                  "close": "offer_bundles.close", "callToAction": "offer_bundles.starter.cta"},
+                              "mainChestIcon": "ui/art/chest_golden_closed", "mainChestBackground": "offer-bundles/art/header_starter")";
+    Archives::Provide(
+        "faults",
+        {{"TwiceCoins.json", QString(R"({"type": "OfferBundleConfig", "offerBundle": "Starter", %1, "productConfigs": [
+              {"ProductConfig": "@offer-bundles/products/BundleCoins", "Quantity": 100},
+              {"ProductConfig": "@offer-bundles/products/BundleCrystals", "Quantity": 10},
+              {"ProductConfig": "@offer-bundles/products/BundleCoins", "Quantity": 200}]})")
+                                 .arg(texts)
+                                 .toUtf8()},
+         {"WitchChest.json",
+          QString(R"({"type": "OfferBundleConfig", "offerBundle": "Struggle2", %1, "productConfigs": [
+              {"ProductConfig": "@WitchChestProduct", "Quantity": 1}]})")
+              .arg(texts)
+              .toUtf8()},
+         {"WitchChestProduct.json", R"({"type": "ProductConfig", "id": "FaultyWitchChest",
+              "titleLocale": "offer_bundles.product.golden_chest", "icon": "ui/art/chest_golden_closed", "rewardType": "Chest",
+              "chestRewardData": {"chestRewardSource": "Manual", "manualGachaConfig": "@WitchBox"}})"},
+         {"WitchBox.json", R"({"type": "GachaBoxConfig", "BoxName": "chest_rare_name",
+              "ResultGroups": [{"type": "EquipmentGroup", "Items": ["Cat_Witch_s_Hat"], "ResultsTier": 1, "Weight": 100}]})"}});
+
+    EXPECT_THAT(CheckContent("offer bundles").problems,
+                testing::UnorderedElementsAre("faults/TwiceCoins, reward 2: SoftCurrency is listed twice",
+                                              "faults/WitchChest, reward 0: FaultyWitchChest has a chest with nothing "
+                                              "for the swordsman or for any hero"));
 }
 
 using BundleScreensRestart = RestartTest;

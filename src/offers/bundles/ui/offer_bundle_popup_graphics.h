@@ -66,6 +66,8 @@ public:
     vellmoor::OfferBundle Bundle() const { return offerBundle_; }
     bool IsBusy() const { return isBusy_; }
     bool HasPurchased() const { return hasPurchased_; }
+    // Once its opening animation has ended and its buttons are wired.
+    bool HasOpened() const { return isOpen_; }
 
 private:
     void AwakeFirstSetup() override;
