@@ -46,6 +46,8 @@ Task<> StoreGraphics::Open(StoreAnchor focus, PurchaseOfferLocation offerLocatio
     auto reset = qScopeGuard([] { isOpen_ = false; });
     // The products and the chests that they name are read beside the frames, not in the one that makes the cards.
     co_await BundleResources::LoadAllAssetsAsync<ProductConfig>(kProductsArchive);
+    // Meanwhile the player may have set off for another screen, which goes first.
+    if (Get<IScreenFlowController>()->IsInTransition()) co_return;
     co_await Get<IScreenFlowController>()->PushScreen(Screens::StoreScene);
     reset.dismiss();
 }

@@ -31,11 +31,16 @@ void OfferBundleProductInfoGraphics::Setup(const BundleRewardProductEntry& entry
 
 Task<> OfferBundlePopupGraphics::Open(vellmoor::OfferBundle bundle, std::function<void()> onClose, bool delivering) {
     const QString scene = GetOfferBundleSceneName(bundle);
-    return Push<OfferBundlePopupGraphics>(scene, [=](OfferBundlePopupGraphics& popup) {
-        popup.offerBundle_ = bundle;
-        popup.onClose_ = onClose;
-        popup.delivering_ = delivering;
-    });
+    // The popups open from the campaign screen's own queue and from its buttons, never over a block of the default
+    // key that is theirs to free: a screen push begun meanwhile keeps its block.
+    return Push<OfferBundlePopupGraphics>(
+        scene,
+        [=](OfferBundlePopupGraphics& popup) {
+            popup.offerBundle_ = bundle;
+            popup.onClose_ = onClose;
+            popup.delivering_ = delivering;
+        },
+        PopupTouch::LeaveDefaultKey);
 }
 
 Task<> OfferBundlePopupGraphics::OpenAndWaitClosure(vellmoor::OfferBundle bundle) {
