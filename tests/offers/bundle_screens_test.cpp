@@ -190,10 +190,22 @@ TEST_F(BundleScreens, TheStarterBundleOpensOnceTheInventoryIsIntroducedThenCount
     EXPECT_FALSE(CanTap("offerBundleStarter")) << "an expired bundle is still offered";
 }
 
-TEST_F(BundleScreens, ABoughtStarterBundleGivesItsChestAndCurrenciesOnceThoughTheBuyIsTappedTwiceAndTheBackKeyPressed) {
+TEST_F(BundleScreens, ABoughtStarterBundleGivesItsChestAndCurrenciesOnceThoughACancelATapTwiceAndTheBackKeyCameFirst) {
     BeforeTheInventoryIntroduction(*this);
     MeetTheStarterBundle(*this);
     const Wallet before = WalletNow(*this);
+
+    // A cancelled payment says so, and leaves the popup to be closed or the bundle bought after all.
+    Tap("offerBundleBuy");
+    RunUntil([&] { return CanTap("cancelTestPurchase"); }, "the test-purchase sheet");
+    Tap("cancelTestPurchase");
+    RunUntil([] { return IsOpen(Screens::GenericInfoPopup); }, "the word that the purchase failed");
+    Advance(0.5);
+    Tap("okButton");
+    RunUntil([&] { return CanTap("offerBundleLater") && CanTap("offerBundleBuy"); }, "the popup to take taps again");
+    EXPECT_EQ(WalletNow(*this), before);
+    EXPECT_EQ(SentEvents("bundle_purchased").size(), 0);
+
     const int requests = SentEvents("hv_iap_request").size();
 
     Tap("offerBundleBuy");
