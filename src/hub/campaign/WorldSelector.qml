@@ -21,7 +21,7 @@ CampaignScreenGraphics {
     NoAdsButton { x: 12; y: 340 }
 
     PiggyBankCampaignScreenGraphics { id: piggyBank; x: 12; y: 728 }
-    OfferBundleAccesses { id: offerBundles; x: 452; y: 150 }
+    OfferBundleAccesses { id: offerBundles; x: 452; y: 204 }
 
     LowerHud { screen: "Adventure" }
 

@@ -12,7 +12,7 @@ OfferBundleAccessGraphics {
     property alias buttonName: button.objectName
 
     width: 88
-    height: holder.visible ? 104 : 0
+    height: holder.visible ? 86 : 0
     visualsHolder: holder
     openPopupButton: button
     countdownLabel: countdown
@@ -20,14 +20,14 @@ OfferBundleAccessGraphics {
     Item {
         id: holder
         width: access.width
-        height: 104
+        height: 86
         transformOrigin: Item.Center
 
         Button {
             id: button
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 68
-            height: 72
+            width: 62
+            height: 66
             scale: down ? 0.95 : 1
             tone: Theme.gold
 
@@ -37,13 +37,13 @@ OfferBundleAccessGraphics {
                 radius: 18
                 depth: 4
 
-                Picture { id: picture; anchors.centerIn: parent; width: 56; height: 56 }
+                Picture { id: picture; anchors.centerIn: parent; width: 52; height: 52 }
             }
         }
         Pill {
             anchors { horizontalCenter: parent.horizontalCenter; top: button.bottom; topMargin: -6 }
             width: Math.max(64, countdown.width + 14)
-            height: 28
+            height: 26
 
             CountdownLabel { id: countdown; anchors.centerIn: parent; size: 18 }
         }
