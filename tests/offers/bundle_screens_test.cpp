@@ -13,6 +13,7 @@
 #include "offers/bundles/ui/offer_bundle_accesses_controller.h"
 #include "offers/bundles/ui/offer_bundle_popup_graphics.h"
 #include "offers/i_bundle_support_service.h"
+#include "offers/i_struggle_bundle_unlock_service.h"
 #include "offers/purchases/iap_store.h"
 #include "platform/async/time.h"
 #include "platform/services/local_billing.h"
@@ -21,6 +22,7 @@
 #include "storage/i_persistent_data.h"
 #include "support/equipment.h"
 #include "support/game_test.h"
+#include "support/hub_progress.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -233,6 +235,67 @@ TEST_F(BundleScreens, ABoughtStarterBundleGivesItsChestAndCurrenciesOnceThoughAC
     ReturnToTheCampaign(*this);
     EXPECT_FALSE(IsOpen(Screens::OfferBundleStarterPopup));
     EXPECT_EQ(WalletNow(*this), AfterTheStarterBundle(before)) << "given again at the next visit";
+}
+
+// The starter bundle's first offer starts the struggle bundles' cooldown: defeats in world 3 count only once it has
+// passed, and the third brings world 3's bundle, which opens by itself at the next visit to the campaign screen.
+TEST_F(BundleScreens, DefeatsInWorldThreeAfterTheCooldownBringItsStruggleBundle) {
+    BeforeTheInventoryIntroduction(*this);
+    SetHighscore(*this, {.ReachedWorld = 3, .ViewedWorld = 3, .ReachedStage = 4});
+    MeetTheStarterBundle(*this);
+    Tap("offerBundleLater");
+    const auto unlocks = Get<IStruggleBundleUnlockService>();
+    const auto loseThrice = [&] {
+        for (int defeat = 0; defeat < 3; ++defeat)
+            Await(unlocks->TryIncreaseLastWorldDefeatCount(Character::Swordsman));
+    };
+    loseThrice();
+    ReturnToTheCampaign(*this);
+    EXPECT_FALSE(IsOpen(Screens::OfferBundleStrugglePopup)) << "defeats counted within the cooldown";
+    EXPECT_FALSE(CanTap("offerBundleStruggle3"));
+
+    // The starter bundle's 48 hours and the 3 days of cooldown after them.
+    Time::SetWallClock(Time::UtcNow().addDays(5).addSecs(60));
+    loseThrice();
+    ReturnToTheCampaign(*this);
+    RunUntil([] { return IsOpen(Screens::OfferBundleStrugglePopup); }, "world 3's struggle bundle");
+    Advance(1);
+    EXPECT_EQ(LastSent("bundle_unlocked")["product_id"], "com.halvik.dadovudad.rpg.vellmoor.iap.desertbundle");
+    const auto* popup = Find<OfferBundlePopupGraphics>("OfferBundleStrugglePopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Bundle(), OfferBundle::Struggle3);
+    EXPECT_EQ(popup->titleLabel->Text(), "Sunken Sands Rescue");
+    EXPECT_EQ(popup->priceLabel->Text(), "9,99 €");
+    Tap("offerBundleLater");
+    RunUntil([&] { return CanTap("offerBundleStruggle3"); }, "world 3's bundle button");
+    EXPECT_FALSE(CanTap("offerBundleStarter")) << "the starter bundle outlived its 48 hours";
+}
+
+// Two paid purchases that were never given: each visit to the campaign screen gives one, without showing the button,
+// until none is owed; a count below nothing is set back to nothing.
+TEST_F(BundleScreens, EachVisitGivesOnePaidButUndeliveredBundleUntilNoneIsOwed) {
+    BeforeTheInventoryIntroduction(*this);
+    Await(Get<ITutorialService>()->SetSeen(TutorialKey::InventoryIntroduction));
+    Await(Get<IBundleSupportService>()->SetVisualized(OfferBundle::Starter));
+    const Wallet before = WalletNow(*this);
+    Get<IPersistentData>()->SetValue(kStarterId, 2);
+    for (const int owed : {1, 0}) {
+        SCOPED_TRACE(owed);
+        ReturnToTheCampaign(*this);
+        RunUntil([] { return IsOpen(Screens::OfferBundleStarterPopup); }, "the owed bundle");
+        int backPresses = 0;
+        SitThroughTheRewards(*this, Screens::OfferBundleStarterPopup, backPresses);
+        EXPECT_EQ(Pending(), owed);
+        EXPECT_FALSE(CanTap("offerBundleStarter")) << "shown in a visit that delivers";
+    }
+    EXPECT_EQ(WalletNow(*this), AfterTheStarterBundle(AfterTheStarterBundle(before)));
+    EXPECT_EQ(SentEvents("bundle_purchased").size(), 2);
+
+    Get<IPersistentData>()->SetValue(kStarterId, -3);
+    ReturnToTheCampaign(*this);
+    EXPECT_FALSE(IsOpen(Screens::OfferBundleStarterPopup));
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(WalletNow(*this), AfterTheStarterBundle(AfterTheStarterBundle(before)));
 }
 
 // What the popup shows of a discount, and which scene shows which bundle.
