@@ -324,7 +324,9 @@ TEST_F(BundleScreens, ThePopupsOpenQuicklyAndOnlyTheirOwnBundlesRewardClosesThem
                        FindAll<OfferBundlePopupGraphics>().front()->HasOpened();
             },
             "the popup's opening");
-        EXPECT_LT(Time::RealNow() - start, 0.5) << EnumName(bundle).toStdString();
+        const double opening = Time::RealNow() - start;
+        EXPECT_LT(opening, 0.5) << EnumName(bundle).toStdString();
+        std::cout << EnumName(bundle).toStdString() << "'s popup opened in " << opening << " s\n";
         if (bundle == OfferBundle::Starter) break;
         Back();
         RunUntil([] { return !IsOpen(Screens::OfferBundleStrugglePopup); }, "the popup to close");
