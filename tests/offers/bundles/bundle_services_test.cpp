@@ -1,4 +1,7 @@
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <csignal>
 #include <limits>
 
@@ -373,6 +376,61 @@ TEST_F(Bundles, ARemoteEntryOverridesHoursAndQuantitiesButAWrongRewardCountKeeps
     EXPECT_EQ(castle->AvailabilityEpochTime(), 0);
     EXPECT_EQ(quantities(Struggle2), (std::vector{2, 20, 30}));
     EXPECT_EQ(support->GetBundleConfig(Struggle3)->AvailabilityEpochTime(), kDefaultWindow);
+}
+
+// Writes the test store's products without some of them, and with some prices changed.
+void SellOnly(const QStringList& leftOut, const std::map<QString, QString>& prices) {
+    QFile shipped(Application::ShippedFolder() + "/" + LocalBilling::kProductsFileName);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QJsonObject file = QJsonDocument::fromJson(shipped.readAll()).object();
+    QJsonArray products;
+    for (const QJsonValue& value : file["products"].toArray()) {
+        QJsonObject product = value.toObject();
+        const QString id = product["id"].toString();
+        if (leftOut.contains(id)) continue;
+        if (prices.contains(id)) product["price"] = prices.at(id);
+        products.append(product);
+    }
+    file["products"] = products;
+    QFile local(Application::DataFolder() + "/" + LocalBilling::kProductsFileName);
+    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+    local.write(QJsonDocument(file).toJson());
+}
+
+// A bundle's price, its full price and the share saved come from the store; a bundle without its full-price twin
+// shows its own price twice and no discount, one that the store lacks shows "Buy". The purchase event names the
+// bundle, its whole minutes left and the price shown.
+TEST_F(Bundles, PricesAndDiscountComeFromTheBundleAndItsTwinAndTheirEventsNameTheBundle) {
+    SellOnly({OfferBundleNames::GetNoDiscountProductName(Struggle2), OfferBundleNames::GetProductName(Struggle3)},
+             {{OfferBundleNames::GetNoDiscountProductName(Struggle4), "0"}});
+    Ready(*this);
+    const auto support = Get<IBundleSupportService>();
+    const struct {
+        OfferBundle bundle;
+        BundlePricesAndDiscount prices;
+    } cases[] = {{Starter, {"4,99 €", "9,99 €", *Decimal::Parse("0.5005")}},
+                 {Struggle2, {"4,99 €", "4,99 €", Decimal()}},
+                 {Struggle3, {"Buy", "Buy", Decimal()}},
+                 {Struggle4, {"9,99 €", "0,00 €", Decimal()}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.bundle).toStdString());
+        const BundlePricesAndDiscount prices = support->GetPricesAndDiscount(c.bundle);
+        EXPECT_EQ(prices.Price, c.prices.Price);
+        EXPECT_EQ(prices.NoDiscountPrice, c.prices.NoDiscountPrice);
+        EXPECT_EQ(prices.DiscountRatio, c.prices.DiscountRatio);
+        EXPECT_FALSE(support->HasPurchasedIap(c.bundle));
+    }
+
+    Await(SendAnalytics<AnalyticsEventBundlePurchased>(Starter, 3599, support->GetPricesAndDiscount(Starter)));
+    EXPECT_EQ(LastSent("bundle_purchased"), (QVariantMap{{"product_id", OfferBundleNames::GetProductName(Starter)},
+                                                         {"time_left", 59},
+                                                         {"product_cost", "4,99 €"}}));
+    Await(SendAnalytics<AnalyticsEventBundlePurchased>(Struggle3, -5, support->GetPricesAndDiscount(Struggle3)));
+    EXPECT_EQ(LastSent("bundle_purchased")["product_cost"], "Buy");
+    EXPECT_EQ(LastSent("bundle_purchased")["time_left"], 0);
+    Await(SendAnalytics<AnalyticsEventBundleViewed>(Struggle5));
+    EXPECT_EQ(SentEvents("bundle_viewed"), QStringList{"product_id=" + OfferBundleNames::GetProductName(Struggle5)});
+    EXPECT_TRUE(SentEvents("bundle_unlocked").isEmpty());
 }
 
 struct MalformedCase {
