@@ -19,12 +19,16 @@
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "offers/purchases/iap_store.h"
 #include "platform/async/time.h"
+#include "platform/records/sql_connection.h"
 #include "platform/services/local_billing.h"
 #include "platform/system/application.h"
+#include "storage/data_migration.h"
+#include "storage/database_provider.h"
 #include "storage/i_database_service.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
+#include "support/provide_assets.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -247,6 +251,62 @@ TEST_F(Bundles, TheStarterWindowRunsOnTheDevicesClockWithFractionsAndIgnoresTheT
     Time::SetWallClock(unlock.addSecs(10));
     EXPECT_TRUE(starter->ShouldBeActive());
     EXPECT_EQ(starter->GetRemainingSecondsToExpire(), kDefaultWindow - 10);
+}
+
+// A delivery whose step fails (here a chest with nothing to draw from) is logged, lets go of the touch block and
+// still says that it ended, so that the bundle's popup can close; nothing is given and the paid purchase stays owed.
+TEST_F(Bundles, AFailedDeliveryLetsGoOfTouchesSaysItEndedAndKeepsThePurchaseOwed) {
+    QString library = R"({"Empty": {"type": "ProductConfig", "id": "Empty", "icon": "ui/art/chest_golden_closed",
+                                    "rewardType": "Chest", "chestRewardData": {"chestRewardSource": "Manual"}},
+                          "Coins": {"type": "ProductConfig", "id": "Coins", "icon": "ui/art/coin",
+                                    "rewardType": "Currency", "currencyRewardData": {"currencyCredit": "SoftCurrency"}},
+                          "OfferBundleConfigsLibrary": {"type": "OfferBundleConfigsLibrary", "offerBundleConfigs": [)";
+    for (const OfferBundle bundle : OfferBundleNames::All()) {
+        library += QString(R"(%1{"OfferBundle": "%2", "OfferBundleConfig": {"type": "OfferBundleConfig",
+            "offerBundle": "%2", "productConfigs": [{"ProductConfig": "@Coins", "Quantity": 50},
+            {"ProductConfig": "@Empty", "Quantity": 1}]}})")
+                       .arg(bundle == Starter ? "" : ",", EnumName(bundle));
+    }
+    ProvideAssets(OfferBundleConfigsLibrary::kArchive, (library + "]}}").toUtf8());
+    ExpectError("Empty has no chest for the player's progress");
+    Ready(*this);
+    const Ref<IBundle> starter = BundleOf(Starter);
+    Get<IPersistentData>()->SetValue(starter->GetProductId(), 1);
+    const int coins = Balance(Credits::SoftCurrency);
+    GivenCount given(Starter);
+
+    Await(starter->GiveRewards());
+    EXPECT_EQ(given.count, 1);
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins);
+    EXPECT_EQ(Pending(Starter), 1);
+    EXPECT_FALSE(starter->WasPreviouslyPurchased());
+    EXPECT_TRUE(SentEvents("bundle_give_rewards").isEmpty());
+}
+
+// A save from before the unlock time was kept in epoch seconds has its bundles' state carried over, once.
+TEST_F(EngineTest, AnOlderBundleTableIsCarriedOverToEpochSeconds) {
+    const QString path = Application::DataFolder() + "/Older.db";
+    {
+        SqlConnection file(path);
+        file.CreateTable(SchemaOf<DataMigrationDao>());
+        file.InsertOrReplace(DataMigrationDao{DataMigration::kApplication, "0.1.0"});
+        file.CreateTable(SchemaOf<BundleDao>());
+        file.InsertOrReplace(
+            BundleDao{"starter", true, true, QDateTime(QDate(2024, 3, 1), QTime(8, 30, 15, 900), Qt::UTC)});
+        file.InsertOrReplace(BundleDao{"castle", false, false, QDateTime(QDate(1970, 1, 1), QTime(0, 0, 1), Qt::UTC)});
+    }
+    const auto provider = DatabaseProvider::Create("Older", path, DataMigrationOptions::Update);
+    Await(provider->Initialized());
+    auto rows = Await(provider->GetDatabase()->GetTable<OfferBundleDao>());
+    std::ranges::sort(rows, {}, &OfferBundleDao::BundleId);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].BundleId, "castle");
+    EXPECT_EQ(rows[0].LastUnlockEpochTime, 1);
+    EXPECT_EQ(rows[1].BundleId, "starter");
+    EXPECT_TRUE(rows[1].IsUnlocked && rows[1].WasPreviouslyPurchased);
+    EXPECT_EQ(rows[1].LastUnlockEpochTime, QDateTime(QDate(2024, 3, 1), QTime(8, 30, 15), Qt::UTC).toSecsSinceEpoch());
+    EXPECT_EQ(Await(provider->GetDatabase()->GetTable<BundleDao>()).size(), 2);
 }
 
 class StruggleBundles : public GameTest {
