@@ -28,6 +28,7 @@
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
+#include "support/player/campaign.h"
 #include "support/provide_assets.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
@@ -382,6 +383,17 @@ TEST_F(StruggleBundles, DefeatsInTheLastWorldOpenItsBundleAfterACooldownOnTheGam
     EXPECT_TRUE(bundle->ShouldBeActive());
     EXPECT_EQ(bundle->GetRemainingSecondsToExpire(), kDefaultWindow);
     EXPECT_FALSE(Await(support->WasVisualized(Struggle3)));
+}
+
+// Runs lost in world 3 and ended through the game's own screens are counted, and bring world 3's bundle.
+TEST_F(GameTest, RunsLostInTheLastWorldBringItsStruggleBundle) {
+    Campaign campaign(*this, {.world = 3}, 1);
+    for (int run = 0; run < 3; ++run) campaign.PlayRun();
+    ASSERT_EQ(campaign.Report()["wins"].toInt(), 0);
+    EXPECT_EQ(Await(StruggleBundleUnlockDao::GetData(Character::Swordsman)).LastWorldDefeatCount, 3);
+    Await(Get<IBundleSupportService>()->UpdateUnlockPersistenceCache());
+    EXPECT_TRUE(BundleOf(Struggle3)->ShouldBeActive());
+    EXPECT_FALSE(BundleOf(Struggle2)->ShouldBeActive());
 }
 
 // A bought struggle bundle sets the cooldown from its delivery, so it does not open again at once.
