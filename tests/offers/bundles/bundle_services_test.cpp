@@ -32,6 +32,7 @@
 #include "support/provide_assets.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
+#include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
@@ -171,6 +172,14 @@ TEST_F(Bundles, ABoughtStarterDeliversItsChestAndCurrenciesOnceAndASecondDeliver
     ASSERT_TRUE(starter->ShouldBeActive());
     const Owned before = OwnedNow(*this);
     GivenCount given(Starter);
+    const auto hud = Get<IGlobalHud>();
+    ASSERT_TRUE(hud->HasWallet(Credits::SoftCurrency) && hud->HasWallet(Credits::HardCurrency));
+    hud->HideWallet(Credits::HardCurrency);
+    const auto wallets = [&] {
+        return QList<bool>{hud->IsWalletShown(Credits::SoftCurrency), hud->IsWalletAutoUpdate(Credits::SoftCurrency),
+                           hud->IsWalletShown(Credits::HardCurrency), hud->IsWalletAutoUpdate(Credits::HardCurrency)};
+    };
+    const QList<bool> walletsBefore = wallets();
 
     const auto bought = StartBuying(starter);
     const auto doubleTap = StartBuying(starter);
@@ -183,6 +192,7 @@ TEST_F(Bundles, ABoughtStarterDeliversItsChestAndCurrenciesOnceAndASecondDeliver
     PlayDelivery(*this, given.count, 1);
 
     EXPECT_EQ(OwnedNow(*this), WithStarter(before));
+    EXPECT_EQ(wallets(), walletsBefore);
     EXPECT_EQ(Pending(Starter), 0);
     EXPECT_TRUE(starter->WasPreviouslyPurchased());
     EXPECT_FALSE(starter->ShouldBeActive());
