@@ -7,6 +7,7 @@
 #include "offers/bundles/offer_bundle_config.h"
 #include "offers/i_bundle_support_service.h"
 #include "platform/system/error.h"
+#include "storage/writes_together.h"
 
 namespace vellmoor {
 
@@ -22,6 +23,7 @@ bool ReUnlockableWithExpirationDecorator::ShouldBeActive() {
     if (WasPreviouslyPurchased() || !HasValidDuration()) {
         if (!showCondition_()) return false;
         const QString id = GetProductId();
+        const WritesTogether together;
         save_->SetBundleLastUnlockTime(id, BundleEpoch::UtcNow());
         save_->SetBundleWasPreviouslyPurchased(id, false);
         // The new window counts as not shown yet.
