@@ -266,13 +266,14 @@ TEST_F(Bundles, TheStarterWindowRunsOnTheDevicesClockWithFractionsAndIgnoresTheT
 
 // A delivery whose step fails (here a chest with nothing to draw from) is logged, lets go of the touch block and
 // still says that it ended, so that the bundle's popup can close; nothing is given and the paid purchase stays owed.
+// A bundle that the library lacks is left out, with an error, and the others are offered.
 TEST_F(Bundles, AFailedDeliveryLetsGoOfTouchesSaysItEndedAndKeepsThePurchaseOwed) {
     QString library = R"({"Empty": {"type": "ProductConfig", "id": "Empty", "icon": "ui/art/chest_golden_closed",
                                     "rewardType": "Chest", "chestRewardData": {"chestRewardSource": "Manual"}},
                           "Coins": {"type": "ProductConfig", "id": "Coins", "icon": "ui/art/coin",
                                     "rewardType": "Currency", "currencyRewardData": {"currencyCredit": "SoftCurrency"}},
                           "OfferBundleConfigsLibrary": {"type": "OfferBundleConfigsLibrary", "offerBundleConfigs": [)";
-    for (const OfferBundle bundle : OfferBundleNames::All()) {
+    for (const OfferBundle bundle : {Starter, Struggle2, Struggle3, Struggle4}) {
         library += QString(R"(%1{"OfferBundle": "%2", "OfferBundleConfig": {"type": "OfferBundleConfig",
             "offerBundle": "%2", "productConfigs": [{"ProductConfig": "@Coins", "Quantity": 50},
             {"ProductConfig": "@Empty", "Quantity": 1}]}})")
@@ -280,7 +281,11 @@ TEST_F(Bundles, AFailedDeliveryLetsGoOfTouchesSaysItEndedAndKeepsThePurchaseOwed
     }
     ProvideAssets(OfferBundleConfigsLibrary::kArchive, (library + "]}}").toUtf8());
     ExpectError("Empty has no chest for the player's progress");
+    ExpectError("BundleRewardSetConfig not found for Struggle5 on Library");
+    ExpectError("Could not get Bundle with id: " + OfferBundleNames::GetProductName(Struggle5));
     Ready(*this);
+    EXPECT_FALSE(BundleOf(Struggle5));
+    EXPECT_TRUE(BundleOf(Struggle4));
     const Ref<IBundle> starter = BundleOf(Starter);
     Get<IPersistentData>()->SetValue(starter->GetProductId(), 1);
     const int coins = Balance(Credits::SoftCurrency);
