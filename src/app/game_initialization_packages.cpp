@@ -45,6 +45,17 @@
 
 namespace vellmoor {
 
+namespace {
+
+// The support service comes first, once the purchase store exists: the bundles are built from its library.
+Task<Ref<BundleService>> CreateOfferBundles(Task<Ref<IAPStore>> store, Ref<IDatabaseProvider> provider) {
+    const Ref<BundleSupportService> support = co_await BundleSupportService::Create(co_await store);
+    GameServices::RegisterService<IBundleSupportService>(support);
+    co_return co_await BundleService::Create(std::make_shared<BundleFactory>(store.Result(), support), provider);
+}
+
+}  // namespace
+
 Task<> GameInitialization::InitializeHVServices() {
     const auto loggerConfigLoad = BundleResources::LoadAssetAsync<LoggerConfig>("logger-config", "LoggerConfig");
 
@@ -175,15 +186,11 @@ Task<> GameInitialization::InitializeHVServices() {
     GameServices::RegisterService<IIAPService>(iap);
 
     BeginStep(0.44f, "HV Offer Bundles");
-    const auto bundleSupport = co_await BundleSupportService::Create(co_await store);
-    GameServices::RegisterService<IBundleSupportService>(bundleSupport);
-    const auto bundleFactory = std::make_shared<BundleFactory>(store.Result(), bundleSupport);
-    Tracker::RegisterWhenReady<IBundleService>(
-        BundleService::Create(bundleFactory, databases.Result()->GetDatabaseProvider()));
+    Tracker::RegisterWhenReady<IBundleService>(CreateOfferBundles(store, databases.Result()->GetDatabaseProvider()));
     RegisterUnlessPresent<ICampaignOffers>(StandInFor<ICampaignOffers>());
 
     UpdateLoadingText("Struggle Bundles");
-    GameServices::RegisterService<IStruggleBundleUnlockService>(co_await StruggleBundleUnlockService::Create());
+    Tracker::RegisterWhenReady<IStruggleBundleUnlockService>(StruggleBundleUnlockService::Create());
     UpdateLoadingProgress(0.445f);
 
     co_await Tracker::WaitForPendingInitializations();

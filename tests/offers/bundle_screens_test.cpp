@@ -43,7 +43,6 @@ const QString kStarterId = "com.halvik.dadovudad.rpg.vellmoor.iap.starterbundle"
 struct Wallet {
     int coins;
     int crystals;
-    int rareKeys;
     int items;
     bool operator==(const Wallet&) const = default;
 };
@@ -53,12 +52,12 @@ int Balance(Credits credit) {
 }
 
 Wallet WalletNow(GameHarness& game) {
-    return {Balance(SoftCurrency), Balance(HardCurrency), Balance(RareChestKey),
+    return {Balance(SoftCurrency), Balance(HardCurrency),
             static_cast<int>(game.Await(Get<IInventoryService>()->LoadAndGetEquipments(Character::None)).size())};
 }
 
 Wallet AfterTheStarterBundle(Wallet before) {
-    return {before.coins + 5000, before.crystals + 250, before.rareKeys + 2, before.items + 1};
+    return {before.coins + 5000, before.crystals + 300, before.items + 1};
 }
 
 int Pending() {
@@ -156,10 +155,10 @@ TEST_F(BundleScreens, TheStarterBundleOpensOnceTheInventoryIsIntroducedThenCount
     const auto* popup = Find<OfferBundlePopupGraphics>("OfferBundleStarterPopup");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->priceLabel->Text(), "4,99 €");
-    EXPECT_EQ(popup->noDiscountPriceLabel->Text(), "12,99 €");
-    // 4.99 of 12.99 saves 61.6 %, which the badge rounds down.
-    EXPECT_EQ(popup->discountPercentageLabel->Text(), "61%");
-    EXPECT_EQ(popup->infoHolder->childItems().size(), 4);
+    EXPECT_EQ(popup->noDiscountPriceLabel->Text(), "9,99 €");
+    // 4.99 of 9.99 saves 50.05 %, which the badge rounds down.
+    EXPECT_EQ(popup->discountPercentageLabel->Text(), "50%");
+    EXPECT_EQ(popup->infoHolder->childItems().size(), 3);
     EXPECT_TRUE(popup->countdownLabel->label->Text().startsWith("1d 23h"))
         << popup->countdownLabel->label->Text().toStdString();
 
@@ -383,15 +382,14 @@ bool WasPaid(const QString& folder) {
 void WriteWallet(const QString& path, const Wallet& wallet) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        QString("%1 %2 %3 %4").arg(wallet.coins).arg(wallet.crystals).arg(wallet.rareKeys).arg(wallet.items).toUtf8());
+    file.write(QString("%1 %2 %3").arg(wallet.coins).arg(wallet.crystals).arg(wallet.items).toUtf8());
 }
 
 Wallet ReadWallet(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QStringList parts = QString(file.readAll()).split(' ');
-    return {parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt(), parts.value(3).toInt()};
+    return {parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt()};
 }
 
 // The game is killed on frames right after the player accepts the starter bundle's test purchase. Paid, it is given at

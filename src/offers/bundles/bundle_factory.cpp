@@ -6,7 +6,7 @@
 #include "offers/bundles/bundle_rewards.h"
 #include "offers/bundles/offer_bundle_config.h"
 #include "offers/i_bundle_support_service.h"
-#include "platform/system/error.h"
+#include "storage/writes_together.h"
 
 namespace vellmoor {
 
@@ -22,6 +22,7 @@ bool ReUnlockableWithExpirationDecorator::ShouldBeActive() {
     if (WasPreviouslyPurchased() || !HasValidDuration()) {
         if (!showCondition_()) return false;
         const QString id = GetProductId();
+        const WritesTogether together;
         save_->SetBundleLastUnlockTime(id, BundleEpoch::UtcNow());
         save_->SetBundleWasPreviouslyPurchased(id, false);
         // The new window counts as not shown yet.
@@ -79,20 +80,16 @@ Ref<IBundle> StruggleBundlesCreator::CreateStruggle(OfferBundle bundle, Ref<Bund
         basic, [bundle] { return UnlockCondition(bundle); }, config.AvailabilityEpochTime(), save);
 }
 
-const OfferBundleConfig& BundleFactory::ConfigOf(OfferBundle bundle) const {
-    const Ref<const OfferBundleConfig> config = bundleSupportService_->GetBundleConfig(bundle);
-    if (!config) throw Error("The offer bundle " + EnumName(bundle) + " has no config, so it cannot be built");
-    return *config;
-}
-
 std::map<QString, Ref<IBundle>> BundleFactory::CreateBundles(Ref<BundlesSave> save) {
     std::map<QString, Ref<IBundle>> bundles;
-    const Ref<IBundle> starter = StarterBundleCreator::Create(save, hvShop_, ConfigOf(OfferBundle::Starter));
-    bundles[starter->GetProductId()] = starter;
-    for (const OfferBundle bundle :
-         {OfferBundle::Struggle2, OfferBundle::Struggle3, OfferBundle::Struggle4, OfferBundle::Struggle5}) {
-        const Ref<IBundle> struggle = StruggleBundlesCreator::CreateStruggle(bundle, save, hvShop_, ConfigOf(bundle));
-        bundles[struggle->GetProductId()] = struggle;
+    for (const OfferBundle bundle : OfferBundleNames::All()) {
+        // The library has logged the bundle that it lacks; the others are offered all the same.
+        const Ref<const OfferBundleConfig> config = bundleSupportService_->GetBundleConfig(bundle);
+        if (!config) continue;
+        const Ref<IBundle> built = bundle == OfferBundle::Starter
+                                       ? StarterBundleCreator::Create(save, hvShop_, *config)
+                                       : StruggleBundlesCreator::CreateStruggle(bundle, save, hvShop_, *config);
+        bundles[built->GetProductId()] = built;
     }
     return bundles;
 }

@@ -57,12 +57,10 @@ public:
     BundleFactory(Ref<IAPStore> store, Ref<IBundleSupportService> bundleSupportService)
         : hvShop_(std::move(store)), bundleSupportService_(std::move(bundleSupportService)) {}
 
-    // Throws when the library lacks one of the five configs.
+    // The starter bundle, then the struggle bundles of worlds 2 to 5; a bundle without a config is left out.
     std::map<QString, Ref<IBundle>> CreateBundles(Ref<BundlesSave> save) override;
 
 private:
-    const OfferBundleConfig& ConfigOf(OfferBundle bundle) const;
-
     Ref<IAPStore> hvShop_;
     Ref<IBundleSupportService> bundleSupportService_;
 };

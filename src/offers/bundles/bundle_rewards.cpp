@@ -50,7 +50,8 @@ Task<> BundleRewardFromConfig::Give(std::function<void()> alongside) {
     const Lifetime delivery("delivering " + productId);
     Get<ITouchBlockerService>()->BlockTouch(delivery);
     ++running_;
-    bool granted = false;
+    // Whether this delivery has the word that the bundle's rewards were given: it gave them, or it failed.
+    bool hasEnded = false;
     try {
         const Ref<const OfferBundleConfig> config = support->GetBundleConfig(offerBundle_);
         if (!config) throw Error("There is no config to deliver " + productId);
@@ -60,14 +61,14 @@ Task<> BundleRewardFromConfig::Give(std::function<void()> alongside) {
         Task<> cooldown;
         {
             const WritesTogether together;
-            granted = GiveRewardsLogic(rewards, shown, alongside);
+            hasEnded = GiveRewardsLogic(rewards, shown, alongside);
             // The struggle cooldown counts from this delivery.
-            if (granted) {
+            if (hasEnded) {
                 cooldown = Get<IStruggleBundleUnlockService>()->SetFarthestBundleExpiration(Character::Swordsman,
                                                                                             Epoch::Now());
             }
         }
-        if (granted) {
+        if (hasEnded) {
             Get<IQuestServiceWrapper>()->RaiseEvent(QuestObjectiveEnum::IapBought, 1, false);
             co_await cooldown;
             co_await support->UpdateUnlockPersistenceCache();
@@ -78,13 +79,13 @@ Task<> BundleRewardFromConfig::Give(std::function<void()> alongside) {
         }
     } catch (const std::exception&) {
         LogException(LoggerTags::Bundles);
-        granted = true;
+        hasEnded = true;
     }
     RestoreWallets();
     Get<ITouchBlockerService>()->UnblockTouch(delivery);
     --running_;
-    // A delivery that found nothing to give leaves the word to the one that is giving.
-    if (granted || running_ == 0) support->RaiseOnBundleRewardGivenEvent(offerBundle_);
+    // A delivery that found nothing to give leaves the word to one of the same bundle that is still giving.
+    if (hasEnded || running_ == 0) support->RaiseOnBundleRewardGivenEvent(offerBundle_);
 }
 
 Task<std::vector<BundleRewardFromConfig::Prepared>> BundleRewardFromConfig::Prepare(

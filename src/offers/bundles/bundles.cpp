@@ -3,6 +3,7 @@
 #include "analytics/analytics_event.h"
 #include "offers/bundles/bundle_epoch.h"
 #include "offers/purchases/iap_store.h"
+#include "storage/writes_together.h"
 
 namespace vellmoor {
 
@@ -82,6 +83,8 @@ bool UnlockableDecorator::IsUnlocked() {
     const bool holds = showCondition_();
     const QString id = GetProductId();
     if (holds && !save_->GetBundleIsUnlocked(id)) {
+        // Both or neither: an unlock saved without its time would read as long expired.
+        const WritesTogether together;
         save_->SetBundleIsUnlocked(id, true);
         save_->SetBundleLastUnlockTime(id, BundleEpoch::UtcNow());
     }

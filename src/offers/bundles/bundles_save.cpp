@@ -87,10 +87,11 @@ void BundlesSave::SetBundleLastUnlockTime(const QString& id, const QDateTime& ti
 }
 
 void BundlesSave::InitializeBundlesSave(const std::vector<QString>& ids) {
+    std::vector<OfferBundleDao> rows;
     for (const QString& id : ids) {
-        if (saveDataCache_.contains(id)) continue;
-        Write(RowOf(id, 0));
+        if (!saveDataCache_.contains(id)) rows.push_back(RowOf(id, 0));
     }
+    if (!rows.empty()) database_->InsertData(rows);
 }
 
 void BundlesSave::Write(const OfferBundleDao& row) {

@@ -39,8 +39,9 @@ public:
     virtual const std::vector<Ref<IBundleReward>>& Rewards() const = 0;
     // Buys the bundle; a bought bundle delivers its rewards by itself.
     virtual void TryPurchase(PurchaseCallback callback) = 0;
-    // Delivers a paid purchase, marks the bundle bought and reports it. Ends when the rewards have been shown.
-    // Nobody needs to wait for it.
+    // Delivers a purchase that the purchase service counted as paid (the count under the product id), marks the
+    // bundle bought in the same transaction and reports it; without such a purchase it gives nothing. Ends when the
+    // rewards have been shown. Nobody needs to wait for it.
     virtual Task<> GiveRewards() = 0;
     virtual QString GetProductId() const = 0;
     // Whether the bundle is offered now. Asking may record its first unlock or a re-unlock.

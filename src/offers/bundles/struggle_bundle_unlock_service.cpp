@@ -34,7 +34,9 @@ Task<> StruggleBundleUnlockDao::TryCreateTableWithDefaultData() {
     for (const StruggleBundleUnlockDao& row : co_await database->GetTable<StruggleBundleUnlockDao>()) {
         std::erase(heroes, row.CharacterId);
     }
-    for (const int hero : heroes) database->InsertData(StruggleBundleUnlockDao{hero});
+    std::vector<StruggleBundleUnlockDao> rows;
+    for (const int hero : heroes) rows.push_back({hero});
+    if (!rows.empty()) database->InsertData(rows);
 }
 
 Task<Ref<StruggleBundleUnlockService>> StruggleBundleUnlockService::Create() {

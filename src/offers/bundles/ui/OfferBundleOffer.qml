@@ -66,11 +66,10 @@ Item {
                 CountdownLabel { id: countdown; anchors.centerIn: parent; size: 22; color: Theme.gold }
             }
         }
-        Grid {
+        Column {
             id: products
-            anchors.horizontalCenter: parent.horizontalCenter
-            columns: 2
-            spacing: 10
+            width: parent.width
+            spacing: 8
         }
         Caption { id: cta; width: parent.width; size: 18 }
         Row {

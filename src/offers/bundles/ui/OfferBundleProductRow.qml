@@ -1,15 +1,12 @@
 import QtQuick
 import Vellmoor
 
-// One product of a bundle: its picture, then its name over how many of it come in the bundle.
+// One product of a bundle on a line of its own: its picture, how many of it come in the bundle, and its name.
 OfferBundleProductInfoGraphics {
     id: row
 
-    // Currency rows show the amount alone, gold and large.
-    property bool currency: false
-
-    width: 206
-    height: 70
+    width: 424
+    height: 58
     nameLabel: name
     countLabel: count
     icon: picture
@@ -17,15 +14,24 @@ OfferBundleProductInfoGraphics {
     nonCurrencyCountPrefix: "x"
 
     Plate { anchors.fill: parent; radius: 14; tone: Theme.plum }
-    Picture { id: picture; x: 6; anchors.verticalCenter: parent.verticalCenter; width: 58; height: 58 }
-    Column {
-        x: 70
-        width: row.width - 78
+    Picture { id: picture; x: 10; anchors.verticalCenter: parent.verticalCenter; width: 50; height: 50 }
+    Caption {
+        id: count
+        x: 72
+        width: 104
+        height: 40
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 0
-
-        Caption { id: count; width: parent.width; height: 28; align: Qt.AlignLeft; size: 24; color: Theme.gold }
-        // Two lines for the longer names of chests.
-        Caption { id: name; width: parent.width; height: 34; align: Qt.AlignLeft | Qt.AlignVCenter; size: 16 }
+        align: Qt.AlignLeft | Qt.AlignVCenter
+        size: 28
+        color: Theme.gold
+    }
+    Caption {
+        id: name
+        x: 180
+        width: row.width - 192
+        height: 44
+        anchors.verticalCenter: parent.verticalCenter
+        align: Qt.AlignLeft | Qt.AlignVCenter
+        size: 20
     }
 }

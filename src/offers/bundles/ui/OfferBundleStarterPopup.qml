@@ -14,7 +14,7 @@ OfferBundlePopupGraphics {
     purchaseButton: offer.purchaseButton
     transactionFeedback: offer.transactionFeedback
     infoGraphicsTemplate: Component { OfferBundleProductRow { } }
-    infoGraphicsTemplateCurrency: Component { OfferBundleProductRow { currency: true; nonCurrencyCountPrefix: "" } }
+    infoGraphicsTemplateCurrency: Component { OfferBundleProductRow { nonCurrencyCountPrefix: "" } }
     infoHolder: offer.infoHolder
     chestIcon: offer.chestIcon
     chestIconBackground: offer.chestIconBackground
@@ -25,7 +25,7 @@ OfferBundlePopupGraphics {
     PopupFrame {
         id: frame
         tone: Theme.gold
-        contentHeight: 606
+        contentHeight: 640
 
         OfferBundleOffer { id: offer; tone: Theme.gold }
     }
