@@ -1,5 +1,7 @@
 #include "offers/bundles/bundle_rewards.h"
 
+#include <QScopeGuard>
+
 #include "core/logging/i_logger.h"
 #include "core/logging/logger_tags.h"
 #include "core/time/epoch.h"
@@ -50,18 +52,27 @@ Task<> BundleRewardFromConfig::Give(std::function<void()> alongside) {
     const Lifetime delivery("delivering " + productId);
     Get<ITouchBlockerService>()->BlockTouch(delivery);
     ++running_;
-    // Whether this delivery has the word that the bundle's rewards were given: it gave them, or it failed.
-    bool hasEnded = false;
+    // Whether this delivery has the word that the bundle's rewards were given: it gave them, failed or was stopped.
+    bool hasEnded = true;
+    // What is still to be shown: each currency leaves it once its wallet is as it was.
+    const auto shown = std::make_shared<RewardsAnimationCacheData>();
+    // However the delivery ends, the wallets and touches are let go and the bundle's popup may close.
+    const auto ending = qScopeGuard([&] {
+        RestoreWallets(*shown);
+        if (const auto blocker = GameServices::GetService<ITouchBlockerService>()) blocker->UnblockTouch(delivery);
+        --running_;
+        // A delivery that found nothing to give leaves the word to one of the same bundle that is still giving.
+        if (hasEnded || running_ == 0) support->RaiseOnBundleRewardGivenEvent(offerBundle_);
+    });
     try {
         const Ref<const OfferBundleConfig> config = support->GetBundleConfig(offerBundle_);
         if (!config) throw Error("There is no config to deliver " + productId);
         const std::vector<Prepared> rewards = co_await Prepare(config);
 
-        RewardsAnimationCacheData shown;
         Task<> cooldown;
         {
             const WritesTogether together;
-            hasEnded = GiveRewardsLogic(rewards, shown, alongside);
+            hasEnded = GiveRewardsLogic(rewards, *shown, alongside);
             // The struggle cooldown counts from this delivery.
             if (hasEnded) {
                 cooldown = Get<IStruggleBundleUnlockService>()->SetFarthestBundleExpiration(Character::Swordsman,
@@ -72,7 +83,7 @@ Task<> BundleRewardFromConfig::Give(std::function<void()> alongside) {
             Get<IQuestServiceWrapper>()->RaiseEvent(QuestObjectiveEnum::IapBought, 1, false);
             co_await cooldown;
             co_await support->UpdateUnlockPersistenceCache();
-            co_await AnimateRewards(std::move(shown));
+            co_await AnimateRewards(shown);
             if (const auto lowerHud = GameServices::GetService<ILowerHudService>()) lowerHud->UpdateLowerHud(true);
         } else {
             LogWarning(LoggerTags::Bundles, productId + " has no paid purchase waiting; nothing is given");
@@ -81,11 +92,6 @@ Task<> BundleRewardFromConfig::Give(std::function<void()> alongside) {
         LogException(LoggerTags::Bundles);
         hasEnded = true;
     }
-    RestoreWallets();
-    Get<ITouchBlockerService>()->UnblockTouch(delivery);
-    --running_;
-    // A delivery that found nothing to give leaves the word to one of the same bundle that is still giving.
-    if (hasEnded || running_ == 0) support->RaiseOnBundleRewardGivenEvent(offerBundle_);
 }
 
 Task<std::vector<BundleRewardFromConfig::Prepared>> BundleRewardFromConfig::Prepare(
@@ -136,34 +142,32 @@ void BundleRewardFromConfig::TryGiveCurrencySetAnimationData(RewardsAnimationCac
         hud->SetWalletAutoUpdate(credit, false);
         const bool wasShown = hud->IsWalletShown(credit);
         if (!wasShown) hud->TryShowWallet(credit);
-        const RewardsAnimationCacheData::CurrencyData data{credit, amount, wasShown, wasAutoUpdating};
-        shown.CurrencyDatas.push_back(data);
-        switchedWallets_.push_back(data);
+        shown.CurrencyDatas.push_back({credit, amount, wasShown, wasAutoUpdating});
     }
     GrantCurrency(credit, amount, source_);
 }
 
-Task<> BundleRewardFromConfig::AnimateRewards(RewardsAnimationCacheData shown) {
-    for (const ChestPopupRewardData& chest : shown.ChestPopupRewardDatas) {
+Task<> BundleRewardFromConfig::AnimateRewards(Ref<RewardsAnimationCacheData> shown) {
+    for (const ChestPopupRewardData& chest : shown->ChestPopupRewardDatas) {
         co_await PopupChestGraphics::OpenAndWaitUntilItsClosed(chest);
     }
-    const auto hud = Get<IGlobalHud>();
-    for (const auto& currency : shown.CurrencyDatas) {
+    const auto hud = GameServices::GetService<IGlobalHud>();
+    if (!hud) co_return;
+    while (!shown->CurrencyDatas.empty()) {
+        const RewardsAnimationCacheData::CurrencyData currency = shown->CurrencyDatas.front();
         co_await Seconds(kDelayBetweenWalletShowAndAnimation);
         co_await hud->AnimateCurrencyToWallet(currency.Credit, currency.Quantity);
         co_await Seconds(kDelayBetweenAnimationAndWalletHide);
         if (!currency.WasWalletShown) hud->HideWallet(currency.Credit);
         hud->SetWalletAutoUpdate(currency.Credit, currency.WasWalletAutoUpdating);
-        const auto switched =
-            std::ranges::find(switchedWallets_, currency.Credit, &RewardsAnimationCacheData::CurrencyData::Credit);
-        if (switched != switchedWallets_.end()) switchedWallets_.erase(switched);
+        shown->CurrencyDatas.erase(shown->CurrencyDatas.begin());
     }
 }
 
-void BundleRewardFromConfig::RestoreWallets() {
+void BundleRewardFromConfig::RestoreWallets(const RewardsAnimationCacheData& shown) {
     const auto hud = GameServices::GetService<IGlobalHud>();
-    for (const auto& currency : std::exchange(switchedWallets_, {})) {
-        if (!hud) break;
+    if (!hud) return;
+    for (const auto& currency : shown.CurrencyDatas) {
         if (!currency.WasWalletShown) hud->HideWallet(currency.Credit);
         hud->SetWalletAutoUpdate(currency.Credit, currency.WasWalletAutoUpdating);
         if (currency.WasWalletAutoUpdating) hud->SyncWalletAmount(currency.Credit);

@@ -41,16 +41,15 @@ private:
     bool GiveRewardsLogic(const std::vector<Prepared>& rewards, RewardsAnimationCacheData& shown,
                           const std::function<void()>& alongside);
     void TryGiveCurrencySetAnimationData(RewardsAnimationCacheData& shown, Credits credit, int amount);
-    Task<> AnimateRewards(RewardsAnimationCacheData shown);
-    void RestoreWallets();
+    Task<> AnimateRewards(Ref<RewardsAnimationCacheData> shown);
+    // Puts back the wallets of the currencies that were not flown in.
+    static void RestoreWallets(const RewardsAnimationCacheData& shown);
 
     OfferBundle offerBundle_;
     AnalyticsSourceType source_;
     AnalyticsSourceType chestSource_;
     // Deliveries of this bundle under way.
     int running_ = 0;
-    // Wallets switched for a fly-in and not yet put back.
-    std::vector<RewardsAnimationCacheData::CurrencyData> switchedWallets_;
 };
 
 // A fixed amount of one currency.
