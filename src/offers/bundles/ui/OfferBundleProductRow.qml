@@ -15,23 +15,28 @@ OfferBundleProductInfoGraphics {
 
     Plate { anchors.fill: parent; radius: 14; tone: Theme.plum }
     Picture { id: picture; x: 10; anchors.verticalCenter: parent.verticalCenter; width: 50; height: 50 }
-    Caption {
-        id: count
+    Row {
         x: 72
-        width: 104
-        height: 40
-        anchors.verticalCenter: parent.verticalCenter
-        align: Qt.AlignLeft | Qt.AlignVCenter
-        size: 28
-        color: Theme.gold
-    }
-    Caption {
-        id: name
-        x: 180
-        width: row.width - 192
-        height: 44
-        anchors.verticalCenter: parent.verticalCenter
-        align: Qt.AlignLeft | Qt.AlignVCenter
-        size: 20
+        width: row.width - 84
+        height: parent.height
+        spacing: 14
+
+        Caption {
+            id: count
+            anchors.verticalCenter: parent.verticalCenter
+            maxWidth: 120
+            height: 40
+            wrap: false
+            size: 28
+            color: Theme.gold
+        }
+        Caption {
+            id: name
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - count.width - parent.spacing
+            height: 44
+            align: Qt.AlignLeft | Qt.AlignVCenter
+            size: 20
+        }
     }
 }
