@@ -23,11 +23,11 @@
 #include "offers/ads/ads.h"
 #include "offers/ads/ads_service.h"
 #include "offers/ads/local_ad_sdk.h"
-#include "offers/i_bundle_support_service.h"
-#include "offers/i_campaign_offers.h"
+#include "offers/bundles/bundle_factory.h"
+#include "offers/bundles/bundle_support_service.h"
+#include "offers/bundles/struggle_bundle_unlock_service.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
-#include "offers/i_struggle_bundle_unlock_service.h"
 #include "offers/piggybank/piggy_bank_service.h"
 #include "offers/piggybank/ui/piggy_bank_popups.h"
 #include "offers/purchases/iap_service.h"
@@ -45,6 +45,17 @@
 #include "ui/screen_flow/touch_blocker_service.h"
 
 namespace vellmoor {
+
+namespace {
+
+// The support service comes first, once the purchase store exists: the bundles are built from its library.
+Task<Ref<BundleService>> CreateOfferBundles(Task<Ref<IAPStore>> store, Ref<IDatabaseProvider> provider) {
+    const Ref<BundleSupportService> support = co_await BundleSupportService::Create(co_await store);
+    GameServices::RegisterService<IBundleSupportService>(support);
+    co_return co_await BundleService::Create(std::make_shared<BundleFactory>(store.Result(), support), provider);
+}
+
+}  // namespace
 
 Task<> GameInitialization::InitializeHVServices() {
     const auto loggerConfigLoad = BundleResources::LoadAssetAsync<LoggerConfig>("logger-config", "LoggerConfig");
@@ -146,7 +157,7 @@ Task<> GameInitialization::InitializeHVServices() {
     TestPurchaseSheetGraphics::UseForTestPurchases();
     RegisterUnlessPresent<IBillingSdk>(std::make_shared<LocalBilling>());
     const auto iap = std::make_shared<IAPService>();
-    Tracker::RegisterWhenReady<IAPStore>(iap->InitAndGetHvShop(
+    const auto store = Tracker::RegisterWhenReady<IAPStore>(iap->InitAndGetHvShop(
         Get<IAnalytics>(), databases.Result()->GetDatabaseProvider(), databases.Result(), Get<IBillingSdk>()));
 
     BeginStep(0.375f, "HV Local Notifications");
@@ -178,11 +189,10 @@ Task<> GameInitialization::InitializeHVServices() {
     GameServices::RegisterService<IIAPService>(iap);
 
     BeginStep(0.44f, "HV Offer Bundles");
-    RegisterUnlessPresent<IBundleSupportService>(StandInFor<IBundleSupportService>());
-    RegisterUnlessPresent<ICampaignOffers>(StandInFor<ICampaignOffers>());
+    Tracker::RegisterWhenReady<IBundleService>(CreateOfferBundles(store, databases.Result()->GetDatabaseProvider()));
 
     UpdateLoadingText("Struggle Bundles");
-    RegisterUnlessPresent<IStruggleBundleUnlockService>(StandInFor<IStruggleBundleUnlockService>());
+    Tracker::RegisterWhenReady<IStruggleBundleUnlockService>(StruggleBundleUnlockService::Create());
     UpdateLoadingProgress(0.445f);
 
     co_await Tracker::WaitForPendingInitializations();

@@ -5,11 +5,16 @@
 
 namespace vellmoor {
 
-// Counts defeats in a hero's last world, after enough of which a bundle is offered.
+// Decides when a struggle bundle may be offered: after enough defeats in the hero's last unlocked world, and only
+// once a cooldown has passed since the farthest struggle offer ended. Times are on the game clock.
 class IStruggleBundleUnlockService : public Service {
 public:
+    // The moment, in seconds since 1970 UTC on the game clock, at which the latest offer ends or ended.
+    virtual Task<> SetFarthestBundleExpiration(Character hero, qint64 nextBundleExpirationEpochTime) = 0;
+    // Counts a defeat in the hero's last unlocked world, unless the cooldown is still running.
     virtual Task<> TryIncreaseLastWorldDefeatCount(Character hero) = 0;
     virtual Task<> ResetWorldDefeatCount(Character hero) = 0;
+    virtual Task<bool> CanUnlockAnyStruggleBundle(Character hero) = 0;
 };
 
 }  // namespace vellmoor

@@ -201,8 +201,9 @@ TEST_F(QuestsPopupRestart, FromAnEmptySaveTheyUnlockInRealRunsPayOnceAndStartOve
         EXPECT_TRUE(BadgeLit(game));
 
         auto& popup = OpenPopup(game);
-        // The runs were the swordsman's; the day's login came with the menu.
-        EXPECT_EQ(Rows(popup), "visit 1/1 claim, heroes 1/1 claim, bosses 0/2 go, shop 0/1 go");
+        // The runs were the swordsman's; the day's login came with the menu. With this seed one of the runs
+        // beats world two's boss.
+        EXPECT_EQ(Rows(popup), "visit 1/1 claim, heroes 1/1 claim, bosses 1/2 go, shop 0/1 go");
         const QString before = Wallets();
         for (const QString id : {"visit", "heroes"}) {
             game.Tap(Row(popup, id)->claimButton);
@@ -234,7 +235,7 @@ TEST_F(QuestsPopupRestart, FromAnEmptySaveTheyUnlockInRealRunsPayOnceAndStartOve
         const QString paid = ReadWholeFile(wallets);
         EXPECT_EQ(Wallets(), paid);
         auto& popup = OpenPopup(game);
-        EXPECT_EQ(Rows(popup), "bosses 0/2 go, shop 0/1 go, visit 1/1 done, heroes 1/1 done");
+        EXPECT_EQ(Rows(popup), "bosses 1/2 go, shop 0/1 go, visit 1/1 done, heroes 1/1 done");
         const auto chest = popup.Milestones().front();
         EXPECT_EQ(chest->Look(), "opened");
         game.TapAt(Middle(Row(popup, "visit")->completedVisual));

@@ -295,6 +295,8 @@ struct CountedDefeats : IStruggleBundleUnlockService {
         return {};
     }
     Task<> ResetWorldDefeatCount(Character) override { return {}; }
+    Task<> SetFarthestBundleExpiration(Character, qint64) override { return {}; }
+    Task<bool> CanUnlockAnyStruggleBundle(Character) override { return Task<bool>::Completed(false); }
     int count = 0;
 };
 

@@ -99,7 +99,8 @@ TEST_F(Store, TheFirstVisitShowsTheChestsAndLaterOnesWhatWasAskedFor) {
 }
 
 // The store reads a little before it is pushed. Meanwhile taps and the back key start nothing else, and a screen
-// that was already on its way arrives first: either would meet the store's push in its transition.
+// that was already on its way goes first and the store stays shut: either would meet the store's push in its
+// transition.
 TEST_F(Store, NothingElseStartsWhileTheStoreIsOnItsWay) {
     OpenCampaign();
     const auto flow = Get<IScreenFlowController>();
@@ -115,7 +116,9 @@ TEST_F(Store, NothingElseStartsWhileTheStoreIsOnItsWay) {
     ASSERT_TRUE(flow->IsInTransition());
     Await(StoreGraphics::Open(None));
     Await(std::move(menu));
-    RunUntil(arrived, "the store after the main menu");
+    RunUntil([&] { return Screen() == Screens::MainMenu && !flow->IsInTransition(); }, "the main menu");
+    OpenCampaign();
+    OpenStore(None);
 }
 
 TEST_F(Store, ChestsAreBoughtByPointerForAKeyForCoinsAndForCrystalsAndOpened) {

@@ -5,6 +5,7 @@
 #include "engagement/i_privacy_policy_gdpr.h"
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "hub/main_menu/main_menu_graphics.h"
+#include "offers/i_bundle_support_service.h"
 #include "offers/piggybank/piggy_bank_service.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_persistent_data.h"
@@ -32,6 +33,8 @@ void GameHarness::BecomeReturningPlayer() {
     int& startedRuns = progression->GetRunProgression(CombatModeType::Standard).StartedRuns;
     startedRuns = std::max(startedRuns, 1);
     Await(progression->UpdateProgressionDaoFromCache(CombatModeType::Standard));
+    // And has been offered every bundle before, so that no bundle's popup opens by itself over the campaign screen.
+    for (const OfferBundle bundle : OfferBundleNames::All()) Await(Get<IBundleSupportService>()->SetVisualized(bundle));
 }
 
 void GameHarness::OpenMainMenu() {

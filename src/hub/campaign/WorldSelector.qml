@@ -21,7 +21,7 @@ CampaignScreenGraphics {
     NoAdsButton { x: 12; y: 340 }
 
     CampaignPiggyBank { id: piggyBank; x: 12; y: 728 }
-    OfferBundleAccessesController { id: offerBundles; x: 476; y: 156 }
+    OfferBundleAccesses { id: offerBundles; x: 452; y: 204 }
 
     LowerHud { screen: "Adventure" }
 

@@ -2,7 +2,7 @@
 
 #include "economy/loot/loot_to_hud_graphics.h"
 #include "hub/campaign/world_selector_graphics.h"
-#include "offers/campaign_offer_views.h"
+#include "offers/bundles/ui/offer_bundle_accesses_controller.h"
 #include "offers/piggybank/ui/piggy_bank_campaign_screen_graphics.h"
 #include "ui/widgets/tweeners.h"
 

@@ -11,6 +11,7 @@
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
 #include "offers/ads/i_ads_service.h"
+#include "offers/bundles/offer_bundle.h"
 #include "platform/assets/asset_types.h"
 #include "platform/async/time.h"
 #include "platform/services/currency.h"
@@ -87,7 +88,7 @@ Task<IAPDAO> GetIAPData() {
 }
 
 bool IAPService::IsBundleProduct(const QString& productId) {
-    return productId.contains("iap.bundle");
+    return OfferBundleNames::IsBundle(productId);
 }
 
 bool IAPService::IsPiggyBankProduct(const QString& productId) {

@@ -53,8 +53,8 @@ Task<> StoreGraphics::Open(StoreAnchor focus, PurchaseOfferLocation offerLocatio
     auto reset = qScopeGuard([] { isOpen_ = false; });
     // The products and the chests that they name are read beside the frames, not in the one that makes the cards.
     co_await BundleResources::LoadAllAssetsAsync<ProductConfig>(kProductsArchive);
-    // A screen that was already on its way when the store was asked for arrives first.
-    co_await Until([flow] { return !flow->IsInTransition(); });
+    // Meanwhile the player may have set off for another screen, which goes first.
+    if (flow->IsInTransition()) co_return;
     co_await flow->PushScreen(Screens::StoreScene);
     reset.dismiss();
 }

@@ -1,5 +1,6 @@
 #include "idle/timed_rewards_config.h"
 #include "inventory/equipment_library.h"
+#include "offers/bundles/offer_bundle_config.h"
 #include "offers/purchases/iap_service.h"
 #include "playtest/content_check.h"
 #include "store/daily/daily_store_pool_config.h"
@@ -203,6 +204,12 @@ CONTENT_CHECK("daily store pools") {
 CONTENT_CHECK("store products") {
     std::set<EquipmentEnum> catalogue;
     for (const auto& [address, item] : content.All<EquipmentEntry>()) catalogue.insert(item->Id);
+    // What an offer bundle gives is paid for with the bundle, and has no price of its own.
+    std::set<const ProductConfig*> bundleRewards;
+    for (const auto& [address, bundle] : content.All<OfferBundleConfig>()) {
+        for (const BundleRewardProductEntry& entry : bundle->productConfigs)
+            bundleRewards.insert(entry.ProductConfig.get());
+    }
     std::map<QString, QString> ids;
     for (const auto& [address, product] : content.All<ProductConfig>()) {
         content.Require(!product->id.isEmpty(), address, "has no id");
@@ -214,7 +221,7 @@ CONTENT_CHECK("store products") {
         content.Require(!product->icon.isEmpty(), address, "has no icon");
         content.Require(!product->hasGenericIndex || product->genericIndex >= 1, address,
                         "has a world below the first as its genericIndex");
-        CheckPrices(content, address, *product);
+        if (!bundleRewards.contains(product.get())) CheckPrices(content, address, *product);
         CheckReward(content, address, *product, catalogue);
     }
     content.counts["products"] = static_cast<int>(ids.size());

@@ -1,0 +1,96 @@
+#include "offers/bundles/struggle_bundle_unlock_service.h"
+
+#include <ranges>
+
+#include "content/remote_config/i_remote_config.h"
+#include "content/remote_config/remote_config_getter.h"
+#include "core/logging/logger_tags.h"
+#include "core/logging/verbose_log.h"
+#include "core/time/epoch.h"
+#include "storage/i_database_service.h"
+
+namespace vellmoor {
+
+namespace {
+
+void Verbose(const QString& message) {
+    VerboseLog::TryLog(VerboseLoggingGroup::Bundles, LoggerTags::Bundles, message);
+}
+
+}  // namespace
+
+Task<StruggleBundleUnlockDao> StruggleBundleUnlockDao::GetData(Character hero) {
+    const int id = static_cast<int>(hero);
+    const auto row = co_await GameDatabase()->GetObjectOrDefault<StruggleBundleUnlockDao>("CharacterId", id);
+    co_return row.value_or(StruggleBundleUnlockDao{id});
+}
+
+Task<> StruggleBundleUnlockDao::TryCreateTableWithDefaultData() {
+    std::vector<int> heroes;
+    for (const Character hero : EnumValues<Character>()) {
+        if (static_cast<int>(hero) >= 0) heroes.push_back(static_cast<int>(hero));
+    }
+    const Ref<IDatabase> database = GameDatabase();
+    for (const StruggleBundleUnlockDao& row : co_await database->GetTable<StruggleBundleUnlockDao>()) {
+        std::erase(heroes, row.CharacterId);
+    }
+    std::vector<StruggleBundleUnlockDao> rows;
+    for (const int hero : heroes) rows.push_back({hero});
+    if (!rows.empty()) database->InsertData(rows);
+}
+
+Task<Ref<StruggleBundleUnlockService>> StruggleBundleUnlockService::Create() {
+    const Ref<StruggleBundleUnlockService> service(new StruggleBundleUnlockService());
+    co_await StruggleBundleUnlockDao::TryCreateTableWithDefaultData();
+    service->unlockRemoteConfig_ = RemoteConfigGetter::GetOrDefault<StruggleBundleUnlockRemoteConfig>();
+    if (!Epoch::ValidateDayHourMinute(service->unlockRemoteConfig_.MinCooldownBetweenBundles)) {
+        LogError(LoggerTags::Bundles, "The struggle bundles' cooldown \"" +
+                                          service->unlockRemoteConfig_.MinCooldownBetweenBundles +
+                                          "\" is no \"0d0h0m\"; the built-in values apply");
+        service->unlockRemoteConfig_ = IRemoteConfig::Deserialize<StruggleBundleUnlockRemoteConfig>(
+            StruggleBundleUnlockRemoteConfig::kRemoteKey,
+            Get<IRemoteConfig>()->GetDefaultValue(StruggleBundleUnlockRemoteConfig::kRemoteKey));
+    }
+    service->cooldownSeconds_ = Epoch::ParseDayHourMinute(service->unlockRemoteConfig_.MinCooldownBetweenBundles);
+    co_return service;
+}
+
+bool StruggleBundleUnlockService::IsCooldownOver(const StruggleBundleUnlockDao& row) const {
+    return row.FarthestExpirationEpochTime + cooldownSeconds_ < Epoch::Now();
+}
+
+Task<> StruggleBundleUnlockService::SetFarthestBundleExpiration(Character hero, qint64 nextBundleExpirationEpochTime) {
+    Verbose(QString("Setting Farthest Bundle Expiration for %1 to %2")
+                .arg(EnumName(hero), Epoch::ToDateTime(nextBundleExpirationEpochTime).toString(Qt::ISODate)));
+    co_await UpdateColumn<StruggleBundleUnlockDao>("CharacterId", static_cast<int>(hero), "FarthestExpirationEpochTime",
+                                                   nextBundleExpirationEpochTime);
+}
+
+Task<> StruggleBundleUnlockService::TryIncreaseLastWorldDefeatCount(Character hero) {
+    StruggleBundleUnlockDao row = co_await StruggleBundleUnlockDao::GetData(hero);
+    if (!IsCooldownOver(row)) {
+        Verbose("Can't increase. Still in unlock cooldown");
+        co_return;
+    }
+    ++row.LastWorldDefeatCount;
+    co_await GameDatabase()->InsertData(row);
+}
+
+Task<> StruggleBundleUnlockService::ResetWorldDefeatCount(Character hero) {
+    Verbose("Resetting World Defeat Count for " + EnumName(hero));
+    co_await UpdateColumn<StruggleBundleUnlockDao>("CharacterId", static_cast<int>(hero), "LastWorldDefeatCount", 0);
+}
+
+Task<bool> StruggleBundleUnlockService::CanUnlockAnyStruggleBundle(Character hero) {
+    const StruggleBundleUnlockDao row = co_await StruggleBundleUnlockDao::GetData(hero);
+    QString reason;
+    if (!IsCooldownOver(row)) {
+        reason = "Cooldown between bundles is not over yet";
+    } else if (row.LastWorldDefeatCount < unlockRemoteConfig_.MinDefeatsOnLastWorld) {
+        reason = QString("Not enough Defeats %1").arg(row.LastWorldDefeatCount);
+    }
+    Verbose(QString("For %1: %2. %3").arg(EnumName(hero), reason.isEmpty() ? "Can Unlock" : "Can't Unlock", reason));
+    co_return reason.isEmpty();
+}
+
+}  // namespace vellmoor
