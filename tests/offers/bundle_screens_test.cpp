@@ -179,6 +179,10 @@ TEST_F(BundleScreens, TheStarterBundleOpensOnceTheInventoryIsIntroducedThenCount
     Time::SetWallClock(Time::UtcNow().addSecs(bundle->GetRemainingSecondsToExpire() - 3));
     ReturnToTheCampaign(*this);
     EXPECT_FALSE(IsOpen(Screens::OfferBundleStarterPopup));
+    // The campaign screen's queue may reach the buttons a little after the screen arrives; by the offer's end the
+    // countdown has run out with it.
+    RunUntil([&] { return bundle->GetRemainingSecondsToExpire() < 0; }, "the offer's end");
+    Step(2);
     EXPECT_FALSE(CanTap("offerBundleStarter")) << "the countdown outlived the offer";
     Time::SetWallClock(Time::UtcNow().addSecs(-60));
     ReturnToTheCampaign(*this);

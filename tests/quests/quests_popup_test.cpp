@@ -178,6 +178,7 @@ QString Wallets() {
 TEST_F(QuestsPopupRestart, FromAnEmptySaveTheyUnlockInRealRunsPayOnceAndStartOverAtMidnightAndOnMonday) {
     options.now = Utc(2, 18);
     const QString wallets = folder.filePath("wallets");
+    const QString bossesRow = folder.filePath("bosses");
     Launch([&](GameHarness& game) {
         SetQuests();
         Campaign campaign(game, {.world = 2}, 1);
@@ -191,19 +192,24 @@ TEST_F(QuestsPopupRestart, FromAnEmptySaveTheyUnlockInRealRunsPayOnceAndStartOve
         const auto quests = Get<IQuestServiceWrapper>();
         const double energy = Balance(Credits::Energy);
         Player player(game, Policy::Named("greedy", 1));
+        int won = 0;
         for (int runs = 0; !game.Await(quests->IsQuestSystemAvailable());) {
             ASSERT_LT(runs++, 6) << "No run got past world two's first stage";
             Get<ICredits>()->SetCredits(Credits::Energy, energy, "test");
-            player.PlayRun(2);
+            won += player.PlayRun(2) ? 1 : 0;
         }
+        // Each won run beat world two's boss, and the quest counts them from its unlock on: the runs' outcome
+        // depends on the seed and on how long the hub's animations take between them.
+        ASSERT_LT(won, 2);
+        const QString bosses = QString("bosses %1/2 go").arg(won);
+        WriteWholeFile(bossesRow, bosses.toUtf8());
         // The player tapped on through the announcements on the way back to the campaign screen.
         EXPECT_FALSE(game.Await(Get<IFeatureUnlockService>()->WillFeatureShowUnlock(FeatureUnlockName::Quests)));
         EXPECT_TRUE(BadgeLit(game));
 
         auto& popup = OpenPopup(game);
-        // The runs were the swordsman's; the day's login came with the menu. With this seed one of the runs
-        // beats world two's boss.
-        EXPECT_EQ(Rows(popup), "visit 1/1 claim, heroes 1/1 claim, bosses 1/2 go, shop 0/1 go");
+        // The runs were the swordsman's; the day's login came with the menu.
+        EXPECT_EQ(Rows(popup), "visit 1/1 claim, heroes 1/1 claim, " + bosses + ", shop 0/1 go");
         const QString before = Wallets();
         for (const QString id : {"visit", "heroes"}) {
             game.Tap(Row(popup, id)->claimButton);
@@ -235,7 +241,7 @@ TEST_F(QuestsPopupRestart, FromAnEmptySaveTheyUnlockInRealRunsPayOnceAndStartOve
         const QString paid = ReadWholeFile(wallets);
         EXPECT_EQ(Wallets(), paid);
         auto& popup = OpenPopup(game);
-        EXPECT_EQ(Rows(popup), "bosses 1/2 go, shop 0/1 go, visit 1/1 done, heroes 1/1 done");
+        EXPECT_EQ(Rows(popup), ReadWholeFile(bossesRow) + ", shop 0/1 go, visit 1/1 done, heroes 1/1 done");
         const auto chest = popup.Milestones().front();
         EXPECT_EQ(chest->Look(), "opened");
         game.TapAt(Middle(Row(popup, "visit")->completedVisual));

@@ -192,9 +192,11 @@ TEST_F(PiggyBank, AFullBankIsOnOfferForOneDayOfTheGameClockThenItsPointsAreLostA
     ASSERT_TRUE(Await(Bank()->IsPiggyBankFull()));
     const qint64 start = Epoch::Now();
     EXPECT_EQ(SecondsLeft(*this), Epoch::Day);
-    EXPECT_EQ(Await(PiggyBankSystemDao::GetCurrentBankExpirationEpochTimestamp(GameDatabase())), start + Epoch::Day);
+    // The ask reads the save over a few frames, which may cross into the next second.
+    const qint64 end = Await(PiggyBankSystemDao::GetCurrentBankExpirationEpochTimestamp(GameDatabase()));
+    EXPECT_GE(end, start + Epoch::Day);
+    EXPECT_LE(end, start + Epoch::Day + 1);
 
-    const qint64 end = start + Epoch::Day;
     Time::SetWallClock(Time::UtcNow().addSecs(5 * Epoch::Hour));
     EXPECT_NEAR(SecondsLeft(*this), 19 * Epoch::Hour, 2);
     Epoch::SetDebug(true);

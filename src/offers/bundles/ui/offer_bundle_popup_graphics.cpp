@@ -5,6 +5,7 @@
 
 #include "cloud/i_cloud_save_service.h"
 #include "content/localization/i_localization.h"
+#include "core/audio/i_audio_wrapper_service.h"
 #include "core/logging/verbose_log.h"
 #include "offers/bundles/i_bundle_service.h"
 #include "offers/bundles/offer_bundle_config.h"
@@ -105,6 +106,8 @@ void OfferBundlePopupGraphics::AwakeFirstSetup() {
         if (!isPaused) StartCountdown();
     });
     transactionFeedback->setVisible(false);
+    // Its chord lands as the opening ends.
+    PlaySfx(SoundNames::OFFERBUNDLEAPPEAR);
 }
 
 void OfferBundlePopupGraphics::CloseablePopupAfterOpeningSetup() {

@@ -130,9 +130,9 @@ PiggyBankViewPopupGraphics {
         Clip {
             name: "PiggyBankBreakS"
             length: 2.2
-            Cue { at: 0; onReached: bank.Play("shake") }
-            Cue { at: 0.26; onReached: bank.Play("crack") }
-            Cue { at: 0.46; onReached: bank.Play("break") }
+            Cue { at: 0; name: "PiggyBankShake"; onReached: bank.Play("shake") }
+            Cue { at: 0.26; name: "PiggyBankCrack"; onReached: bank.Play("crack") }
+            Cue { at: 0.46; name: "PiggyBankBreak"; onReached: bank.Play("break") }
             Track { target: bank; property: "scale"; keys: [0, 1, 0.44, 1, 0.52, 1.1, 0.64, 1, 1, 1]; ease: Easing.OutQuad }
             Track { target: glow; property: "opacity"; keys: [0, 0, 0.44, 0, 0.56, 0.9, 1, 0.45] }
             Track { target: badge; property: "opacity"; keys: [0, 1, 0.46, 1, 0.56, 0] }
@@ -140,9 +140,9 @@ PiggyBankViewPopupGraphics {
         Clip {
             name: "PiggyBankBreakM"
             length: 2.5
-            Cue { at: 0; onReached: bank.Play("shake") }
-            Cue { at: 0.26; onReached: bank.Play("crack") }
-            Cue { at: 0.46; onReached: bank.Play("break") }
+            Cue { at: 0; name: "PiggyBankShake"; onReached: bank.Play("shake") }
+            Cue { at: 0.26; name: "PiggyBankCrack"; onReached: bank.Play("crack") }
+            Cue { at: 0.46; name: "PiggyBankBreak"; onReached: bank.Play("break") }
             Track { target: bank; property: "scale"; keys: [0, 1, 0.44, 1, 0.52, 1.16, 0.64, 1, 1, 1]; ease: Easing.OutQuad }
             Track { target: glow; property: "opacity"; keys: [0, 0, 0.44, 0, 0.56, 0.9, 1, 0.45] }
             Track { target: badge; property: "opacity"; keys: [0, 1, 0.46, 1, 0.56, 0] }
@@ -150,9 +150,9 @@ PiggyBankViewPopupGraphics {
         Clip {
             name: "PiggyBankBreakL"
             length: 2.8
-            Cue { at: 0; onReached: bank.Play("shake") }
-            Cue { at: 0.26; onReached: bank.Play("crack") }
-            Cue { at: 0.46; onReached: bank.Play("break") }
+            Cue { at: 0; name: "PiggyBankShake"; onReached: bank.Play("shake") }
+            Cue { at: 0.26; name: "PiggyBankCrack"; onReached: bank.Play("crack") }
+            Cue { at: 0.46; name: "PiggyBankBreak"; onReached: bank.Play("break") }
             Track { target: bank; property: "scale"; keys: [0, 1, 0.44, 1, 0.52, 1.22, 0.64, 1, 1, 1]; ease: Easing.OutQuad }
             Track { target: glow; property: "opacity"; keys: [0, 0, 0.44, 0, 0.56, 0.9, 1, 0.45] }
             Track { target: badge; property: "opacity"; keys: [0, 1, 0.46, 1, 0.56, 0] }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/audio/i_audio_wrapper_service.h"
 #include "core/game_services.h"
 #include "offers/i_piggy_bank_service.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -39,7 +40,10 @@ void PiggyBankAccessButtonGraphics::PlayShrinkAndHideBarAnimation() {
 }
 
 void PiggyBankAccessButtonGraphics::IncrementHcCounterAndBar(int amount) {
-    if (!IsDestroyed()) Start(Increment(amount));
+    if (IsDestroyed()) return;
+    // Each point that flies in drops into the bank.
+    PlaySfx(SoundNames::PIGGYPOINTDROP);
+    Start(Increment(amount));
 }
 
 void PiggyBankAccessButtonGraphics::Show() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/audio/i_audio_wrapper_service.h"
 #include "core/game_services.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
@@ -67,6 +68,8 @@ Routine PiggyBankViewPopupGraphics::BeforeOpeningAnimation() {
 }
 
 Task<> PiggyBankViewPopupGraphics::Setup() {
+    // The break's cues are named after the sounds of the bank shaking, cracking and bursting open.
+    popupAnimationController->OnCue.Subscribe(this, [](const QString& cue) { PlaySfx(cue); });
     Get<IGlobalHud>()->HideCharacterButton();
     PiggyBankPopups::Instance()->isViewPopupOpen_ = true;
     const auto piggy = Get<IPiggyBankService>();
