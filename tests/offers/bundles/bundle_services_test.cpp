@@ -165,7 +165,7 @@ TEST(OfferBundleNames, NameEachBundleAndKnowOnlyTheirOwnProducts) {
 
 // The starter bundle is bought by a test purchase: its chest and currencies come once, the pending count is back to
 // 0, the bundle is gone for good, and the struggle cooldown counts from the delivery. A second tap while the
-// purchase runs and a second delivery of the same purchase give nothing.
+// purchase runs and a second delivery of the same purchase, during the first or after it, give nothing.
 TEST_F(Bundles, ABoughtStarterDeliversItsChestAndCurrenciesOnceAndASecondDeliveryGivesNothing) {
     Ready(*this);
     const Ref<IBundle> starter = BundleOf(Starter);
@@ -189,7 +189,13 @@ TEST_F(Bundles, ABoughtStarterDeliversItsChestAndCurrenciesOnceAndASecondDeliver
     RunUntil([&] { return bought->calls > 0; }, "the purchase's answer");
     EXPECT_TRUE(bought->succeeded);
     EXPECT_EQ(bought->reason, "Unknown");
+    // A second delivery while the first runs finds the purchase settled and leaves the word to the first.
+    const Task<> meanwhile = starter->GiveRewards();
     PlayDelivery(*this, given.count, 1);
+    Advance(2);
+    EXPECT_TRUE(meanwhile.IsCompleted());
+    EXPECT_EQ(given.count, 1);
+    EXPECT_EQ(Logged("has no paid purchase waiting").size(), 1);
 
     EXPECT_EQ(OwnedNow(*this), WithStarter(before));
     EXPECT_EQ(wallets(), walletsBefore);
