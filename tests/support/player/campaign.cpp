@@ -1,5 +1,7 @@
 #include "support/player/campaign.h"
 
+#include <QJsonArray>
+
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "engagement/i_privacy_policy_gdpr.h"
@@ -88,6 +90,7 @@ void Campaign::PlayRun() {
         outfitter_.OpenChests();
     }
     const int world = NextWorld();
+    if (setup_.playsOn && worlds_[world].runs == 0) worlds_[world].enteredWith = Outfit();
     const bool won = player_.PlayRun(world);
     wins_ += won;
     ++runs_;
@@ -95,6 +98,21 @@ void Campaign::PlayRun() {
     ++record.runs;
     record.wins += won;
     if (won && record.firstWin == 0) record.firstWin = record.runs;
+}
+
+QJsonObject Campaign::Outfit() const {
+    const auto inventory = Get<IInventoryService>();
+    QJsonArray worn;
+    for (const Ref<Equipment>& item : game_.Await(inventory->GetEquippedEquipments(setup_.hero)).ToList()) {
+        if (!item || !item->IsKnown()) continue;
+        worn.append(QJsonObject{{"item", EnumName(item->Entry->Id)},
+                                {"tier", EnumName(item->Tier)},
+                                {"level", item->Level},
+                                {"power", game_.Await(item->GetFinalPower(setup_.hero))}});
+    }
+    return {{"worn", worn},
+            {"items", static_cast<int>(game_.Await(inventory->LoadAndGetEquipments(setup_.hero)).size())},
+            {"coins", Get<ICredits>()->GetCreditValue(Credits::SoftCurrency)}};
 }
 
 int Campaign::NextWorld() const {
@@ -179,8 +197,10 @@ QJsonObject Campaign::Report() const {
     if (setup_.playsOn) {
         QJsonObject worlds;
         for (const auto& [world, record] : worlds_) {
-            worlds[QString::number(world)] =
-                QJsonObject{{"runs", record.runs}, {"wins", record.wins}, {"first_win", record.firstWin}};
+            worlds[QString::number(world)] = QJsonObject{{"runs", record.runs},
+                                                         {"wins", record.wins},
+                                                         {"first_win", record.firstWin},
+                                                         {"entered_with", record.enteredWith}};
         }
         report["worlds"] = worlds;
     }

@@ -45,7 +45,7 @@ public:
     // `runs`, `wins`, `battles`, `first_battle_wins` (runs whose opening fight was won), `patrol_claims` (the patrol
     // is collected from the hub before a run whenever its badge shows), and by encounter: `lost_at`, and in
     // `encounters` the mean turns and hit points lost. Playing on, also by world, in `worlds`: the runs, the wins, and
-    // which run was the first won there.
+    // which run was the first won there, and the hero's outfit on first going in (`entered_with`).
     QJsonObject Report() const;
 
 private:
@@ -53,10 +53,15 @@ private:
         int runs = 0;
         int wins = 0;
         int firstWin = 0;
+        // The hero's outfit before the first run there.
+        QJsonObject enteredWith;
     };
 
     // The world of the next run when playing on: the furthest the hero has reached.
     int NextWorld() const;
+    // What the hero wears now (item, tier, level and the stat it gives), how many of the hero's items the inventory
+    // holds and the coins left.
+    QJsonObject Outfit() const;
     void CollectPatrolIfDue();
 
     GameHarness& game_;
