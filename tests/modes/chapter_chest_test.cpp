@@ -215,8 +215,38 @@ TEST_F(ChapterChests, TheCurrentChestIsTheFirstUnclaimedOne) {
     EXPECT_EQ(Await(service->GetDisplayChests()).at(1).state, ChestState::Claimable);
     service->ClaimCurrentChestReward();
     CollectRewards(*this);
+    Advance(3);
     EXPECT_EQ(Coins(), coins + 200);
     EXPECT_EQ(Await(service->GetNumberOfClaimedChests(Character::Swordsman)), 6);
+    // The claimed chests after it are passed over: the last one is current again.
+    window.clear();
+    for (const ChestDataWithState& chest : Await(service->GetDisplayChests())) window.push_back(chest.data.Id);
+    EXPECT_THAT(window, testing::ElementsAre("swordsman-3", "swordsman-4", "swordsman-5"));
+}
+
+// A remote list that is no list of chests, or whose chests cannot make the tracks, gives way to the built-in chests,
+// with an error in the log.
+class ChapterChestRemote : public GameTest {
+protected:
+    void ExpectTheBuiltInChests(const QString& remote) {
+        SetRemoteValue(ChapterChestRemoteConfig::kRemoteKey, remote);
+        ExpectError("ChapterChests");
+        Boot();
+        SetSwordsman(*this, 1);
+        const auto window = Await(Get<IChapterChestService>()->GetDisplayChests());
+        ASSERT_EQ(window.size(), 4);
+        EXPECT_EQ(window.front().data.UnlockRule.BattleIndex, 2) << "The built-in first chest";
+    }
+};
+
+TEST_F(ChapterChestRemote, AValueThatIsNoListGivesWay) {
+    ExpectTheBuiltInChests(R"({"ChapterChestProgression": 3})");
+}
+
+TEST_F(ChapterChestRemote, AListWithAHeroSplitInTwoGivesWay) {
+    ChapterChestRemoteConfig split = Tracks();
+    std::swap(split.ChapterChestProgression[4], split.ChapterChestProgression[5]);
+    ExpectTheBuiltInChests(JsonText(ToJson(split)));
 }
 
 // What check-content refuses of a chest list.

@@ -4,6 +4,7 @@
 
 #include "content/remote_config/remote_config_getter.h"
 #include "core/game_services.h"
+#include "core/logging/i_logger.h"
 #include "economy/currency_analytics_data.h"
 #include "economy/rewards/i_generic_reward_service.h"
 #include "modes/chapter_chest/chapter_chest_analytics.h"
@@ -30,8 +31,15 @@ QString ExpectedId(Character character, int position) {
 
 }  // namespace
 
+// A remote list that cannot make the tracks gives way to the built-in one.
 Task<Ref<ChapterChestService>> ChapterChestService::Create(Ref<IDatabase> database) {
-    co_return co_await Create(std::move(database), RemoteConfigGetter::GetOrDefault<ChapterChestRemoteConfig>());
+    ChapterChestRemoteConfig config = RemoteConfigGetter::GetOrDefault<ChapterChestRemoteConfig>();
+    if (const QString fault = FaultOf(config); !fault.isEmpty()) {
+        const QString key = ChapterChestRemoteConfig::kRemoteKey;
+        LogError(PackageLogTags::RemoteConfig, "Remote value [" + key + "] rejected: " + fault);
+        config = IRemoteConfig::Deserialize<ChapterChestRemoteConfig>(key, Get<IRemoteConfig>()->GetDefaultValue(key));
+    }
+    co_return co_await Create(std::move(database), std::move(config));
 }
 
 Task<Ref<ChapterChestService>> ChapterChestService::Create(Ref<IDatabase> database, ChapterChestRemoteConfig config) {
@@ -128,21 +136,19 @@ Task<> ChapterChestService::ClaimCurrentChestReward() {
 // The claimed row, the rewards and the move to the next chest are saved in one transaction, so a kill at any frame
 // leaves the chest paid and claimed, or neither.
 Task<> ChapterChestService::Claim() {
-    const Ref<ChapterChestService> self = RefTo(this);
     const Character character = SelectedCharacter();
     const ChapterChestData chest = GetCharacterChestInfo(character).CurrentChest();
-    if (co_await GetChestState(chest, std::nullopt) != ChestState::Claimable) co_return;
+    std::vector<QString> claimedIds = co_await ChapterChestDao::GetAllClaimedChestIds(database_);
+    if (co_await GetChestState(chest, claimedIds) != ChestState::Claimable) co_return;
 
     const std::vector<GenericRewardAmount> rewards = co_await GenericRewardAssetLoader::GetAllRewards(chest.Rewards);
     const bool shouldUpdateTrackGraphics = ShouldUpdateTrackGraphics(co_await GetDisplayChests());
     const QString sourceName = CurrencySourceNames::Get(AnalyticsSourceType::ChapterChests) + '_' + chest.Id;
-    const auto alongside = [this, character, chest] {
+    // Claims wait for each other, so the ids read above are still all that are claimed.
+    const auto alongside = [this, character, chest, claimedIds]() mutable {
         ChapterChestDao::AddClaimedChest(chest, database_);
-        CharChestTrackInfo& claimedTrack = GetCharacterChestInfo(character);
-        std::vector<QString> claimedIds;
-        for (std::size_t index = 0; index <= static_cast<std::size_t>(claimedTrack.currentChestIndex); ++index)
-            claimedIds.push_back(claimedTrack.chests[index].Id);
-        claimedTrack.MoveToFirstUnclaimed(claimedIds);
+        claimedIds.push_back(chest.Id);
+        GetCharacterChestInfo(character).MoveToFirstUnclaimed(claimedIds);
     };
     co_await Get<IGenericRewardService>()->GiveRewardsTogether(rewards, AnalyticsSourceType::ChapterChests, alongside,
                                                                sourceName);
@@ -243,7 +249,6 @@ Task<> ChapterChestService::ReportUnlocks() {
 // The stored index drops to the highest chest at or below it that is claimed or ready, so that reached chests past
 // a hero's current one are reported again once they can be claimed.
 Task<> ChapterChestService::AdjustLastChestUnlockedIfNeeded() {
-    const Ref<ChapterChestService> self = RefTo(this);
     for (const Character character : co_await Get<IProgressionManager>()->GetUnlockedCharacters()) {
         if (!characterChestTrackInfo_.contains(character)) continue;
         const int last = co_await ChapterChestAnalyticsDao::GetLastChestUnlockedIndexForCharacter(character, database_);

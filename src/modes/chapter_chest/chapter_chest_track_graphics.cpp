@@ -112,7 +112,6 @@ Task<> ChapterChestTrackGraphics::SetHighScoreTexts() {
 }
 
 Task<> ChapterChestTrackGraphics::SetUpChestGraphics() {
-    const Ref<ChapterChestTrackGraphics> self = RefTo(this);
     SetUpChestGraphics(co_await Get<IChapterChestService>()->GetDisplayChests());
 }
 
