@@ -4,6 +4,7 @@
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "modes/chapter_chest/chapter_chest_service.h"
+#include "modes/chapter_chest/chapter_chest_tables.h"
 #include "modes/chapter_chest/chapter_chest_track_graphics.h"
 #include "platform/records/json.h"
 #include "platform/text/label.h"
@@ -222,6 +223,23 @@ TEST_F(ChapterChests, TheCurrentChestIsTheFirstUnclaimedOne) {
     window.clear();
     for (const ChestDataWithState& chest : Await(service->GetDisplayChests())) window.push_back(chest.data.Id);
     EXPECT_THAT(window, testing::ElementsAre("swordsman-3", "swordsman-4", "swordsman-5"));
+}
+
+// A reported chest beyond the ones that can be claimed drops, at the start, to the highest one that can; the reached
+// chests after it are then reported again, counted from there.
+TEST_F(ChapterChests, TheStartLowersTheReportedChestToOneThatCanBeClaimed) {
+    Boot();
+    SetSwordsman(*this, 3);
+    Await(ChapterChestAnalyticsDao::UpdateLastChestUnlockedForCharacter(4, Character::Swordsman, GameDatabase()));
+    const auto service = Await(ChapterChestService::Create(GameDatabase(), Tracks()));
+    GameServices::RegisterService<IChapterChestService>(service);
+    Advance(0.5);
+    EXPECT_EQ(Await(service->GetNumberOfUnlockedChests(Character::Swordsman)), 1);
+    service->SendChestUnlockAnalyticsIfShould();
+    AwaitSent(*this, "chapter_chest_unlocked", 1);
+    EXPECT_EQ(LastSent("chapter_chest_unlocked")["chest_id"].toString(), "swordsman-3");
+    EXPECT_EQ(LastSent("chapter_chest_unlocked")["chest_number"].toInt(), 3);
+    EXPECT_EQ(Await(service->GetNumberOfUnlockedChests(Character::Swordsman)), 3);
 }
 
 // A remote list that is no list of chests, or whose chests cannot make the tracks, gives way to the built-in chests,
