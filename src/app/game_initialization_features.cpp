@@ -23,8 +23,8 @@
 #include "idle/timed_reward_service.h"
 #include "inventory/emblems/equipment_emblem_service.h"
 #include "inventory/inventory_service.h"
+#include "modes/chapter_chest/chapter_chest_service.h"
 #include "modes/i_chaos_challenge_service.h"
-#include "modes/i_chapter_chest_service.h"
 #include "modes/i_progression_track_service.h"
 #include "modes/mode_screens.h"
 #include "quests/feature_unlock_service.h"
@@ -138,7 +138,8 @@ Task<> GameInitialization::InitializeGameServices() {
     Tracker::RegisterWhenReady<IAdventurePointsTrackerService>(AdventurePointsTrackerService::Create());
 
     BeginStep(0.965f, "Chapter Chest");
-    RegisterUnlessPresent<IChapterChestService>(StandInFor<IChapterChestService>());
+    Tracker::RegisterWhenReady<IChapterChestService>(
+        ChapterChestService::Create(Get<IDatabaseService>()->GetDatabase()));
 
     BeginStep(0.97f, "Feature Unlock System");
     Tracker::RegisterWhenReady<IFeatureUnlockService>(

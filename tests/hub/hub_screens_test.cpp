@@ -247,6 +247,13 @@ TEST_F(Hub, SettingsPutTheHudAwayAndBringItBack) {
 
 TEST_F(Hub, AFailedOpeningLeavesTouchAndTheBackKeyWorking) {
     struct Failing : IChapterChestService {
+        Task<> ClaimCurrentChestReward() override { throw Error("No chests"); }
+        Task<std::vector<ChestDataWithState>> GetDisplayChests() override { throw Error("No chests"); }
+        Task<> CacheCharacterChestInfo() override { throw Error("No chests"); }
+        void SubscribeToOnChestOpened(Owner, std::function<void(bool)>) override {}
+        void UnsubscribeToOnChestOpened(const Owner&) override {}
+        Task<int> GetNumberOfClaimedChests(Character) override { throw Error("No chests"); }
+        Task<int> GetNumberOfUnlockedChests(Character) override { throw Error("No chests"); }
         void SendChestUnlockAnalyticsIfShould() override { throw Error("No chests"); }
     };
     GameServices::RegisterService<IChapterChestService>(std::make_shared<Failing>());

@@ -1,6 +1,5 @@
 #include "app/pending/stand_ins.h"
 #include "modes/i_chaos_challenge_service.h"
-#include "modes/i_chapter_chest_service.h"
 #include "modes/i_progression_track_service.h"
 #include "modes/mode_screens.h"
 
@@ -26,14 +25,6 @@ Ref<IProgressionTrackService> StandInFor() {
         bool IsSelectedCharacterTrackUnlocked() const override { return false; }
         bool HasAlerts() const override { return false; }
         Task<StatValuesPerAttribute> GetStatsIncrement(Character) override { return {}; }
-    };
-    return std::make_shared<Idle>();
-}
-
-template <>
-Ref<IChapterChestService> StandInFor() {
-    struct Idle : IChapterChestService {
-        void SendChestUnlockAnalyticsIfShould() override {}
     };
     return std::make_shared<Idle>();
 }

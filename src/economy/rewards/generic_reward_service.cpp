@@ -112,8 +112,8 @@ Task<Granted> GenericRewardService::GiveRewards(std::vector<GenericRewardAmount>
 }
 
 Task<Granted> GenericRewardService::GiveRewardsTogether(std::vector<GenericRewardAmount> genericRewardAmounts,
-                                                        AnalyticsSourceType sourceType,
-                                                        std::function<void()> alongside) {
+                                                        AnalyticsSourceType sourceType, std::function<void()> alongside,
+                                                        QString sourceNameOverride) {
     // What a random token would wait for is read first, so that nothing is awaited between the writes.
     const bool hasSeveralHeroes = co_await HasSeveralHeroes();
     const Ticket ticket = std::make_shared<Lifetime>();
@@ -128,7 +128,7 @@ Task<Granted> GenericRewardService::GiveRewardsTogether(std::vector<GenericRewar
         if (alongside) alongside();
         for (std::size_t i = 0; i < genericRewardAmounts.size(); ++i) {
             const auto& [reward, amount] = genericRewardAmounts[i];
-            KeepGiven(granted[i], reward->GiveAtOnce(amount, sourceType, {}, hasSeveralHeroes));
+            KeepGiven(granted[i], reward->GiveAtOnce(amount, sourceType, sourceNameOverride, hasSeveralHeroes));
         }
     } catch (...) {
         if (holdsWallets) GenericRewardPopupGraphics::RestoreWallets(granted);
@@ -143,7 +143,7 @@ Task<Granted> GenericRewardService::GiveRewardsTogether(std::vector<GenericRewar
 Task<Granted> GenericRewardService::GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts,
                                                         AnalyticsSourceType sourceType,
                                                         std::function<void()> alongside) {
-    co_return co_await GiveRewardsTogether(co_await LoadRewards(rewardAmounts), sourceType, std::move(alongside));
+    co_return co_await GiveRewardsTogether(co_await LoadRewards(rewardAmounts), sourceType, std::move(alongside), {});
 }
 
 Task<Granted> GenericRewardService::ShowInTurn(Granted granted, std::function<void()> onPopupClosed, Ticket ticket,

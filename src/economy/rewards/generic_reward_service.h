@@ -13,7 +13,8 @@ public:
                               bool showFeedback, std::function<void()> onPopupClosed,
                               QString sourceNameOverride) override;
     Task<Granted> GiveRewardsTogether(std::vector<GenericRewardAmount> genericRewardAmounts,
-                                      AnalyticsSourceType sourceType, std::function<void()> alongside) override;
+                                      AnalyticsSourceType sourceType, std::function<void()> alongside,
+                                      QString sourceNameOverride) override;
     Task<Granted> GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts, AnalyticsSourceType sourceType,
                                       std::function<void()> alongside) override;
     void ShowInGrid(QQuickItem* grid, const Granted& rewards) const override;

@@ -20,7 +20,8 @@ public:
     // need is read first, then everything is paid in one frame and one transaction with whatever `alongside` writes
     // then, so that a kill keeps both or neither. Currencies, keys, energy and tokens only; a chest throws.
     virtual Task<Granted> GiveRewardsTogether(std::vector<GenericRewardAmount> genericRewardAmounts,
-                                              AnalyticsSourceType sourceType, std::function<void()> alongside) = 0;
+                                              AnalyticsSourceType sourceType, std::function<void()> alongside,
+                                              QString sourceNameOverride = {}) = 0;
     // The same for rewards named by their identifiers.
     virtual Task<Granted> GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts,
                                               AnalyticsSourceType sourceType, std::function<void()> alongside) = 0;

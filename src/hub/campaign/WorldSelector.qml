@@ -22,6 +22,8 @@ CampaignScreenGraphics {
 
     CampaignPiggyBank { id: piggyBank; x: 12; y: 728 }
     OfferBundleAccesses { id: offerBundles; x: 452; y: 204 }
+    // Under the right arrow and beside the start button, clear of the world's island.
+    ChapterChestTrack { x: 454; y: 464 }
 
     LowerHud { screen: "Adventure" }
 
