@@ -1,7 +1,4 @@
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <csignal>
 #include <iostream>
 
 #include "core/game_services.h"
@@ -16,13 +13,14 @@
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "offers/purchases/iap_store.h"
 #include "platform/async/time.h"
-#include "platform/services/local_billing.h"
+#include "platform/system/application.h"
 #include "playtest/content_check.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "storage/i_persistent_data.h"
 #include "support/equipment.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
+#include "support/kill_test.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -375,13 +373,7 @@ TEST_F(BundleScreens, CheckContentRefusesACreditListedTwiceAndAChestWithNothingF
                                               "for the swordsman or for any hero"));
 }
 
-using BundleScreensRestart = RestartTest;
-
-bool WasPaid(const QString& folder) {
-    QFile file(folder + "/" + LocalBilling::kFileName);
-    return file.open(QIODevice::ReadOnly) &&
-           QJsonDocument::fromJson(file.readAll()).object().value("next").toInteger(1) > 1;
-}
+using BundleScreensRestart = KillTest;
 
 void WriteWallet(const QString& path, const Wallet& wallet) {
     QFile file(path);
@@ -399,26 +391,24 @@ Wallet ReadWallet(const QString& path) {
 // The game is killed on frames right after the player accepts the starter bundle's test purchase. Paid, it is given at
 // the next start, once: its popup opens by itself on the campaign screen, neither a tap nor the back key closes it
 // before the chest, and a later visit gives nothing more. Unpaid, nothing is given.
+// What this adds to BundlesRestart's kill test, which kills on more frames and delivers through the bundle itself: the
+// recovery as the campaign screen runs it, with its popup, its locks and its place in the screen's queue.
 TEST_F(BundleScreensRestart, AKillRightAfterThePaymentIsMadeGoodOnceAtTheNextStart) {
     int paidCount = 0;
     int recoveredCount = 0;
     const int frames[] = {0, 2, 4, 8, 30};
     for (const int kill : frames) {
         SCOPED_TRACE(QString("%1 frames").arg(kill).toStdString());
-        options.dataFolder = folder.filePath(QString::number(kill));
+        UseFolder(QString::number(kill));
         const QString walletFile = options.dataFolder + "/wallet.txt";
-        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
-                      BeforeTheInventoryIntroduction(game);
-                      MeetTheStarterBundle(game);
-                      WriteWallet(walletFile, WalletNow(game));
-                      game.Tap("offerBundleBuy");
-                      game.RunUntil([&] { return game.CanTap("acceptTestPurchase"); }, "the test-purchase sheet");
-                      game.Tap("acceptTestPurchase");
-                      game.Step(kill);
-                      raise(SIGKILL);
-                  }),
-                  128 + SIGKILL);
-        const bool paid = WasPaid(options.dataFolder);
+        const bool paid = KilledAfter(kill, [&](GameHarness& game) {
+            BeforeTheInventoryIntroduction(game);
+            MeetTheStarterBundle(game);
+            WriteWallet(walletFile, WalletNow(game));
+            game.Tap("offerBundleBuy");
+            game.RunUntil([&] { return game.CanTap("acceptTestPurchase"); }, "the test-purchase sheet");
+            game.Tap("acceptTestPurchase");
+        });
         paidCount += paid;
         Launch([&](GameHarness& game) {
             const Wallet before = ReadWallet(walletFile);
