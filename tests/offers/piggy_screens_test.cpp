@@ -243,6 +243,23 @@ TEST_F(PiggyScreens, AFullBanksOfferWaitsWhileTheScreenChanges) {
     AwaitPopup(*this, Screens::PiggyBankViewPopup, "piggyBankBuy");
 }
 
+// The announcement is not pushed onto a campaign screen that began to leave while the swordsman's progress was read;
+// it comes at the next visit.
+TEST_F(PiggyScreens, TheAnnouncementWaitsForTheNextVisitWhenTheScreenIsLeaving) {
+    OpenUnlockedCampaign();
+    Get<IPersistentData>()->SetValue(PiggyBankService::HasSeenUnlockPopupKey, false);
+    PiggyBankCampaignScreenGraphics* piggy = FindAll<PiggyBankCampaignScreenGraphics>().at(0);
+    const Task<> leaving = MainMenuGraphics::Open();
+    ASSERT_TRUE(Get<IScreenFlowController>()->IsInTransition());
+    Await(piggy->TryShowPiggyBankUnlock());
+    Await(leaving);
+    Step(30);
+    EXPECT_TRUE(TopPopup().isNull());
+    EXPECT_FALSE(Get<IPersistentData>()->GetValue<bool>(PiggyBankService::HasSeenUnlockPopupKey));
+    OpenCampaign();
+    AwaitPopup(*this, Screens::PiggyBankUnlockPopup, "piggyBankView");
+}
+
 // An update that ends after Hide leaves the button hidden; only Show brings it back.
 TEST_F(PiggyScreens, AHiddenButtonStaysHiddenWhateverUpdatesFinishLater) {
     OpenUnlockedCampaign();
