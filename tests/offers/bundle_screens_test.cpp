@@ -113,6 +113,12 @@ void MeetTheStarterBundle(GameHarness& game) {
     game.Advance(1);
 }
 
+// The column of bundle buttons, which a row passes over while it is hidden.
+bool IsRowShown(GameHarness& game) {
+    const auto rows = game.FindAll<OfferBundleAccessesController>();
+    return !rows.empty() && rows.front()->isVisible();
+}
+
 QString Countdown(GameHarness& game) {
     for (const OfferBundleAccessGraphics* access : game.FindAll<OfferBundleAccessGraphics>()) {
         if (access->Bundle() == OfferBundle::Starter) return access->countdownLabel->label->Text();
@@ -185,8 +191,20 @@ TEST_F(BundleScreens, TheStarterBundleOpensOnceTheInventoryIsIntroducedThenCount
     Time::SetWallClock(Time::UtcNow().addSecs(-60));
     ReturnToTheCampaign(*this);
     ASSERT_TRUE(CanTap("offerBundleStarter"));
+    EXPECT_TRUE(IsRowShown(*this));
     Advance(61);
     EXPECT_FALSE(CanTap("offerBundleStarter")) << "the button outlived its countdown";
+    EXPECT_FALSE(IsRowShown(*this)) << "the row kept the place of its last button";
+    // Back from the background after the offer's end, the button hides, and so does the row.
+    Time::SetWallClock(Time::UtcNow().addSecs(-120));
+    ReturnToTheCampaign(*this);
+    ASSERT_TRUE(CanTap("offerBundleStarter"));
+    Application::OnPause(true);
+    Time::SetWallClock(Time::UtcNow().addSecs(200));
+    Application::OnPause(false);
+    Step(2);
+    EXPECT_FALSE(CanTap("offerBundleStarter")) << "the button outlived the offer's end in the background";
+    EXPECT_FALSE(IsRowShown(*this)) << "the row kept the place of its last button";
     Time::SetWallClock(Time::UtcNow().addDays(2));
     ReturnToTheCampaign(*this);
     EXPECT_FALSE(IsOpen(Screens::OfferBundleStarterPopup));

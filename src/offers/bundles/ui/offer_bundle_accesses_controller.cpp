@@ -35,7 +35,7 @@ void OfferBundleAccessGraphics::OnCreate() {
     bundleId_ = ParseEnum<vellmoor::OfferBundle>(offerBundle).value_or(vellmoor::OfferBundle::None);
     if (bundleId_ == vellmoor::OfferBundle::None)
         throw Error("An offer bundle's button names no bundle: \"" + offerBundle + "\"");
-    Hide();
+    visualsHolder->setVisible(false);
     openPopupButton->OnClick.Subscribe(this, [this] {
         if (!opening_.IsRunning()) opening_ = Start(OpenPopupFromButton());
     });
@@ -132,7 +132,10 @@ void OfferBundleAccessGraphics::Show(bool animate) {
 
 void OfferBundleAccessGraphics::Hide() {
     Log("Hiding button");
+    const bool wasShown = IsShown();
     visualsHolder->setVisible(false);
+    // The row closes the gap of the last button to go.
+    if (wasShown) OnVisibilityChanged();
 }
 
 bool OfferBundleAccessGraphics::IsShown() const {
@@ -157,7 +160,6 @@ Routine OfferBundleAccessGraphics::OpenPopupFromButton() {
     co_await OfferBundlePopupGraphics::Open(bundleId_, [self, bundle] {
         if (bundle->ShouldBeActive() || !self || ::vellmoor::IsDestroyed(self)) return;
         self->Hide();
-        self->OnVisibilityChanged();
     });
     co_await SendAnalytics<AnalyticsEventBundleViewed>(bundleId_);
 }

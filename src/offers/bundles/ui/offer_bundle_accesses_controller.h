@@ -26,7 +26,7 @@ public:
     // How the button grows in when it appears.
     VIEW_VALUE(float, showDuration, 0.3F)
 
-    // After the button hid itself because its bundle was bought.
+    // After a shown button hid: its bundle was bought or its time ran out.
     Event<> OnVisibilityChanged;
 
     vellmoor::OfferBundle Bundle() const { return bundleId_; }
