@@ -113,6 +113,13 @@ void MeetTheStarterBundle(GameHarness& game) {
     game.Advance(1);
 }
 
+OfferBundleAccessGraphics* StarterAccess(GameHarness& game) {
+    for (OfferBundleAccessGraphics* access : game.FindAll<OfferBundleAccessGraphics>()) {
+        if (access->Bundle() == OfferBundle::Starter) return access;
+    }
+    return nullptr;
+}
+
 // The column of bundle buttons, which a row passes over while it is hidden.
 bool IsRowShown(GameHarness& game) {
     const auto rows = game.FindAll<OfferBundleAccessesController>();
@@ -315,6 +322,49 @@ TEST_F(BundleScreens, EachVisitGivesOnePaidButUndeliveredBundleUntilNoneIsOwed) 
     EXPECT_FALSE(IsOpen(Screens::OfferBundleStarterPopup));
     EXPECT_EQ(Pending(), 0);
     EXPECT_EQ(WalletNow(*this), AfterTheStarterBundle(AfterTheStarterBundle(before)));
+}
+
+// The campaign screen has begun to leave (the player tapped on) before the queue reaches the starter bundle's button:
+// neither its first showing nor an owed delivery pushes a popup onto the leaving screen, nothing of the first showing
+// is written or sent, the owed count stays, and the next visit does each.
+TEST_F(BundleScreens, ABundlesPopupOntoALeavingScreenWaitsForTheNextVisit) {
+    for (const bool owed : {false, true}) {
+        SCOPED_TRACE(owed ? "an owed delivery" : "the first showing");
+        BeforeTheInventoryIntroduction(*this);
+        Await(Get<ITutorialService>()->SetSeen(TutorialKey::InventoryIntroduction));
+        Await(Get<IBundleSupportService>()->UpdateUnlockPersistenceCache());
+        if (owed) {
+            Await(Get<IBundleSupportService>()->SetVisualized(OfferBundle::Starter));
+            Get<IPersistentData>()->SetValue(kStarterId, 1);
+        }
+        const Wallet before = WalletNow(*this);
+        const qsizetype unlocked = SentEvents("bundle_unlocked").size();
+        OfferBundleAccessGraphics* starter = StarterAccess(*this);
+        ASSERT_NE(starter, nullptr);
+
+        const Task<> leaving = MainMenuGraphics::Open();
+        ASSERT_TRUE(Get<IScreenFlowController>()->IsInTransition());
+        Await(starter->ProcessPopupAccessAndTryRestore());
+        Await(leaving);
+        RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "the main menu");
+        Advance(1);
+        EXPECT_FALSE(IsOpen(Screens::OfferBundleStarterPopup));
+        EXPECT_EQ(SentEvents("bundle_unlocked").size(), unlocked) << "unlocked without its popup";
+        EXPECT_EQ(Pending(), owed ? 1 : 0);
+
+        ReturnToTheCampaign(*this);
+        RunUntil([] { return IsOpen(Screens::OfferBundleStarterPopup); }, "the popup at the next visit");
+        if (owed) {
+            int backPresses = 0;
+            SitThroughTheRewards(*this, Screens::OfferBundleStarterPopup, backPresses);
+            EXPECT_EQ(Pending(), 0);
+            EXPECT_EQ(WalletNow(*this), AfterTheStarterBundle(before));
+        } else {
+            EXPECT_EQ(SentEvents("bundle_unlocked").size(), unlocked + 1);
+            Tap("offerBundleLater");
+            RunUntil([] { return !IsOpen(Screens::OfferBundleStarterPopup); }, "the popup to close");
+        }
+    }
 }
 
 // What the popup shows of a discount, and which scene shows which bundle.

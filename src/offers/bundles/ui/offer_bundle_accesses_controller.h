@@ -49,6 +49,8 @@ private:
     void OnDestroy() override;
     Routine OpenPopupFromButton();
     void StartCountdown();
+    // Whether a popup may open now: not once the screen is leaving or the button has gone.
+    bool MayPushPopup() const;
     void Log(const QString& message) const;
 
     vellmoor::OfferBundle bundleId_ = vellmoor::OfferBundle::None;
