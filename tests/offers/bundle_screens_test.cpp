@@ -1,7 +1,4 @@
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <csignal>
 #include <iostream>
 
 #include "core/game_services.h"
@@ -16,13 +13,14 @@
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "offers/purchases/iap_store.h"
 #include "platform/async/time.h"
-#include "platform/services/local_billing.h"
+#include "platform/system/application.h"
 #include "playtest/content_check.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "storage/i_persistent_data.h"
 #include "support/equipment.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
+#include "support/kill_test.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -115,6 +113,19 @@ void MeetTheStarterBundle(GameHarness& game) {
     game.Advance(1);
 }
 
+OfferBundleAccessGraphics* StarterAccess(GameHarness& game) {
+    for (OfferBundleAccessGraphics* access : game.FindAll<OfferBundleAccessGraphics>()) {
+        if (access->Bundle() == OfferBundle::Starter) return access;
+    }
+    return nullptr;
+}
+
+// The column of bundle buttons, which a row passes over while it is hidden.
+bool IsRowShown(GameHarness& game) {
+    const auto rows = game.FindAll<OfferBundleAccessesController>();
+    return !rows.empty() && rows.front()->isVisible();
+}
+
 QString Countdown(GameHarness& game) {
     for (const OfferBundleAccessGraphics* access : game.FindAll<OfferBundleAccessGraphics>()) {
         if (access->Bundle() == OfferBundle::Starter) return access->countdownLabel->label->Text();
@@ -187,8 +198,20 @@ TEST_F(BundleScreens, TheStarterBundleOpensOnceTheInventoryIsIntroducedThenCount
     Time::SetWallClock(Time::UtcNow().addSecs(-60));
     ReturnToTheCampaign(*this);
     ASSERT_TRUE(CanTap("offerBundleStarter"));
+    EXPECT_TRUE(IsRowShown(*this));
     Advance(61);
     EXPECT_FALSE(CanTap("offerBundleStarter")) << "the button outlived its countdown";
+    EXPECT_FALSE(IsRowShown(*this)) << "the row kept the place of its last button";
+    // Back from the background after the offer's end, the button hides, and so does the row.
+    Time::SetWallClock(Time::UtcNow().addSecs(-120));
+    ReturnToTheCampaign(*this);
+    ASSERT_TRUE(CanTap("offerBundleStarter"));
+    Application::OnPause(true);
+    Time::SetWallClock(Time::UtcNow().addSecs(200));
+    Application::OnPause(false);
+    Step(2);
+    EXPECT_FALSE(CanTap("offerBundleStarter")) << "the button outlived the offer's end in the background";
+    EXPECT_FALSE(IsRowShown(*this)) << "the row kept the place of its last button";
     Time::SetWallClock(Time::UtcNow().addDays(2));
     ReturnToTheCampaign(*this);
     EXPECT_FALSE(IsOpen(Screens::OfferBundleStarterPopup));
@@ -301,6 +324,49 @@ TEST_F(BundleScreens, EachVisitGivesOnePaidButUndeliveredBundleUntilNoneIsOwed) 
     EXPECT_EQ(WalletNow(*this), AfterTheStarterBundle(AfterTheStarterBundle(before)));
 }
 
+// The campaign screen has begun to leave (the player tapped on) before the queue reaches the starter bundle's button:
+// neither its first showing nor an owed delivery pushes a popup onto the leaving screen, nothing of the first showing
+// is written or sent, the owed count stays, and the next visit does each.
+TEST_F(BundleScreens, ABundlesPopupOntoALeavingScreenWaitsForTheNextVisit) {
+    for (const bool owed : {false, true}) {
+        SCOPED_TRACE(owed ? "an owed delivery" : "the first showing");
+        BeforeTheInventoryIntroduction(*this);
+        Await(Get<ITutorialService>()->SetSeen(TutorialKey::InventoryIntroduction));
+        Await(Get<IBundleSupportService>()->UpdateUnlockPersistenceCache());
+        if (owed) {
+            Await(Get<IBundleSupportService>()->SetVisualized(OfferBundle::Starter));
+            Get<IPersistentData>()->SetValue(kStarterId, 1);
+        }
+        const Wallet before = WalletNow(*this);
+        const qsizetype unlocked = SentEvents("bundle_unlocked").size();
+        OfferBundleAccessGraphics* starter = StarterAccess(*this);
+        ASSERT_NE(starter, nullptr);
+
+        const Task<> leaving = MainMenuGraphics::Open();
+        ASSERT_TRUE(Get<IScreenFlowController>()->IsInTransition());
+        Await(starter->ProcessPopupAccessAndTryRestore());
+        Await(leaving);
+        RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "the main menu");
+        Advance(1);
+        EXPECT_FALSE(IsOpen(Screens::OfferBundleStarterPopup));
+        EXPECT_EQ(SentEvents("bundle_unlocked").size(), unlocked) << "unlocked without its popup";
+        EXPECT_EQ(Pending(), owed ? 1 : 0);
+
+        ReturnToTheCampaign(*this);
+        RunUntil([] { return IsOpen(Screens::OfferBundleStarterPopup); }, "the popup at the next visit");
+        if (owed) {
+            int backPresses = 0;
+            SitThroughTheRewards(*this, Screens::OfferBundleStarterPopup, backPresses);
+            EXPECT_EQ(Pending(), 0);
+            EXPECT_EQ(WalletNow(*this), AfterTheStarterBundle(before));
+        } else {
+            EXPECT_EQ(SentEvents("bundle_unlocked").size(), unlocked + 1);
+            Tap("offerBundleLater");
+            RunUntil([] { return !IsOpen(Screens::OfferBundleStarterPopup); }, "the popup to close");
+        }
+    }
+}
+
 // What the popup shows of a discount, and which scene shows which bundle.
 TEST_F(BundleScreens, ThePopupRoundsTheShareSavedDownAndHasASceneForEveryBundle) {
     const std::pair<const char*, int> discounts[] = {{"0.599", 59}, {"0.6", 60}, {"0", 0}, {"0.5005", 50}, {"1", 100}};
@@ -375,13 +441,7 @@ TEST_F(BundleScreens, CheckContentRefusesACreditListedTwiceAndAChestWithNothingF
                                               "for the swordsman or for any hero"));
 }
 
-using BundleScreensRestart = RestartTest;
-
-bool WasPaid(const QString& folder) {
-    QFile file(folder + "/" + LocalBilling::kFileName);
-    return file.open(QIODevice::ReadOnly) &&
-           QJsonDocument::fromJson(file.readAll()).object().value("next").toInteger(1) > 1;
-}
+using BundleScreensRestart = KillTest;
 
 void WriteWallet(const QString& path, const Wallet& wallet) {
     QFile file(path);
@@ -399,26 +459,24 @@ Wallet ReadWallet(const QString& path) {
 // The game is killed on frames right after the player accepts the starter bundle's test purchase. Paid, it is given at
 // the next start, once: its popup opens by itself on the campaign screen, neither a tap nor the back key closes it
 // before the chest, and a later visit gives nothing more. Unpaid, nothing is given.
+// What this adds to BundlesRestart's kill test, which kills on more frames and delivers through the bundle itself: the
+// recovery as the campaign screen runs it, with its popup, its locks and its place in the screen's queue.
 TEST_F(BundleScreensRestart, AKillRightAfterThePaymentIsMadeGoodOnceAtTheNextStart) {
     int paidCount = 0;
     int recoveredCount = 0;
     const int frames[] = {0, 2, 4, 8, 30};
     for (const int kill : frames) {
         SCOPED_TRACE(QString("%1 frames").arg(kill).toStdString());
-        options.dataFolder = folder.filePath(QString::number(kill));
+        UseFolder(QString::number(kill));
         const QString walletFile = options.dataFolder + "/wallet.txt";
-        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
-                      BeforeTheInventoryIntroduction(game);
-                      MeetTheStarterBundle(game);
-                      WriteWallet(walletFile, WalletNow(game));
-                      game.Tap("offerBundleBuy");
-                      game.RunUntil([&] { return game.CanTap("acceptTestPurchase"); }, "the test-purchase sheet");
-                      game.Tap("acceptTestPurchase");
-                      game.Step(kill);
-                      raise(SIGKILL);
-                  }),
-                  128 + SIGKILL);
-        const bool paid = WasPaid(options.dataFolder);
+        const bool paid = KilledAfter(kill, [&](GameHarness& game) {
+            BeforeTheInventoryIntroduction(game);
+            MeetTheStarterBundle(game);
+            WriteWallet(walletFile, WalletNow(game));
+            game.Tap("offerBundleBuy");
+            game.RunUntil([&] { return game.CanTap("acceptTestPurchase"); }, "the test-purchase sheet");
+            game.Tap("acceptTestPurchase");
+        });
         paidCount += paid;
         Launch([&](GameHarness& game) {
             const Wallet before = ReadWallet(walletFile);

@@ -1,22 +1,23 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <csignal>
 
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "hub/campaign/campaign_screen_graphics.h"
+#include "hub/main_menu/main_menu_graphics.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/piggybank/piggy_bank_service.h"
 #include "offers/piggybank/ui/piggy_bank_access_button_graphics.h"
+#include "offers/piggybank/ui/piggy_bank_campaign_screen_graphics.h"
 #include "offers/piggybank/ui/piggy_bank_view_popup_graphics.h"
 #include "offers/purchases/iap_store.h"
-#include "platform/services/local_billing.h"
 #include "platform/text/label.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
+#include "support/kill_test.h"
 #include "support/player/player.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
@@ -242,6 +243,23 @@ TEST_F(PiggyScreens, AFullBanksOfferWaitsWhileTheScreenChanges) {
     AwaitPopup(*this, Screens::PiggyBankViewPopup, "piggyBankBuy");
 }
 
+// The announcement is not pushed onto a campaign screen that began to leave while the swordsman's progress was read;
+// it comes at the next visit.
+TEST_F(PiggyScreens, TheAnnouncementWaitsForTheNextVisitWhenTheScreenIsLeaving) {
+    OpenUnlockedCampaign();
+    Get<IPersistentData>()->SetValue(PiggyBankService::HasSeenUnlockPopupKey, false);
+    PiggyBankCampaignScreenGraphics* piggy = FindAll<PiggyBankCampaignScreenGraphics>().at(0);
+    const Task<> leaving = MainMenuGraphics::Open();
+    ASSERT_TRUE(Get<IScreenFlowController>()->IsInTransition());
+    Await(piggy->TryShowPiggyBankUnlock());
+    Await(leaving);
+    Step(30);
+    EXPECT_TRUE(TopPopup().isNull());
+    EXPECT_FALSE(Get<IPersistentData>()->GetValue<bool>(PiggyBankService::HasSeenUnlockPopupKey));
+    OpenCampaign();
+    AwaitPopup(*this, Screens::PiggyBankUnlockPopup, "piggyBankView");
+}
+
 // An update that ends after Hide leaves the button hidden; only Show brings it back.
 TEST_F(PiggyScreens, AHiddenButtonStaysHiddenWhateverUpdatesFinishLater) {
     OpenUnlockedCampaign();
@@ -350,7 +368,7 @@ TEST_F(PiggyScreens, ARecoveredBankTakenAwayMidwayIsPaidOutOnceAndNeverAgain) {
     EXPECT_EQ(Get<IPersistentData>()->GetValue<int>(first.GetProductId()), 0);
 }
 
-using PiggyScreensRestart = RestartTest;
+using PiggyScreensRestart = KillTest;
 
 // By the title screen's play button, as a player comes back; whatever the campaign screen opens by itself stays up.
 void ArriveAtCampaign(GameHarness& game) {
@@ -361,21 +379,17 @@ void ArriveAtCampaign(GameHarness& game) {
     game.Step(30);
 }
 
-bool WasPaid(const QString& folder) {
-    QFile file(folder + "/" + LocalBilling::kFileName);
-    return file.open(QIODevice::ReadOnly) &&
-           QJsonDocument::fromJson(file.readAll()).object().value("next").toInteger(1) > 1;
-}
-
 // The game is killed on frames after the player accepts the test purchase: the next start pays a paid bank out once,
 // by the campaign button's recovery, and an unpaid one never.
+// What this adds to PiggyBankRestart's kill test, which pays out through the service's own check: the recovery as a
+// player meets it, through the title screen and the campaign button, with the next level's announcement.
 TEST_F(PiggyScreensRestart, AKillDuringThePurchaseIsPaidOutOnceAtTheNextStart) {
     int paidCount = 0;
     int recovered = 0;
     const std::vector<int> kills{0, 2, 4, 8, 30, 120};
     for (const int frames : kills) {
         SCOPED_TRACE(QString("%1 frames").arg(frames).toStdString());
-        options.dataFolder = folder.filePath(QString::number(frames));
+        UseFolder(QString::number(frames));
         const QString baseline = options.dataFolder + "/before.json";
         const QString recoveredFile = options.dataFolder + "/recovered";
         Launch([&](GameHarness& game) {
@@ -393,20 +407,16 @@ TEST_F(PiggyScreensRestart, AKillDuringThePurchaseIsPaidOutOnceAtTheNextStart) {
                                                  {"product", ActiveLevel(game).GetProductId()}})
                            .toJson());
         });
-        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
-                      game.OpenCampaign();
-                      game.RunUntil([] { return GameServices::GetService<IAPStore>() && Get<IAPStore>()->IsEnabled(); },
-                                    "the purchase store");
-                      game.Tap("piggyBankButton");
-                      AwaitPopup(game, Screens::PiggyBankViewPopup, "piggyBankBuy");
-                      game.Tap("piggyBankBuy");
-                      game.RunUntil([&] { return game.CanTap("acceptTestPurchase"); }, "the test-purchase sheet");
-                      game.Tap("acceptTestPurchase");
-                      game.Step(frames);
-                      raise(SIGKILL);
-                  }),
-                  128 + SIGKILL);
-        const bool paid = WasPaid(options.dataFolder);
+        const bool paid = KilledAfter(frames, [&](GameHarness& game) {
+            game.OpenCampaign();
+            game.RunUntil([] { return GameServices::GetService<IAPStore>() && Get<IAPStore>()->IsEnabled(); },
+                          "the purchase store");
+            game.Tap("piggyBankButton");
+            AwaitPopup(game, Screens::PiggyBankViewPopup, "piggyBankBuy");
+            game.Tap("piggyBankBuy");
+            game.RunUntil([&] { return game.CanTap("acceptTestPurchase"); }, "the test-purchase sheet");
+            game.Tap("acceptTestPurchase");
+        });
         paidCount += paid;
         Launch([&](GameHarness& game) {
             QFile file(baseline);

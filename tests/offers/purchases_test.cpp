@@ -1,7 +1,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <csignal>
 
 #include "core/constants/ads_constants.h"
 #include "core/game_services.h"
@@ -19,6 +18,7 @@
 #include "storage/i_database_service.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
+#include "support/kill_test.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -337,16 +337,11 @@ TEST(Money, PricesAreFixedPointAndPrintWithTheirOwnCurrency) {
     EXPECT_EQ(Currency::SymbolOrCode("CHF"), "CHF");
 }
 
-using PurchasesRestart = RestartTest;
+using PurchasesRestart = KillTest;
 
 QJsonObject ReadBillingFile(const QString& folder) {
     QFile file(folder + "/" + LocalBilling::kFileName);
     return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
-}
-
-// Whether the test store took a payment in that folder.
-bool WasPaid(const QString& folder) {
-    return ReadBillingFile(folder).value("next").toInteger(1) > 1;
 }
 
 // The game is killed on each of the first frames after the player accepts a test purchase: the next start finds it
@@ -366,7 +361,7 @@ TEST_F(PurchasesRestart, AKillAtAnyFrameOfABuyGrantsItOnceWhenPaidAndNeverWhenNo
                          .arg(kill.frames)
                          .arg(kill.deliverAfterRestart ? ", delivered later" : "")
                          .toStdString());
-        options.dataFolder = folder.filePath(QString("%1-%2").arg(kill.frames).arg(kill.deliverAfterRestart));
+        UseFolder(QString("%1-%2").arg(kill.frames).arg(kill.deliverAfterRestart));
         const QString baselineFile = options.dataFolder + "/crystals.txt";
         Launch([&](GameHarness& game) {
             OpenStore(game);
@@ -374,16 +369,12 @@ TEST_F(PurchasesRestart, AKillAtAnyFrameOfABuyGrantsItOnceWhenPaidAndNeverWhenNo
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(QByteArray::number(Balance(Credits::HardCurrency)));
         });
-        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
-                      OpenStore(game);
-                      if (kill.deliverAfterRestart) Settings::Set("billing/deliver_after_restart", "true");
-                      Buy(IAPType::HCPack3);
-                      game.Tap("acceptTestPurchase");
-                      game.Step(kill.frames);
-                      raise(SIGKILL);
-                  }),
-                  128 + SIGKILL);
-        const bool paid = WasPaid(options.dataFolder);
+        const bool paid = KilledAfter(kill.frames, [&](GameHarness& game) {
+            OpenStore(game);
+            if (kill.deliverAfterRestart) Settings::Set("billing/deliver_after_restart", "true");
+            Buy(IAPType::HCPack3);
+            game.Tap("acceptTestPurchase");
+        });
         paidCount += paid;
         Launch([&](GameHarness& game) {
             QFile file(baselineFile);

@@ -1,7 +1,4 @@
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <csignal>
 
 #include "core/game_services.h"
 #include "economy/i_credits.h"
@@ -9,9 +6,8 @@
 #include "offers/bundles/i_bundle_service.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/purchases/iap_store.h"
-#include "platform/services/local_billing.h"
 #include "storage/i_persistent_data.h"
-#include "support/game_test.h"
+#include "support/kill_test.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
@@ -54,25 +50,21 @@ void DeliverOwed(GameHarness& game) {
     game.Await(delivery);
 }
 
-bool WasPaid(const QString& folder) {
-    QFile file(folder + "/" + LocalBilling::kFileName);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    return QJsonDocument::fromJson(file.readAll()).object().value("next").toInteger(1) > 1;
-}
-
-using BundlesRestart = RestartTest;
+using BundlesRestart = KillTest;
 
 // The game is killed on each of the first frames after the player accepts the starter bundle's test purchase, before
 // the payment, between the payment and the delivery, and during the delivery: at the next start a paid bundle is
 // delivered exactly once (by the bundle screens' recovery, or already by the delivery that ran) and an unpaid one not
 // at all. A second recovery gives nothing more.
+// What this adds to BundleScreensRestart's kill test, which goes through the screens: kills on many more frames, during
+// the delivery too, with the count of those that the delivery had already made good before the kill.
 TEST_F(BundlesRestart, AKillAtAnyFrameOfABundlePurchaseDeliversItOnceWhenPaidAndNeverWhenNot) {
     int paidCount = 0;
     int deliveredBeforeTheKill = 0;
     const std::vector<int> frames{0, 1, 2, 3, 4, 6, 8, 10, 14, 20, 40, 80, 150, 300};
     for (const int kill : frames) {
         SCOPED_TRACE(QString("killed %1 frames after the payment was accepted").arg(kill).toStdString());
-        options.dataFolder = folder.filePath(QString::number(kill));
+        UseFolder(QString::number(kill));
         const QString baselineFile = options.dataFolder + "/owned.txt";
         const QString deliveredFile = options.dataFolder + "/delivered-before-the-kill";
         Launch([&](GameHarness& game) {
@@ -83,15 +75,11 @@ TEST_F(BundlesRestart, AKillAtAnyFrameOfABundlePurchaseDeliversItOnceWhenPaidAnd
             const QList<int> owned = Owned(game);
             file.write(QString("%1 %2 %3").arg(owned[0]).arg(owned[1]).arg(owned[2]).toUtf8());
         });
-        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
-                      Ready(game);
-                      Get<IBundleService>()->GetBundleById(kStarter)->TryPurchase({});
-                      game.Tap("acceptTestPurchase");
-                      game.Step(kill);
-                      raise(SIGKILL);
-                  }),
-                  128 + SIGKILL);
-        const bool paid = WasPaid(options.dataFolder);
+        const bool paid = KilledAfter(kill, [&](GameHarness& game) {
+            Ready(game);
+            Get<IBundleService>()->GetBundleById(kStarter)->TryPurchase({});
+            game.Tap("acceptTestPurchase");
+        });
         paidCount += paid;
         Launch([&](GameHarness& game) {
             QFile file(baselineFile);

@@ -15,6 +15,7 @@
 #include "offers/bundles/offer_bundle_config.h"
 #include "offers/bundles/offer_bundle_events.h"
 #include "offers/bundles/struggle_bundle_unlock_service.h"
+#include "offers/bundles/ui/offer_bundle_accesses_controller.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "offers/purchases/iap_store.h"
@@ -272,7 +273,8 @@ TEST_F(Bundles, TheStarterWindowRunsOnTheDevicesClockWithFractionsAndIgnoresTheT
 
 // A delivery whose step fails (here a chest with nothing to draw from) is logged, lets go of the touch block and
 // still says that it ended, so that the bundle's popup can close; nothing is given and the paid purchase stays owed.
-// A bundle that the library lacks is left out, with an error, and the others are offered.
+// A bundle that the library lacks is left out, with an error, and the others are offered; a paid count for it stays,
+// and the campaign screen says so rather than pass over it.
 TEST_F(Bundles, AFailedDeliveryLetsGoOfTouchesSaysItEndedAndKeepsThePurchaseOwed) {
     QString library = R"({"Empty": {"type": "ProductConfig", "id": "Empty", "icon": "ui/art/chest_golden_closed",
                                     "rewardType": "Chest", "chestRewardData": {"chestRewardSource": "Manual"}},
@@ -304,6 +306,18 @@ TEST_F(Bundles, AFailedDeliveryLetsGoOfTouchesSaysItEndedAndKeepsThePurchaseOwed
     EXPECT_EQ(Pending(Starter), 1);
     EXPECT_FALSE(starter->WasPreviouslyPurchased());
     EXPECT_TRUE(SentEvents("bundle_give_rewards").isEmpty());
+
+    Get<IPersistentData>()->SetValue(starter->GetProductId(), 0);
+    Get<IPersistentData>()->SetValue(OfferBundleNames::GetProductName(Struggle5), 1);
+    ExpectError(OfferBundleNames::GetProductName(Struggle5) + " was paid for, but the bundle library lacks it");
+    OpenCampaign();
+    RunUntil(
+        [&] {
+            const auto found = FindAll<OfferBundleAccessesController>();
+            return !found.empty() && found.front()->IsSetup();
+        },
+        "the campaign screen's bundle buttons");
+    EXPECT_EQ(Pending(Struggle5), 1);
 }
 
 // A save from before the unlock time was kept in epoch seconds has its bundles' state carried over, once.

@@ -1,7 +1,4 @@
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <csignal>
 
 #include "combat/engine/i_combat_initializer.h"
 #include "core/async/coroutine_manager.h"
@@ -14,13 +11,13 @@
 #include "offers/piggybank/piggy_bank_service.h"
 #include "offers/purchases/iap_store.h"
 #include "platform/async/time.h"
-#include "platform/services/local_billing.h"
 #include "playtest/content_check.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 #include "storage/i_persistent_data.h"
 #include "support/battle_test.h"
 #include "support/game_test.h"
+#include "support/kill_test.h"
 #include "support/provide_assets.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
@@ -105,13 +102,6 @@ T AwaitClosingPopups(Harness& game, Task<T> task) {
             game.Back();
     }
     return game.Await(task);
-}
-
-// Whether the test store took a payment in that folder.
-bool WasPaid(const QString& folder) {
-    QFile file(folder + "/" + LocalBilling::kFileName);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    return QJsonDocument::fromJson(file.readAll()).object().value("next").toInteger(1) > 1;
 }
 
 void OpenStore(GameHarness& game) {
@@ -321,7 +311,7 @@ TEST_F(PiggyBank, ASaveThatReplacesTheBankWhileTheGameRunsIsReadAnewAndKeepsItsP
     EXPECT_TRUE(Await(Bank()->IsPiggyBankFull()));
 }
 
-using PiggyBankRestart = RestartTest;
+using PiggyBankRestart = KillTest;
 
 // Each rate and base in single precision, rounded down; a negative base empties the bank but never below nothing.
 TEST_F(PiggyBankRestart, AWinAddsTheRateTimesTheLevelsPointsInSinglePrecisionRoundedDown) {
@@ -377,6 +367,8 @@ TEST_F(PiggyBankRestart, AMalformedRemoteValueGivesWayToTheBuiltInOneWithAnError
 // once when the store took the payment, through the campaign button's check, and never when it did not, and the bank
 // keeps its points then. On every other start a day and more has gone: the offer has ended, but not under a paid
 // purchase.
+// What this adds to PiggyScreensRestart's kill test, which goes through the screens: kills on each of the first frames,
+// through the service's own check for a paid bank, and restarts a day late, when the offer has ended meanwhile.
 TEST_F(PiggyBankRestart, AKillAtAnyFrameOfAPurchasePaysTheBankOnceWhenPaidAndKeepsItWhenNot) {
     int paidCount = 0;
     int paidOutAtRestart = 0;
@@ -385,7 +377,7 @@ TEST_F(PiggyBankRestart, AKillAtAnyFrameOfAPurchasePaysTheBankOnceWhenPaidAndKee
         const int frames = kills[index];
         const bool late = index % 2 == 1;
         SCOPED_TRACE(QString("killed %1 frames after%2").arg(frames).arg(late ? ", a day late" : "").toStdString());
-        options.dataFolder = folder.filePath(QString::number(frames));
+        UseFolder(QString::number(frames));
         const QString before = options.dataFolder + "/crystals.txt";
         const QString note = options.dataFolder + "/paid-out-at-restart.txt";
         Launch([&](GameHarness& game) {
@@ -397,16 +389,12 @@ TEST_F(PiggyBankRestart, AKillAtAnyFrameOfAPurchasePaysTheBankOnceWhenPaidAndKee
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(QByteArray::number(Crystals()));
         });
-        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
-                      UseLevels();
-                      OpenStore(game);
-                      BuyActiveLevel(game);
-                      game.Tap("acceptTestPurchase");
-                      game.Step(frames);
-                      raise(SIGKILL);
-                  }),
-                  128 + SIGKILL);
-        const bool paid = WasPaid(options.dataFolder);
+        const bool paid = KilledAfter(frames, [&](GameHarness& game) {
+            UseLevels();
+            OpenStore(game);
+            BuyActiveLevel(game);
+            game.Tap("acceptTestPurchase");
+        });
         paidCount += paid;
         Launch([&](GameHarness& game) {
             UseLevels();

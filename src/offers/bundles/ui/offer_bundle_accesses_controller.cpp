@@ -3,6 +3,8 @@
 #include <QPointer>
 
 #include "core/game_services.h"
+#include "core/logging/i_logger.h"
+#include "core/logging/logger_tags.h"
 #include "core/logging/verbose_log.h"
 #include "core/time/epoch.h"
 #include "core/tools/text_tools.h"
@@ -35,7 +37,7 @@ void OfferBundleAccessGraphics::OnCreate() {
     bundleId_ = ParseEnum<vellmoor::OfferBundle>(offerBundle).value_or(vellmoor::OfferBundle::None);
     if (bundleId_ == vellmoor::OfferBundle::None)
         throw Error("An offer bundle's button names no bundle: \"" + offerBundle + "\"");
-    Hide();
+    visualsHolder->setVisible(false);
     openPopupButton->OnClick.Subscribe(this, [this] {
         if (!opening_.IsRunning()) opening_ = Start(OpenPopupFromButton());
     });
@@ -55,9 +57,20 @@ void OfferBundleAccessGraphics::Log(const QString& message) const {
     LogBundles(WrapColor(EnumName(bundleId_), "cyan") + ": " + message);
 }
 
+bool OfferBundleAccessGraphics::MayPushPopup() const {
+    // A push onto a screen that is leaving is refused; what was to open waits for the next visit.
+    return !IsDestroyed() && !Get<IScreenFlowController>()->IsInTransition();
+}
+
 Routine OfferBundleAccessGraphics::ProcessPopupAccessAndTryRestore() {
-    if (!bundle_) co_return;
     const auto data = Get<IPersistentData>();
+    if (!bundle_) {
+        // A bundle that the library lacks cannot be given: a paid count for it is kept, and said.
+        const QString productId = OfferBundleNames::GetProductName(bundleId_);
+        if (GameServices::GetService<IBundleService>() && data->GetValue<int>(productId, 0) > 0)
+            LogError(LoggerTags::Bundles, productId + " was paid for, but the bundle library lacks it: not given");
+        co_return;
+    }
     const QString productId = bundle_->GetProductId();
     const int pending = data->GetValue<int>(productId, 0);
     if (pending < 0) data->SetValue(productId, 0);
@@ -67,6 +80,7 @@ Routine OfferBundleAccessGraphics::ProcessPopupAccessAndTryRestore() {
 }
 
 Routine OfferBundleAccessGraphics::GiveAlreadyPurchasedBundle() {
+    if (!MayPushPopup()) co_return;
     Log("Giving a bundle that was paid for but never delivered");
     // Neither a touch nor the back key may close the popup or skip the chests while the rewards are given.
     const TouchBlockedScope blocked("OfferBundleAccessGraphics::GiveAlreadyPurchasedBundle");
@@ -102,10 +116,13 @@ Routine OfferBundleAccessGraphics::TryShowAndOpenPopup() {
         Show(true);
         co_return;
     }
+    if (!MayPushPopup()) co_return;
     Log("Opening Popup");
+    // The push begins before anything more is awaited, so the unlock is written only for a popup that shows.
+    const Task<> popup = OfferBundlePopupGraphics::OpenAndWaitClosure(bundleId_);
     co_await ShowAccessStruggleBundleUnlockProcedures();
     co_await SendAnalytics<AnalyticsEventBundleUnlocked>(bundleId_);
-    co_await OfferBundlePopupGraphics::OpenAndWaitClosure(bundleId_);
+    co_await popup;
     co_await Get<IBundleSupportService>()->SetVisualized(bundleId_);
     if (bundle_->ShouldBeActive()) Show(true);
 }
@@ -132,7 +149,10 @@ void OfferBundleAccessGraphics::Show(bool animate) {
 
 void OfferBundleAccessGraphics::Hide() {
     Log("Hiding button");
+    const bool wasShown = IsShown();
     visualsHolder->setVisible(false);
+    // The row closes the gap of the last button to go.
+    if (wasShown) OnVisibilityChanged();
 }
 
 bool OfferBundleAccessGraphics::IsShown() const {
@@ -157,7 +177,6 @@ Routine OfferBundleAccessGraphics::OpenPopupFromButton() {
     co_await OfferBundlePopupGraphics::Open(bundleId_, [self, bundle] {
         if (bundle->ShouldBeActive() || !self || ::vellmoor::IsDestroyed(self)) return;
         self->Hide();
-        self->OnVisibilityChanged();
     });
     co_await SendAnalytics<AnalyticsEventBundleViewed>(bundleId_);
 }

@@ -26,7 +26,7 @@ public:
     // How the button grows in when it appears.
     VIEW_VALUE(float, showDuration, 0.3F)
 
-    // After the button hid itself because its bundle was bought.
+    // After a shown button hid: its bundle was bought or its time ran out.
     Event<> OnVisibilityChanged;
 
     vellmoor::OfferBundle Bundle() const { return bundleId_; }
@@ -49,6 +49,8 @@ private:
     void OnDestroy() override;
     Routine OpenPopupFromButton();
     void StartCountdown();
+    // Whether a popup may open now: not once the screen is leaving or the button has gone.
+    bool MayPushPopup() const;
     void Log(const QString& message) const;
 
     vellmoor::OfferBundle bundleId_ = vellmoor::OfferBundle::None;

@@ -23,17 +23,24 @@ Routine PiggyBankCampaignScreenGraphics::TryShowPiggyBankButton() {
     piggyBankAccessButton->UpdateVisibility(co_await SwordsmansReachedWorld());
 }
 
+bool PiggyBankCampaignScreenGraphics::IsLeaving() const {
+    return IsDestroyed() || Get<IScreenFlowController>()->IsInTransition();
+}
+
 Routine PiggyBankCampaignScreenGraphics::TryShowPiggyBankUnlock() {
     const int reachedWorld = co_await SwordsmansReachedWorld();
+    // Checked after the read: the screen may have begun to leave meanwhile, and a push then is refused.
+    if (IsLeaving()) co_return;
     co_await Get<IPiggyBankService>()->TryShowUnlockPopupIfNotSeenYet(reachedWorld);
 }
 
 Routine PiggyBankCampaignScreenGraphics::TryShowPiggyBankGraphics() {
     const auto piggy = Get<IPiggyBankService>();
-    if (!piggy->IsPiggyBankUnlocked(co_await SwordsmansReachedWorld())) co_return;
+    const int reachedWorld = co_await SwordsmansReachedWorld();
+    if (!piggy->IsPiggyBankUnlocked(reachedWorld)) co_return;
     // A screen on its way out opens nothing; the points wait for the next visit.
-    if (Get<IScreenFlowController>()->IsInTransition()) co_return;
-    co_await TryShowPiggyBankUnlock();
+    if (IsLeaving()) co_return;
+    co_await piggy->TryShowUnlockPopupIfNotSeenYet(reachedWorld);
 
     const int points = co_await piggy->GetAccumulatedPiggyPoints();
     if (points >= 1 && !IsDestroyed()) {

@@ -19,6 +19,10 @@ public:
     Routine TryShowPiggyBankUnlock();
     // The unlock popup, then the flight of the last run's points, then their reset. A locked piggy bank keeps them.
     Routine TryShowPiggyBankGraphics();
+
+private:
+    // Gone, or its screen on its way out: a popup pushed now would be refused.
+    bool IsLeaving() const;
 };
 
 }  // namespace vellmoor
