@@ -29,7 +29,8 @@ public:
     // True once the unlock popup has been shown and closed; false below the unlock world or once it was seen.
     virtual Task<bool> TryShowUnlockPopupIfNotSeenYet(int currentlyReachedWorld) = 0;
     // 0 while the bank fills. The first ask while full starts the day's window. May open the view popup first, once
-    // per fill, and lets an offer that has run out expire (but never while a purchase of it runs or waits).
+    // per fill, and lets an offer that has run out expire (but never while a purchase of it runs or waits; such an
+    // offer answers 0 and is not renewed).
     virtual Task<qint64> GetSecondsToExpireCurrentOffer() = 0;
     virtual Task<PiggyBankLevelEntry> GetCurrentlyActivePiggyBank() = 0;
     virtual float GetHcValueComparisonBase() const = 0;
@@ -37,10 +38,10 @@ public:
     // Pays out a bank that was bought but never paid out, through the view popup's purchase mode.
     virtual Task<> CheckForPendingPurchases() = 0;
     // Called once the store purchase of the level's item has succeeded: pays the bank's points out as hard currency,
-    // activates the next level and lowers the level's pending count, all in one write. The purchase service counts a
-    // paid purchase before it answers the buyer, so without a count this pays nothing and logs an error: a second tap
-    // or a popup opened again never pays a bank twice.
-    virtual Task<> PurchasePiggyBank(PiggyBankLevelEntry piggyBankLevel) = 0;
+    // activates the next level and lowers the level's pending count, all in one write, and answers true. The purchase
+    // service counts a paid purchase before it answers the buyer, so without a count this pays nothing, logs an error
+    // and answers false: a second tap or a popup opened again never pays a bank twice.
+    virtual Task<bool> PurchasePiggyBank(PiggyBankLevelEntry piggyBankLevel) = 0;
     // Opens the view popup and completes when it has closed; the callback (may be empty) runs as it starts closing.
     virtual Task<> OpenPiggyBankPopup(std::function<void()> onCloseCallback) = 0;
     // 0 at the level's minimum, 1 when full.

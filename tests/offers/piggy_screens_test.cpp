@@ -8,6 +8,7 @@
 #include "hub/main_menu/main_menu_graphics.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
+#include "offers/piggybank/i_piggy_bank_popups.h"
 #include "offers/piggybank/piggy_bank_service.h"
 #include "offers/piggybank/ui/piggy_bank_access_button_graphics.h"
 #include "offers/piggybank/ui/piggy_bank_campaign_screen_graphics.h"
@@ -366,6 +367,70 @@ TEST_F(PiggyScreens, ARecoveredBankTakenAwayMidwayIsPaidOutOnceAndNeverAgain) {
     EXPECT_EQ(Crystals(), crystals + points);
     EXPECT_NE(ActiveLevel(*this).PiggyBankLevelName, first.PiggyBankLevelName);
     EXPECT_EQ(Get<IPersistentData>()->GetValue<int>(first.GetProductId()), 0);
+}
+
+// A payout that finds nothing paid (the store's answer for a purchase that it had handed over already) breaks
+// nothing: the popup closes, no crystals fly and no next level is announced. A bank paid for while its popup was open
+// already, so that its recovery could not open it, is paid out by the buy button or by the next opening, and never
+// sold a second time.
+TEST_F(PiggyScreens, APopupWithNothingPaidOnlyClosesAndABankPaidForIsPaidOutNotSoldAgain) {
+    OpenUnlockedCampaign();
+    AwaitStore();
+    WinBattles(*this, 2);
+    Await(Piggy()->ResetAccumulatedRunPiggyPoints());
+    const PiggyBankLevelEntry first = ActiveLevel(*this);
+    const int points = Await(Piggy()->GetCurrentPiggyPoints());
+    const int crystals = Crystals();
+    ExpectError("No paid purchase of");
+    Await(Get<IPiggyBankPopups>()->OpenViewPopupAndPurchase(first));
+    Advance(3);
+    EXPECT_TRUE(TopPopup().isNull()) << "no announcement of a next level";
+    EXPECT_EQ(Crystals(), crystals);
+    EXPECT_EQ(ActiveLevel(*this), first);
+    EXPECT_TRUE(Get<IGlobalHud>()->IsWalletAutoUpdate(Credits::HardCurrency));
+
+    Tap("piggyBankButton");
+    AwaitPopup(*this, Screens::PiggyBankViewPopup, "piggyBankBuy");
+    Get<IPersistentData>()->SetValue(first.GetProductId(), 1);
+    Tap("piggyBankBuy");
+    AwaitPopup(*this, Screens::PiggyBankUnlockPopup, "piggyBankView");
+    EXPECT_TRUE(SentEvents("hv_iap_request").isEmpty()) << "no second payment";
+    EXPECT_EQ(Crystals(), crystals + points);
+    EXPECT_EQ(Get<IPersistentData>()->GetValue<int>(first.GetProductId()), 0);
+    Tap("closeButton");
+    AwaitNoPopup(*this);
+
+    const PiggyBankLevelEntry next = ActiveLevel(*this);
+    Get<IPersistentData>()->SetValue(next.GetProductId(), 1);
+    Tap("piggyBankButton");
+    AwaitPopup(*this, Screens::PiggyBankUnlockPopup, "piggyBankView");
+    EXPECT_EQ(Crystals(), crystals + points + next.MinHcValue);
+    EXPECT_EQ(Get<IPersistentData>()->GetValue<int>(next.GetProductId()), 0);
+    EXPECT_NE(ActiveLevel(*this).PiggyBankLevelName, next.PiggyBankLevelName);
+}
+
+// The bar's gold spans nothing on an empty bank and the whole length between the bar's markers on a full one.
+TEST_F(PiggyScreens, TheBarsFillSpansNothingWhenEmptyAndTheWholeLengthWhenFull) {
+    OpenUnlockedCampaign();
+    const auto openAndMeasure = [&](const char* what) {
+        SCOPED_TRACE(what);
+        Tap("piggyBankButton");
+        AwaitPopup(*this, Screens::PiggyBankViewPopup, "piggyBankBuy");
+        const auto* popup = FindAll<PiggyBankViewPopupGraphics>().at(0);
+        const qreal length = popup->progressBarEndingPosition->x() - popup->progressBarStartingPosition->x();
+        const qreal width = popup->progressBar->progressBarFillImage->width();
+        Back();
+        AwaitNoPopup(*this);
+        return std::pair{width, length};
+    };
+    const auto [empty, length] = openAndMeasure("empty");
+    EXPECT_EQ(empty, 0);
+    EXPECT_GT(length, 0);
+    FillToTheTop(*this);
+    Await(Piggy()->ResetAccumulatedRunPiggyPoints());
+    Get<IPersistentData>()->SetValue(PiggyBankService::HasSeenOfferPopupKey, true);
+    const auto [full, sameLength] = openAndMeasure("full");
+    EXPECT_DOUBLE_EQ(full, sameLength);
 }
 
 using PiggyScreensRestart = KillTest;

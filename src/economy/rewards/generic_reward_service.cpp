@@ -113,12 +113,12 @@ Task<Granted> GenericRewardService::GiveRewards(std::vector<GenericRewardAmount>
 
 Task<Granted> GenericRewardService::GiveRewardsTogether(std::vector<GenericRewardAmount> genericRewardAmounts,
                                                         AnalyticsSourceType sourceType, std::function<void()> alongside,
-                                                        QString sourceNameOverride) {
+                                                        QString sourceNameOverride, bool showFeedback) {
     // What a random token would wait for is read first, so that nothing is awaited between the writes.
     const bool hasSeveralHeroes = co_await HasSeveralHeroes();
     const Ticket ticket = std::make_shared<Lifetime>();
-    queue_.emplace_back(*ticket);
-    const bool holdsWallets = IsFirstInQueue(ticket);
+    if (showFeedback) queue_.emplace_back(*ticket);
+    const bool holdsWallets = showFeedback && IsFirstInQueue(ticket);
 
     Granted granted;
     try {
@@ -135,15 +135,16 @@ Task<Granted> GenericRewardService::GiveRewardsTogether(std::vector<GenericRewar
         throw;
     }
 
-    granted = co_await ShowInTurn(std::move(granted), {}, ticket, holdsWallets);
+    if (showFeedback) granted = co_await ShowInTurn(std::move(granted), {}, ticket, holdsWallets);
     if (const auto lowerHud = GameServices::GetService<ILowerHudService>()) lowerHud->UpdateLowerHud(true);
     co_return granted;
 }
 
 Task<Granted> GenericRewardService::GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts,
-                                                        AnalyticsSourceType sourceType,
-                                                        std::function<void()> alongside) {
-    co_return co_await GiveRewardsTogether(co_await LoadRewards(rewardAmounts), sourceType, std::move(alongside), {});
+                                                        AnalyticsSourceType sourceType, std::function<void()> alongside,
+                                                        bool showFeedback) {
+    co_return co_await GiveRewardsTogether(co_await LoadRewards(rewardAmounts), sourceType, std::move(alongside), {},
+                                           showFeedback);
 }
 
 Task<Granted> GenericRewardService::ShowInTurn(Granted granted, std::function<void()> onPopupClosed, Ticket ticket,

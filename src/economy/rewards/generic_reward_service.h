@@ -14,9 +14,9 @@ public:
                               QString sourceNameOverride) override;
     Task<Granted> GiveRewardsTogether(std::vector<GenericRewardAmount> genericRewardAmounts,
                                       AnalyticsSourceType sourceType, std::function<void()> alongside,
-                                      QString sourceNameOverride) override;
+                                      QString sourceNameOverride = {}, bool showFeedback = true) override;
     Task<Granted> GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts, AnalyticsSourceType sourceType,
-                                      std::function<void()> alongside) override;
+                                      std::function<void()> alongside, bool showFeedback = true) override;
     void ShowInGrid(QQuickItem* grid, const Granted& rewards) const override;
     RewardsAnimationCacheData GetAnimationData(RewardEnumAmount rewardEnumAmount) const override;
 

@@ -7,7 +7,7 @@
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
 #include "core/time/epoch.h"
-#include "economy/i_currency_tracker.h"
+#include "economy/rewards/i_generic_reward_service.h"
 #include "offers/piggybank/i_piggy_bank_popups.h"
 #include "offers/piggybank/piggy_bank_analytics.h"
 #include "offers/purchases/iap_store.h"
@@ -151,10 +151,14 @@ Task<qint64> PiggyBankService::GetSecondsToExpireCurrentOffer() {
     if (!bank.IsFull()) co_return 0;
     const qint64 expiration = bank.row.CurrentBankExpirationEpochTime;
     const qint64 now = Epoch::Now();
-    if (now < expiration) co_return expiration - now;
-    // No window yet, or one that ended while its expiry had to wait: the day starts now.
-    PiggyBankSystemDao::SetCurrentBankExpirationEpochTimestamp(*database_, now + Epoch::Day);
-    co_return Epoch::Day;
+    if (expiration == NoActiveExpirationTimer) {
+        // The first ask while full starts the day.
+        PiggyBankSystemDao::SetCurrentBankExpirationEpochTimestamp(*database_, now + Epoch::Day);
+        co_return Epoch::Day;
+    }
+    // A day that has gone while a purchase of the bank runs or waits is held, not renewed: no time is left to show,
+    // and the offer ends at the first check after the purchase.
+    co_return std::max<qint64>(expiration - now, 0);
 }
 
 Task<> PiggyBankService::CheckAndUpdatePiggyBankExpiration() {
@@ -167,29 +171,48 @@ Task<> PiggyBankService::CheckAndUpdatePiggyBankExpiration() {
     if (!HasSeenOfferPopup() && !Get<IScreenFlowController>()->IsInTransition()) {
         co_await Get<IPiggyBankPopups>()->OpenViewPopupAndWaitUntilClosed({});
     }
-    if (co_await IsPurchaseOfLevelUnderway(bank.level)) co_return;
+    if (co_await IsPurchaseUnderway()) co_return;
     // Read again after the popup: the player may have bought the bank there.
     bank = co_await ReadBank();
     const qint64 expiration = bank.row.CurrentBankExpirationEpochTime;
     if (!bank.IsFull() || expiration == NoActiveExpirationTimer || Epoch::Now() < expiration) co_return;
     // Nothing is awaited from here on, so no purchase can begin between this check and the expiry.
-    if (IsPurchaseOfLevelHeldOrCounted(bank.level)) co_return;
+    if (IsPurchaseHeldOrCounted()) co_return;
     ActivateNextPiggyBankLevel(bank.levelIndex);
     PiggyBankAnalytics::SendPiggyBankExpiredEvent(bank.level.PiggyBankLevelName);
 }
 
-// Until the purchase store is up it may still hand over a payment from an ended run.
-bool PiggyBankService::IsPurchaseOfLevelHeldOrCounted(const PiggyBankLevelEntry& level) const {
+// Every level's count: a level renamed in the configuration leaves its paid purchase under a level that is not the
+// active one, and the payout empties the active bank all the same. Until the purchase store is up it may still hand
+// over a payment from an ended run; a store that failed to start hands over nothing until the next start.
+bool PiggyBankService::IsPurchaseHeldOrCounted() const {
     const auto store = GameServices::GetService<IAPStore>();
-    return purchaseHolds_ > 0 || PendingPurchases(level) > 0 || !store || !store->IsEnabled();
+    return purchaseHolds_ > 0 || FindCountedLevel().has_value() || !store || store->IsStarting();
 }
 
-Task<bool> PiggyBankService::IsPurchaseOfLevelUnderway(PiggyBankLevelEntry level) {
-    if (IsPurchaseOfLevelHeldOrCounted(level)) co_return true;
-    // Paid at the store but not yet counted, as after a kill right after the payment.
-    const auto paid =
-        co_await database_->GetObjectOrDefault<IncompletePurchaseDAO>("StoreSpecificId", level.GetProductId());
-    co_return paid.has_value();
+Task<bool> PiggyBankService::IsPurchaseUnderway() {
+    if (IsPurchaseHeldOrCounted()) co_return true;
+    // Paid at the store but not yet counted, as after a kill right after the payment. The row holds the product's id
+    // at the store, which may differ from the game's.
+    const auto store = GameServices::GetService<IAPStore>();
+    QSet<QString> ids;
+    for (const PiggyBankLevelEntry& level : config_->PiggyBankLevels()) {
+        ids.insert(level.GetProductId());
+        if (store) ids.insert(store->StoreSpecificIdOf(level.GetProductId()));
+    }
+    const auto rows = co_await database_->GetTable<IncompletePurchaseDAO>();
+    co_return std::ranges::any_of(rows,
+                                  [&](const IncompletePurchaseDAO& row) { return ids.contains(row.StoreSpecificId); });
+}
+
+std::optional<PiggyBankLevelEntry> PiggyBankService::FindCountedLevel(int firstIndex) const {
+    const auto& levels = config_->PiggyBankLevels();
+    const int count = static_cast<int>(levels.size());
+    for (int step = 0; step < count; ++step) {
+        const PiggyBankLevelEntry& level = levels[(firstIndex + step) % count];
+        if (PendingPurchases(level) > 0) return level;
+    }
+    return std::nullopt;
 }
 
 Ref<void> PiggyBankService::HoldOfferWhilePurchasing() {
@@ -222,41 +245,49 @@ Task<> PiggyBankService::OpenPiggyBankPopup(std::function<void()> onCloseCallbac
     co_await Get<IPiggyBankPopups>()->OpenViewPopupAndWaitUntilClosed(std::move(onCloseCallback));
 }
 
-Task<> PiggyBankService::PurchasePiggyBank(PiggyBankLevelEntry piggyBankLevel) {
+Task<bool> PiggyBankService::PurchasePiggyBank(PiggyBankLevelEntry piggyBankLevel) {
+    // One payout after another: the count that the first lowers is the one that the next reads.
+    co_await Until([this] { return !isPayingOut_; });
+    isPayingOut_ = true;
+    const auto done = qScopeGuard([this] { isPayingOut_ = false; });
     const Bank bank = co_await ReadBank();
     const QString productId = piggyBankLevel.GetProductId();
     const auto data = Get<IPersistentData>();
-    const int pending = data->GetValue<int>(productId, 0);
     // The purchase service counts a paid purchase before it answers the buyer, so a payout without a count would be
     // one that nobody paid for: a second tap, or a popup opened again.
-    if (pending <= 0) {
+    if (data->GetValue<int>(productId, 0) <= 0) {
         LogError(kLogTag, "No paid purchase of " + productId + " waits to be paid out; nothing is given");
-        co_return;
+        co_return false;
     }
     const int payout = bank.row.CurrentPiggyPoints;
     const float fill = bank.Fill();
-    {
-        const WritesTogether together;
-        if (payout > 0) {
-            Get<ICurrencyTracker>()->AddHardCurrency(payout, AddCurrencyAnalyticsData(piggyBankLevel.GetSourceType()));
-        }
-        ActivateNextPiggyBankLevel(bank.levelIndex);
-        data->SetValue(productId, pending - 1);
-    }
+    std::vector<RewardEnumAmount> crystals;
+    if (payout > 0) crystals.push_back({RewardIdEnum::HC, payout});
+    // The crystals, the next level and the lowered count in one transaction; the popup shows the grant itself.
+    co_await Get<IGenericRewardService>()->GiveRewardsTogether(
+        std::move(crystals), piggyBankLevel.GetSourceType(),
+        [this, data, productId, levelIndex = bank.levelIndex] {
+            ActivateNextPiggyBankLevel(levelIndex);
+            data->SetValue(productId, data->GetValue<int>(productId, 0) - 1);
+        },
+        false);
     OnPiggyBankPurchased();
     PiggyBankAnalytics::SendPiggyBankPurchasedEvent(bank.level.PiggyBankLevelName, fill);
     if (const auto cloud = GameServices::GetService<ICloudSaveService>()) cloud->UploadLocalSave(kUploadDelaySeconds);
+    co_return true;
 }
 
 Task<> PiggyBankService::CheckForPendingPurchases() {
     if (std::exchange(isCheckingPendingPurchases_, true)) co_return;
     const auto done = qScopeGuard([this] { isCheckingPendingPurchases_ = false; });
     const Bank bank = co_await ReadBank();
-    const int pending = PendingPurchases(bank.level);
-    if (pending > 0) {
-        co_await Get<IPiggyBankPopups>()->OpenViewPopupAndPurchase(bank.level);
-    } else if (pending < 0) {
-        Get<IPersistentData>()->SetValue(bank.level.GetProductId(), 0);
+    for (const PiggyBankLevelEntry& level : config_->PiggyBankLevels()) {
+        if (PendingPurchases(level) < 0) Get<IPersistentData>()->SetValue(level.GetProductId(), 0);
+    }
+    // The active level's first. Another level's count is a purchase made before that level was renamed or taken out
+    // of the list: it is paid out of the active bank, as it was bought.
+    if (const auto counted = FindCountedLevel(bank.levelIndex)) {
+        co_await Get<IPiggyBankPopups>()->OpenViewPopupAndPurchase(*counted);
     }
 }
 

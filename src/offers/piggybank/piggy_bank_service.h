@@ -31,7 +31,7 @@ public:
     float GetHcValueComparisonBase() const override;
     Task<> ResetAccumulatedRunPiggyPoints() override;
     Task<> CheckForPendingPurchases() override;
-    Task<> PurchasePiggyBank(PiggyBankLevelEntry piggyBankLevel) override;
+    Task<bool> PurchasePiggyBank(PiggyBankLevelEntry piggyBankLevel) override;
     Task<> OpenPiggyBankPopup(std::function<void()> onCloseCallback) override;
     Task<float> GetCurrentPiggyBankFillPercentage() override;
     Ref<void> HoldOfferWhilePurchasing() override;
@@ -55,14 +55,17 @@ private:
     // Its writes go together, so that a kill never leaves the new level with the old points or the other way round.
     void ActivateNextPiggyBankLevel(int currentLevelIndex);
     Task<> CheckAndUpdatePiggyBankExpiration();
-    // While the player is buying the level, or has paid for it and it is not paid out yet, its offer does not end.
-    Task<bool> IsPurchaseOfLevelUnderway(PiggyBankLevelEntry level);
-    bool IsPurchaseOfLevelHeldOrCounted(const PiggyBankLevelEntry& level) const;
+    // While the player is buying the bank, or has paid for it and it is not paid out yet, its offer does not end.
+    Task<bool> IsPurchaseUnderway();
+    bool IsPurchaseHeldOrCounted() const;
+    // The first level, from that index on, with a paid purchase still to be paid out.
+    std::optional<PiggyBankLevelEntry> FindCountedLevel(int firstIndex = 0) const;
 
     Ref<IDatabase> database_;
     Ref<PiggyBankSystemConfig> config_;
     bool isCalculatingExpiration_ = false;
     bool isCheckingPendingPurchases_ = false;
+    bool isPayingOut_ = false;
     int purchaseHolds_ = 0;
 };
 

@@ -85,6 +85,7 @@ Task<> IAPStore::Init() {
         billing_->Initialize(listener_, std::move(items));
     } catch (const std::exception&) {
         // The store stays disabled until the next start.
+        hasFailedToStart_ = true;
         LogException(PackageLogTags::IAP);
     }
 }
@@ -113,6 +114,7 @@ void IAPStore::OnInitializedError(BillingInitializationFailureReason reason, con
     } else {
         LogError(PackageLogTags::IAP, line);
     }
+    hasFailedToStart_ = true;
     iapAnalytics_.LogInitialization(false, EnumName(reason));
 }
 
@@ -319,6 +321,12 @@ void IAPStore::ResetPurchasedNonConsumableProducts() {
 bool IAPStore::IsProductPurchaseRegistered(const BillingProduct& product) const {
     // The rows hold the store-specific id, and so does the map.
     return purchasedNonConsumableProducts_.contains(product.storeSpecificId);
+}
+
+QString IAPStore::StoreSpecificIdOf(const QString& productId) const {
+    const std::vector<BillingProduct> products = billing_->Products();
+    const auto product = std::ranges::find(products, productId, &BillingProduct::id);
+    return product == products.end() ? productId : product->storeSpecificId;
 }
 
 std::optional<BillingProduct> IAPStore::FindByStoreSpecificId(const QString& storeSpecificId) const {

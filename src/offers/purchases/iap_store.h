@@ -59,6 +59,11 @@ public:
     // The products that can be bought; empty, with an error, before the initialisation is complete.
     std::vector<BillingProduct> GetAllAvailableProducts() const;
     bool IsEnabled() const { return iapEnabled_; }
+    // Until it is enabled or has failed to start. A store that failed stays closed until the next start.
+    bool IsStarting() const { return !iapEnabled_ && !hasFailedToStart_; }
+    // The product's id at this store, as the rows of incomplete purchases hold it; the id itself when the billing
+    // service does not know the product (yet).
+    QString StoreSpecificIdOf(const QString& productId) const;
     bool IsNonConsumable(const QString& productId) const { return nonConsumableProducts_.contains(productId); }
     // The result callback runs once, on a later frame than the call or at once for a refusal.
     void BuyProduct(const QString& productId, OnPurchaseResult onResult);
@@ -112,6 +117,7 @@ private:
     OnPurchaseEnded onPurchasedEndedEvent_;
     bool isInitialized_ = false;
     bool iapEnabled_ = false;
+    bool hasFailedToStart_ = false;
     mutable bool hasWarnedNotReady_ = false;
 
     OnPurchaseResult onBuyProductEnded_;

@@ -32,6 +32,8 @@ public:
     QStringList AssetNames() const { return entries_.keys(); }
     // Empty when there is no such asset.
     QString FileName(const QString& assetName) const { return entries_.value(assetName).fileName; }
+    // Its file as it is packed; empty when there is no such asset. For content made from the packed one.
+    QByteArray FileBytes(const QString& assetName) const { return entries_.value(assetName).bytes; }
 
     // Null when there is no such asset, or it is not a T.
     Ref<Asset> Load(const QString& assetName);

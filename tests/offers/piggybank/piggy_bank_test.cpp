@@ -1,4 +1,8 @@
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <csignal>
 
 #include "combat/engine/i_combat_initializer.h"
 #include "core/async/coroutine_manager.h"
@@ -10,7 +14,10 @@
 #include "offers/piggybank/piggy_bank_analytics.h"
 #include "offers/piggybank/piggy_bank_service.h"
 #include "offers/purchases/iap_store.h"
+#include "platform/assets/archive.h"
 #include "platform/async/time.h"
+#include "platform/services/local_billing.h"
+#include "platform/services/outside_services.h"
 #include "playtest/content_check.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
@@ -62,6 +69,33 @@ int Crystals() {
 
 int Pending(const QString& product) {
     return Get<IPersistentData>()->GetValue<int>(kPrefix + product, 0);
+}
+
+void SetPending(const QString& product, int count) {
+    Get<IPersistentData>()->SetValue(kPrefix + product, count);
+}
+
+qint64 StoredExpiration(Harness& game) {
+    return game.Await(PiggyBankSystemDao::GetCurrentBankExpirationEpochTimestamp(GameDatabase()));
+}
+
+// The shipped purchase configuration, with the small bank sold at the test store under an id of that store's own.
+void SellTheSmallBankAs(const QString& storeId) {
+    const auto archive = Archives::Open("iap-config");
+    Archive::Files files;
+    for (const QString& name : archive->AssetNames()) files[archive->FileName(name)] = archive->FileBytes(name);
+    const QString catalogueFile = archive->FileName("IAPCatalogue");
+    QJsonObject catalogue = QJsonDocument::fromJson(files[catalogueFile]).object();
+    QJsonArray products = catalogue["products"].toArray();
+    for (auto product : products) {
+        QJsonObject entry = product.toObject();
+        if (entry["id"] != kPrefix + "piggybanks") continue;
+        entry["storeIds"] = QJsonObject{{LocalBilling::kStoreName, storeId}};
+        product = entry;
+    }
+    catalogue["products"] = products;
+    files[catalogueFile] = QJsonDocument(catalogue).toJson();
+    Archives::Provide("iap-config", files);
 }
 
 // What the bank is at: the active level's name and its points.
@@ -245,10 +279,19 @@ TEST_F(PiggyBank, AnOfferThatEndsDuringItsPurchaseWaitsForItAndTheBankIsPaidOutO
 
     // A second payout without a second purchase, and a check for purchases left over, give nothing.
     ExpectError("No paid purchase of .*piggybanks");
-    Await(Bank()->PurchasePiggyBank(bought));
+    EXPECT_FALSE(Await(Bank()->PurchasePiggyBank(bought)));
     Await(Bank()->CheckForPendingPurchases());
     EXPECT_EQ(Crystals(), crystals + 100);
     EXPECT_EQ(purchasedEvents, 1);
+
+    // A purchase counted under a level that is not the active one (as after a level was renamed) is paid out of the
+    // active bank all the same.
+    SetPending("piggybankl", 1);
+    Await(Bank()->CheckForPendingPurchases());
+    EXPECT_EQ(Pending("piggybankl"), 0);
+    EXPECT_EQ(Crystals(), crystals + 120);
+    EXPECT_EQ(StateOf(*this), (State{"Gold", 0}));
+    EXPECT_EQ(purchasedEvents, 2);
 
     // A count left below nothing is put right.
     Get<IPersistentData>()->SetValue(kPrefix + "piggybankm", -2);
@@ -256,30 +299,72 @@ TEST_F(PiggyBank, AnOfferThatEndsDuringItsPurchaseWaitsForItAndTheBankIsPaidOutO
     EXPECT_EQ(Pending("piggybankm"), 0);
 }
 
-TEST_F(PiggyBank, AnOfferThatEndsWhileAPaidPurchaseIsCountedWaitsForItsPayout) {
+// A paid purchase counted under any level (a level renamed remotely leaves its count under a name that is no longer
+// active), or one that is running, holds an offer past its end: the day is held, not renewed, and no time is shown.
+// The offer ends at the first ask once nothing holds it.
+TEST_F(PiggyBank, AnOfferThatEndsWhileAPurchaseIsCountedOrRunsIsHeldWithoutANewDayAndEndsAfterIt) {
     UseLevels();
-    Boot();
+    OpenStore(*this);
     WinBattles(*this, 4);
     ASSERT_EQ(SecondsLeft(*this), Epoch::Day);
+    const qint64 end = StoredExpiration(*this);
     const int crystals = Crystals();
-    // As the purchase service counts a paid bank that it could not hand over.
-    Get<IPersistentData>()->SetValue(kPrefix + "piggybanks", 1);
     Epoch::SetDebug(true);
     Epoch::SetDebugOffset(2 * Epoch::Day);
-    SecondsLeft(*this);
-    EXPECT_EQ(StateOf(*this), (State{"Copper \"small\" bank", 100}));
+    for (const char* product : {"piggybanks", "piggybankl"}) {
+        SCOPED_TRACE(product);
+        SetPending(product, 1);
+        EXPECT_EQ(SecondsLeft(*this), 0);
+        EXPECT_EQ(StateOf(*this), (State{"Copper \"small\" bank", 100}));
+        EXPECT_EQ(StoredExpiration(*this), end);
+        SetPending(product, 0);
+    }
     {
         const auto hold = Bank()->HoldOfferWhilePurchasing();
-        Get<IPersistentData>()->SetValue(kPrefix + "piggybanks", 0);
-        SecondsLeft(*this);
+        EXPECT_EQ(SecondsLeft(*this), 0);
         EXPECT_EQ(StateOf(*this), (State{"Copper \"small\" bank", 100})) << "held by a running purchase";
+        EXPECT_EQ(StoredExpiration(*this), end);
     }
-    SecondsLeft(*this);
-    EXPECT_EQ(StateOf(*this), (State{"Copper \"small\" bank", 100})) << "a window that had to wait runs a day more";
-    Epoch::AddDebugOffset(Epoch::Day);
-    SecondsLeft(*this);
-    EXPECT_EQ(StateOf(*this), (State{"Silver", 20}));
+    EXPECT_EQ(SecondsLeft(*this), 0);
+    EXPECT_EQ(StateOf(*this), (State{"Silver", 20})) << "ended at the first ask after the purchase";
+    EXPECT_THAT(SentEvents("piggybank_expired"), ElementsAre("type=Copper \"small\" bank"));
     EXPECT_EQ(Crystals(), crystals);
+}
+
+// A store that cannot start (offline) will hand over no payment this run, so it holds no offer: the day ends as it
+// would, and is not renewed at every ask.
+TEST_F(PiggyBank, OfflineAFullBanksOfferEndsAfterItsDay) {
+    UseLevels();
+    OutsideServices::SetMode(OutsideService::Billing, ServiceMode::Offline);
+    OpenMainMenu();
+    RunUntil([] { return GameServices::GetService<IAPStore>() && !Get<IAPStore>()->IsStarting(); }, "the store's end");
+    ASSERT_FALSE(Get<IAPStore>()->IsEnabled());
+    WinBattles(*this, 4);
+    ASSERT_EQ(SecondsLeft(*this), Epoch::Day);
+    Epoch::SetDebug(true);
+    Epoch::SetDebugOffset(Epoch::Day + 1);
+    EXPECT_EQ(SecondsLeft(*this), 0);
+    EXPECT_EQ(StateOf(*this), (State{"Silver", 20})) << "offline, the day ends as it would";
+}
+
+// A payment that the store has recorded and not yet handed over holds the offer, found by the product's id at the
+// store, which may differ from the game's.
+TEST_F(PiggyBank, AnOfferWaitsForAPaymentThatTheStoreRecordedUnderItsOwnId) {
+    UseLevels();
+    SellTheSmallBankAs("piggy_small_at_the_store");
+    OpenStore(*this);
+    ASSERT_EQ(Get<IAPStore>()->StoreSpecificIdOf(kPrefix + "piggybanks"), "piggy_small_at_the_store");
+    WinBattles(*this, 4);
+    ASSERT_EQ(SecondsLeft(*this), Epoch::Day);
+    const auto database = GameDatabase();
+    Await(database->InsertData(IncompletePurchaseDAO{"piggy_small_at_the_store", "{}", true}));
+    Epoch::SetDebug(true);
+    Epoch::SetDebugOffset(Epoch::Day + 1);
+    EXPECT_EQ(SecondsLeft(*this), 0);
+    EXPECT_EQ(StateOf(*this), (State{"Copper \"small\" bank", 100})) << "the recorded payment holds it";
+    Await(database->DeleteData(IncompletePurchaseDAO{"piggy_small_at_the_store"}));
+    EXPECT_EQ(SecondsLeft(*this), 0);
+    EXPECT_EQ(StateOf(*this), (State{"Silver", 20}));
 }
 
 // The whole state is read from the save, so a cloud copy that replaces it while the game runs is what the bank holds

@@ -113,6 +113,12 @@ Routine PiggyBankAccessButtonGraphics::StartCountdownIfFull(bool isFull) {
     const auto flow = Get<IScreenFlowController>();
     co_await Until([flow] { return !flow->IsInTransition(); });
     const qint64 seconds = co_await Get<IPiggyBankService>()->GetSecondsToExpireCurrentOffer();
+    // No time left, but a purchase holds the offer: nothing to count down, and the purchase's end shows the button
+    // anew.
+    if (seconds <= 0) {
+        countdownLabel->setVisible(false);
+        co_return;
+    }
     countdownLabel->StartCountDown(seconds, [this] { Show(); });
 }
 

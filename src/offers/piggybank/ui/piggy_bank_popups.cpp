@@ -9,6 +9,7 @@
 #include "offers/piggybank/ui/piggy_bank_unlock_popup_graphics.h"
 #include "offers/piggybank/ui/piggy_bank_view_popup_graphics.h"
 #include "platform/scene/placement.h"
+#include "storage/i_persistent_data.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/popups/loading_overlay_graphics.h"
@@ -45,6 +46,10 @@ Task<> PiggyBankPopups::Buy(Ref<PiggyBankViewPopupGraphics> popup) {
     popup->buyButton->SetInteractable(false);
     const auto piggy = Get<IPiggyBankService>();
     const PiggyBankLevelEntry level = co_await piggy->GetCurrentlyActivePiggyBank();
+    // A bank paid for and not paid out yet (its recovery found this popup open) is paid out, never sold again.
+    if (Get<IPersistentData>()->GetValue<int>(level.GetProductId(), 0) > 0) {
+        co_return co_await GivePurchasedPiggyBankRewards(popup);
+    }
     co_await LoadingOverlayGraphics::Open({});
 
     // The offer may not run out while the store is asked for it, nor before the bank has been paid out.
@@ -87,10 +92,12 @@ Task<> PiggyBankPopups::GivePurchasedPiggyBankRewards(Ref<PiggyBankViewPopupGrap
     const auto piggy = Get<IPiggyBankService>();
     const int current = co_await piggy->GetCurrentPiggyPoints();
     const PiggyBankLevelEntry level = levelToBuy_ ? *levelToBuy_ : co_await piggy->GetCurrentlyActivePiggyBank();
-    co_await piggy->PurchasePiggyBank(level);
-    // Paid out: whatever happens from here on, no later opening pays this bank out again.
+    const bool isPaidOut = co_await piggy->PurchasePiggyBank(level);
+    // Paid out, or nothing to pay: whatever happens from here on, no later opening pays this bank out again.
     levelToBuy_.reset();
     if (hasOverlay) co_await LoadingOverlayGraphics::Close();
+    // Nothing was paid, so nothing breaks, flies or follows: the popup just closes.
+    if (!isPaidOut) co_return;
 
     if (!popup->IsDestroyed()) co_await popup->PlayBreakAnimation(level.Size);
     if (!popup->IsDestroyed())

@@ -31,7 +31,7 @@ private:
     // The buy button's purchase, once at a time. Its answer may come after the view popup has gone.
     Task<> Buy(Ref<PiggyBankViewPopupGraphics> popup);
     // Pays the bank out, breaks it open, flies its crystals into the wallet, closes the popup and announces the next
-    // level. Touch and the back key stay off until the popup has closed.
+    // level; with nothing to pay it only closes the popup. Touch and the back key stay off until the popup has closed.
     Task<> GivePurchasedPiggyBankRewards(Ref<PiggyBankViewPopupGraphics> popup);
     // The unlock popup's view button: the view popup once the unlock popup has gone.
     Task<> OpenViewPopupFromUnlockPopup(Ref<PiggyBankUnlockPopupGraphics> popup);

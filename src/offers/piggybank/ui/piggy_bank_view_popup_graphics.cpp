@@ -26,7 +26,8 @@ Task<> PiggyBankProgressBarGraphics::UpdateProgressBar() {
     const PiggyBankLevelEntry level = co_await piggy->GetCurrentlyActivePiggyBank();
     const int points = co_await piggy->GetCurrentPiggyPoints();
     const float inset = GetXFillingPos(points, level.MinHcValue, level.MaxHcValue, progressMinXPosition_);
-    const qreal length = progressBarFillImage->parentItem()->width();
+    // The inset is measured on the length between the bar's markers, which is the most that the fill spans.
+    const qreal length = progressMinXPosition_;
     progressBarFillImage->setWidth(std::clamp<qreal>(length - inset, 0, length));
     currentHcLabel->SetText(QString::number(points));
 }
@@ -74,6 +75,7 @@ Task<> PiggyBankViewPopupGraphics::Setup() {
     PiggyBankPopups::Instance()->isViewPopupOpen_ = true;
     const auto piggy = Get<IPiggyBankService>();
     const PiggyBankLevelEntry level = co_await piggy->GetCurrentlyActivePiggyBank();
+    level_ = level;
     co_await SetupPopupHeader(piggy, level);
     co_await SetupPopupBody(level);
     Start(SetupButtons());
@@ -107,10 +109,12 @@ void PiggyBankViewPopupGraphics::OnBuyButtonClicked() {
     PiggyBankPopups::Instance()->Buy(RefTo(this));
 }
 
-// In purchase mode the bank is paid out without a tap.
+// In purchase mode the bank is paid out without a tap, and so is a bank that was paid for and not paid out yet, which
+// is never offered for a second payment.
 void PiggyBankViewPopupGraphics::CloseablePopupAfterOpeningSetup() {
     const auto popups = PiggyBankPopups::Instance();
-    if (popups->levelToBuy_) popups->GivePurchasedPiggyBankRewards(RefTo(this));
+    const bool isCounted = Get<IPersistentData>()->GetValue<int>(level_.GetProductId(), 0) > 0;
+    if (popups->levelToBuy_ || isCounted) popups->GivePurchasedPiggyBankRewards(RefTo(this));
 }
 
 void PiggyBankViewPopupGraphics::LockForRewards() {

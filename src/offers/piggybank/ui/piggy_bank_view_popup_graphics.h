@@ -84,6 +84,9 @@ private:
     Task<> PlayBreakAnimation(PiggyBankSize size);
     // Shuts the buy and close buttons and the back key while the popup's purchase is paid out.
     void LockForRewards();
+
+    // The level that the popup shows.
+    PiggyBankLevelEntry level_;
 };
 
 }  // namespace vellmoor
