@@ -468,7 +468,9 @@ QString JudgeBundle(Offer offer, bool paid, const QJsonObject& before, const QJs
     const bool isWhole = !tooMuch && !tooLittle && now["pending"].toInt() == 0 && now["bought"].toBool() == paid &&
                          now["incomplete"].toInt() == 0 && now["owed"].toInt() == 0 &&
                          now["coins_later"] == now["coins"] && now["crystals_later"] == now["crystals"] &&
-                         now["items_later"] == now["items"];
+                         now["items_later"] == now["items"] && now["coins_next_start"] == now["coins"] &&
+                         now["crystals_next_start"] == now["crystals"] && now["items_next_start"] == now["items"] &&
+                         now["pending_next_start"] == now["pending"];
     if (isWhole) return {};
     return QString("%1 coins, %2 crystals and %3 items for %4 and %5")
         .arg(coins)
@@ -491,7 +493,9 @@ QString JudgePiggy(bool paid, bool expired, const QJsonObject& before, const QJs
     if (!keepsItsPoints) ++tally.pointsLost;
     const bool isWhole = crystals == expected && keepsItsPoints && (levelChanged || !paid) &&
                          now["pending"].toInt() == 0 && now["incomplete"].toInt() == 0 && now["owed"].toInt() == 0 &&
-                         now["crystals_later"] == now["crystals"] && now["level_later"] == now["level"];
+                         now["crystals_later"] == now["crystals"] && now["level_later"] == now["level"] &&
+                         now["crystals_next_start"] == now["crystals"] && now["level_next_start"] == now["level"] &&
+                         now["pending_next_start"] == now["pending"];
     if (isWhole) return {};
     return QString("%1 crystals for %2").arg(crystals).arg(expected);
 }
@@ -561,15 +565,24 @@ void OfferKills(Invocation& invocation, int kills, const QString& folder, QJsonA
         HarnessOptions restart = options;
         restart.now = options.now.addSecs((offer == Offer::StruggleBundle ? kPastTheCooldown : 0) +
                                           (kill.expiring ? kRestartAfterTheOffer : kRestartLater));
-        const QJsonObject now = ReportFromNewProcess("a restart after an offer's kill", [&] {
-            GameHarness game(restart);
-            QJsonObject holdings = offer == Offer::PiggyBank ? PiggyHoldings(game, before["product"].toString())
-                                                             : BundleHoldings(game, offer);
-            game.Shutdown();
-            holdings["errors"] = static_cast<int>(game.UnexpectedErrors().size());
-            return holdings;
-        });
-        errors += now["errors"].toInt();
+        const auto start = [&](const HarnessOptions& at) {
+            return ReportFromNewProcess("a restart after an offer's kill", [&] {
+                GameHarness game(at);
+                QJsonObject holdings = offer == Offer::PiggyBank ? PiggyHoldings(game, before["product"].toString())
+                                                                 : BundleHoldings(game, offer);
+                game.Shutdown();
+                holdings["errors"] = static_cast<int>(game.UnexpectedErrors().size());
+                return holdings;
+            });
+        };
+        QJsonObject now = start(restart);
+        // And the start after that gives nothing more either.
+        restart.now = restart.now.addSecs(kRestartLater);
+        const QJsonObject next = start(restart);
+        errors += now["errors"].toInt() + next["errors"].toInt();
+        for (const QString held : {"coins", "crystals", "items", "level", "pending"}) {
+            if (now.contains(held)) now[held + "_next_start"] = next[held];
+        }
 
         Tally& tally = tallies[offer];
         ++tally.kills;
