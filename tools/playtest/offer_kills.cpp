@@ -94,6 +94,9 @@ struct OfferKill {
     bool expiring;
     // The player answers the sheet only after the offer has run out.
     bool answersLate;
+    // The first restart is killed too, this many frames after it reaches the campaign screen, where it delivers what
+    // the kill left owed; none when negative.
+    int restartKilledAt;
 };
 
 // What each bundle gives in currencies, as its config has it; its chests add items.
@@ -429,6 +432,9 @@ struct Tally {
     int pointsLost = 0;
     // Of the kills, those whose offer ran out during the buy.
     int expiring = 0;
+    // Of the kills, those whose first restart was killed as well, and of those, the ones it had a delivery to make.
+    int restartsKilled = 0;
+    int restartsKilledOwing = 0;
     std::map<Moment, int> moments;
     std::map<QString, int> scenes;
 
@@ -440,7 +446,9 @@ struct Tally {
                            {"granted_twice", grantedTwice},
                            {"lost", lost},
                            {"delivered_at_restart", deliveredAtRestart},
-                           {"expiring", expiring}};
+                           {"expiring", expiring},
+                           {"restarts_killed", restartsKilled},
+                           {"restarts_killed_owing", restartsKilledOwing}};
         if (offer == Offer::PiggyBank) report["points_lost"] = pointsLost;
         QJsonObject byMoment;
         for (const auto& [moment, count] : moments) byMoment[MomentName(moment)] = count;
@@ -518,7 +526,11 @@ OfferKill DrawKill(std::mt19937& random, Offer offer) {
                      : moment == Moment::AfterPayment ? 12
                      : moment == Moment::Sheet        ? 24
                                                       : 30;
-    return {offer, payment, moment, std::uniform_int_distribution(0, most)(random), expiring, answersLate};
+    // Kills right after paying leave the most to deliver at the restart, so theirs is killed the most often.
+    const bool killsTheRestart = std::uniform_int_distribution(0, 7)(random) < (moment == Moment::AfterPayment ? 4 : 1);
+    const int restartKilledAt = killsTheRestart ? std::uniform_int_distribution(0, 480)(random) : -1;
+    return {offer,    payment,     moment,         std::uniform_int_distribution(0, most)(random),
+            expiring, answersLate, restartKilledAt};
 }
 
 QString PaymentName(Payment payment) {
@@ -565,6 +577,26 @@ void OfferKills(Invocation& invocation, int kills, const QString& folder, QJsonA
         HarnessOptions restart = options;
         restart.now = options.now.addSecs((offer == Offer::StruggleBundle ? kPastTheCooldown : 0) +
                                           (kill.expiring ? kRestartAfterTheOffer : kRestartLater));
+        const QString productId =
+            offer == Offer::PiggyBank ? before["product"].toString() : ContentsOf(offer).productId;
+        int restartOwed = 0;
+        if (kill.restartKilledAt >= 0) {
+            const int restartExit = RunInNewProcess([&] {
+                GameHarness game(restart);
+                const int owed = ArriveAtCampaign(game, productId);
+                WriteWholeFile(options.dataFolder + "/restart-owed.txt", QByteArray::number(owed));
+                for (int frame = 0; frame < kill.restartKilledAt; ++frame) {
+                    if (frame % 45 == 44 && IsOpen(Screens::ChestPopup)) game.TapAt({270, 770});
+                    game.Step();
+                }
+                raise(SIGKILL);
+                return 0;
+            });
+            if (restartExit != 128 + SIGKILL)
+                throw Error(QString("The killed restart ended by itself (exit code %1)").arg(restartExit));
+            restartOwed = ReadWholeFile(options.dataFolder + "/restart-owed.txt").toInt();
+            restart.now = restart.now.addSecs(kRestartLater);
+        }
         const auto start = [&](const HarnessOptions& at) {
             return ReportFromNewProcess("a restart after an offer's kill", [&] {
                 GameHarness game(at);
@@ -589,8 +621,10 @@ void OfferKills(Invocation& invocation, int kills, const QString& folder, QJsonA
         ++tally.moments[kill.moment];
         ++tally.scenes[QString::fromUtf8(ReadWholeFile(options.dataFolder + "/scene.txt"))];
         tally.expiring += kill.expiring;
+        tally.restartsKilled += kill.restartKilledAt >= 0;
+        tally.restartsKilledOwing += restartOwed > 0;
         tally.paid += paid;
-        tally.deliveredAtRestart += paid && now["owed_at_start"].toInt() > 0;
+        tally.deliveredAtRestart += paid && (now["owed_at_start"].toInt() > 0 || restartOwed > 0);
         const QString fault = offer == Offer::PiggyBank ? JudgePiggy(paid, kill.expiring, before, now, tally)
                                                         : JudgeBundle(offer, paid, before, now, tally);
         if (!fault.isEmpty()) {
@@ -600,9 +634,12 @@ void OfferKills(Invocation& invocation, int kills, const QString& folder, QJsonA
                               .arg(MomentName(kill.moment))
                               .arg(kill.frames)
                               .arg(PaymentName(kill.payment))
-                              .arg(kill.answersLate ? ", accepted after the offer ran out"
-                                   : kill.expiring  ? ", the offer running out"
-                                                    : "")
+                              .arg(QString(kill.answersLate ? ", accepted after the offer ran out"
+                                           : kill.expiring  ? ", the offer running out"
+                                                            : "") +
+                                   (kill.restartKilledAt >= 0
+                                        ? QString(", the restart killed at %1 frames").arg(kill.restartKilledAt)
+                                        : QString()))
                               .arg(fault)
                               .arg(JsonText(now)));
         }
