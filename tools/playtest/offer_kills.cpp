@@ -513,8 +513,8 @@ OfferKill DrawKill(std::mt19937& random, Offer offer) {
     const Payment payment = roll == 0 ? Payment::Pending : roll == 1 ? Payment::DeliveredAfterRestart : Payment::Paid;
     const bool expiring = std::uniform_int_distribution(0, 4)(random) == 0;
     // A payment not answered at once has no reward to kill in; an offer that runs out is killed on either side of its
-    // end, the sheet up or the payment just taken.
-    // The reward sequence is the longest stretch and is drawn the most.
+    // end, the sheet up or the payment just taken. Otherwise the reward sequence, the longest stretch, is drawn the
+    // most.
     constexpr Moment kMoments[] = {Moment::Sheet,  Moment::AfterPayment, Moment::AfterPayment, Moment::Reward,
                                    Moment::Reward, Moment::Reward,       Moment::AfterDelivery};
     const Moment moment = payment != Payment::Paid ? Moment::AfterPayment
