@@ -12,6 +12,7 @@
 #   MONKEY_HOURS    game hours of random play, half from a new save, half from late saves           (50)
 #   KILLS           kills at a random moment of play, each followed by a restart                    (500)
 #   PURCHASE_KILLS  kills at a random frame of a test purchase, each followed by a restart          (100)
+#   OFFER_KILLS     kills while buying the starter and a struggle bundle and the piggy bank          (60)
 #   DAMAGED         damaged files, each tried in the real game and with campaign                    (1000)
 #   JOBS            games at once                                                                   (4)
 #   SOAK_DIR        where saves and logs are kept                         (a new folder under /tmp)
@@ -26,6 +27,7 @@ SANITIZED_RUNS=${SANITIZED_RUNS:-100}
 MONKEY_HOURS=${MONKEY_HOURS:-50}
 KILLS=${KILLS:-500}
 PURCHASE_KILLS=${PURCHASE_KILLS:-100}
+OFFER_KILLS=${OFFER_KILLS:-60}
 DAMAGED=${DAMAGED:-1000}
 JOBS=${JOBS:-4}
 SEED=${SEED:-1}
@@ -43,6 +45,16 @@ fail() { say "FAILED: $*"; echo "$*" >>"$failures"; }
 next_seed() { SEED=$((SEED + 1)); seed=$SEED; }
 last_line() { tail -n 1 "$1" 2>/dev/null; }
 field() { last_line "$1" | python3 -c "import json,sys; print(json.load(sys.stdin).get('$2', ''))" 2>/dev/null; }
+# The counts of one offer's kills in the report: "KIND: N paid, N granted once, ...".
+offer_counts() {
+    last_line "$1" | python3 -c "
+import json, sys
+counts = json.load(sys.stdin).get('$2', {})
+line = '%s paid, %s granted once, %s twice, %s unpaid, %s lost' % tuple(
+    counts.get(key, '?') for key in ('paid', 'granted_once', 'granted_twice', 'granted_unpaid', 'lost'))
+if 'points_lost' in counts: line += ', %s lost points' % counts['points_lost']
+print('$2'.replace('_', ' ') + ': ' + line)" 2>/dev/null
+}
 
 # Runs one game in the background, keeping to $JOBS at once. Its log is logs/NAME; the last line is its report.
 game() {
@@ -158,15 +170,18 @@ trial_kill() {
     say "kill: $(wc -l <"$SOAK_DIR/kill-resumed") of $KILLS restarts continued a saved run"
 }
 
-# Kills during test purchases on one save: every payment the test store took is granted once, and nothing unpaid is.
+# Kills during test purchases of crystal packs on one save, then during bundles and the piggy bank on saves of their
+# own: every payment the test store took is granted once, and nothing unpaid is.
 trial_purchases() {
-    say "purchases: $PURCHASE_KILLS kills during test purchases, each followed by a restart"
+    say "purchases: $PURCHASE_KILLS kills during crystal packs and $OFFER_KILLS during offers, each followed by a restart"
     next_seed
     local log="$SOAK_DIR/logs/purchases"
-    "$playtest" purchase-kills --kills "$PURCHASE_KILLS" --seed "$seed" --data-dir "$SOAK_DIR/purchases" >"$log" 2>&1 ||
-        fail "purchases: $(last_line "$log")"
+    "$playtest" purchase-kills --kills "$PURCHASE_KILLS" --offer-kills "$OFFER_KILLS" --seed "$seed" \
+        --data-dir "$SOAK_DIR/purchases" >"$log" 2>&1 || fail "purchases: $(last_line "$log")"
     say "purchases: $(field "$log" paid) paid, $(field "$log" granted_once) granted once," \
         "$(field "$log" granted_twice) twice, $(field "$log" granted_unpaid) unpaid, $(field "$log" lost) lost"
+    local offer
+    for offer in starter_bundle struggle_bundle piggy_bank; do say "purchases: $(offer_counts "$log" $offer)"; done
 }
 
 # In a mount of its own: a small disk that can be filled or made read-only while a run goes on.

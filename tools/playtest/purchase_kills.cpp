@@ -12,6 +12,7 @@
 #include "platform/services/local_billing.h"
 #include "platform/services/settings.h"
 #include "platform/system/files.h"
+#include "playtest/offer_kills.h"
 #include "playtest/subcommand.h"
 #include "storage/i_database_service.h"
 
@@ -82,12 +83,16 @@ void KillDuringABuy(const HarnessOptions& options, const Kill& kill) {
 }
 
 // Kills the game at a random frame of a buy, over and over on one save, and after each kill checks that every payment
-// the test store took was granted exactly once and nothing else was.
+// the test store took was granted exactly once and nothing else was. Then the same for the offers, each kill on a save
+// of its own beside that one.
 void PurchaseKills(Invocation& invocation) {
     const int kills = invocation.Number("kills", 1);
+    const int offerKills = invocation.Number("offer-kills", 0);
     std::mt19937 random(static_cast<quint32>(invocation.options.seed));
     QTemporaryDir scratch;
+    QTemporaryDir offerScratch;
     HarnessOptions options = invocation.options;
+    const QString offerFolder = options.dataFolder.isEmpty() ? offerScratch.path() : options.dataFolder + "-offers";
     if (options.dataFolder.isEmpty()) options.dataFolder = scratch.path();
 
     QJsonObject last = Holdings(options);
@@ -129,6 +134,7 @@ void PurchaseKills(Invocation& invocation) {
         }
         last = now;
     }
+    OfferKills(invocation, offerKills, offerFolder, faults, errors);
     invocation.report["kills"] = kills;
     invocation.report["paid"] = paid;
     invocation.report["granted_once"] = granted;
@@ -141,9 +147,13 @@ void PurchaseKills(Invocation& invocation) {
 }
 
 const Subcommand purchaseKills("purchase-kills",
-                               "kills the game at random frames of test purchases, and checks after each restart that "
-                               "every payment was granted once and nothing unpaid was",
-                               {{"kills", "How many kills.", "N", "100"}}, PurchaseKills);
+                               "kills the game at random frames of test purchases of crystal packs, the starter and a "
+                               "struggle bundle and the piggy bank, and checks after each restart that every payment "
+                               "was granted once and nothing unpaid was",
+                               {{"kills", "How many kills during crystal packs.", "N", "100"},
+                                {"offer-kills", "How many kills during bundles and the piggy bank, a third each.", "N",
+                                 "60"}},
+                               PurchaseKills);
 
 }  // namespace
 }  // namespace vellmoor
