@@ -58,7 +58,8 @@ GALLERY_SHOT("enemies-boss") {
 
 // World 1's boss of a saved run, played by pointer until it has risen in its second form beside the company it called.
 GALLERY_SHOT("enemies-boss-company") {
-    ContinueSavedRun(game, {.fight = "oakhorn"});
+    // Draws under which the greedy player beats the first form: with others it may fall before the boss rises.
+    ContinueSavedRun(game, {.fight = "oakhorn", .drawSeed = 504649350});
     const auto hasRisen = [] {
         return std::ranges::any_of(Get<IEnemyManager>()->GetEnemiesList(), [](const Ref<EnemyGraphics>& enemy) {
             return enemy->Enemy->Config->AssetName() == "oakhorn_uprooted";

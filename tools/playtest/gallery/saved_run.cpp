@@ -92,6 +92,7 @@ void OpenSavedRun(BattleHarness& game, const SavedRun& saved) {
     ProgressionDao& run = progression->GetRunProgression(CombatModeType::Standard);
     run.StartedRuns = std::max(run.StartedRuns, 1);
     run.CurrentPlayerHP = saved.hitPoints;
+    if (saved.drawSeed) run.CurrentCardDrawRngSeed = *saved.drawSeed;
     if (!saved.takenCards.isEmpty()) {
         Deck deck(CardList{});
         for (const auto& card : game.Await(Get<ICombatModeService>()->GetCurrentStartingDeck())) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/constants/character.h"
 #include "economy/credits.h"
 #include "run/progression_dao.h"
@@ -26,6 +28,9 @@ struct SavedRun {
     // save keeps them for a player who comes back. Empty: the map draws them as the player arrives.
     QStringList offered;
     int hitPoints = ProgressionDao::kFullHealth;
+    // The seed of the run's card draws. Unset: the one that the save drew when it was first written, which moves with
+    // every identifier and decoration that the game draws before that, so a fight that must go one way names its own.
+    std::optional<int> drawSeed;
     // Shipped cards taken as rewards earlier in the run, which follow the hero's starting deck.
     QStringList takenCards;
     // What the run has gathered on the way, paid out when it ends.
