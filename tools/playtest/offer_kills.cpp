@@ -555,6 +555,8 @@ void OfferKills(Invocation& invocation, int kills, const QString& folder, QJsonA
         const OfferKill kill = DrawKill(random, offer);
         HarnessOptions options = invocation.options;
         options.dataFolder = folder + QString("/%1").arg(number);
+        // Each kill begins on a fresh save, also where an earlier trial left its folders.
+        QDir(options.dataFolder).removeRecursively();
         QDir().mkpath(options.dataFolder);
         const int exitCode = RunInNewProcess([&] {
             GameHarness game(options);
