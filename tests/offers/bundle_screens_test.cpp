@@ -21,6 +21,7 @@
 #include "support/game_test.h"
 #include "support/hub_progress.h"
 #include "support/kill_test.h"
+#include "support/offer_bundles.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -64,44 +65,6 @@ int Pending() {
 
 bool IsOpen(const QString& popup) {
     return Get<IScreenFlowController>()->IsPopupOpen(popup);
-}
-
-void AwaitPurchases(GameHarness& game) {
-    game.RunUntil([] { return GameServices::GetService<IAPStore>() && Get<IAPStore>()->IsEnabled(); },
-                  "the purchase store");
-    game.Await(Get<IAPStore>()->Settled());
-}
-
-// The campaign screen as a player comes back to it, with its start-up queue run through.
-void ReturnToTheCampaign(GameHarness& game) {
-    game.Await(MainMenuGraphics::Open());
-    game.RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "the main menu");
-    game.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
-    game.RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "the campaign screen");
-    game.Advance(3);
-}
-
-// A returning player with an item, who has not yet opened the inventory, nor been offered the starter bundle.
-void BeforeTheInventoryIntroduction(GameHarness& game) {
-    game.OpenCampaign();
-    AwaitPurchases(game);
-    game.RunUntil(
-        [&] {
-            const auto found = game.FindAll<OfferBundleAccessesController>();
-            return !found.empty() && found.front()->IsSetup();
-        },
-        "the campaign screen's bundle buttons");
-    EarnItem(EquipmentEnum::Iron_Helm);
-    game.Await(Get<ITutorialService>()->ResetSeen(TutorialKey::InventoryIntroduction));
-    game.Await(Get<IBundleSupportService>()->ResetVisualized(OfferBundle::Starter));
-}
-
-void ReadTutorial(GameHarness& game) {
-    game.RunUntil([&] { return game.Find("TutorialBase"); }, "a tutorial");
-    while (game.Find("TutorialBase")) {
-        game.Tap("nextButton");
-        game.Advance(1);
-    }
 }
 
 // Opens the inventory, reads its introduction, and comes back to the campaign screen, where the popup opens.

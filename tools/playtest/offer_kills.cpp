@@ -30,6 +30,7 @@
 #include "storage/i_persistent_data.h"
 #include "support/equipment.h"
 #include "support/hub_progress.h"
+#include "support/offer_bundles.h"
 #include "support/remote_values.h"
 #include "ui/hud/currency_token_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -147,12 +148,6 @@ QString TopPopup() {
     return Get<IScreenFlowController>()->GetTopPopupName();
 }
 
-void AwaitPurchases(GameHarness& game) {
-    game.RunUntil([] { return GameServices::GetService<IAPStore>() && Get<IAPStore>()->IsEnabled(); },
-                  "the purchase store");
-    game.Await(Get<IAPStore>()->Settled());
-}
-
 // By the title screen's play button, as a player comes back. Gives how many purchases of the product were paid but not
 // yet delivered when the store had settled.
 int ArriveAtCampaign(GameHarness& game, const QString& productId) {
@@ -165,37 +160,10 @@ int ArriveAtCampaign(GameHarness& game, const QString& productId) {
     return owed;
 }
 
-// The campaign screen as a player comes back to it from the title screen.
-void ReturnToTheCampaign(GameHarness& game) {
-    game.Await(MainMenuGraphics::Open());
-    game.RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "the main menu");
-    game.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
-    game.RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "the campaign screen");
-    game.Advance(3);
-}
-
-void ReadTutorial(GameHarness& game) {
-    game.RunUntil([&] { return game.Find("TutorialBase"); }, "a tutorial");
-    while (game.Find("TutorialBase")) {
-        game.Tap("nextButton");
-        game.Advance(1);
-    }
-}
-
 // The starter bundle's popup as it opens by itself once the inventory has been introduced; for the struggle bundle,
 // put off, and world 3's bundle brought by defeats there once its cooldown is over.
 void MeetTheBundle(GameHarness& game, Offer offer) {
-    game.OpenCampaign();
-    AwaitPurchases(game);
-    game.RunUntil(
-        [&] {
-            const auto found = game.FindAll<OfferBundleAccessesController>();
-            return !found.empty() && found.front()->IsSetup();
-        },
-        "the campaign screen's bundle buttons");
-    EarnItem(EquipmentEnum::Iron_Helm);
-    game.Await(Get<ITutorialService>()->ResetSeen(TutorialKey::InventoryIntroduction));
-    game.Await(Get<IBundleSupportService>()->ResetVisualized(OfferBundle::Starter));
+    BeforeTheInventoryIntroduction(game);
     if (offer == Offer::StruggleBundle)
         SetHighscore(game, {.ReachedWorld = kStruggleWorld, .ViewedWorld = kStruggleWorld, .ReachedStage = 4});
     game.Tap("inventoryTab");
