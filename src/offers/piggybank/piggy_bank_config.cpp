@@ -23,6 +23,10 @@ Error OutOfRange(PiggyBankSize size) {
 
 }  // namespace
 
+float PiggyBankLevelEntry::FillAt(int points) const {
+    return static_cast<float>(points - MinHcValue) / static_cast<float>(MaxHcValue - MinHcValue);
+}
+
 QString PiggyBankLevelEntry::GetProductId() const {
     switch (Size) {
         case PiggyBankSize::None:

@@ -40,6 +40,8 @@ struct PiggyBankLevelEntry {
     QString GetProductId() const;
     // The source under which the payout of a bought level is reported. An error for None.
     AnalyticsSourceType GetSourceType() const;
+    // How full the bank is at those points: 0 at the minimum, 1 at the maximum, in single precision.
+    float FillAt(int points) const;
 
     QString LocalizedViewTitle() const;
     QString LocalizedViewDescription() const;

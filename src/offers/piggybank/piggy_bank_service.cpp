@@ -31,8 +31,7 @@ int PendingPurchases(const PiggyBankLevelEntry& level) {
 }  // namespace
 
 float PiggyBankService::Bank::Fill() const {
-    return static_cast<float>(row.CurrentPiggyPoints - level.MinHcValue) /
-           static_cast<float>(level.MaxHcValue - level.MinHcValue);
+    return level.FillAt(row.CurrentPiggyPoints);
 }
 
 Task<Ref<PiggyBankService>> PiggyBankService::Create(Ref<IDatabaseProvider> provider) {

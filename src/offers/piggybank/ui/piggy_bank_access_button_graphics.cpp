@@ -81,10 +81,8 @@ Routine PiggyBankAccessButtonGraphics::SetupHcDisplay() {
 
 Task<> PiggyBankAccessButtonGraphics::SetProgressBarValue(int piggyPointsToSet) {
     const PiggyBankLevelEntry level = co_await Get<IPiggyBankService>()->GetCurrentlyActivePiggyBank();
-    const auto filled = static_cast<float>(piggyPointsToSet - level.MinHcValue);
-    const auto range = static_cast<float>(level.MaxHcValue - level.MinHcValue);
     fillBarImage->SetMaximum(1);
-    fillBarImage->SetValue(filled / range);
+    fillBarImage->SetValue(level.FillAt(piggyPointsToSet));
 }
 
 Routine PiggyBankAccessButtonGraphics::Increment(int amount) {
