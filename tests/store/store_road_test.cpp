@@ -44,13 +44,6 @@ bool IsStill(const QString& screen) {
     return Screen() == screen && !Get<IScreenFlowController>()->IsInTransition();
 }
 
-// Waits for the purchase layer and for what it owes from earlier runs.
-void AwaitPurchases(GameHarness& game) {
-    game.RunUntil([] { return GameServices::GetService<IAPStore>() && Get<IAPStore>()->IsEnabled(); },
-                  "the purchase store");
-    game.Await(Get<IAPStore>()->Settled());
-}
-
 // The store from the lower bar's tab, with every section built.
 StoreGraphics& OpenStoreFromTheTab(GameHarness& game) {
     game.Tap("storeTab");

@@ -5,20 +5,13 @@
 #include "hub/main_menu/main_menu_graphics.h"
 #include "offers/bundles/ui/offer_bundle_accesses_controller.h"
 #include "offers/i_bundle_support_service.h"
-#include "offers/purchases/iap_store.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "support/equipment.h"
 #include "support/game_harness.h"
+#include "support/store_sections.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
-
-// The purchase store is up and has answered for what it held at the start.
-inline void AwaitPurchases(GameHarness& game) {
-    game.RunUntil([] { return GameServices::GetService<IAPStore>() && Get<IAPStore>()->IsEnabled(); },
-                  "the purchase store");
-    game.Await(Get<IAPStore>()->Settled());
-}
 
 // On the campaign screen, a returning player with an item, who has not yet opened the inventory, nor been offered the
 // starter bundle.

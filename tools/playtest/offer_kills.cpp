@@ -381,12 +381,6 @@ QJsonObject PiggyHoldings(GameHarness& game, const QString& product) {
     return holdings;
 }
 
-qint64 Payments(const QString& folder) {
-    const QString path = folder + "/" + LocalBilling::kFileName;
-    if (!QFile::exists(path)) return 0;
-    return ParseJson(ReadWholeFile(path), path).toObject().value("next").toInteger(1) - 1;
-}
-
 // How one kind of offer fared.
 struct Tally {
     int kills = 0;
@@ -514,6 +508,12 @@ QString PaymentName(Payment payment) {
 }
 
 }  // namespace
+
+qint64 Payments(const QString& folder) {
+    const QString path = folder + "/" + LocalBilling::kFileName;
+    if (!QFile::exists(path)) return 0;
+    return ParseJson(ReadWholeFile(path), path).toObject().value("next").toInteger(1) - 1;
+}
 
 void OfferKills(Invocation& invocation, int kills, const QString& folder, QJsonArray& faults, int& errors) {
     std::mt19937 random(static_cast<quint32>(invocation.options.seed) * 7919u + 1u);

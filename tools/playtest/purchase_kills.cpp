@@ -15,6 +15,7 @@
 #include "playtest/offer_kills.h"
 #include "playtest/subcommand.h"
 #include "storage/i_database_service.h"
+#include "support/store_sections.h"
 
 namespace vellmoor {
 namespace {
@@ -35,16 +36,7 @@ struct Kill {
 
 void OpenStore(GameHarness& game) {
     game.OpenMainMenu();
-    game.RunUntil([] { return GameServices::GetService<IAPStore>() && Get<IAPStore>()->IsEnabled(); },
-                  "the purchase store");
-    game.Await(Get<IAPStore>()->Settled());
-}
-
-// How many payments the test store has taken in the folder.
-qint64 Payments(const QString& folder) {
-    const QString path = folder + "/" + LocalBilling::kFileName;
-    if (!QFile::exists(path)) return 0;
-    return ParseJson(ReadWholeFile(path), path).toObject().value("next").toInteger(1) - 1;
+    AwaitPurchases(game);
 }
 
 // What the save holds of purchases, after every purchase owed has been granted.
