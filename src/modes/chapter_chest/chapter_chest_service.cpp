@@ -90,8 +90,8 @@ QString ChapterChestService::FaultOf(const ChapterChestRemoteConfig& config) {
 
 Task<bool> ChapterChestService::HasBeenReached(ChapterChestData chest) {
     const RunHighscore record = co_await Get<IProgressionManager>()->GetCharacterRunHighscore(chest.Character);
-    co_return record.ReachedWorld > chest.UnlockRule.WorldIndex ||
-        (record.ReachedWorld == chest.UnlockRule.WorldIndex && record.ReachedBattle >= chest.UnlockRule.BattleIndex);
+    co_return UnlockRule{.WorldIndex = record.ReachedWorld, .BattleIndex = record.ReachedBattle}.IsFulfilledBy(
+        chest.UnlockRule);
 }
 
 void ChapterChestService::CharChestTrackInfo::MoveToFirstUnclaimed(const std::vector<QString>& claimedIds) {
@@ -221,7 +221,7 @@ Task<int> ChapterChestService::GetNumberOfClaimedChests(Character character) {
     const ChapterChestData last = track.chests.back();
     const int current = track.currentChestIndex;
     const int count = static_cast<int>(track.chests.size());
-    co_return co_await GetChestState(last, std::nullopt) == ChestState::Claimed ? count : current;
+    co_return Contains(co_await ChapterChestDao::GetAllClaimedChestIds(database_), last.Id) ? count : current;
 }
 
 Task<int> ChapterChestService::GetNumberOfUnlockedChests(Character character) {
