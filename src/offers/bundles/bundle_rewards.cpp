@@ -23,20 +23,12 @@ namespace vellmoor {
 namespace {
 
 void GrantCurrency(Credits credit, int amount, AnalyticsSourceType source) {
-    const auto tracker = Get<ICurrencyTracker>();
-    const AddCurrencyAnalyticsData gain(source);
     switch (credit) {
         case Credits::SoftCurrency:
-            tracker->AddSoftCurrency(amount, gain);
-            break;
         case Credits::HardCurrency:
-            tracker->AddHardCurrency(amount, gain);
-            break;
         case Credits::CommonChestKey:
-            tracker->AddChestKey(ChestKeyType::Common, amount, gain);
-            break;
         case Credits::RareChestKey:
-            tracker->AddChestKey(ChestKeyType::Rare, amount, gain);
+            Get<ICurrencyTracker>()->AddCurrency(amount, credit, AddCurrencyAnalyticsData(source));
             break;
         default:
             LogError(LoggerTags::Bundles, "A bundle cannot give " + EnumName(credit) + "; it is shown, not granted");
