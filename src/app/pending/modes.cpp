@@ -21,10 +21,20 @@ template <>
 Ref<IProgressionTrackService> StandInFor() {
     struct Idle : IProgressionTrackService {
         Task<> Setup() override { return {}; }
-        Task<bool> IsCharacterTrackUnlocked(Character) override { return {}; }
         bool IsSelectedCharacterTrackUnlocked() const override { return false; }
+        Task<bool> IsCharacterTrackUnlocked(Character) override { return {}; }
+        Task<bool> GiveUpgrade(Character, QString) override { return {}; }
+        Ref<const TrackUpgradeConfig> GetUpgradeConfig(const QString&) const override { return {}; }
+        TrackSectionCacheList GetTrackSectionCachesForCurrentCharacter() const override {
+            return std::make_shared<const std::vector<TrackSectionCache>>();
+        }
+        int GetUnclaimedStatsCountForCurrentCharacter() const override { return 0; }
+        int GetUnlockedSectionsCountForCurrentCharacter() const override { return 0; }
         bool HasAlerts() const override { return false; }
         Task<StatValuesPerAttribute> GetStatsIncrement(Character) override { return {}; }
+        std::optional<TrackUpgradeData> TryGetTrackUpgradeDataInRemoteConfig(const QString&) const override {
+            return {};
+        }
     };
     return std::make_shared<Idle>();
 }
