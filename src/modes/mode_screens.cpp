@@ -8,8 +8,4 @@ Task<> ChaosChallengeGraphics::Open() {
     return Get<IModeScreens>()->OpenChaosChallenge();
 }
 
-Task<> ProgressionTrackGraphics::Open() {
-    return Get<IModeScreens>()->OpenProgressionTrack();
-}
-
 }  // namespace vellmoor

@@ -10,18 +10,11 @@ public:
     static Task<> Open();
 };
 
-// The screen of the selected hero's track.
-class ProgressionTrackGraphics {
-public:
-    static Task<> Open();
-};
-
 // Opens the side modes' screens, for their static Open.
 class IModeScreens {
 public:
     virtual ~IModeScreens() = default;
     virtual Task<> OpenChaosChallenge() = 0;
-    virtual Task<> OpenProgressionTrack() = 0;
 };
 
 }  // namespace vellmoor

@@ -43,7 +43,6 @@ template <>
 Ref<IModeScreens> StandInFor() {
     struct Idle : IModeScreens {
         Task<> OpenChaosChallenge() override { return {}; }
-        Task<> OpenProgressionTrack() override { return {}; }
     };
     return std::make_shared<Idle>();
 }
