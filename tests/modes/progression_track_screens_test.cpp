@@ -22,6 +22,7 @@ namespace vellmoor {
 namespace {
 
 // The swordsman's lane of these tests: two runes open from world 1, one from world 2, and one shut until world 9.
+// The witch has a lane of one rune.
 // The runes' prices come from the shipped library: 60 for the first, 90 for the second.
 constexpr int kFirstPrice = 60;
 constexpr int kSecondPrice = 90;
@@ -34,6 +35,8 @@ void ConfigureLane() {
          .Sections = {{.UnlockRule = {1, -1}, .UpgradeIds = {"swordsman-attack-1", "swordsman-health-1"}},
                       {.UnlockRule = {2, -1}, .UpgradeIds = {"swordsman-defense-1"}},
                       {.UnlockRule = {9, -1}, .UpgradeIds = {"swordsman-attack-2"}}}});
+    config.TrackLanes.push_back(
+        {.Character = Character::Witch, .Sections = {{.UnlockRule = {1, -1}, .UpgradeIds = {"witch-attack-1"}}}});
     SetRemoteValue(ProgressionTrackRemoteConfig::kRemoteKey, JsonText(ToJson(config)));
 }
 
@@ -83,7 +86,7 @@ QString States(Harness& game) {
 
 // From the campaign screen, by the menu bar's tab, with the view come to rest.
 void OpenTrackByTab(Harness& game) {
-    game.Tap("TrackTab");
+    game.Tap("trackTab");
     Screen(game);
     game.RunUntil([&] { return !Get<IScreenFlowController>()->IsInTransition(); }, "the screen to be pushed");
     game.Advance(0.5);
@@ -189,7 +192,7 @@ TEST_F(TrackScreen, ShortOfCoinsTheBuyButtonOffersWhatIsLacking) {
     RunUntil([] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::NotEnoughScPopup); }, "the shortage");
     EXPECT_DOUBLE_EQ(Coins(), kFirstPrice - 0.5);
     EXPECT_FALSE(tooltip.IsProcessingPurchase());
-    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+    RunUntil([] { return !Get<ITouchBlockerService>()->IsBlocked(); }, "touch to be free once the popup is open");
     EXPECT_EQ(States(*this), "Available Blocked Blocked Blocked");
 }
 
@@ -227,8 +230,8 @@ TEST_F(TrackScreen, LeavingDuringTheClaimFreesTouchAndUploadsOnce) {
     Back();
     RunUntil([] { return Get<IScreenFlowController>()->GetCurrentScreenName() == Screens::WorldSelector; },
              "the campaign");
-    Advance(0.5);
-    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+    RunUntil([&] { return CanTap("startAdventureButton"); }, "the campaign to take touches");
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked()) << DescribeState().toStdString();
     EXPECT_EQ(Coins(), 200 - kFirstPrice);
     EXPECT_TRUE(Owns("swordsman-attack-1"));
     EXPECT_THAT(cloud->delays, testing::ElementsAre(4));
@@ -236,10 +239,12 @@ TEST_F(TrackScreen, LeavingDuringTheClaimFreesTouchAndUploadsOnce) {
 
 using TrackScreenRestart = RestartTest;
 
-// The game is killed on frames after the buy: at the next start the rune is owned and paid for, or neither.
+// The game is killed on frames after the buy: at the next start the rune is owned and paid for, or neither, and
+// touch is free on the track.
 TEST_F(TrackScreenRestart, AKillDuringAPurchaseChargesOnlyForAnOwnedRune) {
     int owned = 0;
     const std::vector<int> kills{0, 1, 2, 4, 8, 30};
+    // 0: the tap has been taken, and no frame has run since.
     for (const int frames : kills) {
         SCOPED_TRACE(QString("%1 frames").arg(frames).toStdString());
         options.dataFolder = folder.filePath(QString::number(frames));
@@ -254,7 +259,10 @@ TEST_F(TrackScreenRestart, AKillDuringAPurchaseChargesOnlyForAnOwnedRune) {
                       game.OpenCampaign();
                       OpenTrackByTab(game);
                       OpenTooltip(game, 1);
-                      game.Tap(Rune(game, 1).upgradeTooltip->buyButton);
+                      QQuickItem* buy = Rune(game, 1).upgradeTooltip->buyButton;
+                      const QPointF point = buy->mapToScene(buy->boundingRect().center());
+                      game.Press(point);
+                      game.Release(point);
                       game.Step(frames);
                       raise(SIGKILL);
                   }),
@@ -266,6 +274,8 @@ TEST_F(TrackScreenRestart, AKillDuringAPurchaseChargesOnlyForAnOwnedRune) {
             const bool claimed = Rune(game, 1).State() == TrackUpgradeState::Claimed;
             if (claimed) QFile(options.dataFolder + "/owned").open(QIODevice::WriteOnly);
             EXPECT_EQ(Coins(), claimed ? 300 - kFirstPrice : 300);
+            EXPECT_EQ(Rune(game, 2).State(), claimed ? TrackUpgradeState::Available : TrackUpgradeState::Blocked);
+            EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
         });
         owned += QFile::exists(options.dataFolder + "/owned");
     }

@@ -28,7 +28,7 @@ void ReachTrack(GameHarness& game, Character hero, int bought, double coins) {
     Get<ICredits>()->SetCredits(Credits::SoftCurrency, coins, "gallery");
     Get<ICredits>()->SetCredits(Credits::HardCurrency, 85, "gallery");
     ReachCampaign(game);
-    game.Tap("TrackTab");
+    game.Tap("trackTab");
     game.RunUntil([&] { return !game.FindAll<ProgressionTrackGraphics>().empty(); }, "the track screen");
     game.RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "the track screen to settle");
     game.Advance(1);

@@ -55,6 +55,9 @@ void ProgressionTrackGraphics::OnCreate() {
         section->OnUpgradeClaimed.Subscribe(
             this, [this](TrackSectionGraphics* claimed, TrackUpgradeCellGraphics*,
                          const Ref<const TrackUpgradeConfig>&) { OnUpgradeClaimed(claimed); });
+        // A purchase counts for the upload as soon as it is saved, even when the screen is left during its claim.
+        for (const auto& cell : section->Cells())
+            cell->upgradeTooltip->OnClaimed.Subscribe(this, [this] { hasChanges_ = true; });
         trackSections_.push_back(section);
         cellsSoFar += section->GetTrackSectionCellsCount();
     }
