@@ -4,6 +4,7 @@
 #include "cloud/i_cloud_save_service.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
+#include "hub/lower_hud/menu_button.h"
 #include "modes/i_progression_track_service.h"
 #include "modes/progression_track/ui/progression_track_graphics.h"
 #include "modes/progression_track/ui/track_upgrade_cell_graphics.h"
@@ -27,9 +28,9 @@ namespace {
 constexpr int kFirstPrice = 60;
 constexpr int kSecondPrice = 90;
 
-void ConfigureLane() {
+void ConfigureLane(int runsBeforeUnlock = 0) {
     ProgressionTrackRemoteConfig config;
-    config.TrackUnlock = {.RunsBeforeUnlock = 0, .UnlockRule = {.WorldIndex = 1, .BattleIndex = -1}};
+    config.TrackUnlock = {.RunsBeforeUnlock = runsBeforeUnlock, .UnlockRule = {.WorldIndex = 1, .BattleIndex = -1}};
     config.TrackLanes.push_back(
         {.Character = Character::Swordsman,
          .Sections = {{.UnlockRule = {1, -1}, .UpgradeIds = {"swordsman-attack-1", "swordsman-health-1"}},
@@ -106,8 +107,8 @@ void AwaitClaimed(Harness& game, int number) {
 }
 
 bool Owns(const QString& id) {
-    for (const TrackSectionCache& section :
-         *Get<IProgressionTrackService>()->GetTrackSectionCachesForCurrentCharacter())
+    const TrackSectionCacheList sections = Get<IProgressionTrackService>()->GetTrackSectionCachesForCurrentCharacter();
+    for (const TrackSectionCache& section : *sections)
         for (const TrackUpgradeCache& rune : section.UpgradeCaches)
             if (rune.Config->UpgradeId() == id) return rune.Owned();
     return false;
@@ -169,6 +170,33 @@ TEST_F(TrackScreen, RunesAreBoughtOnceEachInLaneOrderAcrossTheSections) {
     EXPECT_TRUE(Owns("swordsman-attack-1"));
     EXPECT_TRUE(Owns("swordsman-health-1"));
     EXPECT_EQ(SentEvents("progtrail_stats_upgraded").size(), 2u);
+    // The next rune is beyond the coins left: the bar's badge goes.
+    RunUntil([&] { return !Find<MenuButton>("trackTab")->IsNotificationActive(); }, "the tab's badge to go");
+}
+
+using TrackTab = GameTest;
+
+// The tab stays locked while the hero has started too few runs, and opens on the next screen that the bar is made for
+// once the hero has.
+TEST_F(TrackTab, IsLockedUntilTheTrackOpens) {
+    ConfigureLane(2);
+    OpenCampaign();
+    SetHighscore(*this, {.ReachedWorld = 3, .ViewedWorld = 3});
+    SetCoins(500);
+    MenuButton& tab = *Find<MenuButton>("trackTab");
+    Advance(0.5);
+    EXPECT_FALSE(tab.button->IsInteractable());
+    EXPECT_FALSE(tab.IsNotificationActive());
+    TapAt(tab.mapToScene(tab.boundingRect().center()));
+    Advance(1);
+    EXPECT_EQ(Get<IScreenFlowController>()->GetCurrentScreenName(), Screens::WorldSelector);
+
+    for (int run = 0; run < 2; ++run) Await(Get<IProgressionManager>()->IncrementCharacterRuns());
+    Tap("storeTab");
+    RunUntil([&] { return CanTap("trackTab"); }, "the track tab to open");
+    RunUntil([&] { return Find<MenuButton>("trackTab")->IsNotificationActive(); }, "the tab's badge");
+    OpenTrackByTab(*this);
+    EXPECT_EQ(States(*this), "Available Blocked Blocked Blocked");
 }
 
 // The badge and the price's colour turn at the price exactly. Short of coins, buy offers the coins that are lacking

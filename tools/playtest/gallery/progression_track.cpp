@@ -14,20 +14,28 @@ namespace {
 
 // The hero has reached world 3 and owns the first `bought` runes of the lane, with these coins.
 void ReachTrack(GameHarness& game, Character hero, int bought, double coins) {
+    ReachCampaign(game);
     const auto progression = Get<IProgressionManager>();
     if (hero != Character::Swordsman) game.Await(progression->UnlockCharacter(hero));
     game.Await(progression->SetSelectedCharacter(hero));
+    // The track opens after a few runs.
+    for (int run = 0; run < 3; ++run) game.Await(progression->IncrementCharacterRuns());
     SetHighscore(game, {.ReachedWorld = 3, .ViewedWorld = 3, .ReachedStage = 4});
     const auto track = Get<IProgressionTrackService>();
     int given = 0;
-    for (const TrackSectionCache& section : *track->GetTrackSectionCachesForCurrentCharacter()) {
+    const TrackSectionCacheList sections = track->GetTrackSectionCachesForCurrentCharacter();
+    for (const TrackSectionCache& section : *sections) {
         for (const TrackUpgradeCache& rune : section.UpgradeCaches) {
             if (given++ < bought) game.Await(track->GiveUpgrade(hero, rune.Config->UpgradeId()));
         }
     }
     Get<ICredits>()->SetCredits(Credits::SoftCurrency, coins, "gallery");
     Get<ICredits>()->SetCredits(Credits::HardCurrency, 85, "gallery");
-    ReachCampaign(game);
+    // By the store and back, so that the menu bar is made for the hero chosen here.
+    game.Tap("storeTab");
+    game.RunUntil([&] { return game.CanTap("adventureTab"); }, "the store");
+    game.Tap("adventureTab");
+    game.RunUntil([&] { return game.CanTap("startAdventureButton"); }, "the campaign screen");
     game.Tap("trackTab");
     game.RunUntil([&] { return !game.FindAll<ProgressionTrackGraphics>().empty(); }, "the track screen");
     game.RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "the track screen to settle");
@@ -69,7 +77,7 @@ GALLERY_SHOT("progression-track") {
 
 GALLERY_SHOT("progression-track-witch") {
     ReachTrack(game, Character::Witch, 2, 400);
-    GalleryShot::SavePage(game, "witch");
+    GalleryShot::SavePage(game, "lane");
 }
 
 // A rune's tooltip when the coins cover it, and when they fall short, with the price in red.
