@@ -25,8 +25,8 @@
 #include "inventory/inventory_service.h"
 #include "modes/chapter_chest/chapter_chest_service.h"
 #include "modes/i_chaos_challenge_service.h"
-#include "modes/i_progression_track_service.h"
 #include "modes/mode_screens.h"
+#include "modes/progression_track/progression_track_service.h"
 #include "quests/feature_unlock_service.h"
 #include "quests/tutorial/tutorial_service.h"
 #include "run/encounter_tries_service.h"
@@ -108,7 +108,7 @@ Task<> GameInitialization::InitializeGameServices() {
     Tracker::RegisterWhenReady<IPatrolEarningsService>(PatrolEarningsService::Create());
 
     BeginStep(0.86f, "Progression Track");
-    RegisterUnlessPresent<IProgressionTrackService>(StandInFor<IProgressionTrackService>());
+    RegisterUnlessPresent<IProgressionTrackService>(ProgressionTrackService::Create(Get<IProgressionManager>()));
     co_await Get<IProgressionTrackService>()->Setup();
 
     BeginStep(0.87f, "Tutorial");
