@@ -55,7 +55,7 @@ TrackUpgradeCellGraphics& AvailableRune(GameHarness& game) {
 }  // namespace
 
 // Each hero's track with some runes bought, the next one open, and the shut sections above; then the top of the
-// swordsman's track, and a rune's claim.
+// swordsman's track, where the open sections end, and a rune's claim.
 GALLERY_SHOT("progression-track") {
     ReachTrack(game, Character::Swordsman, 4, 1240);
     GalleryShot::SavePage(game, "swordsman");
@@ -70,6 +70,11 @@ GALLERY_SHOT("progression-track") {
     game.Advance(1);
     GalleryShot::SavePage(game, "claimed");
     auto* screen = game.FindAll<ProgressionTrackGraphics>().front();
+    for (const auto& section : screen->Sections()) {
+        if (section->SectionCache().IsLastBeforeLockedSections) screen->scrollRect->ScrollTo(section->borderLine);
+    }
+    game.Advance(0.3);
+    GalleryShot::SavePage(game, "border");
     screen->scrollRect->SetOffset(0);
     game.Advance(0.3);
     GalleryShot::SavePage(game, "top");

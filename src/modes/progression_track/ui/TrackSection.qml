@@ -13,7 +13,7 @@ TrackSectionGraphics {
     borderLine: border
     unlockRuleDisplayer: rule
     lockedLook: locked
-    disabledTint: "#8a8494"
+    disabledTint: "#b4aec0"
 
     Column {
         id: layout
