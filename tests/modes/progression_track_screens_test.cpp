@@ -224,6 +224,40 @@ TEST_F(TrackScreen, ShortOfCoinsTheBuyButtonOffersWhatIsLacking) {
     EXPECT_EQ(States(*this), "Available Blocked Blocked Blocked");
 }
 
+// Coins bought in the shortage popup: the popup's close closes the tooltip, the rune is still to buy, and its badge
+// now shows.
+TEST_F(TrackScreen, CoinsBoughtInTheShortageLightTheRunesBadge) {
+    OpenAt(3, 10);
+    Get<ICredits>()->SetCredits(Credits::HardCurrency, 1000, "test");
+    EXPECT_FALSE(Rune(*this, 1).alert->isVisible());
+    OpenTooltip(*this, 1);
+    TrackUpgradeTooltipGraphics& tooltip = *Rune(*this, 1).upgradeTooltip;
+    Tap(tooltip.buyButton);
+    const auto flow = Get<IScreenFlowController>();
+    RunUntil([&] { return flow->IsPopupOpen(Screens::NotEnoughScPopup) && CanTap("buyHc"); }, "the shortage");
+    Advance(1);
+    Tap("buyHc");
+    const auto anyPopup = [&] {
+        return flow->IsPopupOpen(Screens::NotEnoughScPopup) || flow->IsPopupOpen(Screens::PurchaseSuccess) ||
+               flow->IsPopupOpen(Screens::UseCurrencyConfirmationPopup);
+    };
+    for (int turn = 0; turn < 40 && anyPopup(); ++turn) {
+        if (CanTap("actionHc")) {
+            Tap("actionHc");
+        } else if (CanTap("okButton")) {
+            Tap("okButton");
+        }
+        Advance(0.5);
+    }
+    ASSERT_FALSE(anyPopup()) << DescribeState().toStdString();
+    Advance(1);
+    EXPECT_GE(Coins(), kFirstPrice);
+    EXPECT_FALSE(tooltip.isVisible());
+    EXPECT_TRUE(Rune(*this, 1).alert->isVisible());
+    EXPECT_EQ(States(*this), "Available Blocked Blocked Blocked");
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+}
+
 // A rune that was given behind the screen's back (the testers' panel) is not stored again: its price goes back and
 // the button can be pressed again.
 TEST_F(TrackScreen, ARuneThatIsNotStoredGivesThePriceBack) {
