@@ -77,7 +77,8 @@ void ProgressionTrackGraphics::OnDestroy() {
     heightTween_.Kill();
     Get<IScreenFlowController>()->PopBackButtonAction(this);
     if (const auto hud = GameServices::GetService<IGlobalHud>()) hud->HideAllElements();
-    if (hasChanges_) Get<ICloudSaveService>()->UploadLocalSave(kUploadDelaySeconds);
+    if (const auto cloud = GameServices::GetService<ICloudSaveService>(); cloud && hasChanges_)
+        cloud->UploadLocalSave(kUploadDelaySeconds);
     trackSections_.clear();
 }
 
