@@ -4,6 +4,7 @@
 #include "cloud/i_cloud_save_service.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
+#include "heroes/i_player_info_service.h"
 #include "hub/lower_hud/menu_button.h"
 #include "modes/i_progression_track_service.h"
 #include "modes/progression_track/ui/progression_track_graphics.h"
@@ -151,6 +152,8 @@ TEST_F(TrackScreen, RunesAreBoughtOnceEachInLaneOrderAcrossTheSections) {
     TapAt(QPointF(20, 500));
     Advance(0.1);
 
+    const auto heroStats = Get<IPlayerInfoService>();
+    const int attack = Await(heroStats->GetPlayerStat(AttributeType::Attack));
     OpenTooltip(*this, 1);
     QQuickItem* buy = Rune(*this, 1).upgradeTooltip->buyButton;
     const QPointF point = buy->mapToScene(buy->boundingRect().center());
@@ -159,6 +162,9 @@ TEST_F(TrackScreen, RunesAreBoughtOnceEachInLaneOrderAcrossTheSections) {
     EXPECT_TRUE(Get<ITouchBlockerService>()->IsBlocked()) << "Touch waits for the claim";
     AwaitClaimed(*this, 1);
     EXPECT_EQ(Coins(), kSecondPrice + 5);
+    EXPECT_EQ(Await(heroStats->GetPlayerStat(AttributeType::Attack)),
+              attack + Rune(*this, 1).UpgradeConfig()->UpgradeIncreasedAmount())
+        << "The hero's attack in battle";
     EXPECT_EQ(States(*this), "Claimed Available Blocked Blocked");
     EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
     OpenTooltip(*this, 1);
