@@ -29,6 +29,7 @@ CampaignSetup ReadSetup(const Invocation& invocation) {
         setup.gear = ParseJson(ReadWholeFile(file), file)[hero][QString::number(setup.world)];
     }
     setup.playsOn = setup.outfits = gear == "worn";
+    setup.runes = OneOf(invocation, "runes", {"none", "section", "buy"});
     return setup;
 }
 
@@ -72,6 +73,10 @@ const Subcommand campaign("campaign", "prepares a save, then plays whole runs, a
                             "earned, and between runs wearing, merging and upgrading in the inventory by pointer "
                             "(--world is then left out)",
                             "GEAR", "none"},
+                           {"runes",
+                            "none (default); section: every rune of the hero's first track section owned from the "
+                            "start; or buy: between runs the next rune of the track bought whenever the coins allow",
+                            "RUNES", "none"},
                            {"resume", "first continues the run that the save holds, if there is one"}},
                           RunCampaign);
 
