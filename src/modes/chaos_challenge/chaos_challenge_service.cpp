@@ -1,5 +1,7 @@
 #include "modes/chaos_challenge/chaos_challenge_service.h"
 
+#include <set>
+
 #include "cloud/i_cloud_save_service.h"
 #include "combat/engine/i_combat_initializer.h"
 #include "content/archives/bundle_resources.h"
@@ -59,6 +61,79 @@ Task<Ref<ChaosChallengeService>> ChaosChallengeService::Create(Ref<IDatabase> da
     service->config_->PackConfigs = config->PackConfigs;
     co_await service->Init();
     co_return service;
+}
+
+QStringList ChaosChallengeService::FaultsOf(const vellmoor::ChaosChallengeConfig& config,
+                                            const ChaosChallengeRemoteConfig& remote) {
+    QStringList faults;
+    std::set<QString> packIds;
+    std::set<QString> listed;
+    for (std::size_t packIndex = 0; packIndex < config.PackConfigs.size(); ++packIndex) {
+        const Ref<ChaosChallengePackConfig>& pack = config.PackConfigs[packIndex];
+        if (!pack) {
+            faults << QString("Pack %1 is missing").arg(packIndex + 1);
+            continue;
+        }
+        const QString where = "Pack " + pack->Id;
+        if (!packIds.insert(pack->Id).second) faults << where + " is listed twice";
+        if (pack->ChallengeIds.size() != kChallengesPerPack)
+            faults << QString("%1 has %2 challenges, not %3")
+                          .arg(where)
+                          .arg(pack->ChallengeIds.size())
+                          .arg(kChallengesPerPack);
+        for (qsizetype position = 0; position < pack->ChallengeIds.size(); ++position) {
+            const QString& id = pack->ChallengeIds[position];
+            const QString expected = QString("%1-%2").arg(packIndex + 1).arg(position + 1);
+            if (id != expected) faults << QString("%1 lists %2 where %3 is to be").arg(where, id, expected);
+            if (!listed.insert(id).second) faults << "Challenge " + id + " is listed in two places";
+            if (!config.GetEntry(id)) faults << where + " lists " + id + ", which has no entry";
+        }
+    }
+
+    std::set<QString> remoteIds;
+    const auto grantable = RewardIdToPathMap::RewardIdToPath();
+    for (const ChallengeRemoteConfig& challenge : remote.ChallengeRemoteConfigs) {
+        const QString where = "The remote challenge " + challenge.Id;
+        if (!remoteIds.insert(challenge.Id).second) faults << where + " is given twice";
+        if (!config.GetEntry(challenge.Id)) faults << where + " has no entry";
+        for (const RewardIdAmount& reward : challenge.RewardAmounts) {
+            const std::optional<RewardIdEnum> id = ParseEnum<RewardIdEnum>(reward.RewardId);
+            if (!id || !grantable.contains(*id))
+                faults << where + " pays " + reward.RewardId + ", which cannot be granted";
+            if (reward.Amount <= 0) faults << where + " pays nothing of " + reward.RewardId;
+        }
+    }
+
+    std::set<QString> entryIds;
+    for (std::size_t position = 0; position < config.ChaosChallengeEntries.size(); ++position) {
+        const ChaosChallengeEntry& entry = config.ChaosChallengeEntries[position];
+        const QString where = "Challenge " + entry.Id;
+        if (!entryIds.insert(entry.Id).second) faults << where + " has two entries";
+        // The run world of a challenge is its position, and the run's reports name it back by that position.
+        if (entry.Id != FormatWorldIndexToId(static_cast<int>(position)))
+            faults << QString("%1 stands at place %2, which is %3")
+                          .arg(where)
+                          .arg(position + 1)
+                          .arg(FormatWorldIndexToId(static_cast<int>(position)));
+        if (!listed.contains(entry.Id)) faults << where + " is in no pack";
+        if (!remoteIds.contains(entry.Id)) faults << where + " has no remote rule, so it never opens";
+        if (entry.starCount < 0 || entry.starCount > 3)
+            faults << where + " shows " + QString::number(entry.starCount) + " stars";
+        std::set<Character> heroes;
+        for (const ChallengeCharacterWorldConfig& world : entry.CharacterWorldConfig) heroes.insert(world.CharacterJob);
+        for (const ChallengeCharacterDeck& deck : entry.CharacterStarterDeck) heroes.insert(deck.CharacterJob);
+        for (const Character hero : heroes) {
+            const auto world =
+                std::ranges::find(entry.CharacterWorldConfig, hero, &ChallengeCharacterWorldConfig::CharacterJob);
+            const auto deck =
+                std::ranges::find(entry.CharacterStarterDeck, hero, &ChallengeCharacterDeck::CharacterJob);
+            if (world == entry.CharacterWorldConfig.end() || !world->ChallengeWorldConfig)
+                faults << where + " has no world layout for " + EnumName(hero);
+            if (deck == entry.CharacterStarterDeck.end() || deck->StarterDeck.isEmpty())
+                faults << where + " has no deck for " + EnumName(hero);
+        }
+    }
+    return faults;
 }
 
 Task<> ChaosChallengeService::Init() {

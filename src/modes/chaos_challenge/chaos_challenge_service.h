@@ -15,11 +15,18 @@ struct GenericReward;
 class ChaosChallengeService : public IChaosChallengeService {
 public:
     static constexpr int kCloudSaveDelaySeconds = 4;
+    static constexpr int kChallengesPerPack = 3;
 
     // With the remote "ChaosChallenge" and the asset.
     static Task<Ref<ChaosChallengeService>> Create(Ref<IDatabase> database);
     static Task<Ref<ChaosChallengeService>> Create(Ref<IDatabase> database, ChaosChallengeRemoteConfig remote,
                                                    Ref<vellmoor::ChaosChallengeConfig> config);
+
+    // What the content check refuses of the challenges and their remote value: packs that are not three challenges
+    // named "<pack>-<1..3>" after their place, an id given twice, an id without an entry, an entry without a pack, a
+    // remote element or a position that its id names, a hero listed without a layout or a deck, a reward that cannot
+    // be granted. One text a fault; empty when there is none.
+    static QStringList FaultsOf(const vellmoor::ChaosChallengeConfig& config, const ChaosChallengeRemoteConfig& remote);
 
     const vellmoor::ChaosChallengeConfig& ChaosChallengeConfig() const override { return *config_; }
 
