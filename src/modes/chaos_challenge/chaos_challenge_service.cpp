@@ -260,8 +260,10 @@ Task<> ChaosChallengeService::TryToCompleteCurrentChallenge() {
 }
 
 Task<> ChaosChallengeService::TryToClaimChallenge(QString challengeId) {
-    if (!claiming_ || claiming_->IsCompleted()) claiming_ = Claim(std::move(challengeId));
-    return *claiming_;
+    std::erase_if(claiming_, [](const auto& claim) { return claim.second.IsCompleted(); });
+    const auto claim = claiming_.find(challengeId);
+    if (claim != claiming_.end()) return claim->second;
+    return claiming_.emplace(challengeId, Claim(challengeId)).first->second;
 }
 
 // The Claimed row is saved in the same transaction as what the claim pays, so that a kill at any frame leaves the

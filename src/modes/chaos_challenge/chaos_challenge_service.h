@@ -78,9 +78,9 @@ private:
     int currentChallengeIndex_ = 0;
     std::optional<QString> currentChallengeId_;
     std::map<QString, ChaosChallengeDao> cachedDaos_;
-    // A second start or claim while one is under way is ignored.
+    // A second start while one is under way is ignored, and so is a second claim of a challenge.
     std::optional<Task<>> starting_;
-    std::optional<Task<>> claiming_;
+    std::map<QString, Task<>> claiming_;
 };
 
 }  // namespace vellmoor
