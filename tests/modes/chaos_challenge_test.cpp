@@ -351,3 +351,36 @@ TEST(ChaosChallengeContent, PacksNotOfThreeMisnamedOrIncompleteChallengesAreRefu
 }
 
 }  // namespace vellmoor
+
+namespace vellmoor {
+namespace {
+
+// A remote value that breaks its schema, or lists a challenge twice, gives way to the built-in one; the second is
+// logged as an error, the first as the warning of the whole remote configuration.
+class ChaosChallengeRemote : public GameTest {
+protected:
+    void ExpectTheBuiltInValue(const QString& remote) {
+        ProvideChallenges();
+        SetRemoteValue(ChaosChallengeRemoteConfig::kRemoteKey, remote);
+        Boot();
+        Reach(*this, Character::Swordsman, 2);
+        EXPECT_TRUE(Await(Challenges()->IsCurrentCharacterChaosChallengeModeUnlocked()));
+        EXPECT_EQ(Challenges()->GetChallengeRelativeWorld("1-1"), 2) << "The built-in rule of the first challenge";
+        EXPECT_TRUE(Await(Challenges()->IsCurrentCharacterChaosChallengeUnlocked("1-1")));
+    }
+};
+
+TEST_F(ChaosChallengeRemote, AValueThatBreaksItsSchemaGivesWay) {
+    ExpectTheBuiltInValue(R"({"ChaosChallengeUnlockRule": {"WorldIndex": "two"}})");
+}
+
+TEST_F(ChaosChallengeRemote, AValueListingAChallengeTwiceGivesWay) {
+    ExpectError(R"(Remote value \[ChaosChallenge\] rejected: the challenge 1-1 is given twice)");
+    ExpectTheBuiltInValue(
+        R"({"ChaosChallengeUnlockRule": {"WorldIndex": 5, "BattleIndex": 0}, "ChallengeRemoteConfigs": [
+        {"Id": "1-1", "UnlockRule": {"WorldIndex": 5, "BattleIndex": 0}, "RewardAmounts": []},
+        {"Id": "1-1", "UnlockRule": {"WorldIndex": 5, "BattleIndex": 0}, "RewardAmounts": []}]})");
+}
+
+}  // namespace
+}  // namespace vellmoor

@@ -1,5 +1,6 @@
 #include "modes/chaos_challenge/chaos_challenge_service.h"
 
+#include <QRegularExpression>
 #include <set>
 
 #include "cloud/i_cloud_save_service.h"
@@ -45,6 +46,12 @@ QString NoEntry(const QString& id) {
 Task<Ref<ChaosChallengeService>> ChaosChallengeService::Create(Ref<IDatabase> database) {
     // A remote value that is no record of challenges has been logged by the getter, which gives the built-in one.
     ChaosChallengeRemoteConfig remote = RemoteConfigGetter::GetOrDefault<ChaosChallengeRemoteConfig>();
+    if (const QString fault = FaultOf(remote); !fault.isEmpty()) {
+        const QString key = ChaosChallengeRemoteConfig::kRemoteKey;
+        LogError(PackageLogTags::RemoteConfig, "Remote value [" + key + "] rejected: " + fault);
+        remote =
+            IRemoteConfig::Deserialize<ChaosChallengeRemoteConfig>(key, Get<IRemoteConfig>()->GetDefaultValue(key));
+    }
     Ref<vellmoor::ChaosChallengeConfig> config = co_await vellmoor::ChaosChallengeConfig::LoadAsset();
     co_return co_await Create(std::move(database), std::move(remote), std::move(config));
 }
@@ -61,6 +68,20 @@ Task<Ref<ChaosChallengeService>> ChaosChallengeService::Create(Ref<IDatabase> da
     service->config_->PackConfigs = config->PackConfigs;
     co_await service->Init();
     co_return service;
+}
+
+QString ChaosChallengeService::FaultOf(const ChaosChallengeRemoteConfig& remote) {
+    static const QRegularExpression kId("^[1-9][0-9]*-[1-9][0-9]*$");
+    std::set<QString> ids;
+    for (const ChallengeRemoteConfig& challenge : remote.ChallengeRemoteConfigs) {
+        if (!kId.match(challenge.Id).hasMatch())
+            return "the challenge id \"" + challenge.Id + "\" is no <pack>-<number>";
+        if (!ids.insert(challenge.Id).second) return "the challenge " + challenge.Id + " is given twice";
+        for (const RewardIdAmount& reward : challenge.RewardAmounts) {
+            if (reward.Amount <= 0) return "the challenge " + challenge.Id + " pays no " + reward.RewardId;
+        }
+    }
+    return {};
 }
 
 QStringList ChaosChallengeService::FaultsOf(const vellmoor::ChaosChallengeConfig& config,
