@@ -18,7 +18,7 @@
 namespace vellmoor {
 namespace {
 
-// Two packs of three. Every challenge is one fight against a foe with one hit point; the witch has layouts in the
+// Two packs of three. Every challenge is one boss fight against a foe with one hit point; the witch has layouts in the
 // first pack only, so the second is coming soon for her. The first pack opens at world 2, the second at world 3.
 // 1-3 carries a chest in its own list, which a claim cannot pay.
 constexpr auto kChallenges = R"({
@@ -47,7 +47,7 @@ constexpr auto kChallenges = R"({
 constexpr auto kStages = R"({
   "only": {"type": "EncounterStageConfig", "encounterPool": ["@fight"]},
   "tier": {"type": "EncounterTierConfig", "TierBackground": "run/backgrounds/world-1/sunlit_glade"},
-  "fight": {"type": "EncounterConfig", "Tier": "@tier", "MyBGM": "BGMWorld1Song1", "Enemies": ["@weakling"]},
+  "fight": {"type": "EncounterConfig", "Fight": "BossFight", "Tier": "@tier", "MyBGM": "BGMWorld1Song1", "Enemies": ["@weakling"]},
   "weakling": {"type": "EnemyConfig", "StartingHP": 1, "EnemyAnimator": "enemy/animated-body/world-1/dewlop",
                "sizeClass": "Small", "AttackSound": "SlimeAttack", "DeathSound": "SlimeDeath",
                "ActionsQueue": [{"Intention": {"type": "EnemyActionIntention", "MainImage": "ui/icons/clock"},
@@ -121,8 +121,14 @@ bool IsRewardsPopupOpen() {
     return Get<IScreenFlowController>()->IsPopupOpen(Screens::GenericRewardsPopup);
 }
 
+// Announcements of features that the record opened may show on top, and are read first.
 void CollectRewards(Harness& game) {
-    game.RunUntil([&] { return game.CanTap("collectRewards"); }, "the challenge's rewards");
+    const auto flow = Get<IScreenFlowController>();
+    const auto isUp = [&] {
+        if (flow->IsPopupOpen(Screens::FeatureUnlockPopup) && game.CanTap("continueButton")) game.Tap("continueButton");
+        return !flow->IsPopupOpen(Screens::FeatureUnlockPopup) && game.CanTap("collectRewards");
+    };
+    game.RunUntil(isUp, "the challenge's rewards");
     game.Tap("collectRewards");
     game.RunUntil([] { return !IsRewardsPopupOpen(); }, "the rewards to be collected");
 }
@@ -354,6 +360,105 @@ TEST(ChaosChallengeContent, PacksNotOfThreeMisnamedOrIncompleteChallengesAreRefu
 
 namespace vellmoor {
 namespace {
+
+using ChaosChallengeRun = BattleTest;
+
+// A challenge's run is one fight; winning it saves the challenge as won before the end of the run shows. Another
+// start while the first is under way is ignored, and another win, once claimed, changes nothing.
+TEST_F(ChaosChallengeRun, AWonRunMarksItsChallengeWonOnce) {
+    ProvideChallenges();
+    IgnoreErrors("has no card cards/config/swordsman/gone");
+    Boot();
+    MarkAllTutorialsSeen();
+    Reach(*this, Character::Swordsman, 2);
+    OpenCampaign();
+    const auto winRun = [&](const QString& id, const QString& also) {
+        Challenges()->StartChallenge(id);
+        Challenges()->StartChallenge(also);
+        // The run opens with a pack of cards to train, which is passed over.
+        RunUntil(
+            [&] {
+                if (CanTap("skipPack")) Tap("skipPack");
+                return CanAct();
+            },
+            "the challenge's fight");
+        EXPECT_EQ(Progression()->GetCurrentCombatMode(), CombatModeType::ChaosChallenge);
+        EXPECT_EQ(Progression()->GetRunProgression(CombatModeType::ChaosChallenge).CurrentRunWorld, 1);
+        Play(0);
+        const auto flow = Get<IScreenFlowController>();
+        RunUntil(
+            [&] {
+                for (const char* button : {"collectRewards", "collectButton", "skipButton"})
+                    if (CanTap(button)) Tap(button);
+                return flow->IsPopupOpen(Screens::EndChallengeFinalPopup);
+            },
+            "the end of the challenge's run");
+    };
+    winRun("1-1", "1-2");
+    EXPECT_EQ(StoredRows(*this), QStringList{"1-1/0:Completed"});
+
+    OpenCampaign();
+    const int coins = Coins();
+    Challenges()->TryToClaimChallenge("1-1");
+    CollectRewards(*this);
+    EXPECT_EQ(Coins(), coins + 100);
+    winRun("1-1", "1-1");
+    EXPECT_EQ(StoredRows(*this), QStringList{"1-1/0:Claimed"});
+    EXPECT_EQ(Coins(), coins + 100);
+}
+
+using ChaosChallengesRestart = RestartTest;
+
+// The game is killed on frames after the claim: at the next start the challenge has been paid and claimed together,
+// or neither, and then it is still there to be claimed once.
+TEST_F(ChaosChallengesRestart, AKillDuringTheClaimPaysTheChallengeOnce) {
+    int claimedCount = 0;
+    const std::vector<int> kills{0, 2, 6, 20, 60, 240};
+    for (const int frames : kills) {
+        SCOPED_TRACE(QString("%1 frames").arg(frames).toStdString());
+        options.dataFolder = folder.filePath(QString::number(frames));
+        const QString baseline = options.dataFolder + "/coins";
+        Launch([&](GameHarness& game) {
+            ProvideChallenges();
+            game.Boot();
+            Reach(game, Character::Swordsman, 2);
+            game.Await(Challenges()->TryToCompleteChallenge("1-1"));
+            ASSERT_EQ(StoredRows(game), QStringList{"1-1/0:Completed"});
+            QFile file(baseline);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::number(Coins()));
+        });
+        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
+                      ProvideChallenges();
+                      game.OpenCampaign();
+                      Challenges()->TryToClaimChallenge("1-1");
+                      game.Step(frames);
+                      raise(SIGKILL);
+                  }),
+                  128 + SIGKILL);
+        QFile file(baseline);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const int before = file.readAll().toInt();
+        Launch([&](GameHarness& game) {
+            ProvideChallenges();
+            game.OpenCampaign();
+            const bool claimed = Status(game, "1-1") == ChallengeStatus::Claimed;
+            if (claimed) QFile(baseline + ".claimed").open(QIODevice::WriteOnly);
+            EXPECT_EQ(Coins(), before + (claimed ? 100 : 0));
+            if (!claimed) {
+                EXPECT_EQ(Status(game, "1-1"), ChallengeStatus::Completed);
+                Challenges()->TryToClaimChallenge("1-1");
+                CollectRewards(game);
+            }
+            EXPECT_EQ(Coins(), before + 100);
+            EXPECT_EQ(StoredRows(game), QStringList{"1-1/0:Claimed"});
+        });
+        if (QFile::exists(baseline + ".claimed")) ++claimedCount;
+    }
+    // Both sides of the moment of the write were hit.
+    EXPECT_GT(claimedCount, 0);
+    EXPECT_LT(claimedCount, static_cast<int>(kills.size()));
+}
 
 // A remote value that breaks its schema, or lists a challenge twice, gives way to the built-in one; the second is
 // logged as an error, the first as the warning of the whole remote configuration.
