@@ -487,5 +487,16 @@ TEST_F(ChaosChallengeRemote, AValueListingAChallengeTwiceGivesWay) {
         {"Id": "1-1", "UnlockRule": {"WorldIndex": 5, "BattleIndex": 0}, "RewardAmounts": []}]})");
 }
 
+// The game starts without its challenges, rather than wait for them on the loading screen.
+TEST_F(ChaosChallengeRemote, AMissingConfigurationLeavesTheModeEmpty) {
+    Archives::Provide("chaos-challenge", {{"Other.json", R"({"type": "ChaosChallengePackConfig"})"}});
+    ExpectError(R"(The asset "chaos-challenge/ChaosChallengeConfig" could not be loaded)");
+    IgnoreErrors("does not have a entry configured");
+    Boot();
+    Reach(*this, Character::Swordsman, 3);
+    EXPECT_TRUE(Challenges()->ChaosChallengeConfig().PackConfigs.empty());
+    EXPECT_FALSE(Await(Challenges()->HasAnyPendingChallenge()));
+}
+
 }  // namespace
 }  // namespace vellmoor

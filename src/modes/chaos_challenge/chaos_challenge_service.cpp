@@ -14,6 +14,7 @@
 #include "economy/rewards/i_generic_reward_service.h"
 #include "hub/lower_hud/i_lower_hud_service.h"
 #include "platform/assets/archive.h"
+#include "platform/system/error.h"
 #include "run/i_progression_manager.h"
 
 namespace vellmoor {
@@ -52,7 +53,14 @@ Task<Ref<ChaosChallengeService>> ChaosChallengeService::Create(Ref<IDatabase> da
         remote =
             IRemoteConfig::Deserialize<ChaosChallengeRemoteConfig>(key, Get<IRemoteConfig>()->GetDefaultValue(key));
     }
-    Ref<vellmoor::ChaosChallengeConfig> config = co_await vellmoor::ChaosChallengeConfig::LoadAsset();
+    // Without its challenges the mode has nothing to show, but the game still starts.
+    Ref<vellmoor::ChaosChallengeConfig> config;
+    try {
+        config = co_await vellmoor::ChaosChallengeConfig::LoadAsset();
+    } catch (const Error& error) {
+        LogChallengeError(error.what());
+    }
+    if (!config) config = std::make_shared<vellmoor::ChaosChallengeConfig>();
     co_return co_await Create(std::move(database), std::move(remote), std::move(config));
 }
 
