@@ -4,10 +4,6 @@
 
 namespace vellmoor {
 
-Task<> ChaosChallengeGraphics::Open() {
-    return Get<IModeScreens>()->OpenChaosChallenge();
-}
-
 Task<> ProgressionTrackGraphics::Open() {
     return Get<IModeScreens>()->OpenProgressionTrack();
 }

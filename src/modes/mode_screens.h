@@ -4,12 +4,6 @@
 
 namespace vellmoor {
 
-// The screen on which a challenge is chosen.
-class ChaosChallengeGraphics {
-public:
-    static Task<> Open();
-};
-
 // The screen of the selected hero's track.
 class ProgressionTrackGraphics {
 public:
@@ -20,7 +14,6 @@ public:
 class IModeScreens {
 public:
     virtual ~IModeScreens() = default;
-    virtual Task<> OpenChaosChallenge() = 0;
     virtual Task<> OpenProgressionTrack() = 0;
 };
 

@@ -47,7 +47,6 @@ Ref<IProgressionTrackService> StandInFor() {
 template <>
 Ref<IModeScreens> StandInFor() {
     struct Idle : IModeScreens {
-        Task<> OpenChaosChallenge() override { return {}; }
         Task<> OpenProgressionTrack() override { return {}; }
     };
     return std::make_shared<Idle>();

@@ -6,6 +6,7 @@
 #include "idle/i_timed_reward_service.h"
 #include "inventory/i_inventory_service.h"
 #include "inventory/inventory_graphics.h"
+#include "modes/chaos_challenge/ui/chaos_challenge_graphics.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "modes/i_progression_track_service.h"
 #include "modes/mode_screens.h"
