@@ -158,7 +158,7 @@ TEST_F(ChallengeScreens, TheLowerBarOpensThePacksWithTheirLocks) {
     EXPECT_EQ(Pack("1").packTitleText->Text(), "Mosswood");
     EXPECT_EQ(Shown("1-1"), "Play");
     EXPECT_TRUE(Cell("1-1").alert->isVisible());
-    EXPECT_FALSE(Cell("1-1").lockOverlay->isVisible());
+    EXPECT_EQ(Cell("1-1").lockedDisclaimerAnimator->CurrentState(), ChallengeGraphics::UnlockingAnimation);
     EXPECT_EQ(Shown("1-2"), "Locked");
     EXPECT_TRUE(Cell("1-2").lockOverlay->isVisible());
     EXPECT_FALSE(Cell("1-2").alert->isVisible());
@@ -213,6 +213,7 @@ TEST_F(ChallengeScreens, AClaimPaysOnceAndTheNextChallengeOpensOnce) {
     EXPECT_EQ(Coins(), coins + 100);
     EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::ChaosChallengeInfoPopup));
     EXPECT_EQ(Shown("1-1"), "Play");
+    EXPECT_EQ(Cell("1-1").stateText->Text(), Localize("bounty_claimed_text"));
     EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
 
     Reopen();
@@ -280,8 +281,9 @@ TEST_F(ChallengeScreens, PlayStartsTheChallengeOnceOnADoubleTap) {
 TEST_F(ChallengeScreens, AClaimedChallengeShowsItsRewardsCollected) {
     OpenChallengesAt(3);
     Complete("1-1");
-    Await(Get<IChaosChallengeService>()->TryToClaimChallenge("1-1"));
+    const Task<> claim = Get<IChaosChallengeService>()->TryToClaimChallenge("1-1");
     Tap("collectRewards");
+    Await(claim);
     Reopen();
     Tap("challenge1-1");
     RunUntil([&] { return FindAll<ChaosChallengeInfoGraphics>().size() == 1; }, "the info popup");
@@ -289,7 +291,7 @@ TEST_F(ChallengeScreens, AClaimedChallengeShowsItsRewardsCollected) {
     RunUntil([&] { return popup.IsViewSetup(); }, "the popup's view");
     EXPECT_TRUE(popup.AreRewardsCollected());
     EXPECT_TRUE(popup.rewardSpawner->Items().at(0)->claimedOverlay->isVisible());
-    EXPECT_TRUE(CanTap("challengePlayButton"));
+    RunUntil([&] { return CanTap("challengePlayButton"); }, "play, which a claim leaves on");
 }
 
 // The second pack's world is a download. Offline the popup says so, play comes back to life, and the screen goes on
@@ -305,8 +307,7 @@ TEST_F(ChallengeScreens, AWorldThatCannotBeDownloadedLeavesTheScreenUsable) {
     Back();
     RunUntil([&] { return FindAll<ChaosChallengeInfoGraphics>().empty(); }, "the popup to close");
     Tap("challenge1-1");
-    RunUntil([&] { return FindAll<ChaosChallengeInfoGraphics>().size() == 1; }, "the info popup");
-    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+    RunUntil([&] { return CanTap("challengePlayButton"); }, "the first challenge's info");
 }
 
 TEST(ChallengeInfoTexts, KeysCarryThePackAndTheNumberInTwoDigits) {

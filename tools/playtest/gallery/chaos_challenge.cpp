@@ -2,7 +2,6 @@
 #include "modes/chaos_challenge/ui/chaos_challenge_graphics.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "playtest/gallery.h"
-#include "playtest/gallery/saved_run.h"
 #include "support/hub_progress.h"
 #include "ui/kit/scroll_view.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -23,12 +22,15 @@ void OpenChallenges(GameHarness& game, Character hero) {
     Get<ICredits>()->SetCredits(Credits::SoftCurrency, 1240, "gallery");
     Get<ICredits>()->SetCredits(Credits::HardCurrency, 85, "gallery");
     const auto progression = Get<IProgressionManager>();
-    game.Await(progression->SetSelectedCharacter(hero));
+    if (hero != progression->GetSelectedCharacter()) {
+        game.Await(progression->UnlockCharacter(hero));
+        game.Await(progression->SetSelectedCharacter(hero));
+    }
     SetHighscore(game, {.ReachedWorld = 3, .ViewedWorld = 3, .ReachedStage = 2});
     const auto service = Get<IChaosChallengeService>();
     game.Await(service->TryToCompleteChallenge("1-1"));
     game.Await(service->TryToCompleteChallenge("1-2"));
-    ReachCampaign(game);
+    game.OpenCampaign();
     game.Tap("challengeTab");
     AwaitPacks(game);
 }

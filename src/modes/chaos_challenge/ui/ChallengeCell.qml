@@ -86,6 +86,7 @@ ChallengeGraphics {
                         }
                     }
                 }
+                Icon { id: check; x: parent.width - 40; y: parent.height - 40; name: "check"; size: 34; opacity: 0 }
                 Picture {
                     id: alertMark
                     x: parent.width - 30
@@ -136,7 +137,8 @@ ChallengeGraphics {
             name: "Initial_Idle"
             length: 0.01
             Track { target: glow; property: "opacity"; keys: [0, 0, 1, 0] }
-            Track { target: face; property: "opacity"; keys: [0, 1, 1, 1] }
+            Track { target: check; property: "opacity"; keys: [0, 0, 1, 0] }
+            Track { target: picture; property: "opacity"; keys: [0, 1, 1, 1] }
         }
         Clip {
             name: "Mission_Claim_Idle"
@@ -144,6 +146,7 @@ ChallengeGraphics {
             loop: true
             Track { target: glow; property: "opacity"; keys: [0, 0.35, 0.5, 0.85, 1, 0.35]; ease: Easing.InOutSine }
             Track { target: statePill; property: "scale"; keys: [0, 1, 0.5, 1.06, 1, 1]; ease: Easing.InOutSine }
+            Track { target: check; property: "opacity"; keys: [0, 0, 1, 0] }
         }
         Clip {
             name: "Mission_Claim_Clicked"
@@ -151,12 +154,17 @@ ChallengeGraphics {
             next: "Mission_Claimed"
             Track { target: glow; property: "opacity"; keys: [0, 1, 1, 0] }
             Track { target: framed; property: "scale"; keys: [0, 1, 0.3, 1.1, 1, 1]; ease: Easing.OutBack }
+            Track { target: check; property: "opacity"; keys: [0, 0, 0.5, 1, 1, 1] }
+            Track { target: check; property: "scale"; keys: [0, 0.4, 0.5, 0.4, 1, 1]; ease: Easing.OutBack }
         }
         Clip {
             name: "Mission_Claimed"
             length: 0.01
             Track { target: glow; property: "opacity"; keys: [0, 0, 1, 0] }
             Track { target: framed; property: "scale"; keys: [0, 1, 1, 1] }
+            Track { target: check; property: "opacity"; keys: [0, 1, 1, 1] }
+            Track { target: check; property: "scale"; keys: [0, 1, 1, 1] }
+            Track { target: picture; property: "opacity"; keys: [0, 0.8, 1, 0.8] }
         }
     }
 }

@@ -161,6 +161,14 @@ Routine ChallengeGraphics::ClaimReward() {
     if (characterGraphics_) characterGraphics_->PlayClaimReward();
     alert->setVisible(false);
     co_await UntilEnded(claim);
+    // Said once it is true: a claim that failed leaves the cell as it was, to be tried again.
+    if (co_await chaosChallengeService_->GetCurrentCharacterChaosChallengeStatus(entry_.Id) !=
+        ChallengeStatus::Claimed) {
+        animator->Play(ClaimIdleAnimation);
+        Connect(ChallengeCellAction::Claim);
+        co_return;
+    }
+    stateText->SetKey(ClaimedStateText);
     Connect(ChallengeCellAction::Play);
 }
 
