@@ -23,8 +23,8 @@
 #include "idle/timed_reward_service.h"
 #include "inventory/emblems/equipment_emblem_service.h"
 #include "inventory/inventory_service.h"
+#include "modes/chaos_challenge/chaos_challenge_service.h"
 #include "modes/chapter_chest/chapter_chest_service.h"
-#include "modes/i_chaos_challenge_service.h"
 #include "modes/i_progression_track_service.h"
 #include "modes/mode_screens.h"
 #include "quests/feature_unlock_service.h"
@@ -101,7 +101,8 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterUnlessPresent<IGenericRewardService>(std::make_shared<GenericRewardService>());
 
     BeginStep(0.84f, "Chaos Challenge");
-    RegisterUnlessPresent<IChaosChallengeService>(StandInFor<IChaosChallengeService>());
+    Tracker::RegisterWhenReady<IChaosChallengeService>(
+        ChaosChallengeService::Create(Get<IDatabaseService>()->GetDatabase()));
     RegisterUnlessPresent<IModeScreens>(StandInFor<IModeScreens>());
 
     BeginStep(0.85f, "PatrolEarnings");

@@ -22,10 +22,11 @@ struct ChallengeCharacterWorldConfig {
     RECORD(ChallengeCharacterWorldConfig, CharacterJob, ChallengeWorldConfig)
 };
 
-// The fixed deck a hero starts a challenge's run with.
+// The fixed deck a hero starts a challenge's run with, as card addresses ("cards/config/witch/spark"; "spark+" for
+// its upgrade), loaded when asked for: the witch's cards are a download.
 struct ChallengeCharacterDeck {
     Character CharacterJob = Character::None;
-    CardConfigs StarterDeck;
+    QStringList StarterDeck;
     RECORD(ChallengeCharacterDeck, CharacterJob, StarterDeck)
 };
 

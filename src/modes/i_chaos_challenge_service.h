@@ -45,6 +45,8 @@ public:
     virtual int GetChallengeRelativeWorld(const QString& challengeId) const = 0;
     // Empty before any challenge was started, and for a hero without a deck in it.
     virtual CardConfigs GetCurrentChallengeStarterDeck() const = 0;
+    // The selected hero's deck of the entry, from the archives on the device; a card that is not there is logged and
+    // left out.
     virtual CardConfigs GetStarterDeck(const ChaosChallengeEntry& entry) const = 0;
     // Null for a hero without a layout in it.
     virtual Ref<WorldProgressionConfig> GetWorldProgressionConfig(const ChaosChallengeEntry& entry) const = 0;
