@@ -6,6 +6,7 @@
 #include "modes/chaos_challenge/ui/chaos_challenge_info_graphics.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "platform/services/outside_services.h"
+#include "quests/tutorial/i_tutorial_service.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
@@ -73,19 +74,6 @@ void ProvideChallenges() {
     SetRemoteValue("ChaosChallenge", Remote());
 }
 
-void AddChallengeTexts() {
-    QJsonObject english;
-    QJsonObject spanish;
-    for (const QString id : {"01_01", "01_02", "02_01"}) {
-        for (const QString part : {"title", "description", "conditions"}) {
-            english["bounty_W" + id + '_' + part] = "Challenge " + id + ' ' + part;
-            spanish["bounty_W" + id + '_' + part] = "Desafío " + id + ' ' + part;
-        }
-    }
-    const QJsonObject texts{{"en", english}, {"es", spanish}};
-    Get<ILocalization>()->AddLocalizationStrings({TextTable{"challenge-fixture", JsonText(texts).toUtf8()}});
-}
-
 QString Screen() {
     return Get<IScreenFlowController>()->GetCurrentScreenName();
 }
@@ -118,7 +106,6 @@ protected:
     // A swordsman who has reached that world, on the challenge screen.
     void OpenChallengesAt(int world, Character hero = Character::Swordsman) {
         Boot();
-        AddChallengeTexts();
         Await(Get<IProgressionManager>()->SetSelectedCharacter(hero));
         SetHighscore(*this, {.ReachedWorld = world, .ViewedWorld = world});
         OpenCampaign();
@@ -256,6 +243,26 @@ TEST_F(ChallengeScreens, TheBackKeyWaitsForThePacks) {
     RunUntil([] { return Screen() == Screens::WorldSelector; }, "the campaign screen");
 }
 
+// The explanation opens by itself on the first visit only; the help button shows it again.
+TEST_F(ChallengeScreens, TheExplanationOpensOnTheFirstVisitAndOnHelp) {
+    Boot();
+    SetHighscore(*this, {.ReachedWorld = 3, .ViewedWorld = 3});
+    OpenCampaign();
+    Await(Get<ITutorialService>()->ResetSeen(TutorialKey::ChaosRiftExplanation));
+    Tap("challengeTab");
+    RunUntil([&] { return Find("TutorialBase"); }, "the explanation");
+    while (Find("TutorialBase")) {
+        Tap("nextButton");
+        Advance(1);
+    }
+    EXPECT_EQ(Screen(), Screens::ChaosChallenge);
+    Reopen();
+    Advance(1);
+    EXPECT_FALSE(Find("TutorialBase"));
+    Tap("challengeHelpButton");
+    RunUntil([&] { return Find("TutorialBase"); }, "the explanation again");
+}
+
 // The info popup shows the challenge's texts, its three-card deck and its rewards, collected once claimed. A double
 // tap on play leaves the button dead at once and starts one run of the challenge.
 TEST_F(ChallengeScreens, PlayStartsTheChallengeOnceOnADoubleTap) {
@@ -264,8 +271,8 @@ TEST_F(ChallengeScreens, PlayStartsTheChallengeOnceOnADoubleTap) {
     RunUntil([&] { return FindAll<ChaosChallengeInfoGraphics>().size() == 1; }, "the info popup");
     auto& popup = *FindAll<ChaosChallengeInfoGraphics>().at(0);
     RunUntil([&] { return popup.IsViewSetup(); }, "the popup's view");
-    EXPECT_EQ(popup.titleText->Text(), "Challenge 01_01 title");
-    EXPECT_EQ(popup.effectsText->Text(), "Challenge 01_01 conditions");
+    EXPECT_EQ(popup.titleText->Text(), Localize("bounty_W01_01_title"));
+    EXPECT_EQ(popup.effectsText->Text(), Localize("bounty_W01_01_conditions"));
     EXPECT_EQ(popup.deckViewerGenericGraphics->Cards().size(), 3);
     EXPECT_EQ(popup.rewardSpawner->Items().size(), 1);
     EXPECT_FALSE(popup.AreRewardsCollected());

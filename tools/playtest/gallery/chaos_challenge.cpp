@@ -55,7 +55,9 @@ GALLERY_SHOT("chaos-challenge") {
     GalleryShot::SavePage(game, "cheer");
     game.RunUntil([&] { return game.CanTap("collectRewards"); }, "the rewards");
     game.Tap("collectRewards");
-    game.Advance(1.5);
+    const auto* cell = game.Find<ChallengeGraphics>("challenge1-1");
+    game.RunUntil([&] { return !cell->IsClaiming(); }, "the claim to be paid");
+    game.Advance(1);
     GalleryShot::SavePage(game, "packs");
     auto* scroll = game.Find<ScrollView>("challengeScroll");
     scroll->SetOffset(scroll->MaxOffset());

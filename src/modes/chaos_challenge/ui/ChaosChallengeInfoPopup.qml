@@ -17,7 +17,7 @@ ChaosChallengeInfoGraphics {
         id: frame
         objectName: "challengeInfoFrame"
         tone: Theme.purple
-        contentHeight: 588
+        contentHeight: 548
 
         Column {
             width: parent.width
@@ -40,7 +40,7 @@ ChaosChallengeInfoGraphics {
                     anchors { fill: parent; margins: 8 }
                     spacing: 8
 
-                    Icon { anchors.verticalCenter: parent.verticalCenter; name: "alert"; size: 30 }
+                    Icon { anchors.verticalCenter: parent.verticalCenter; name: "info"; size: 30 }
                     Body { id: conditions; objectName: "challengeConditions"; width: parent.width - 38; height: parent.height; size: 17; color: Theme.gold }
                 }
             }
