@@ -8,6 +8,7 @@
 #include "platform/services/outside_services.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "run/i_progression_manager.h"
+#include "run/popups/popup_defeat_graphics.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
@@ -264,7 +265,8 @@ TEST_F(ChallengeScreens, TheExplanationOpensOnTheFirstVisitAndOnHelp) {
 }
 
 // The info popup shows the challenge's texts, its three-card deck and its rewards, collected once claimed. A double
-// tap on play leaves the button dead at once and starts one run of the challenge.
+// tap on play leaves the button dead at once and starts one run of the challenge, from whose defeat the menu button
+// leads back to the challenges.
 TEST_F(ChallengeScreens, PlayStartsTheChallengeOnceOnADoubleTap) {
     OpenChallengesAt(3);
     Tap("challenge1-1");
@@ -283,6 +285,12 @@ TEST_F(ChallengeScreens, PlayStartsTheChallengeOnceOnADoubleTap) {
     const auto progression = Get<IProgressionManager>();
     EXPECT_EQ(progression->GetCurrentCombatMode(), CombatModeType::ChaosChallenge);
     EXPECT_EQ(progression->GetRunProgression(CombatModeType::ChaosChallenge).CurrentRunWorld, 1);
+
+    // Beaten, the hero goes back to the challenges by the defeat popup's menu button.
+    Advance(2);
+    Await(PopupDefeatGraphics::Open());
+    Tap("mapButton");
+    RunUntil([] { return Screen() == Screens::ChaosChallenge; }, "the challenge screen");
 }
 
 TEST_F(ChallengeScreens, AClaimedChallengeShowsItsRewardsCollected) {
