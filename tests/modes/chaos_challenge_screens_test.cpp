@@ -211,6 +211,20 @@ TEST_F(ChallengeScreens, AClaimPaysOnceAndTheNextChallengeOpensOnce) {
     EXPECT_EQ(Coins(), coins + 100);
 }
 
+// With every challenge of the first pack claimed, the list opens scrolled on to the second.
+TEST_F(ChallengeScreens, TheListOpensAtThePackStillToPlay) {
+    OpenChallengesAt(3);
+    EXPECT_EQ(ScreenView().scroll->Offset(), 0);
+    for (const QString id : {"1-1", "1-2", "1-3"}) {
+        Complete(id);
+        const Task<> claim = Get<IChaosChallengeService>()->TryToClaimChallenge(id);
+        Tap("collectRewards");
+        Await(claim);
+    }
+    Reopen();
+    EXPECT_GT(ScreenView().scroll->Offset(), Pack("1").height() / 2);
+}
+
 // A back press during a claim's animation leaves the screen with the claim paid once and touch free.
 TEST_F(ChallengeScreens, ABackPressDuringAClaimLeavesTouchFree) {
     OpenChallengesAt(3);
