@@ -9,7 +9,7 @@
 #include "modes/chaos_challenge/ui/chaos_challenge_graphics.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "modes/i_progression_track_service.h"
-#include "modes/mode_screens.h"
+#include "modes/progression_track/ui/progression_track_graphics.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "store/i_daily_store_offer_pool_service.h"
 #include "store/ui/store_graphics.h"

@@ -1,0 +1,38 @@
+import QtQuick
+import Vellmoor
+
+// A rune's tooltip above its cell: name, what it gives, its lore, and while it is the next to buy, the buy button.
+TrackUpgradeTooltipGraphics {
+    id: tooltip
+
+    width: 380
+    height: column.height + 30
+    buyButton: buy
+    nameLabel: heading
+    descriptionLabel: description
+    flavorLabel: flavor
+    buttonLabel: buy.label
+    notEnoughCurrencyLabelColor: "#ff7a66"
+
+    Bubble { anchors.fill: parent; anchors.bottomMargin: 12 }
+
+    Column {
+        id: column
+        x: 18
+        y: 12
+        width: tooltip.width - 2 * x
+        spacing: 6
+
+        Title { id: heading; width: parent.width; size: 22; color: Theme.dark(Theme.red); outline: 0 }
+        Body { id: description; width: parent.width; size: 18; parchment: true }
+        Body { id: flavor; width: parent.width; size: 15; parchment: true; opacity: 0.75 }
+        TextButton {
+            id: buy
+            objectName: "trackBuyButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 220
+            height: 54
+            tone: Theme.green
+        }
+    }
+}

@@ -1,0 +1,149 @@
+#include "modes/progression_track/ui/track_upgrade_cell_graphics.h"
+
+#include "core/async/coroutine_tools.h"
+#include "core/game_services.h"
+#include "economy/i_credits.h"
+#include "modes/progression_track/ui/track_upgrade_tooltip_graphics.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
+
+namespace vellmoor {
+namespace {
+
+// Items laid out in a column read from the top; the track reads from the foot, so each new one goes first.
+void PlaceBeforeOthers(QQuickItem* item, const std::vector<QQuickItem*>& earlier) {
+    if (!earlier.empty()) item->stackBefore(earlier.back());
+}
+
+}  // namespace
+
+void TrackUpgradeCellGraphics::OnCreate() {
+    button->OnClick.Subscribe(this, &TrackUpgradeCellGraphics::ShowTooltip);
+}
+
+void TrackUpgradeCellGraphics::OnDestroy() {
+    OnClaimed.Clear();
+    upgradeTooltip->OnClaimed.Unsubscribe(Owner(this));
+    upgradeTooltip->OnUpdated.Unsubscribe(Owner(this));
+}
+
+void TrackUpgradeCellGraphics::Setup(Ref<const TrackUpgradeConfig> config, TrackUpgradeState initialState, int index) {
+    upgradeIndex_ = index;
+    state_ = initialState;
+    config_ = std::move(config);
+    SetupTooltip();
+    UpdateVisualsAccordingToState();
+}
+
+void TrackUpgradeCellGraphics::SetupTooltip() {
+    upgradeTooltip->Setup(config_, state_, upgradeIndex_);
+    upgradeTooltip->OnClaimed.Subscribe(this, &TrackUpgradeCellGraphics::StartClaim);
+    upgradeTooltip->OnUpdated.Subscribe(this, &TrackUpgradeCellGraphics::UpdateVisualsAccordingToState);
+}
+
+void TrackUpgradeCellGraphics::SetState(TrackUpgradeState newState) {
+    state_ = newState;
+    UpdateVisualsAccordingToState();
+}
+
+void TrackUpgradeCellGraphics::UpdateVisualsAccordingToState() {
+    icon->SetSource(config_->IconBlank());
+    glow->setVisible(false);
+    background->setVisible(false);
+    alert->setVisible(false);
+    switch (state_) {
+        case TrackUpgradeState::None:
+            cellAnimator->Play(unblockedIdleAnimation);
+            break;
+        case TrackUpgradeState::Blocked:
+            cellAnimator->Play(blockedIdleAnimation);
+            break;
+        case TrackUpgradeState::Available:
+            cellAnimator->Play(unblockedIdleAnimation);
+            alert->setVisible(Get<ICredits>()->GetCreditValue(Credits::SoftCurrency) >= config_->Price());
+            break;
+        case TrackUpgradeState::Claimed:
+            glow->SetSource(config_->IconGlow());
+            glow->setVisible(true);
+            background->SetSource(config_->IconBackground());
+            background->setVisible(true);
+            icon->SetSource(config_->Icon());
+            cellAnimator->Play(purchasedAnimation);
+            break;
+        default:
+            throw std::out_of_range("A rune cannot be in the state " + std::to_string(static_cast<int>(state_)));
+    }
+    upgradeTooltip->SetState(state_);
+}
+
+void TrackUpgradeCellGraphics::ShowTooltip() {
+    if (!upgradeTooltip->isVisible()) upgradeTooltip->Open();
+}
+
+void TrackUpgradeCellGraphics::StartClaim() {
+    claiming_ = Start(ClaimUpgrade());
+}
+
+// Touch waits under the routine's own key, which ends with it: when the screen is left during the claim, the cell
+// goes and touch is free again.
+Routine TrackUpgradeCellGraphics::ClaimUpgrade() {
+    const Lifetime blocked("claiming a rune");
+    Get<ITouchBlockerService>()->BlockTouch(blocked);
+    state_ = TrackUpgradeState::Claimed;
+    UpdateVisualsAccordingToState();
+    cellAnimator->Play(claimingAnimation);
+    co_await CoroutineTools::WaitForAnimationToEnd(cellAnimator, claimingAnimation);
+    cellAnimator->Play(purchasedAnimation);
+    OnClaimed(this, config_);
+    Get<ITouchBlockerService>()->UnblockTouch(blocked);
+}
+
+void TrackSectionGraphics::Setup(TrackSectionCache cache, int cellsSoFar) {
+    cache_ = std::move(cache);
+    unlockRuleDisplayer->Setup(cache_.UnlockRule);
+    if (!cache_.Unlocked) unlockRuleDisplayer->SetRenderersTint(disabledTint);
+    lockedLook->setVisible(!cache_.Unlocked);
+    borderLine->setVisible(cache_.IsLastBeforeLockedSections);
+    std::vector<QQuickItem*> placed;
+    for (const TrackUpgradeCache& upgrade : cache_.UpgradeCaches) {
+        const auto cell = Instantiate<TrackUpgradeCellGraphics>(upgradeCellTemplate, cellsParent);
+        PlaceBeforeOthers(cell.get(), placed);
+        placed.push_back(cell.get());
+        ++cellsSoFar;
+        cell->Setup(upgrade.Config, upgrade.State, cellsSoFar);
+        cell->OnClaimed.Subscribe(this, &TrackSectionGraphics::UpgradeClaimed);
+        // An open tooltip lies over the runes and sections above its own.
+        QObject::connect(cell->upgradeTooltip, &QQuickItem::visibleChanged, this, [this, raw = cell.get()] {
+            const bool open = raw->upgradeTooltip->isVisible();
+            raw->setZ(open ? 1 : 0);
+            setZ(open ? 1 : 0);
+        });
+        upgradeCells_.push_back(cell);
+    }
+}
+
+void TrackSectionGraphics::UpgradeClaimed(TrackUpgradeCellGraphics* cell, Ref<const TrackUpgradeConfig> config) {
+    cell->OnClaimed.Unsubscribe(Owner(this));
+    OnUpgradeClaimed(this, cell, std::move(config));
+}
+
+void TrackSectionGraphics::UpdateCacheAndCells(TrackSectionCache cache) {
+    const size_t count = std::min(cache.UpgradeCaches.size(), upgradeCells_.size());
+    for (size_t index = 0; index < count; ++index) {
+        const TrackUpgradeState now = cache.UpgradeCaches[index].State;
+        if (index < cache_.UpgradeCaches.size() && cache_.UpgradeCaches[index].State == now) continue;
+        upgradeCells_[index]->SetState(now);
+    }
+    cache_ = std::move(cache);
+}
+
+TrackUpgradeCellGraphics* TrackSectionGraphics::TryGetLastClaimedUpgradeCell() const {
+    TrackUpgradeCellGraphics* last = nullptr;
+    for (size_t index = 0; index < cache_.UpgradeCaches.size() && index < upgradeCells_.size(); ++index) {
+        if (cache_.UpgradeCaches[index].Owned()) last = upgradeCells_[index].get();
+    }
+    return last;
+}
+
+REGISTER_QML_TYPES(TrackUpgradeCellGraphics, TrackSectionGraphics);
+
+}  // namespace vellmoor
