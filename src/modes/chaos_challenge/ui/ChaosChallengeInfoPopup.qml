@@ -68,6 +68,7 @@ ChaosChallengeInfoGraphics {
                 height: 66
                 key: "bounty_play_button"
                 tone: Theme.gold
+                sound: ""
             }
         }
     }

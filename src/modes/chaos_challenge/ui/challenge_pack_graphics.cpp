@@ -2,12 +2,19 @@
 
 #include "content/localization/i_localization.h"
 #include "core/async/coroutine_tools.h"
+#include "core/audio/i_audio_wrapper_service.h"
+#include "core/audio/sound_names.h"
 #include "core/game_services.h"
 #include "modes/chaos_challenge/ui/chaos_challenge_info_graphics.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "storage/i_persistent_data.h"
 
 namespace vellmoor {
+
+void ChallengeCharacterGraphics::PlayClaimReward() {
+    charAnimator->Perform(ClaimRewardAnimation);
+    PlaySfx(SoundNames::MERCENARYCHEER);
+}
 
 Task<bool> PackGraphics::Setup(Ref<ChaosChallengePackConfig> pack, ChallengeCharacterGraphics* figure) {
     packId_ = pack->Id;
@@ -124,6 +131,7 @@ void ChallengeGraphics::TryToAnimateUnlock() {
     lockOverlay->setVisible(true);
     baseButtonAnimator->setVisible(true);
     lockedDisclaimerAnimator->Play(UnlockingAnimation);
+    PlaySfx(SoundNames::CHALLENGEUNLOCK);
     data->SetValue(PersistenceKey(), true);
 }
 
@@ -145,6 +153,7 @@ void ChallengeGraphics::OnTap() {
 }
 
 void ChallengeGraphics::Play() {
+    PlaySfx(SoundNames::BUTTON);
     ChaosChallengeInfoGraphics::Open(entry_);
 }
 
@@ -158,6 +167,7 @@ void ChallengeGraphics::Claim() {
 Routine ChallengeGraphics::ClaimReward() {
     const Task<> claim = chaosChallengeService_->TryToClaimChallenge(entry_.Id);
     animator->Play(ClaimAnimation);
+    PlaySfx(SoundNames::CHALLENGECLAIM);
     if (characterGraphics_) characterGraphics_->PlayClaimReward();
     alert->setVisible(false);
     co_await UntilEnded(claim);
@@ -174,6 +184,7 @@ Routine ChallengeGraphics::ClaimReward() {
 
 Routine ChallengeGraphics::PlayFeedbackAnimation() {
     lockedDisclaimerAnimator->Play(LockedFeedbackAnimation);
+    PlaySfx(SoundNames::CHALLENGELOCKED);
     co_await CoroutineTools::WaitForAnimationToEnd(lockedDisclaimerAnimator, LockedFeedbackAnimation);
     lockedDisclaimerAnimator->Play(LockedIdleAnimation);
 }

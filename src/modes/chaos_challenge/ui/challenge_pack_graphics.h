@@ -20,7 +20,7 @@ public:
 
     VIEW_REF(Figure, charAnimator)
 
-    void PlayClaimReward() { charAnimator->Perform(ClaimRewardAnimation); }
+    void PlayClaimReward();
 };
 
 // What a challenge's cell does when it is tapped.

@@ -5,6 +5,8 @@
 #include "cards/card_tools.h"
 #include "content/dlc/i_dlc_service.h"
 #include "content/localization/i_localization.h"
+#include "core/audio/i_audio_wrapper_service.h"
+#include "core/audio/sound_names.h"
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
 #include "economy/rewards/i_generic_reward_service.h"
@@ -103,6 +105,7 @@ Routine ChaosChallengeInfoGraphics::StartChallenge() {
     }
     // Nothing else may be tapped while the run is set up; the block goes with this popup when the battle replaces it.
     const TouchBlockedScope blocked("ChaosChallengeInfoGraphics starting");
+    PlaySfx(SoundNames::CHALLENGESTART);
     co_await UntilEnded(service->StartChallenge(challengeEntry_.Id));
 }
 
