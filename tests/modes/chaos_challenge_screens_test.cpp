@@ -8,6 +8,7 @@
 #include "platform/services/outside_services.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "run/i_progression_manager.h"
+#include "run/popups/end_run_rewards_screen_graphics.h"
 #include "run/popups/popup_defeat_graphics.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
@@ -279,8 +280,7 @@ TEST_F(ChallengeScreens, TheExplanationOpensOnTheFirstVisitAndOnHelp) {
 }
 
 // The info popup shows the challenge's texts, its three-card deck and its rewards, collected once claimed. A double
-// tap on play leaves the button dead at once and starts one run of the challenge, from whose defeat the menu button
-// leads back to the challenges.
+// tap on play leaves the button dead at once and starts one run of the challenge.
 TEST_F(ChallengeScreens, PlayStartsTheChallengeOnceOnADoubleTap) {
     OpenChallengesAt(3);
     Tap("challenge1-1");
@@ -299,14 +299,28 @@ TEST_F(ChallengeScreens, PlayStartsTheChallengeOnceOnADoubleTap) {
     const auto progression = Get<IProgressionManager>();
     EXPECT_EQ(progression->GetCurrentCombatMode(), CombatModeType::ChaosChallenge);
     EXPECT_EQ(progression->GetRunProgression(CombatModeType::ChaosChallenge).CurrentRunWorld, 1);
-
-    // Beaten, the hero goes back to the challenges by the defeat popup's menu button.
-    Advance(2);
-    Await(PopupDefeatGraphics::Open());
-    Tap("mapButton");
-    RunUntil([] { return Screen() == Screens::ChaosChallenge; }, "the challenge screen");
 }
 
+// A challenge's run, left by the defeat popup's menu button or by the end of the run, ends on the challenge screen.
+TEST_F(ChallengeScreens, TheWaysOutOfAChallengesRunLeadBackToTheChallenges) {
+    OpenChallengesAt(3);
+    const std::vector<std::pair<std::function<Task<>()>, QString>> waysOut = {
+        {[] { return PopupDefeatGraphics::Open(); }, "mapButton"},
+        {[] { return EndRunRewardsScreenGraphics::Open(false, false); }, "leaveButton"},
+    };
+    for (const auto& [open, button] : waysOut) {
+        Await(Get<IChaosChallengeService>()->StartChallenge("1-1"));
+        RunUntil([] { return Screen() == Screens::CombatScene; }, "the challenge's battle");
+        Advance(2);
+        Await(open());
+        Tap(button);
+        RunUntil([] { return Screen() == Screens::ChaosChallenge; }, "the challenge screen by " + button);
+        AwaitBuilt();
+        EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+    }
+}
+
+// A claimed challenge opens once however often it is asked for, shows its prize collected and can be played again.
 TEST_F(ChallengeScreens, AClaimedChallengeShowsItsRewardsCollected) {
     OpenChallengesAt(3);
     Complete("1-1");
@@ -314,10 +328,14 @@ TEST_F(ChallengeScreens, AClaimedChallengeShowsItsRewardsCollected) {
     Tap("collectRewards");
     Await(claim);
     Reopen();
-    Tap("challenge1-1");
+    // A second opening while the first is on its way does nothing.
+    const ChaosChallengeEntry entry = *Get<IChaosChallengeService>()->ChaosChallengeConfig().GetEntry("1-1");
+    ChaosChallengeInfoGraphics::Open(entry);
+    ChaosChallengeInfoGraphics::Open(entry);
     RunUntil([&] { return FindAll<ChaosChallengeInfoGraphics>().size() == 1; }, "the info popup");
     auto& popup = *FindAll<ChaosChallengeInfoGraphics>().at(0);
     RunUntil([&] { return popup.IsViewSetup(); }, "the popup's view");
+    EXPECT_EQ(Get<IScreenFlowController>()->GetPopupCount(), 1);
     EXPECT_TRUE(popup.AreRewardsCollected());
     EXPECT_TRUE(popup.rewardSpawner->Items().at(0)->claimedOverlay->isVisible());
     RunUntil([&] { return CanTap("challengePlayButton"); }, "play, which a claim leaves on");
