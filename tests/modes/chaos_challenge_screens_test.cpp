@@ -1,3 +1,6 @@
+#include <QFile>
+#include <csignal>
+
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
@@ -355,6 +358,69 @@ TEST_F(ChallengeScreens, AWorldThatCannotBeDownloadedLeavesTheScreenUsable) {
     RunUntil([&] { return FindAll<ChaosChallengeInfoGraphics>().empty(); }, "the popup to close");
     Tap("challenge1-1");
     RunUntil([&] { return CanTap("challengePlayButton"); }, "the first challenge's info");
+}
+
+using ChallengeScreensRestart = RestartTest;
+
+// The game is killed on frames after a claim's tap: at the next start the cell and the coins agree, and a claim
+// still owed is paid once by a tap.
+TEST_F(ChallengeScreensRestart, AKillDuringAClaimPaysItOnce) {
+    int claimedCount = 0;
+    for (const int frames : {0, 10, 30, 60, 150}) {
+        SCOPED_TRACE(QString("%1 frames").arg(frames).toStdString());
+        options.dataFolder = folder.filePath(QString::number(frames));
+        const QString baseline = options.dataFolder + "/coins";
+        const auto open = [](GameHarness& game) {
+            ProvideChallenges();
+            game.Boot();
+            SetHighscore(game, {.ReachedWorld = 3, .ViewedWorld = 3});
+            game.OpenCampaign();
+            game.Tap("challengeTab");
+            game.RunUntil([&] { return !game.FindAll<ChaosChallengeGraphics>().empty(); }, "the challenge screen");
+            game.RunUntil([&] { return game.FindAll<ChaosChallengeGraphics>().at(0)->IsSetup(); }, "the packs");
+            game.Advance(1);
+        };
+        const auto shown = [](GameHarness& game) {
+            return game.Find<ChallengeGraphics>("challenge1-1")->Action().value_or(ChallengeCellAction::Locked);
+        };
+        Launch([&](GameHarness& game) {
+            ProvideChallenges();
+            game.Boot();
+            game.Await(Get<IChaosChallengeService>()->TryToCompleteChallenge("1-1"));
+            QFile file(baseline);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::number(Coins()));
+        });
+        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
+                      open(game);
+                      game.Tap("challenge1-1");
+                      game.Step(frames);
+                      raise(SIGKILL);
+                  }),
+                  128 + SIGKILL);
+        QFile file(baseline);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const int before = file.readAll().toInt();
+        Launch([&](GameHarness& game) {
+            open(game);
+            const bool claimed = shown(game) == ChallengeCellAction::Play;
+            if (claimed) QFile(baseline + ".claimed").open(QIODevice::WriteOnly);
+            EXPECT_EQ(Coins(), before + (claimed ? 100 : 0));
+            if (!claimed) {
+                EXPECT_EQ(shown(game), ChallengeCellAction::Claim);
+                game.Tap("challenge1-1");
+                game.RunUntil([&] { return game.CanTap("collectRewards"); }, "the rewards");
+                game.Tap("collectRewards");
+                game.RunUntil([&] { return shown(game) == ChallengeCellAction::Play; }, "the claim");
+            }
+            EXPECT_EQ(Coins(), before + 100);
+            EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+        });
+        claimedCount += QFile::exists(baseline + ".claimed");
+    }
+    // The kills fall before the pay-out and after it.
+    EXPECT_GT(claimedCount, 0);
+    EXPECT_LT(claimedCount, 5);
 }
 
 TEST(ChallengeInfoTexts, KeysCarryThePackAndTheNumberInTwoDigits) {
