@@ -7,6 +7,7 @@
 # and wearing what the runs bring: its share of wins is that of its runs in world 2, which a campaign leaves on its
 # first win there, and the table under the first says after how many runs of a campaign each world was first cleared.
 #
+# RUNES (none, section or buy) is passed to every run: with "section" each hero owns the first section of its track.
 # JOBS sets the number of processes and PLAYTEST the program. Each cell's results by encounter are left in OUT
 # (build/balance), and printed under the table when DETAILS=1.
 set -euo pipefail
@@ -32,7 +33,7 @@ cells=$(all_cells | grep -E "${2:-.}")
 
 play() {
     local file=$OUT/$1-$2-$3-$4.$5
-    "$PLAYTEST" campaign --hero "$1" --policy "$2" --gear "$3" --world "$4" --seed "$5" --runs "$6" \
+    "$PLAYTEST" campaign --hero "$1" --policy "$2" --gear "$3" --world "$4" --seed "$5" --runs "$6" --runes "${RUNES:-none}" \
         >"$file.json" 2>"$file.log" || echo "Failed: $PLAYTEST campaign --hero $1 --policy $2 --gear $3" \
         "--world $4 --seed $5 --runs $6 (see $file.log)" >&2
 }

@@ -4,6 +4,7 @@
 #include "cloud/i_cloud_save_service.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
+#include "heroes/i_player_info_service.h"
 #include "hub/lower_hud/menu_button.h"
 #include "modes/i_progression_track_service.h"
 #include "modes/progression_track/ui/progression_track_graphics.h"
@@ -145,7 +146,14 @@ TEST_F(TrackScreen, RunesAreBoughtOnceEachInLaneOrderAcrossTheSections) {
     EXPECT_FALSE(screen.stretchedBackground->isVisible());
     EXPECT_DOUBLE_EQ(screen.scrollRect->Offset(), screen.scrollRect->MaxOffset());
     EXPECT_EQ(SentEvents("progtrail_opened").size(), 1u);
+    // A rune that waits shows what it gives, and is not for sale.
+    OpenTooltip(*this, 2);
+    EXPECT_FALSE(Rune(*this, 2).upgradeTooltip->buyButton->isVisible());
+    TapAt(QPointF(20, 500));
+    Advance(0.1);
 
+    const auto heroStats = Get<IPlayerInfoService>();
+    const int attack = Await(heroStats->GetPlayerStat(AttributeType::Attack));
     OpenTooltip(*this, 1);
     QQuickItem* buy = Rune(*this, 1).upgradeTooltip->buyButton;
     const QPointF point = buy->mapToScene(buy->boundingRect().center());
@@ -154,8 +162,15 @@ TEST_F(TrackScreen, RunesAreBoughtOnceEachInLaneOrderAcrossTheSections) {
     EXPECT_TRUE(Get<ITouchBlockerService>()->IsBlocked()) << "Touch waits for the claim";
     AwaitClaimed(*this, 1);
     EXPECT_EQ(Coins(), kSecondPrice + 5);
+    EXPECT_EQ(Await(heroStats->GetPlayerStat(AttributeType::Attack)),
+              attack + Rune(*this, 1).UpgradeConfig()->UpgradeIncreasedAmount())
+        << "The hero's attack in battle";
     EXPECT_EQ(States(*this), "Claimed Available Blocked Blocked");
     EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+    OpenTooltip(*this, 1);
+    EXPECT_FALSE(Rune(*this, 1).upgradeTooltip->buyButton->isVisible()) << "A rune owned is not for sale";
+    TapAt(QPointF(20, 500));
+    Advance(0.1);
     RunUntil([&] { return !screen.IsBackgroundMoving(); }, "the band");
     EXPECT_TRUE(screen.stretchedBackground->isVisible());
     const QQuickItem& first = Rune(*this, 1);
@@ -175,6 +190,34 @@ TEST_F(TrackScreen, RunesAreBoughtOnceEachInLaneOrderAcrossTheSections) {
 }
 
 using TrackTab = GameTest;
+
+// On the shipped lanes, with four runes owned: the view opens with the last of them low in it, the runes to come
+// above, and the band rising to its middle.
+TEST_F(TrackTab, OpensOnTheLastRuneBought) {
+    OpenCampaign();
+    SetHighscore(*this, {.ReachedWorld = 3, .ViewedWorld = 3});
+    for (int run = 0; run < 3; ++run) Await(Get<IProgressionManager>()->IncrementCharacterRuns());
+    const auto track = Get<IProgressionTrackService>();
+    const TrackSectionCacheList sections = track->GetTrackSectionCachesForCurrentCharacter();
+    int given = 0;
+    for (const TrackSectionCache& section : *sections)
+        for (const TrackUpgradeCache& rune : section.UpgradeCaches)
+            if (given++ < 4) Await(track->GiveUpgrade(Character::Swordsman, rune.Config->UpgradeId()));
+    Tap("storeTab");
+    RunUntil([&] { return CanTap("trackTab"); }, "the track tab");
+    OpenTrackByTab(*this);
+    ProgressionTrackGraphics& screen = Screen(*this);
+    ASSERT_EQ(screen.TryGetLastClaimedCellGraphics(), &Rune(*this, 4));
+    EXPECT_EQ(Rune(*this, 5).State(), TrackUpgradeState::Available);
+    const ScrollView& view = *screen.scrollRect;
+    ASSERT_GT(view.Offset(), 0) << "The view is not at either end";
+    ASSERT_LT(view.Offset(), view.MaxOffset());
+    const QQuickItem& last = Rune(*this, 4);
+    EXPECT_NEAR(view.mapFromItem(&last, QPointF(0, 0)).y(), 0.7 * view.height(), 1);
+    EXPECT_TRUE(screen.stretchedBackground->isVisible());
+    EXPECT_NEAR(screen.stretchedBackground->mapToScene(QPointF(0, 0)).y(),
+                last.mapToScene(last.boundingRect().center()).y(), 1);
+}
 
 // The tab stays locked while the hero has started too few runs, and opens on the next screen that the bar is made for
 // once the hero has.

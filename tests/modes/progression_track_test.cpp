@@ -9,6 +9,7 @@
 #include "modes/progression_track/track_upgrade_dao.h"
 #include "platform/records/json.h"
 #include "platform/text/label.h"
+#include "playtest/content_check.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 #include "storage/writes_together.h"
@@ -369,6 +370,45 @@ TEST(ProgressionTrackLayout, ALayoutThatTheTrackCannotShowIsRefused) {
         test.change(config);
         EXPECT_THAT(ProgressionTrackService::FaultOf(config, library).toStdString(), testing::HasSubstr(test.fault));
     }
+}
+
+// What check-content refuses of the runes, the built-in lanes and the built-in overrides.
+TEST_F(GameTest, TheContentCheckRefusesCardRunesLooseRunesAndHalfOverrides) {
+    InstallDownloads();
+    const auto rune = [](const QString& id, const QString& type, const QString& reward) {
+        return QString(R"({"type": "TrackUpgradeConfig", "upgradeId": "%1", "upgradeType": "%2", "upgradeReward": %3,
+                          "nameLocale": "progression_track.swordsman_attack_1.name",
+                          "descriptionLocale": "progression_track.swordsman_attack_1.description",
+                          "flavorTextLocale": "progression_track.swordsman_attack_1.flavor"})")
+            .arg(id, type, reward);
+    };
+    const QString stat = R"({"type": "StatUpgradeReward", "attribute": "Attack", "increment": 1})";
+    Archives::Provide(
+        "progression-track",
+        {{"TrackUpgradesLibrary.json", QString(R"({"type": "TrackUpgradesLibrary", "upgrades": [%1, %2, %3]})")
+                                           .arg(rune("a", "StatUpgrade", stat), rune("loose", "StatUpgrade", stat),
+                                                rune("cards", "CardUpgrade", R"({"type": "CardsUpgradeReward"})"))
+                                           .toUtf8()}});
+    Archives::Provide("remote-config/defaults",
+                      {{"ProgressionTrack.data.json", R"({"ProgressionTrack": {
+              "TrackUnlock": {"RunsBeforeUnlock": 1, "UnlockRule": {"WorldIndex": 1, "BattleIndex": 0}},
+              "TrackLanes": [{"Character": "Swordsman", "Sections": [
+                                {"UnlockRule": {"WorldIndex": 1, "BattleIndex": 2}, "UpgradeIds": ["a"]},
+                                {"UnlockRule": {"WorldIndex": 1, "BattleIndex": -1}, "UpgradeIds": []}]},
+                             {"Character": "Witch", "Sections": []}]}})"},
+                       {"TrackUpgradeOverrides.data.json", R"({"TrackUpgradeOverrides": {"Upgrades": [
+              {"UpgradeId": "a", "Price": 3}, {"UpgradeId": "gone", "Price": 1, "StatIncrement": 1}]}})"}});
+
+    const QString library = "progression-track/TrackUpgradesLibrary, ";
+    const QString where = "remote-config/defaults/";
+    EXPECT_THAT(CheckContent("hero tracks").problems,
+                testing::UnorderedElementsAre(
+                    library + "cards: is no stat rune: the track gives no cards", library + "loose: stands in no lane",
+                    library + "cards: stands in no lane",
+                    where + "ProgressionTrack: Section 2 of Swordsman cannot be told from section 1: 1--1 and 1-2 "
+                            "(battle -1 stands for every battle)",
+                    where + "TrackUpgradeOverrides, a: needs both a Price and a StatIncrement",
+                    where + "TrackUpgradeOverrides, gone: overrides no rune"));
 }
 
 // A rune that copies takes the pictures and texts from the end of its chain, and keeps its own price and buy key.

@@ -35,6 +35,7 @@ CampaignSetup ReadSetup(const Invocation& invocation) {
         setup.gear = ParseJson(ReadWholeFile(file), file)[hero][QString::number(setup.world)];
     }
     setup.playsOn = setup.outfits = gear == "worn";
+    setup.runes = OneOf(invocation, "runes", {"none", "section", "buy"});
     return setup;
 }
 
@@ -83,6 +84,10 @@ const Subcommand campaign("campaign", "prepares a save, then plays whole runs, a
                             "plays that challenge's run (\"2-3\") in place of a world's, with the gear of its pack's "
                             "opening world (--world is then left out)",
                             "ID", ""},
+                           {"runes",
+                            "none (default); section: every rune of the hero's first track section owned from the "
+                            "start; or buy: between runs the next rune of the track bought whenever the coins allow",
+                            "RUNES", "none"},
                            {"resume", "first continues the run that the save holds, if there is one"}},
                           RunCampaign);
 

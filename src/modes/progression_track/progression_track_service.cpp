@@ -176,9 +176,17 @@ Task<> ProgressionTrackService::SetupCharacterCaches(Character hero) {
     co_await UpdateUpgradesRelatedCaches();
 }
 
+// A record that the campaign cannot place (a world that it does not have) leaves the track as it stood, so that the
+// record can still be written.
 Task<> ProgressionTrackService::UpdateCharacterProgressionRelatedCaches() {
     const Cache cache = characterTrackCache_;
-    const UnlockRule rule = co_await progressionManager_->GetUnlockRuleByCharacter(cache->Character());
+    UnlockRule rule;
+    try {
+        rule = co_await progressionManager_->GetUnlockRuleByCharacter(cache->Character());
+    } catch (const Error& error) {
+        LogWarning(LoggerTags::ProgressionTrack, QString("The track keeps its state: ") + error.what());
+        co_return;
+    }
     const bool unlocked = co_await CalculateFeatureUnlocked(cache->Character(), rule);
     cache->UpdateProgressionRelatedCaches(unlocked, rule);
     RebuildSections(*cache);
@@ -358,7 +366,7 @@ Task<> ProgressionTrackService::OnCharacterSelected(Character hero) {
 // Read on the sections as they stood before the new record: one report for the first section that it opens, and none
 // when the same record opens the track itself.
 Task<> ProgressionTrackService::OnUpdateRunHighScore(RunHighscore highscore) {
-    if (IsSelectedCharacterTrackUnlocked()) {
+    if (IsSelectedCharacterTrackUnlocked() && highscore.ReachedWorld >= 1) {
         if (const int section = HasNewUnlockedSection(highscore.CreateUnlockRule()); section >= 0)
             SendAnalytics<AnalyticsProgressionTrackSectionUnlocked>(section + 1);
     }

@@ -4,14 +4,20 @@
 
 #include "core/game_services.h"
 #include "economy/i_credits.h"
+#include "economy/i_currency_tracker.h"
 #include "engagement/i_privacy_policy_gdpr.h"
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "idle/views/patrol_popup_graphics.h"
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
+<<<<<<< HEAD
 #include "modes/i_chaos_challenge_service.h"
+=======
+#include "modes/i_progression_track_service.h"
+>>>>>>> trackscreens
 #include "platform/records/json.h"
 #include "run/i_progression_manager.h"
+#include "storage/writes_together.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
@@ -53,6 +59,13 @@ Campaign::Campaign(GameHarness& game, const CampaignSetup& setup, quint32 seed)
     game.Await(progression->UnlockVisualCharacter(setup.hero));
     game.Await(progression->SetSelectedCharacter(setup.hero));
     WearGear(game, setup.gear);
+    if (setup.runes == "section") {
+        const auto track = Get<IProgressionTrackService>();
+        const TrackSectionCacheList sections = track->GetTrackSectionCachesForCurrentCharacter();
+        if (sections->empty()) throw Error(EnumName(setup.hero) + "'s track has no section");
+        for (const TrackUpgradeCache& upgrade : sections->front().UpgradeCaches)
+            game.Await(track->GiveUpgrade(setup.hero, upgrade.Config->UpgradeId()));
+    }
     for (const Credits credit : {Credits::SoftCurrency, Credits::HardCurrency, Credits::Energy}) {
         startingCredits_[EnumName(credit)] = Get<ICredits>()->GetCreditValue(credit);
     }
@@ -90,6 +103,7 @@ void Campaign::PlayRun() {
     } else {
         outfitter_.OpenChests();
     }
+    if (setup_.runes == "buy") BuyRunes();
     const int world = NextWorld();
     if (setup_.playsOn && worlds_[world].runs == 0) worlds_[world].enteredWith = Outfit();
     const bool won = player_.PlayRun(world);
@@ -152,6 +166,7 @@ void Campaign::CollectPatrolIfDue() {
     game_.RunUntil([&] { return !flow->IsPopupOpen(Screens::PatrolEarningsPopup); }, "the patrol popup to close");
 }
 
+<<<<<<< HEAD
 bool Campaign::PlayChallenge(const QString& id) {
     PrepareSave();
     game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
@@ -177,6 +192,31 @@ bool Campaign::PlayChallenge(const QString& id) {
     wins_ += won;
     ++runs_;
     return won;
+=======
+void Campaign::BuyRunes() {
+    const auto track = Get<IProgressionTrackService>();
+    while (track->IsSelectedCharacterTrackUnlocked()) {
+        Ref<const TrackUpgradeConfig> next;
+        for (const TrackSectionCache& section : *track->GetTrackSectionCachesForCurrentCharacter()) {
+            const auto forSale =
+                std::ranges::find(section.UpgradeCaches, TrackUpgradeState::Available, &TrackUpgradeCache::State);
+            if (section.Unlocked && forSale != section.UpgradeCaches.end()) {
+                next = forSale->Config;
+                break;
+            }
+        }
+        if (!next || Get<ICredits>()->GetCreditValue(Credits::SoftCurrency) < next->Price()) return;
+        Task<bool> stored;
+        {
+            const WritesTogether together;
+            Get<ICurrencyTracker>()->SubtractSoftCurrency(next->Price(), {AnalyticsCurrencySink::ProgressionTrack});
+            stored = track->GiveUpgrade(setup_.hero, next->UpgradeId());
+        }
+        if (!game_.Await(std::move(stored)))
+            throw Error("The rune " + next->UpgradeId() + " was paid for but not given");
+        ++runesBought_;
+    }
+>>>>>>> trackscreens
 }
 
 bool Campaign::ResumeRun() {
@@ -220,6 +260,7 @@ QJsonObject Campaign::Report() const {
                        {"battles", static_cast<int>(player_.battles.size())},
                        {"first_battle_wins", firstBattleWins},
                        {"patrol_claims", patrolClaims_},
+                       {"runes_bought", runesBought_},
                        {"lost_at", lostAt},
                        {"encounters", encounters}};
     if (setup_.playsOn) {

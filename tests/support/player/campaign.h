@@ -20,6 +20,9 @@ struct CampaignSetup {
     bool playsOn = false;
     // Between runs, visits the inventory and wears, merges and upgrades there by pointer.
     bool outfits = false;
+    // The hero's track of runes: "none"; "section", every rune of the first section owned from the start; or "buy",
+    // between runs the next rune bought whenever the coins allow, as the track's buy button does.
+    QString runes = "none";
 };
 
 // Gives the selected hero those items, in the form of CampaignSetup::gear, in place of what is worn.
@@ -66,6 +69,8 @@ private:
     // holds and the coins left.
     QJsonObject Outfit() const;
     void CollectPatrolIfDue();
+    // The next rune of the lane, while it is for sale and the coins reach its price.
+    void BuyRunes();
 
     GameHarness& game_;
     CampaignSetup setup_;
@@ -76,6 +81,7 @@ private:
     int wins_ = 0;
     std::map<int, WorldRecord> worlds_;
     int patrolClaims_ = 0;
+    int runesBought_ = 0;
 };
 
 }  // namespace vellmoor
