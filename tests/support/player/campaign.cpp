@@ -10,11 +10,8 @@
 #include "idle/views/patrol_popup_graphics.h"
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
-<<<<<<< HEAD
 #include "modes/i_chaos_challenge_service.h"
-=======
 #include "modes/i_progression_track_service.h"
->>>>>>> trackscreens
 #include "platform/records/json.h"
 #include "run/i_progression_manager.h"
 #include "storage/writes_together.h"
@@ -166,7 +163,6 @@ void Campaign::CollectPatrolIfDue() {
     game_.RunUntil([&] { return !flow->IsPopupOpen(Screens::PatrolEarningsPopup); }, "the patrol popup to close");
 }
 
-<<<<<<< HEAD
 bool Campaign::PlayChallenge(const QString& id) {
     PrepareSave();
     game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
@@ -192,7 +188,8 @@ bool Campaign::PlayChallenge(const QString& id) {
     wins_ += won;
     ++runs_;
     return won;
-=======
+}
+
 void Campaign::BuyRunes() {
     const auto track = Get<IProgressionTrackService>();
     while (track->IsSelectedCharacterTrackUnlocked()) {
@@ -216,7 +213,6 @@ void Campaign::BuyRunes() {
             throw Error("The rune " + next->UpgradeId() + " was paid for but not given");
         ++runesBought_;
     }
->>>>>>> trackscreens
 }
 
 bool Campaign::ResumeRun() {
