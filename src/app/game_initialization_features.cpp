@@ -25,7 +25,6 @@
 #include "inventory/inventory_service.h"
 #include "modes/chaos_challenge/chaos_challenge_service.h"
 #include "modes/chapter_chest/chapter_chest_service.h"
-#include "modes/mode_screens.h"
 #include "modes/progression_track/progression_track_service.h"
 #include "quests/feature_unlock_service.h"
 #include "quests/tutorial/tutorial_service.h"
@@ -103,7 +102,6 @@ Task<> GameInitialization::InitializeGameServices() {
     BeginStep(0.84f, "Chaos Challenge");
     Tracker::RegisterWhenReady<IChaosChallengeService>(
         ChaosChallengeService::Create(Get<IDatabaseService>()->GetDatabase()));
-    RegisterUnlessPresent<IModeScreens>(StandInFor<IModeScreens>());
 
     BeginStep(0.85f, "PatrolEarnings");
     Tracker::RegisterWhenReady<IPatrolEarningsService>(PatrolEarningsService::Create());

@@ -4,6 +4,7 @@
 #include "core/tools/math_tools.h"
 #include "core/tools/rng.h"
 #include "modes/i_chaos_challenge_service.h"
+#include "platform/text/format.h"
 #include "run/analytics_progression_getters.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
@@ -45,6 +46,14 @@ QString ProgressionDao::AnalyticsWorld() const {
             return IChaosChallengeService::FormatWorldIndexToId(CurrentRunWorld - 1);
     }
     return "invalid_world";
+}
+
+QString ProgressionDao::PlaceNameKey() const {
+    if (Get<IProgressionManager>()->GetCurrentCombatMode() != CombatModeType::ChaosChallenge) {
+        return Format("world_{0}_name", CurrentRunWorld);
+    }
+    const QStringList challenge = IChaosChallengeService::FormatWorldIndexToId(CurrentRunWorld - 1).split('-');
+    return QString("bounty_W%1_%2_title").arg(PadZeroes(challenge[0].toInt(), 2), PadZeroes(challenge[1].toInt(), 2));
 }
 
 QString ProgressionDao::AnalyticsEncounterId() const {

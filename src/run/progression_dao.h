@@ -57,6 +57,8 @@ struct ProgressionDao {
     QString AnalyticsRunId() const;
     QString AnalyticsBattleId() const;
     QString AnalyticsWorld() const;
+    // The text key of where the run is: its world, or in a challenge's run the challenge's title.
+    QString PlaceNameKey() const;
     QString AnalyticsEncounterId() const;
 };
 

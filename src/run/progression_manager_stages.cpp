@@ -145,6 +145,12 @@ Task<BGMSoundName> ProgressionManager::GetLastTierBgm() {
 
 Task<float> ProgressionManager::GetCurrentEncounterPlayersWinRate(bool isVictory, bool isAtBoss) {
     const Ref<ProgressionConfig> config = GetCurrentProgressionConfig();
+    // A challenge's layout is its own, given when its run starts, and not one of its mode's worlds.
+    if (currentCombatModeType_ == CombatModeType::ChaosChallenge) {
+        int battle = isAtBoss ? GetCombatStagesCount() - 1 : GetBattleIndex();
+        if (!isVictory && battle-- == 0) co_return config->playersWinRateConfig->MinPercentage;
+        co_return currentWorldProgression_->GetPlayersWinRateForCombatIndex(battle);
+    }
     int world = GetCurrentRunWorldIndex();
     int battle = isAtBoss ? config->GetWorldCombatCount(world) - 1 : GetBattleIndex();
     // A lost run is rated by the last battle that it won.

@@ -352,7 +352,8 @@ TEST_F(Store, TheMonkeyBuysAndLeavesWithoutAStall) {
     IgnoreErrors("No Available transactions");
     Monkey monkey(*this, 5);
     std::set<QString> places;
-    for (int visit = 0; visit < 30 && monkey.actions < 600 && !monkey.stall; ++visit) {
+    // Most visits end at the menu bar or the back key; with all five tabs on the bar, thirty of them came to 291 taps.
+    for (int visit = 0; visit < 40 && monkey.actions < 600 && !monkey.stall; ++visit) {
         RunUntil([] { return !Get<IScreenFlowController>()->IsInTransition(); }, "a change of screen to end");
         if (Screen() != Screens::StoreScene) {
             // A run the monkey set out on is played no further.

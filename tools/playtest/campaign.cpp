@@ -23,6 +23,12 @@ CampaignSetup ReadSetup(const Invocation& invocation) {
     CampaignSetup setup{.hero = hero == "witch" ? Character::Witch : Character::Swordsman,
                         .world = invocation.Number("world", 1, kWorlds),
                         .policy = OneOf(invocation, "policy", {"greedy", "random"})};
+    if (const QString challenge = invocation.arguments.value("challenge"); !challenge.isEmpty()) {
+        // A pack opens on reaching the world after its own, and is played with the gear worn there.
+        const int pack = challenge.section('-', 0, 0).toInt();
+        if (pack < 1 || challenge.section('-', 1).toInt() < 1) throw Error("--challenge takes an id such as 2-3");
+        setup.world = std::min(pack + 1, kWorlds);
+    }
     const QString gear = OneOf(invocation, "gear", {"none", "par", "worn"});
     if (gear == "par") {
         const QString file = ":/playtest/par_gear.json";
@@ -46,7 +52,8 @@ void RunCampaign(Invocation& invocation) {
     bool hasResumed = false;
     try {
         if (invocation.arguments.isSet("resume")) hasResumed = campaign.ResumeRun();
-        for (; run <= runs; ++run) campaign.PlayRun();
+        const QString challenge = invocation.arguments.value("challenge");
+        for (; run <= runs; ++run) challenge.isEmpty() ? campaign.PlayRun() : void(campaign.PlayChallenge(challenge));
     } catch (const Error& stall) {
         std::fprintf(stderr, "Seed %lld, run %d: %s\n", invocation.options.seed, run, stall.what());
         invocation.failed = true;
@@ -73,6 +80,10 @@ const Subcommand campaign("campaign", "prepares a save, then plays whole runs, a
                             "earned, and between runs wearing, merging and upgrading in the inventory by pointer "
                             "(--world is then left out)",
                             "GEAR", "none"},
+                           {"challenge",
+                            "plays that challenge's run (\"2-3\") in place of a world's, with the gear of its pack's "
+                            "opening world (--world is then left out)",
+                            "ID", ""},
                            {"runes",
                             "none (default); section: every rune of the hero's first track section owned from the "
                             "start; or buy: between runs the next rune of the track bought whenever the coins allow",

@@ -92,8 +92,9 @@ void CombatInitializer::ResetScale() {
 
 void CombatInitializer::ShowStage() {
     const auto progression = Get<IProgressionManager>();
-    stageLabel->SetKey("combat_stage", Localize(Format("world_{0}_name", progression->GetCurrentRunWorld())),
-                       progression->GetBattleIndex() + 1, progression->GetCombatStagesCount());
+    const QString place = progression->GetRunProgression(progression->GetCurrentCombatMode()).PlaceNameKey();
+    stageLabel->SetKey("combat_stage", Localize(place), progression->GetBattleIndex() + 1,
+                       progression->GetCombatStagesCount());
 }
 
 Ref<CardCombatGraphics> CombatInitializer::InstantiateCard(QQuickItem* parent, Ref<Card> card,

@@ -8,8 +8,8 @@
 #define ALL_SOUND_GROUPS(G) \
     G(BGMBoss) G(BGMWorld1) G(BGMWorld2) G(BGMWorld3) G(BGMWorld4) G(BGMWorld5) G(CampaingScreenSounds) \
     G(CombatSounds) G(CongratsIII) G(CongratsII) G(CongratsI) G(EnemyBasicSounds) G(EnemyWorld1) G(EnemyWorld2) \
-    G(EnemyWorld3) G(EnemyWorld4) G(EnemyWorld5) G(HCSounds) G(InventorySounds) G(OfferSounds) G(PlaceHolderSounds) \
-    G(SCSounds) G(UIBGM) G(UISounds) G(UpgradeSound)
+    G(EnemyWorld3) G(EnemyWorld4) G(EnemyWorld5) G(HCSounds) G(InventorySounds) G(ModeSounds) G(OfferSounds) \
+    G(PlaceHolderSounds) G(SCSounds) G(UIBGM) G(UISounds) G(UpgradeSound)
 // clang-format on
 
 #define SOUNDS_BGMBoss_BGMBoss SOUNDS_TAKEN
@@ -31,6 +31,7 @@
 #define SOUNDS_EnemyWorld5_EnemyWorld5 SOUNDS_TAKEN
 #define SOUNDS_HCSounds_HCSounds SOUNDS_TAKEN
 #define SOUNDS_InventorySounds_InventorySounds SOUNDS_TAKEN
+#define SOUNDS_ModeSounds_ModeSounds SOUNDS_TAKEN
 #define SOUNDS_OfferSounds_OfferSounds SOUNDS_TAKEN
 #define SOUNDS_PlaceHolderSounds_PlaceHolderSounds SOUNDS_TAKEN
 #define SOUNDS_SCSounds_SCSounds SOUNDS_TAKEN

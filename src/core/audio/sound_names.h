@@ -95,7 +95,10 @@
     S(TRAININGEVENTOPENING, TrainingEventOpening)) IN(T, UISounds, S(CHESTOPENING, ChestOpening)) \
     IN(T, OfferSounds, S(PIGGYBANKSHAKE, PiggyBankShake) S(PIGGYBANKCRACK, PiggyBankCrack) \
     S(PIGGYBANKBREAK, PiggyBankBreak) S(PIGGYPOINTDROP, PiggyPointDrop) S(OFFERBUNDLEAPPEAR, OfferBundleAppear) \
-    S(OFFERDISCOUNTSTAMP, OfferDiscountStamp))
+    S(OFFERDISCOUNTSTAMP, OfferDiscountStamp)) \
+    IN(T, ModeSounds, S(CHALLENGECLAIM, ChallengeClaim) S(CHALLENGEUNLOCK, ChallengeUnlock) \
+    S(CHALLENGELOCKED, ChallengeLocked) S(CHALLENGESTART, ChallengeStart) S(MERCENARYCHEER, MercenaryCheer) \
+    S(RUNEPURCHASE, RunePurchase) S(RUNEUNAVAILABLE, RuneUnavailable) S(TRACKTOOLTIPOPEN, TrackTooltipOpen))
 // clang-format on
 
 #define SOUND_CONSTANT(constant, name) inline constexpr auto constant = #name;

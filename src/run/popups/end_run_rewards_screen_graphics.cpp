@@ -5,6 +5,7 @@
 #include "economy/loot/i_loot_acquired_service.h"
 #include "economy/rewards/generic_reward_templates_library.h"
 #include "heroes/hero_analytics_event_logger.h"
+#include "modes/i_chaos_challenge_service.h"
 #include "platform/async/time.h"
 #include "platform/text/format.h"
 #include "platform/text/label.h"
@@ -58,8 +59,14 @@ Routine EndRunRewardsScreenGraphics::BeforeOpeningAnimation() {
     const auto progression = Get<IProgressionManager>();
     Time::SetScale(1);
     EncounterProgressTextSetter::SetCurrentRunProgressText(progressText, -1, -1, isVictory_);
-    worldNumberText->SetKey("end_run_world", progression->GetCurrentRunWorld());
-    worldNameText->SetKey(Format("world_{0}_name", progression->GetCurrentRunWorld()));
+    const ProgressionDao& run = progression->GetRunProgression(progression->GetCurrentCombatMode());
+    if (progression->GetCurrentCombatMode() == CombatModeType::ChaosChallenge) {
+        worldNumberText->SetKey("end_run_challenge",
+                                IChaosChallengeService::FormatWorldIndexToId(run.CurrentRunWorld - 1));
+    } else {
+        worldNumberText->SetKey("end_run_world", run.CurrentRunWorld);
+    }
+    worldNameText->SetKey(run.PlaceNameKey());
     Start(ShowWinRate());
     highScoreBadge->setVisible(co_await IsHighScore());
 }

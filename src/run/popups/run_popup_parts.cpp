@@ -12,7 +12,7 @@
 #include "inventory/emblems/emblem_library.h"
 #include "inventory/emblems/equipment_emblem_graphics.h"
 #include "inventory/emblems/i_equipment_emblem_service.h"
-#include "modes/mode_screens.h"
+#include "modes/chaos_challenge/ui/chaos_challenge_graphics.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "platform/animation/animator.h"
 #include "run/i_progression_manager.h"

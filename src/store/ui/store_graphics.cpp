@@ -37,6 +37,8 @@ Task<> StoreGraphics::Open(StoreAnchor focus, PurchaseOfferLocation offerLocatio
     Lifetime opening;
     TouchBlockedScope blocked("Store opening");
     const auto flow = Get<IScreenFlowController>();
+    // A player who has already set off for another screen goes there: a push now would meet its transition.
+    if (flow->IsInTransition() && !isOpen_) co_return;
     flow->LockBackButton(opening);
     targetAnchor_ = focus;
     hasPendingFocus_ = true;

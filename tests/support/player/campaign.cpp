@@ -10,6 +10,7 @@
 #include "idle/views/patrol_popup_graphics.h"
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
+#include "modes/i_chaos_challenge_service.h"
 #include "modes/i_progression_track_service.h"
 #include "platform/records/json.h"
 #include "run/i_progression_manager.h"
@@ -160,6 +161,33 @@ void Campaign::CollectPatrolIfDue() {
     game_.Advance(1);
     game_.Back();
     game_.RunUntil([&] { return !flow->IsPopupOpen(Screens::PatrolEarningsPopup); }, "the patrol popup to close");
+}
+
+bool Campaign::PlayChallenge(const QString& id) {
+    PrepareSave();
+    game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
+    const auto progression = Get<IProgressionManager>();
+    const std::size_t battlesBefore = player_.battles.size();
+    game_.Await(Get<IChaosChallengeService>()->StartChallenge(id));
+    if (progression->GetCurrentCombatMode() != CombatModeType::ChaosChallenge) {
+        throw Stall("The challenge " + id + " did not start");
+    }
+    const int stages = progression->GetTotalStagesCount();
+    // The run is over once its last battle has been won, or any lost, and what follows has closed.
+    const auto isOver = [&] {
+        if (player_.battles.size() == battlesBefore) return false;
+        const BattleRecord& last = player_.battles.back();
+        const ProgressionDao& run = progression->GetRunProgression(CombatModeType::ChaosChallenge);
+        return (!last.won || last.stage == stages) && !(run.IsRunActive && run.IsRunTrulyActive) &&
+               Player::TopPopup().isEmpty() && !Get<IScreenFlowController>()->IsInTransition();
+    };
+    constexpr int kQuietLooks = 5;
+    int quietLooks = 0;
+    player_.PlayUntil([&] { return (quietLooks = isOver() ? quietLooks + 1 : 0) > kQuietLooks; });
+    const bool won = player_.HasWonTheLastBattle();
+    wins_ += won;
+    ++runs_;
+    return won;
 }
 
 void Campaign::BuyRunes() {

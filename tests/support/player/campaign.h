@@ -44,6 +44,9 @@ public:
     // Goes to the main menu as a returning player and, if it offers to continue a saved run, plays that run to its end.
     // Tells whether it did. Throws a Stall.
     bool ResumeRun();
+    // From the campaign screen, starts the challenge as its info popup does, plays its run to the end and comes back
+    // to the campaign screen. Tells whether it was won. Throws a Stall.
+    bool PlayChallenge(const QString& id);
 
     // `runs`, `wins`, `battles`, `first_battle_wins` (runs whose opening fight was won), `patrol_claims` (the patrol
     // is collected from the hub before a run whenever its badge shows), and by encounter: `lost_at`, and in

@@ -1,0 +1,89 @@
+#include "economy/i_credits.h"
+#include "modes/chaos_challenge/ui/chaos_challenge_graphics.h"
+#include "modes/i_chaos_challenge_service.h"
+#include "playtest/gallery.h"
+#include "support/hub_progress.h"
+#include "ui/kit/scroll_view.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
+
+namespace vellmoor {
+namespace {
+
+void AwaitPacks(GameHarness& game) {
+    game.RunUntil([&] { return !game.FindAll<ChaosChallengeGraphics>().empty(); }, "the challenge screen");
+    const auto* screen = game.FindAll<ChaosChallengeGraphics>().at(0);
+    game.RunUntil([&] { return screen->IsSetup(); }, "the packs");
+    game.Advance(2);
+}
+
+// A hero who has reached world 3, with the first two challenges won, on the challenge screen.
+void OpenChallenges(GameHarness& game, Character hero) {
+    Get<ICredits>()->SetCredits(Credits::SoftCurrency, 1240, "gallery");
+    Get<ICredits>()->SetCredits(Credits::HardCurrency, 85, "gallery");
+    const auto progression = Get<IProgressionManager>();
+    if (hero != progression->GetSelectedCharacter()) {
+        game.Await(progression->UnlockCharacter(hero));
+        game.Await(progression->SetSelectedCharacter(hero));
+    }
+    SetHighscore(game, {.ReachedWorld = 3, .ViewedWorld = 3, .ReachedStage = 2});
+    const auto service = Get<IChaosChallengeService>();
+    game.Await(service->TryToCompleteChallenge("1-1"));
+    game.Await(service->TryToCompleteChallenge("1-2"));
+    game.OpenCampaign();
+    game.Tap("challengeTab");
+    AwaitPacks(game);
+}
+
+void ClaimFirst(GameHarness& game) {
+    game.Tap("challenge1-1");
+    game.RunUntil([&] { return game.CanTap("collectRewards"); }, "the rewards");
+    game.Tap("collectRewards");
+    game.RunUntil([] { return !Get<IScreenFlowController>()->IsPopupOpen(Screens::GenericRewardsPopup); }, "them");
+    game.Advance(1);
+}
+
+}  // namespace
+
+// The packs of a swordsman at world 3: a claimed challenge, one to claim, one to play, the locks on those still to
+// come; further down the packs that later worlds open; the claim's cheer.
+GALLERY_SHOT("chaos-challenge") {
+    OpenChallenges(game, Character::Swordsman);
+    GalleryShot::SavePage(game, "claim");
+    game.Tap("challenge1-1");
+    game.Advance(0.4);
+    GalleryShot::SavePage(game, "cheer");
+    game.RunUntil([&] { return game.CanTap("collectRewards"); }, "the rewards");
+    game.Tap("collectRewards");
+    const auto* cell = game.Find<ChallengeGraphics>("challenge1-1");
+    game.RunUntil([&] { return !cell->IsClaiming(); }, "the claim to be paid");
+    game.Advance(1);
+    GalleryShot::SavePage(game, "packs");
+    auto* scroll = game.Find<ScrollView>("challengeScroll");
+    scroll->SetOffset(scroll->MaxOffset());
+    game.Advance(0.5);
+    GalleryShot::SavePage(game, "locked");
+}
+
+// The witch at world 3, with two wins of her own to claim.
+GALLERY_SHOT_BEFORE_BOOT("chaos-challenge-witch") {
+    Harness::InstallDownloads();
+    game.Boot();
+    OpenChallenges(game, Character::Witch);
+}
+
+// A challenge before it is played, and one whose prize has been collected.
+GALLERY_SHOT("chaos-challenge-info") {
+    OpenChallenges(game, Character::Swordsman);
+    ClaimFirst(game);
+    game.Tap("challenge1-3");
+    game.Advance(1);
+    GalleryShot::SavePage(game, "unclaimed");
+    game.Back();
+    game.Advance(1);
+    game.Tap("challenge1-1");
+    game.Advance(1);
+    GalleryShot::SavePage(game, "claimed");
+}
+
+}  // namespace vellmoor
