@@ -19,6 +19,7 @@ TrackUpgradeCellGraphics {
         id: touch
         objectName: "trackRune"
         anchors.fill: parent
+        sound: ""
 
         Item {
             id: stone

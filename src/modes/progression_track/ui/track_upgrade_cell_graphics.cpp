@@ -1,6 +1,8 @@
 #include "modes/progression_track/ui/track_upgrade_cell_graphics.h"
 
 #include "core/async/coroutine_tools.h"
+#include "core/audio/i_audio_wrapper_service.h"
+#include "core/audio/sound_names.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "modes/progression_track/ui/track_upgrade_tooltip_graphics.h"
@@ -76,7 +78,10 @@ void TrackUpgradeCellGraphics::UpdateVisualsAccordingToState() {
 }
 
 void TrackUpgradeCellGraphics::ShowTooltip() {
-    if (!upgradeTooltip->isVisible()) upgradeTooltip->Open();
+    if (upgradeTooltip->isVisible()) return;
+    // A rune that cannot be bought yet answers with a dull knock; the others with the tooltip's own chime.
+    PlaySfx(state_ == TrackUpgradeState::Blocked ? SoundNames::RUNEUNAVAILABLE : SoundNames::TRACKTOOLTIPOPEN);
+    upgradeTooltip->Open();
 }
 
 void TrackUpgradeCellGraphics::StartClaim() {
@@ -91,6 +96,7 @@ Routine TrackUpgradeCellGraphics::ClaimUpgrade() {
     state_ = TrackUpgradeState::Claimed;
     UpdateVisualsAccordingToState();
     cellAnimator->Play(claimingAnimation);
+    PlaySfx(SoundNames::RUNEPURCHASE);
     co_await CoroutineTools::WaitForAnimationToEnd(cellAnimator, claimingAnimation);
     cellAnimator->Play(purchasedAnimation);
     OnClaimed(this, config_);
