@@ -466,6 +466,8 @@ class ChaosChallengeRemote : public GameTest {
 protected:
     void ExpectTheBuiltInValue(const QString& remote) {
         ProvideChallenges();
+        // The built-in value has rules for more challenges than these.
+        IgnoreErrors("does not have a entry configured");
         SetRemoteValue(ChaosChallengeRemoteConfig::kRemoteKey, remote);
         Boot();
         Reach(*this, Character::Swordsman, 2);

@@ -17,7 +17,7 @@ void AwaitPacks(GameHarness& game) {
     game.Advance(2);
 }
 
-// A hero who has reached world 3, with the first challenge claimed and the second won, on the challenge screen.
+// A hero who has reached world 3, with the first two challenges won, on the challenge screen.
 void OpenChallenges(GameHarness& game, Character hero) {
     Get<ICredits>()->SetCredits(Credits::SoftCurrency, 1240, "gallery");
     Get<ICredits>()->SetCredits(Credits::HardCurrency, 85, "gallery");
@@ -65,14 +65,11 @@ GALLERY_SHOT("chaos-challenge") {
     GalleryShot::SavePage(game, "locked");
 }
 
-// The witch finds the packs without her layouts coming soon.
+// The witch at world 3, with two wins of her own to claim.
 GALLERY_SHOT_BEFORE_BOOT("chaos-challenge-witch") {
     Harness::InstallDownloads();
     game.Boot();
     OpenChallenges(game, Character::Witch);
-    auto* scroll = game.Find<ScrollView>("challengeScroll");
-    scroll->SetOffset(scroll->MaxOffset());
-    game.Advance(0.5);
 }
 
 // A challenge before it is played, and one whose prize has been collected.
