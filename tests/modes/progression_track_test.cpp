@@ -434,6 +434,7 @@ TEST(ProgressionTrackRune, CopiesThePicturesAndTextsOfItsSourceOnly) {
     source->copyVisualInfoFromOther = true;
     source->upgradeToCopyVisualInfo = middle;
     EXPECT_EQ(rune.NameLocale(), "source.name") << "A chain that comes round stops";
+    source->upgradeToCopyVisualInfo = nullptr;  // the circle made here would otherwise keep both alive
 }
 
 // The battle screen shows the hero's attack with the rune's increment.
