@@ -1,5 +1,6 @@
 #include "modes/chaos_challenge/chaos_challenge_service.h"
 
+#include <QRegularExpression>
 #include <set>
 
 #include "cloud/i_cloud_save_service.h"
@@ -13,6 +14,7 @@
 #include "economy/rewards/i_generic_reward_service.h"
 #include "hub/lower_hud/i_lower_hud_service.h"
 #include "platform/assets/archive.h"
+#include "platform/system/error.h"
 #include "run/i_progression_manager.h"
 
 namespace vellmoor {
@@ -45,7 +47,20 @@ QString NoEntry(const QString& id) {
 Task<Ref<ChaosChallengeService>> ChaosChallengeService::Create(Ref<IDatabase> database) {
     // A remote value that is no record of challenges has been logged by the getter, which gives the built-in one.
     ChaosChallengeRemoteConfig remote = RemoteConfigGetter::GetOrDefault<ChaosChallengeRemoteConfig>();
-    Ref<vellmoor::ChaosChallengeConfig> config = co_await vellmoor::ChaosChallengeConfig::LoadAsset();
+    if (const QString fault = FaultOf(remote); !fault.isEmpty()) {
+        const QString key = ChaosChallengeRemoteConfig::kRemoteKey;
+        LogError(PackageLogTags::RemoteConfig, "Remote value [" + key + "] rejected: " + fault);
+        remote =
+            IRemoteConfig::Deserialize<ChaosChallengeRemoteConfig>(key, Get<IRemoteConfig>()->GetDefaultValue(key));
+    }
+    // Without its challenges the mode has nothing to show, but the game still starts.
+    Ref<vellmoor::ChaosChallengeConfig> config;
+    try {
+        config = co_await vellmoor::ChaosChallengeConfig::LoadAsset();
+    } catch (const Error& error) {
+        LogChallengeError(error.what());
+    }
+    if (!config) config = std::make_shared<vellmoor::ChaosChallengeConfig>();
     co_return co_await Create(std::move(database), std::move(remote), std::move(config));
 }
 
@@ -61,6 +76,20 @@ Task<Ref<ChaosChallengeService>> ChaosChallengeService::Create(Ref<IDatabase> da
     service->config_->PackConfigs = config->PackConfigs;
     co_await service->Init();
     co_return service;
+}
+
+QString ChaosChallengeService::FaultOf(const ChaosChallengeRemoteConfig& remote) {
+    static const QRegularExpression kId("^[1-9][0-9]*-[1-9][0-9]*$");
+    std::set<QString> ids;
+    for (const ChallengeRemoteConfig& challenge : remote.ChallengeRemoteConfigs) {
+        if (!kId.match(challenge.Id).hasMatch())
+            return "the challenge id \"" + challenge.Id + "\" is no <pack>-<number>";
+        if (!ids.insert(challenge.Id).second) return "the challenge " + challenge.Id + " is given twice";
+        for (const RewardIdAmount& reward : challenge.RewardAmounts) {
+            if (reward.Amount <= 0) return "the challenge " + challenge.Id + " pays no " + reward.RewardId;
+        }
+    }
+    return {};
 }
 
 QStringList ChaosChallengeService::FaultsOf(const vellmoor::ChaosChallengeConfig& config,
@@ -260,8 +289,10 @@ Task<> ChaosChallengeService::TryToCompleteCurrentChallenge() {
 }
 
 Task<> ChaosChallengeService::TryToClaimChallenge(QString challengeId) {
-    if (!claiming_ || claiming_->IsCompleted()) claiming_ = Claim(std::move(challengeId));
-    return *claiming_;
+    std::erase_if(claiming_, [](const auto& claim) { return claim.second.IsCompleted(); });
+    const auto claim = claiming_.find(challengeId);
+    if (claim != claiming_.end()) return claim->second;
+    return claiming_.emplace(challengeId, Claim(challengeId)).first->second;
 }
 
 // The Claimed row is saved in the same transaction as what the claim pays, so that a kill at any frame leaves the
