@@ -23,17 +23,22 @@ CampaignSetup ReadSetup(const Invocation& invocation) {
     CampaignSetup setup{.hero = hero == "witch" ? Character::Witch : Character::Swordsman,
                         .world = invocation.Number("world", 1, kWorlds),
                         .policy = OneOf(invocation, "policy", {"greedy", "random"})};
-    if (const QString challenge = invocation.arguments.value("challenge"); !challenge.isEmpty()) {
-        // A pack opens on reaching the world after its own, and is played with the gear worn there.
-        const int pack = challenge.section('-', 0, 0).toInt();
-        if (pack < 1 || challenge.section('-', 1).toInt() < 1) throw Error("--challenge takes an id such as 2-3");
-        setup.world = std::min(pack + 1, kWorlds);
+    // A challenge is played in the par gear of its pack's world, as that world's campaign is, from a save that has
+    // reached the next world, which opens the pack.
+    const QString challenge = invocation.arguments.value("challenge");
+    const int pack = challenge.section('-', 0, 0).toInt();
+    if (!challenge.isEmpty()) {
+        if (pack < 1 || pack > kWorlds || challenge.section('-', 1).toInt() < 1) {
+            throw Error("--challenge takes an id such as 2-3");
+        }
+        setup.world = pack;
     }
     const QString gear = OneOf(invocation, "gear", {"none", "par", "worn"});
     if (gear == "par") {
         const QString file = ":/playtest/par_gear.json";
         setup.gear = ParseJson(ReadWholeFile(file), file)[hero][QString::number(setup.world)];
     }
+    if (!challenge.isEmpty()) setup.world = std::min(pack + 1, kWorlds);
     setup.playsOn = setup.outfits = gear == "worn";
     setup.runes = OneOf(invocation, "runes", {"none", "section", "buy"});
     return setup;
@@ -81,8 +86,8 @@ const Subcommand campaign("campaign", "prepares a save, then plays whole runs, a
                             "(--world is then left out)",
                             "GEAR", "none"},
                            {"challenge",
-                            "plays that challenge's run (\"2-3\") in place of a world's, with the gear of its pack's "
-                            "opening world (--world is then left out)",
+                            "plays that challenge's run (\"2-3\") in place of a world's; par gear is then that of its "
+                            "pack's world (--world is then left out)",
                             "ID", ""},
                            {"runes",
                             "none (default); section: every rune of the hero's first track section owned from the "
