@@ -29,10 +29,8 @@
 namespace vellmoor {
 namespace {
 
-// The first challenge of the first pack; the shipped remote default pays 200 coins and 5 energy for it.
+// The first challenge of the first pack, paid as the shipped remote default says.
 constexpr auto kChallenge = "1-1";
-constexpr int kChallengeCoins = 200;
-constexpr int kChallengeEnergy = 5;
 // The shipped first chapter chest of the swordsman.
 constexpr int kFirstChestCoins = 150;
 // A player who loses the challenge plays it again; the bot wins it well within this many runs.
@@ -46,6 +44,36 @@ QString Screen() {
 
 double Credit(Credits credit) {
     return Get<ICredits>()->GetCreditValue(credit);
+}
+
+// The wallet's credit that a challenge's reward adds to, or None for a reward that is no currency.
+Credits CreditOf(RewardIdEnum reward) {
+    switch (reward) {
+        case RewardIdEnum::SC:
+            return Credits::SoftCurrency;
+        case RewardIdEnum::HC:
+            return Credits::HardCurrency;
+        case RewardIdEnum::CommonKey:
+            return Credits::CommonChestKey;
+        case RewardIdEnum::RareKey:
+            return Credits::RareChestKey;
+        case RewardIdEnum::Energy:
+            return Credits::Energy;
+        default:
+            return Credits::None;
+    }
+}
+
+// What the challenge's claim adds to each credit of the wallet.
+std::map<Credits, double> CurrenciesPaidBy(const QString& challenge) {
+    std::map<Credits, double> paid;
+    const auto* entry = Get<IChaosChallengeService>()->ChaosChallengeConfig().GetEntry(challenge);
+    if (!entry) return paid;
+    for (const RewardEnumAmount& reward : entry->GetCompletionRewards()) {
+        if (const Credits credit = CreditOf(reward.RewardIdEnum); credit != Credits::None)
+            paid[credit] += reward.Amount;
+    }
+    return paid;
 }
 
 void DoubleTap(Harness& game, const QString& name) {
@@ -259,15 +287,17 @@ TEST_F(SideModesPlay, AChallengeARuneAndAChestHoldAcrossARestart) {
         EXPECT_EQ(Cell(game).stateText->Text(), Localize("bounty_claim_text"));
 
         // A double tap on the claim pays once.
-        const double coins = Credit(Credits::SoftCurrency);
-        const double energy = Credit(Credits::Energy);
+        const std::map<Credits, double> paid = CurrenciesPaidBy(kChallenge);
+        ASSERT_FALSE(paid.empty()) << "The challenge pays no currency to count";
+        std::map<Credits, double> before;
+        for (const auto& [credit, amount] : paid) before[credit] = Credit(credit);
         DoubleTap(game, QString("challenge") + kChallenge);
         game.RunUntil([&] { return game.CanTap("collectRewards"); }, "the challenge's rewards");
         game.Tap("collectRewards");
         game.RunUntil([&] { return !Cell(game).IsClaiming(); }, "the claim");
         game.Advance(1);
-        EXPECT_EQ(Credit(Credits::SoftCurrency), coins + kChallengeCoins);
-        EXPECT_EQ(Credit(Credits::Energy), energy + kChallengeEnergy);
+        for (const auto& [credit, amount] : paid)
+            EXPECT_EQ(Credit(credit), before[credit] + amount) << EnumName(credit).toStdString();
         EXPECT_EQ(Status(game), ChallengeStatus::Claimed);
         EXPECT_EQ(Cell(game).stateText->Text(), Localize("bounty_claimed_text"));
         EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
@@ -306,6 +336,8 @@ TEST_F(SideModesPlay, AChallengeARuneAndAChestHoldAcrossARestart) {
         EXPECT_EQ(attack, attackBefore + increment);
 
         Note("coins", Credit(Credits::SoftCurrency));
+        Note("gems", Credit(Credits::HardCurrency));
+        Note("keys", Credit(Credits::CommonChestKey));
         Note("attack", attack);
     });
 
@@ -339,6 +371,8 @@ TEST_F(SideModesPlay, AChallengeARuneAndAChestHoldAcrossARestart) {
         EXPECT_EQ(rune.State(), TrackUpgradeState::Claimed);
         BackToCampaign(game);
         EXPECT_EQ(Credit(Credits::SoftCurrency), Noted("coins")) << "Something was paid again";
+        EXPECT_EQ(Credit(Credits::HardCurrency), Noted("gems")) << "Something was paid again";
+        EXPECT_EQ(Credit(Credits::CommonChestKey), Noted("keys")) << "Something was paid again";
         EXPECT_EQ(AttackInCampaignBattle(game, player), Noted("attack"));
     });
 }
