@@ -1,6 +1,3 @@
-#include <QFile>
-#include <csignal>
-
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
@@ -16,6 +13,7 @@
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
+#include "support/kill_test.h"
 #include "support/provide_assets.h"
 #include "support/remote_values.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -360,7 +358,7 @@ TEST_F(ChallengeScreens, AWorldThatCannotBeDownloadedLeavesTheScreenUsable) {
     RunUntil([&] { return CanTap("challengePlayButton"); }, "the first challenge's info");
 }
 
-using ChallengeScreensRestart = RestartTest;
+using ChallengeScreensRestart = KillTest;
 
 // The game is killed on frames after a claim's tap: at the next start the cell and the coins agree, and a claim
 // still owed is paid once by a tap.
@@ -368,8 +366,7 @@ TEST_F(ChallengeScreensRestart, AKillDuringAClaimPaysItOnce) {
     int claimedCount = 0;
     for (const int frames : {0, 10, 30, 60, 150}) {
         SCOPED_TRACE(QString("%1 frames").arg(frames).toStdString());
-        options.dataFolder = folder.filePath(QString::number(frames));
-        const QString baseline = options.dataFolder + "/coins";
+        UseFolder(QString::number(frames));
         const auto open = [](GameHarness& game) {
             ProvideChallenges();
             game.Boot();
@@ -387,24 +384,17 @@ TEST_F(ChallengeScreensRestart, AKillDuringAClaimPaysItOnce) {
             ProvideChallenges();
             game.Boot();
             game.Await(Get<IChaosChallengeService>()->TryToCompleteChallenge("1-1"));
-            QFile file(baseline);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::number(Coins()));
+            Keep("coins", Coins());
         });
-        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
-                      open(game);
-                      game.Tap("challenge1-1");
-                      game.Step(frames);
-                      raise(SIGKILL);
-                  }),
-                  128 + SIGKILL);
-        QFile file(baseline);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const int before = file.readAll().toInt();
+        KillAfter(frames, [&](GameHarness& game) {
+            open(game);
+            game.Tap("challenge1-1");
+        });
+        const int before = Kept("coins").toInt();
         Launch([&](GameHarness& game) {
             open(game);
             const bool claimed = shown(game) == ChallengeCellAction::Play;
-            if (claimed) QFile(baseline + ".claimed").open(QIODevice::WriteOnly);
+            if (claimed) Keep("claimed", true);
             EXPECT_EQ(Coins(), before + (claimed ? 100 : 0));
             if (!claimed) {
                 EXPECT_EQ(shown(game), ChallengeCellAction::Claim);
@@ -416,7 +406,7 @@ TEST_F(ChallengeScreensRestart, AKillDuringAClaimPaysItOnce) {
             EXPECT_EQ(Coins(), before + 100);
             EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
         });
-        claimedCount += QFile::exists(baseline + ".claimed");
+        claimedCount += WasKept("claimed");
     }
     // The kills fall before the pay-out and after it.
     EXPECT_GT(claimedCount, 0);

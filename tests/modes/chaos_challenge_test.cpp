@@ -1,6 +1,3 @@
-#include <QFile>
-#include <csignal>
-
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "modes/chaos_challenge/chaos_challenge_service.h"
@@ -9,6 +6,7 @@
 #include "storage/i_database_service.h"
 #include "support/battle_test.h"
 #include "support/game_test.h"
+#include "support/kill_test.h"
 #include "support/provide_assets.h"
 #include "support/remote_values.h"
 #include "support/tutorials.h"
@@ -407,7 +405,7 @@ TEST_F(ChaosChallengeRun, AWonRunMarksItsChallengeWonOnce) {
     EXPECT_EQ(Coins(), coins + 100);
 }
 
-using ChaosChallengesRestart = RestartTest;
+using ChaosChallengesRestart = KillTest;
 
 // The game is killed on frames after the claim: at the next start the challenge has been paid and claimed together,
 // or neither, and then it is still there to be claimed once.
@@ -416,34 +414,26 @@ TEST_F(ChaosChallengesRestart, AKillDuringTheClaimPaysTheChallengeOnce) {
     const std::vector<int> kills{0, 2, 6, 20, 60, 240};
     for (const int frames : kills) {
         SCOPED_TRACE(QString("%1 frames").arg(frames).toStdString());
-        options.dataFolder = folder.filePath(QString::number(frames));
-        const QString baseline = options.dataFolder + "/coins";
+        UseFolder(QString::number(frames));
         Launch([&](GameHarness& game) {
             ProvideChallenges();
             game.Boot();
             Reach(game, Character::Swordsman, 2);
             game.Await(Challenges()->TryToCompleteChallenge("1-1"));
             ASSERT_EQ(StoredRows(game), QStringList{"1-1/0:Completed"});
-            QFile file(baseline);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::number(Coins()));
+            Keep("coins", Coins());
         });
-        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
-                      ProvideChallenges();
-                      game.OpenCampaign();
-                      Challenges()->TryToClaimChallenge("1-1");
-                      game.Step(frames);
-                      raise(SIGKILL);
-                  }),
-                  128 + SIGKILL);
-        QFile file(baseline);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const int before = file.readAll().toInt();
+        KillAfter(frames, [&](GameHarness& game) {
+            ProvideChallenges();
+            game.OpenCampaign();
+            Challenges()->TryToClaimChallenge("1-1");
+        });
+        const int before = Kept("coins").toInt();
         Launch([&](GameHarness& game) {
             ProvideChallenges();
             game.OpenCampaign();
             const bool claimed = Status(game, "1-1") == ChallengeStatus::Claimed;
-            if (claimed) QFile(baseline + ".claimed").open(QIODevice::WriteOnly);
+            if (claimed) Keep("claimed", true);
             EXPECT_EQ(Coins(), before + (claimed ? 100 : 0));
             if (!claimed) {
                 EXPECT_EQ(Status(game, "1-1"), ChallengeStatus::Completed);
@@ -453,7 +443,7 @@ TEST_F(ChaosChallengesRestart, AKillDuringTheClaimPaysTheChallengeOnce) {
             EXPECT_EQ(Coins(), before + 100);
             EXPECT_EQ(StoredRows(game), QStringList{"1-1/0:Claimed"});
         });
-        if (QFile::exists(baseline + ".claimed")) ++claimedCount;
+        if (WasKept("claimed")) ++claimedCount;
     }
     // Both sides of the moment of the write were hit.
     EXPECT_GT(claimedCount, 0);

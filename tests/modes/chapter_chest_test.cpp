@@ -1,6 +1,3 @@
-#include <QFile>
-#include <csignal>
-
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "modes/chapter_chest/chapter_chest_service.h"
@@ -11,6 +8,7 @@
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 #include "support/game_test.h"
+#include "support/kill_test.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -292,7 +290,7 @@ TEST(ChapterChestList, AListWithAGapASplitHeroOrTooFewChestsIsRefused) {
     }
 }
 
-using ChapterChestsRestart = RestartTest;
+using ChapterChestsRestart = KillTest;
 
 // The game is killed on frames after the tap: at the next start the chest has been paid and claimed together, or
 // neither, and then it is still there to be claimed once.
@@ -301,34 +299,26 @@ TEST_F(ChapterChestsRestart, AKillDuringTheClaimPaysTheChestOnce) {
     const std::vector<int> kills{0, 20, 45, 60, 90, 240};
     for (const int frames : kills) {
         SCOPED_TRACE(QString("%1 frames").arg(frames).toStdString());
-        options.dataFolder = folder.filePath(QString::number(frames));
-        const QString baseline = options.dataFolder + "/coins";
+        UseFolder(QString::number(frames));
         Launch([&](GameHarness& game) {
             ConfigureTracks();
             game.Boot();
             SetSwordsman(game, 2);
-            QFile file(baseline);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::number(Coins()));
+            Keep("coins", Coins());
         });
-        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
-                      ConfigureTracks();
-                      game.OpenCampaign();
-                      AwaitTrack(game);
-                      game.Tap("chapterChestLeft");
-                      game.Step(frames);
-                      raise(SIGKILL);
-                  }),
-                  128 + SIGKILL);
-        QFile file(baseline);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const int before = file.readAll().toInt();
+        KillAfter(frames, [&](GameHarness& game) {
+            ConfigureTracks();
+            game.OpenCampaign();
+            AwaitTrack(game);
+            game.Tap("chapterChestLeft");
+        });
+        const int before = Kept("coins").toInt();
         Launch([&](GameHarness& game) {
             ConfigureTracks();
             game.OpenCampaign();
             AwaitTrack(game);
             const bool claimed = Shown(game, "Left") == "swordsman-1:Claimed";
-            if (claimed) QFile(baseline + ".claimed").open(QIODevice::WriteOnly);
+            if (claimed) Keep("claimed", true);
             EXPECT_EQ(Coins(), before + (claimed ? 100 : 0));
             if (!claimed) {
                 EXPECT_EQ(Shown(game, "Left"), "swordsman-1:Claimable");
@@ -339,7 +329,7 @@ TEST_F(ChapterChestsRestart, AKillDuringTheClaimPaysTheChestOnce) {
             EXPECT_EQ(Coins(), before + 100);
             EXPECT_EQ(Shown(game, "Left"), "swordsman-1:Claimed");
         });
-        claimedCount += QFile::exists(baseline + ".claimed");
+        claimedCount += WasKept("claimed");
     }
     // The kills fall before the pay-out and after it.
     EXPECT_GT(claimedCount, 0);

@@ -1,6 +1,3 @@
-#include <QFile>
-#include <csignal>
-
 #include "cloud/i_cloud_save_service.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
@@ -14,6 +11,7 @@
 #include "run/i_progression_manager.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
+#include "support/kill_test.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -342,7 +340,7 @@ TEST_F(TrackScreen, LeavingDuringTheClaimFreesTouchAndUploadsOnce) {
     EXPECT_THAT(cloud->delays, testing::ElementsAre(4));
 }
 
-using TrackScreenRestart = RestartTest;
+using TrackScreenRestart = KillTest;
 
 // The game is killed on frames after the buy: at the next start the rune is owned and paid for, or neither, and
 // touch is free on the track.
@@ -352,37 +350,34 @@ TEST_F(TrackScreenRestart, AKillDuringAPurchaseChargesOnlyForAnOwnedRune) {
     // 0: the tap has been taken, and no frame has run since.
     for (const int frames : kills) {
         SCOPED_TRACE(QString("%1 frames").arg(frames).toStdString());
-        options.dataFolder = folder.filePath(QString::number(frames));
+        UseFolder(QString::number(frames));
         Launch([&](GameHarness& game) {
             ConfigureLane();
             game.Boot();
             SetHighscore(game, {.ReachedWorld = 3, .ViewedWorld = 3});
             SetCoins(300);
         });
-        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
-                      ConfigureLane();
-                      game.OpenCampaign();
-                      OpenTrackByTab(game);
-                      OpenTooltip(game, 1);
-                      QQuickItem* buy = Rune(game, 1).upgradeTooltip->buyButton;
-                      const QPointF point = buy->mapToScene(buy->boundingRect().center());
-                      game.Press(point);
-                      game.Release(point);
-                      game.Step(frames);
-                      raise(SIGKILL);
-                  }),
-                  128 + SIGKILL);
+        KillAfter(frames, [&](GameHarness& game) {
+            ConfigureLane();
+            game.OpenCampaign();
+            OpenTrackByTab(game);
+            OpenTooltip(game, 1);
+            QQuickItem* buy = Rune(game, 1).upgradeTooltip->buyButton;
+            const QPointF point = buy->mapToScene(buy->boundingRect().center());
+            game.Press(point);
+            game.Release(point);
+        });
         Launch([&](GameHarness& game) {
             ConfigureLane();
             game.OpenCampaign();
             OpenTrackByTab(game);
             const bool claimed = Rune(game, 1).State() == TrackUpgradeState::Claimed;
-            if (claimed) QFile(options.dataFolder + "/owned").open(QIODevice::WriteOnly);
+            if (claimed) Keep("owned", true);
             EXPECT_EQ(Coins(), claimed ? 300 - kFirstPrice : 300);
             EXPECT_EQ(Rune(game, 2).State(), claimed ? TrackUpgradeState::Available : TrackUpgradeState::Blocked);
             EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
         });
-        owned += QFile::exists(options.dataFolder + "/owned");
+        owned += WasKept("owned");
     }
     // The kills fall before the purchase is saved and after it.
     EXPECT_GT(owned, 0);

@@ -1,5 +1,3 @@
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "core/game_services.h"
@@ -455,8 +453,6 @@ TEST_F(PiggyScreensRestart, AKillDuringThePurchaseIsPaidOutOnceAtTheNextStart) {
     for (const int frames : kills) {
         SCOPED_TRACE(QString("%1 frames").arg(frames).toStdString());
         UseFolder(QString::number(frames));
-        const QString baseline = options.dataFolder + "/before.json";
-        const QString recoveredFile = options.dataFolder + "/recovered";
         Launch([&](GameHarness& game) {
             game.Boot();
             SetSwordsman(game, kUnlockWorld);
@@ -464,13 +460,10 @@ TEST_F(PiggyScreensRestart, AKillDuringThePurchaseIsPaidOutOnceAtTheNextStart) {
             WinBattles(game, 5);
             game.Await(Piggy()->ResetAccumulatedRunPiggyPoints());
             game.OpenCampaign();
-            QFile file(baseline);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QJsonDocument(QJsonObject{{"crystals", Crystals()},
-                                                 {"points", game.Await(Piggy()->GetCurrentPiggyPoints())},
-                                                 {"level", ActiveLevel(game).PiggyBankLevelName},
-                                                 {"product", ActiveLevel(game).GetProductId()}})
-                           .toJson());
+            Keep("before", QJsonObject{{"crystals", Crystals()},
+                                       {"points", game.Await(Piggy()->GetCurrentPiggyPoints())},
+                                       {"level", ActiveLevel(game).PiggyBankLevelName},
+                                       {"product", ActiveLevel(game).GetProductId()}});
         });
         const bool paid = KilledAfter(frames, [&](GameHarness& game) {
             game.OpenCampaign();
@@ -484,14 +477,12 @@ TEST_F(PiggyScreensRestart, AKillDuringThePurchaseIsPaidOutOnceAtTheNextStart) {
         });
         paidCount += paid;
         Launch([&](GameHarness& game) {
-            QFile file(baseline);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QJsonObject before = QJsonDocument::fromJson(file.readAll()).object();
+            const QJsonObject before = Kept("before").toObject();
             ArriveAtCampaign(game);
             // A bank paid for but not paid out is broken open now, and the next level announced.
             game.Advance(8);
             if (TopPopup() == Screens::PiggyBankUnlockPopup) {
-                QFile(recoveredFile).open(QIODevice::WriteOnly);
+                Keep("recovered", true);
                 game.Tap("closeButton");
             }
             AwaitNoPopup(game);
@@ -501,11 +492,9 @@ TEST_F(PiggyScreensRestart, AKillDuringThePurchaseIsPaidOutOnceAtTheNextStart) {
             EXPECT_EQ(Get<IPersistentData>()->GetValue<int>(before["product"].toString()), 0)
                 << "No purchase is left waiting";
         });
-        recovered += QFile::exists(recoveredFile);
+        recovered += WasKept("recovered");
         Launch([&](GameHarness& game) {
-            QFile file(baseline);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QJsonObject before = QJsonDocument::fromJson(file.readAll()).object();
+            const QJsonObject before = Kept("before").toObject();
             ArriveAtCampaign(game);
             game.Step(60);
             EXPECT_TRUE(TopPopup().isNull());

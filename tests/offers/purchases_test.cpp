@@ -362,12 +362,9 @@ TEST_F(PurchasesRestart, AKillAtAnyFrameOfABuyGrantsItOnceWhenPaidAndNeverWhenNo
                          .arg(kill.deliverAfterRestart ? ", delivered later" : "")
                          .toStdString());
         UseFolder(QString("%1-%2").arg(kill.frames).arg(kill.deliverAfterRestart));
-        const QString baselineFile = options.dataFolder + "/crystals.txt";
         Launch([&](GameHarness& game) {
             OpenStore(game);
-            QFile file(baselineFile);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::number(Balance(Credits::HardCurrency)));
+            Keep("crystals", Balance(Credits::HardCurrency));
         });
         const bool paid = KilledAfter(kill.frames, [&](GameHarness& game) {
             OpenStore(game);
@@ -377,9 +374,7 @@ TEST_F(PurchasesRestart, AKillAtAnyFrameOfABuyGrantsItOnceWhenPaidAndNeverWhenNo
         });
         paidCount += paid;
         Launch([&](GameHarness& game) {
-            QFile file(baselineFile);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const int before = file.readAll().toInt();
+            const int before = Kept("crystals").toInt();
             OpenStore(game);
             Settle(game);
             game.Step(30);
@@ -456,14 +451,12 @@ TEST_F(PurchasesRestart, PaymentsOwedFromAnEndedRunAreGrantedAtTheNextStartAndAn
         int crystals;
         int coins;
     };
-    const QString beforeFile = options.dataFolder + "/before.txt";
     Launch([&](GameHarness& game) {
         OpenStore(game);
         GameDatabase()->InsertData(IncompletePurchaseDAO{"com.example.retired", "{}", true});
         game.Await(GameDatabase()->GetTable<IncompletePurchaseDAO>());
-        QFile file(beforeFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QString("%1 %2").arg(Balance(Credits::HardCurrency)).arg(Balance(Credits::SoftCurrency)).toUtf8());
+        Keep("crystals", Balance(Credits::HardCurrency));
+        Keep("coins", Balance(Credits::SoftCurrency));
     });
     QJsonObject owed = ReadBillingFile(options.dataFolder);
     QJsonArray transactions;
@@ -483,17 +476,16 @@ TEST_F(PurchasesRestart, PaymentsOwedFromAnEndedRunAreGrantedAtTheNextStartAndAn
 
     for (int launch = 0; launch < 2; ++launch) {
         Launch([&](GameHarness& game) {
-            QFile before(beforeFile);
-            ASSERT_TRUE(before.open(QIODevice::ReadOnly));
-            const QStringList values = QString(before.readAll()).split(' ');
+            const int crystals = Kept("crystals").toInt();
+            const int coins = Kept("coins").toInt();
             game.IgnoreErrors("retired");
             OpenStore(game);
             // While the payments are granted: neither the flag nor the count of purchases is lost.
             if (launch == 0) Get<IIAPService>()->SetPreRegisterBonusClaimed();
             Settle(game);
             EXPECT_TRUE(game.Await(Get<IIAPService>()->HasClaimPreRegister()));
-            EXPECT_EQ(Balance(Credits::HardCurrency), values[0].toInt() + 450);
-            EXPECT_EQ(Balance(Credits::SoftCurrency), values[1].toInt() + 6000);
+            EXPECT_EQ(Balance(Credits::HardCurrency), crystals + 450);
+            EXPECT_EQ(Balance(Credits::SoftCurrency), coins + 6000);
             EXPECT_EQ(Balance(Credits::NoAds), 1);
             EXPECT_EQ(Get<IPersistentData>()->GetValue<int>(kPrefix + "piggybanks"), 1);
             EXPECT_EQ(game.Await(GetIAPData()).Purchases, 4);

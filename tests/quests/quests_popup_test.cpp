@@ -1,5 +1,3 @@
-#include <csignal>
-
 #include "core/game_services.h"
 #include "core/time/epoch.h"
 #include "economy/i_credits.h"
@@ -13,6 +11,7 @@
 #include "quests/quests_popup_graphics.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
+#include "support/kill_test.h"
 #include "support/player/campaign.h"
 #include "support/remote_values.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -110,7 +109,7 @@ bool BadgeLit(GameHarness& game) {
     return game.Find("questButton/badge") != nullptr;
 }
 
-using QuestsPopupRestart = RestartTest;
+using QuestsPopupRestart = KillTest;
 
 TEST_F(QuestsPopupRestart, AClaimPaysOnceThroughADoubleTapABackPressAndARestart) {
     Launch([](GameHarness& game) {
@@ -276,14 +275,11 @@ TEST_F(QuestsPopupRestart, FromAnEmptySaveTheyUnlockInRealRunsPayOnceAndStartOve
 TEST_F(QuestsPopupRestart, AKillJustAfterAClaimOrAChestKeepsThePayAndTheMarkTogether) {
     for (const int frames : {0, 1, 3}) {
         SCOPED_TRACE(frames);
-        options.dataFolder = folder.filePath(QString::number(frames));
-        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
-                      OpenHub(game);
-                      game.Tap(Row(OpenPopup(game), "visit")->claimButton);
-                      game.Step(frames);
-                      raise(SIGKILL);
-                  }),
-                  128 + SIGKILL);
+        UseFolder(QString::number(frames));
+        KillAfter(frames, [&](GameHarness& game) {
+            OpenHub(game);
+            game.Tap(Row(OpenPopup(game), "visit")->claimButton);
+        });
         Launch([&](GameHarness& game) {
             OpenHub(game);
             const bool claimed = QuestNamed("visit")->GetQuestClaimStatus() == ClaimStatus::Claimed;
@@ -291,14 +287,11 @@ TEST_F(QuestsPopupRestart, AKillJustAfterAClaimOrAChestKeepsThePayAndTheMarkToge
             Get<ICredits>()->SetCredits(Credits::DailyFame, 10, "test");
             Get<ICredits>()->SetCredits(Credits::SoftCurrency, 0, "test");
         });
-        EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
-                      OpenHub(game);
-                      auto& popup = OpenPopup(game);
-                      game.Tap(popup.Milestones().front()->button);
-                      game.Step(frames + 1);
-                      raise(SIGKILL);
-                  }),
-                  128 + SIGKILL);
+        KillAfter(frames + 1, [&](GameHarness& game) {
+            OpenHub(game);
+            auto& popup = OpenPopup(game);
+            game.Tap(popup.Milestones().front()->button);
+        });
         Launch([&](GameHarness& game) {
             OpenHub(game);
             const bool opened = !Get<IQuestServiceWrapper>()->GetClaimedMilestoneIds(Daily).empty();

@@ -22,6 +22,7 @@
 #include "store/products/store_events.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
+#include "support/kill_test.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -473,7 +474,7 @@ TEST_F(StoreCards, AWorldsChestShowsOnceThePlayerHasReachedThatWorld) {
 }
 
 // A purchase for gems killed at any frame has both paid and granted, or neither.
-using StoreCardsRestart = RestartTest;
+using StoreCardsRestart = KillTest;
 
 TEST_F(StoreCardsRestart, AChestKilledAtAnyFrameOfItsPurchaseIsPaidAndGrantedTogetherOrNotAtAll) {
     const auto state = [](GameHarness& game) {
@@ -484,17 +485,15 @@ TEST_F(StoreCardsRestart, AChestKilledAtAnyFrameOfItsPurchaseIsPaidAndGrantedTog
     int paidRuns = 0;
     for (const int frames : {0, 1, 2, 4, 8, 30}) {
         SCOPED_TRACE(frames);
-        options.dataFolder = folder.filePath(QString::number(frames));
-        const QString before = options.dataFolder + "/before.txt";
+        UseFolder(QString::number(frames));
         Launch([&](GameHarness& game) {
             game.OpenMainMenu();
             Get<ICredits>()->SetCredits(Credits::HardCurrency, 100, "test");
             const auto [gems, items] = state(game);
-            QFile file(before);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::number(items));
+            Keep("items", items);
             EXPECT_EQ(gems, 100);
         });
+        // Not KillAfter: the card has to live on through the frames up to the kill.
         EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
                       game.OpenMainMenu();
                       const auto card = game.LoadQml<ProductController>(kChestCard);
@@ -506,17 +505,14 @@ TEST_F(StoreCardsRestart, AChestKilledAtAnyFrameOfItsPurchaseIsPaidAndGrantedTog
                   128 + SIGKILL);
         Launch([&](GameHarness& game) {
             game.OpenMainMenu();
-            QFile file(before);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const int itemsBefore = file.readAll().toInt();
+            const int itemsBefore = Kept("items").toInt();
             const auto [gems, items] = state(game);
             const bool paid = gems == 20 && items == itemsBefore + 1;
             const bool untouched = gems == 100 && items == itemsBefore;
             EXPECT_TRUE(paid || untouched) << gems << " gems, " << items - itemsBefore << " new items";
-            QFile found(options.dataFolder + "/paid.txt");
-            if (paid) found.open(QIODevice::WriteOnly);
+            if (paid) Keep("paid", true);
         });
-        if (QFile::exists(options.dataFolder + "/paid.txt")) ++paidRuns;
+        if (WasKept("paid")) ++paidRuns;
     }
     // The kills fell on both sides of the payment.
     EXPECT_GT(paidRuns, 0);

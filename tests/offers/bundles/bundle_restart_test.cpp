@@ -1,4 +1,4 @@
-#include <QFile>
+#include <QJsonArray>
 
 #include "core/game_services.h"
 #include "economy/i_credits.h"
@@ -65,15 +65,11 @@ TEST_F(BundlesRestart, AKillAtAnyFrameOfABundlePurchaseDeliversItOnceWhenPaidAnd
     for (const int kill : frames) {
         SCOPED_TRACE(QString("killed %1 frames after the payment was accepted").arg(kill).toStdString());
         UseFolder(QString::number(kill));
-        const QString baselineFile = options.dataFolder + "/owned.txt";
-        const QString deliveredFile = options.dataFolder + "/delivered-before-the-kill";
         Launch([&](GameHarness& game) {
             Ready(game);
             ASSERT_TRUE(Get<IBundleService>()->GetBundleById(kStarter)->ShouldBeActive());
-            QFile file(baselineFile);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             const QList<int> owned = Owned(game);
-            file.write(QString("%1 %2 %3").arg(owned[0]).arg(owned[1]).arg(owned[2]).toUtf8());
+            Keep("owned", QJsonArray{owned[0], owned[1], owned[2]});
         });
         const bool paid = KilledAfter(kill, [&](GameHarness& game) {
             Ready(game);
@@ -82,12 +78,9 @@ TEST_F(BundlesRestart, AKillAtAnyFrameOfABundlePurchaseDeliversItOnceWhenPaidAnd
         });
         paidCount += paid;
         Launch([&](GameHarness& game) {
-            QFile file(baselineFile);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QStringList before = QString(file.readAll()).split(' ');
+            const QJsonArray before = Kept("owned").toArray();
             Ready(game);
-            // The launch is a process of its own: what it found reaches the test through a file.
-            if (paid && Pending() == 0) QFile(deliveredFile).open(QIODevice::WriteOnly);
+            if (paid && Pending() == 0) Keep("delivered before the kill", true);
             DeliverOwed(game);
             const int times = paid ? 1 : 0;
             EXPECT_EQ(Owned(game), (QList<int>{before[0].toInt() + 5000 * times, before[1].toInt() + 300 * times,
@@ -98,7 +91,7 @@ TEST_F(BundlesRestart, AKillAtAnyFrameOfABundlePurchaseDeliversItOnceWhenPaidAnd
             game.Await(Get<IBundleService>()->GetBundleById(kStarter)->GiveRewards());
             EXPECT_EQ(Owned(game)[0], before[0].toInt() + 5000 * times);
         });
-        deliveredBeforeTheKill += QFile::exists(deliveredFile);
+        deliveredBeforeTheKill += WasKept("delivered before the kill");
     }
     // The kills fall before the payment, between the payment and the delivery, and after it.
     EXPECT_GT(paidCount, deliveredBeforeTheKill);

@@ -1,8 +1,6 @@
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <csignal>
 
 #include "combat/engine/i_combat_initializer.h"
 #include "core/async/coroutine_manager.h"
@@ -463,16 +461,12 @@ TEST_F(PiggyBankRestart, AKillAtAnyFrameOfAPurchasePaysTheBankOnceWhenPaidAndKee
         const bool late = index % 2 == 1;
         SCOPED_TRACE(QString("killed %1 frames after%2").arg(frames).arg(late ? ", a day late" : "").toStdString());
         UseFolder(QString::number(frames));
-        const QString before = options.dataFolder + "/crystals.txt";
-        const QString note = options.dataFolder + "/paid-out-at-restart.txt";
         Launch([&](GameHarness& game) {
             UseLevels();
             OpenStore(game);
             WinBattles(game, 4);
             ASSERT_EQ(SecondsLeft(game), Epoch::Day);
-            QFile file(before);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::number(Crystals()));
+            Keep("crystals", Crystals());
         });
         const bool paid = KilledAfter(frames, [&](GameHarness& game) {
             UseLevels();
@@ -483,19 +477,14 @@ TEST_F(PiggyBankRestart, AKillAtAnyFrameOfAPurchasePaysTheBankOnceWhenPaidAndKee
         paidCount += paid;
         Launch([&](GameHarness& game) {
             UseLevels();
-            QFile file(before);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const int crystals = file.readAll().toInt();
+            const int crystals = Kept("crystals").toInt();
             if (late) Time::SetWallClock(Time::UtcNow().addSecs(Epoch::Day + Epoch::Hour));
             // The campaign button asks for the time left at once, and checks for a bank left to pay out.
             OpenStore(game);
             SecondsLeft(game);
             game.Await(Get<IAPStore>()->Settled());
             SecondsLeft(game);
-            if (Pending("piggybanks") > 0) {
-                QFile paidOut(note);
-                ASSERT_TRUE(paidOut.open(QIODevice::WriteOnly));
-            }
+            if (Pending("piggybanks") > 0) Keep("paid out at the restart", true);
             game.Await(Bank()->CheckForPendingPurchases());
             game.Await(Bank()->CheckForPendingPurchases());
             EXPECT_EQ(Pending("piggybanks"), 0);
@@ -504,7 +493,7 @@ TEST_F(PiggyBankRestart, AKillAtAnyFrameOfAPurchasePaysTheBankOnceWhenPaidAndKee
             EXPECT_EQ(StateOf(game), (paid ? State{"Silver", 20} : unpaid));
             EXPECT_EQ(SentEvents("piggybank_expired").isEmpty(), paid || !late);
         });
-        paidOutAtRestart += QFile::exists(note);
+        paidOutAtRestart += WasKept("paid out at the restart");
     }
     // The kills fall before the payment, between the payment and the payout, and after the payout.
     EXPECT_GT(paidCount, paidOutAtRestart);
