@@ -41,6 +41,7 @@ CampaignSetup ReadSetup(const Invocation& invocation) {
     if (!challenge.isEmpty()) setup.world = std::min(pack + 1, kWorlds);
     setup.playsOn = setup.outfits = gear == "worn";
     setup.runes = OneOf(invocation, "runes", {"none", "section", "buy"});
+    setup.challenges = invocation.arguments.isSet("challenges");
     return setup;
 }
 
@@ -93,6 +94,9 @@ const Subcommand campaign("campaign", "prepares a save, then plays whole runs, a
                             "none (default); section: every rune of the hero's first track section owned from the "
                             "start; or buy: between runs the next rune of the track bought whenever the coins allow",
                             "RUNES", "none"},
+                           {"challenges",
+                            "between runs, claims each challenge won and plays the first open one still to win, as "
+                            "a player who sees the challenge tab's badge (reported in `challenges`)"},
                            {"resume", "first continues the run that the save holds, if there is one"}},
                           RunCampaign);
 

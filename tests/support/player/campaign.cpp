@@ -101,6 +101,7 @@ void Campaign::PlayRun() {
         outfitter_.OpenChests();
     }
     if (setup_.runes == "buy") BuyRunes();
+    if (setup_.challenges) VisitChallenges();
     const int world = NextWorld();
     if (setup_.playsOn && worlds_[world].runs == 0) worlds_[world].enteredWith = Outfit();
     const bool won = player_.PlayRun(world);
@@ -164,6 +165,43 @@ void Campaign::CollectPatrolIfDue() {
 }
 
 bool Campaign::PlayChallenge(const QString& id) {
+    const bool won = PlayChallengeRun(id);
+    wins_ += won;
+    ++runs_;
+    return won;
+}
+
+void Campaign::VisitChallenges() {
+    const auto challenges = Get<IChaosChallengeService>();
+    if (!game_.Await(challenges->IsCurrentCharacterChaosChallengeModeUnlocked())) return;
+    QString next;
+    for (const Ref<ChaosChallengePackConfig>& pack : challenges->ChaosChallengeConfig().PackConfigs) {
+        for (const QString& id : pack->ChallengeIds) {
+            if (!game_.Await(challenges->IsCurrentCharacterChaosChallengeUnlocked(id))) continue;
+            const ChallengeStatus status = game_.Await(challenges->GetCurrentCharacterChaosChallengeStatus(id));
+            if (status == ChallengeStatus::Completed) ClaimChallenge(id);
+            if (status == ChallengeStatus::Waiting && next.isEmpty()) next = id;
+        }
+    }
+    if (next.isEmpty()) return;
+    const bool won = PlayChallengeRun(next);
+    ++challengeRuns_;
+    challengeWins_ += won;
+    if (won) ClaimChallenge(next);
+}
+
+// The claim's rewards popup, and whatever else the campaign screen shows meanwhile, such as an announcement, are
+// answered by pointer; the claim is over once they have closed.
+void Campaign::ClaimChallenge(const QString& id) {
+    game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
+    const Task<> claim = Get<IChaosChallengeService>()->TryToClaimChallenge(id);
+    player_.PlayUntil([&] {
+        return claim.IsCompleted() && Player::TopPopup().isEmpty() && !Get<IScreenFlowController>()->IsInTransition();
+    });
+    ++challengeClaims_;
+}
+
+bool Campaign::PlayChallengeRun(const QString& id) {
     PrepareSave();
     game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
     const auto progression = Get<IProgressionManager>();
@@ -184,10 +222,7 @@ bool Campaign::PlayChallenge(const QString& id) {
     constexpr int kQuietLooks = 5;
     int quietLooks = 0;
     player_.PlayUntil([&] { return (quietLooks = isOver() ? quietLooks + 1 : 0) > kQuietLooks; });
-    const bool won = player_.HasWonTheLastBattle();
-    wins_ += won;
-    ++runs_;
-    return won;
+    return player_.HasWonTheLastBattle();
 }
 
 void Campaign::BuyRunes() {
@@ -268,6 +303,10 @@ QJsonObject Campaign::Report() const {
                                                          {"entered_with", record.enteredWith}};
         }
         report["worlds"] = worlds;
+    }
+    if (setup_.challenges) {
+        report["challenges"] =
+            QJsonObject{{"runs", challengeRuns_}, {"wins", challengeWins_}, {"claims", challengeClaims_}};
     }
     if (setup_.outfits) report["outfitting"] = outfitter_.Report();
     // The chests opened in the store, for keys or bought with coins.

@@ -23,6 +23,9 @@ struct CampaignSetup {
     // The hero's track of runes: "none"; "section", every rune of the first section owned from the start; or "buy",
     // between runs the next rune bought whenever the coins allow, as the track's buy button does.
     QString runes = "none";
+    // Between runs, as a player who sees the challenge tab's badge: claims each challenge won and plays the first open
+    // one still to win.
+    bool challenges = false;
 };
 
 // Gives the selected hero those items, in the form of CampaignSetup::gear, in place of what is worn.
@@ -71,6 +74,11 @@ private:
     void CollectPatrolIfDue();
     // The next rune of the lane, while it is for sale and the coins reach its price.
     void BuyRunes();
+    // Plays the challenge's run to its end; tells whether it was won.
+    bool PlayChallengeRun(const QString& id);
+    // Claims what each won challenge pays, and plays the first open challenge still to win.
+    void VisitChallenges();
+    void ClaimChallenge(const QString& id);
 
     GameHarness& game_;
     CampaignSetup setup_;
@@ -82,6 +90,9 @@ private:
     std::map<int, WorldRecord> worlds_;
     int patrolClaims_ = 0;
     int runesBought_ = 0;
+    int challengeRuns_ = 0;
+    int challengeWins_ = 0;
+    int challengeClaims_ = 0;
 };
 
 }  // namespace vellmoor
