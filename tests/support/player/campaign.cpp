@@ -222,6 +222,8 @@ bool Campaign::PlayChallengeRun(const QString& id) {
     constexpr int kQuietLooks = 5;
     int quietLooks = 0;
     player_.PlayUntil([&] { return (quietLooks = isOver() ? quietLooks + 1 : 0) > kQuietLooks; });
+    // The run's end leads to the challenges; the player goes back to the campaign, as the back key does.
+    game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::LastSelected));
     return player_.HasWonTheLastBattle();
 }
 
