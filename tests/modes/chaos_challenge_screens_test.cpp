@@ -344,7 +344,7 @@ TEST_F(ChallengeScreens, AClaimedChallengeShowsItsRewardsCollected) {
 
 // The second pack's world is a download. Offline the popup says so, play comes back to life, and the screen goes on
 // working: the popup closes and another challenge opens.
-TEST_F(ChallengeScreens, AWorldThatCannotBeDownloadedLeavesTheScreenUsable) {
+TEST_F(ChallengeScreens, AWorldNotOnTheDeviceSaysItCannotOfflineAndIsFetchedOnline) {
     OpenChallengesAt(3);
     OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
     Tap("challenge2-1");
@@ -356,6 +356,16 @@ TEST_F(ChallengeScreens, AWorldThatCannotBeDownloadedLeavesTheScreenUsable) {
     RunUntil([&] { return FindAll<ChaosChallengeInfoGraphics>().empty(); }, "the popup to close");
     Tap("challenge1-1");
     RunUntil([&] { return CanTap("challengePlayButton"); }, "the first challenge's info");
+    Back();
+    RunUntil([&] { return FindAll<ChaosChallengeInfoGraphics>().empty(); }, "the popup to close");
+
+    // Online, the same play fetches the world behind the download popup, and the challenge's run starts.
+    OutsideServices::SetMode(OutsideService::Network, ServiceMode::Working);
+    Tap("challenge2-1");
+    Tap("challengePlayButton");
+    RunUntil([] { return Get<IScreenFlowController>()->IsPopupOpen("DownloadingPopup"); }, "the download popup");
+    RunUntil([] { return Screen() == Screens::CombatScene; }, "the challenge's run");
+    EXPECT_EQ(Get<IProgressionManager>()->GetCurrentCombatMode(), CombatModeType::ChaosChallenge);
 }
 
 using ChallengeScreensRestart = KillTest;
