@@ -3,9 +3,10 @@
 #
 #   tools/challenge_balance.sh [RUNS [CELLS]]   RUNS a cell (100); CELLS is a pattern such as 'witch 2-'
 #
-# Each cell is one hero's greedy runs of one challenge, in the par gear of the world that opens its pack.
-# JOBS sets the number of processes and PLAYTEST the program. Each cell's results are left in OUT
-# (build/challenge-balance).
+# Each cell is one hero's greedy runs of one challenge, in the par gear of the world that opens its pack (world N + 1
+# for pack N, world 5 for the last pack), which a player wears when the pack opens; GEAR=own-par measures in that of
+# the challenge's own world instead. JOBS sets the number of processes and PLAYTEST the program. Each cell's results
+# are left in OUT (build/challenge-balance).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,8 +25,8 @@ cells=$(all_cells | grep -E "${2:-.}")
 
 play() {
     local file=$OUT/$1-$2.$3
-    "$PLAYTEST" campaign --hero "$1" --challenge "$2" --gear par --seed "$3" --runs "$4" \
-        >"$file.json" 2>"$file.log" || echo "Failed: $PLAYTEST campaign --hero $1 --challenge $2 --gear par" \
+    "$PLAYTEST" campaign --hero "$1" --challenge "$2" --gear "${GEAR:-par}" --seed "$3" --runs "$4" \
+        >"$file.json" 2>"$file.log" || echo "Failed: $PLAYTEST campaign --hero $1 --challenge $2 --gear ${GEAR:-par}" \
         "--seed $3 --runs $4 (see $file.log)" >&2
 }
 export -f play

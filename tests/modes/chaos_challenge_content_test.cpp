@@ -6,6 +6,7 @@
 #include "modes/chaos_challenge_data.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "platform/assets/archive.h"
+#include "platform/records/json.h"
 #include "run/i_progression_manager.h"
 #include "support/battle_harness.h"
 #include "support/game_test.h"
@@ -66,9 +67,15 @@ TEST_F(GameTest, EveryShippedChallengeStartsInItsHerosLayoutWithItsHerosDeck) {
     EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
 }
 
-// What `campaign --challenge` counts as a win is what the game marks completed, and for that hero alone.
+// What `campaign --challenge` counts as a win is what the game marks completed, and for that hero alone. He wears
+// the Rookie pieces, as a player who opens the first pack does.
 TEST_F(GameTest, AChallengeThatTheBotWinsIsCompletedAndOneThatItLosesIsNot) {
-    const CampaignSetup setup{.hero = Character::Swordsman, .world = 2};
+    const CampaignSetup setup{.hero = Character::Swordsman,
+                              .world = 2,
+                              .gear = ParseJson(R"([{"item": "Rookie_s_Knuckles", "tier": "Worn", "level": 1},
+                                                    {"item": "Rookie_s_Headband", "tier": "Worn", "level": 1},
+                                                    {"item": "Rookie_s_Armor", "tier": "Worn", "level": 1}])",
+                                                "gear")};
     Campaign campaign(*this, setup, 7);
     const auto service = Get<IChaosChallengeService>();
     std::set<bool> outcomes;
@@ -79,7 +86,7 @@ TEST_F(GameTest, AChallengeThatTheBotWinsIsCompletedAndOneThatItLosesIsNot) {
         const ChallengeStatus after = Await(service->GetCurrentCharacterChaosChallengeStatus("1-3"));
         EXPECT_EQ(after, won ? ChallengeStatus::Completed : before) << "run " << run;
     }
-    EXPECT_EQ(outcomes.size(), 2) << "eight runs should both win and lose a challenge that he wins seven times in ten";
+    EXPECT_EQ(outcomes.size(), 2) << "eight runs should both win and lose a challenge that he wins half the time";
     SelectHero(*this, Character::Witch);
     EXPECT_EQ(Await(service->GetCurrentCharacterChaosChallengeStatus("1-3")), ChallengeStatus::Waiting);
     EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());

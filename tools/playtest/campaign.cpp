@@ -23,22 +23,24 @@ CampaignSetup ReadSetup(const Invocation& invocation) {
     CampaignSetup setup{.hero = hero == "witch" ? Character::Witch : Character::Swordsman,
                         .world = invocation.Number("world", 1, kWorlds),
                         .policy = OneOf(invocation, "policy", {"greedy", "random"})};
-    // A challenge is played in the par gear of its pack's world, as that world's campaign is, from a save that has
-    // reached the next world, which opens the pack.
+    // A challenge is played from a save that has reached the world that opens its pack (the next one; the last
+    // pack opens in the last world), in the par gear a player has on reaching that world. Own-par keeps the gear of
+    // the challenge's own world, one world behind what a player wears when the pack opens.
     const QString challenge = invocation.arguments.value("challenge");
     const int pack = challenge.section('-', 0, 0).toInt();
     if (!challenge.isEmpty()) {
         if (pack < 1 || pack > kWorlds || challenge.section('-', 1).toInt() < 1) {
             throw Error("--challenge takes an id such as 2-3");
         }
-        setup.world = pack;
+        setup.world = std::min(pack + 1, kWorlds);
     }
-    const QString gear = OneOf(invocation, "gear", {"none", "par", "worn"});
-    if (gear == "par") {
+    const QString gear = OneOf(invocation, "gear", {"none", "par", "own-par", "worn"});
+    if (gear == "own-par" && challenge.isEmpty()) throw Error("--gear own-par is for a --challenge");
+    if (gear == "par" || gear == "own-par") {
         const QString file = ":/playtest/par_gear.json";
-        setup.gear = ParseJson(ReadWholeFile(file), file)[hero][QString::number(setup.world)];
+        const int gearWorld = gear == "own-par" ? pack : setup.world;
+        setup.gear = ParseJson(ReadWholeFile(file), file)[hero][QString::number(gearWorld)];
     }
-    if (!challenge.isEmpty()) setup.world = std::min(pack + 1, kWorlds);
     setup.playsOn = setup.outfits = gear == "worn";
     setup.runes = OneOf(invocation, "runes", {"none", "section", "buy"});
     setup.challenges = invocation.arguments.isSet("challenges");
@@ -75,30 +77,33 @@ void RunCampaign(Invocation& invocation) {
     invocation.Conclude(game);
 }
 
-const Subcommand campaign("campaign", "prepares a save, then plays whole runs, and stops at a stall",
-                          {{"hero", "swordsman (default) or witch", "HERO", "swordsman"},
-                           {"world", "1 (default) to 5", "N", "1"},
-                           {"runs", "how many (default 10)", "N", "10"},
-                           {"policy", "greedy (default) or random", "POLICY", "greedy"},
-                           {"gear",
-                            "none (default); par: what a player owns on reaching the world; or worn: from the save "
-                            "(an empty one by default) each run in the furthest world reached, keeping what is "
-                            "earned, and between runs wearing, merging and upgrading in the inventory by pointer "
-                            "(--world is then left out)",
-                            "GEAR", "none"},
-                           {"challenge",
-                            "plays that challenge's run (\"2-3\") in place of a world's; par gear is then that of its "
-                            "pack's world (--world is then left out)",
-                            "ID", ""},
-                           {"runes",
-                            "none (default); section: every rune of the hero's first track section owned from the "
-                            "start; or buy: between runs the next rune of the track bought whenever the coins allow",
-                            "RUNES", "none"},
-                           {"challenges",
-                            "between runs, claims each challenge won and plays the first open one still to win, as "
-                            "a player who sees the challenge tab's badge (reported in `challenges`)"},
-                           {"resume", "first continues the run that the save holds, if there is one"}},
-                          RunCampaign);
+const Subcommand campaign(
+    "campaign", "prepares a save, then plays whole runs, and stops at a stall",
+    {{"hero", "swordsman (default) or witch", "HERO", "swordsman"},
+     {"world", "1 (default) to 5", "N", "1"},
+     {"runs", "how many (default 10)", "N", "10"},
+     {"policy", "greedy (default) or random", "POLICY", "greedy"},
+     {"gear",
+      "none (default); par: what a player owns on reaching the world; own-par, for a challenge: that "
+      "of its own world; or worn: from the save "
+      "(an empty one by default) each run in the furthest world reached, keeping what is "
+      "earned, and between runs wearing, merging and upgrading in the inventory by pointer "
+      "(--world is then left out)",
+      "GEAR", "none"},
+     {"challenge",
+      "plays that challenge's run (\"2-3\") in place of a world's, from a save that has reached "
+      "the world that opens its pack, whose par gear is then worn "
+      "(--world is then left out)",
+      "ID", ""},
+     {"runes",
+      "none (default); section: every rune of the hero's first track section owned from the "
+      "start; or buy: between runs the next rune of the track bought whenever the coins allow",
+      "RUNES", "none"},
+     {"challenges",
+      "between runs, claims each challenge won and plays the first open one still to win, as "
+      "a player who sees the challenge tab's badge (reported in `challenges`)"},
+     {"resume", "first continues the run that the save holds, if there is one"}},
+    RunCampaign);
 
 }  // namespace
 }  // namespace vellmoor
