@@ -22,7 +22,20 @@ public:
         return std::any_cast<const T&>(GetOrRead(key, read));
     }
 
+    // As GetOrDefault, but a remote record that `faultOf` finds unusable (it names the fault) is logged as rejected
+    // and gives way to the built-in one.
+    template <class T, class FaultOf>
+    static T GetUsableOrDefault(const FaultOf& faultOf, const QString& key = T::kRemoteKey) {
+        const T& record = GetOrDefault<T>(key);
+        const QString fault = faultOf(record);
+        if (fault.isEmpty()) return record;
+        LogRejected(key, fault);
+        return IRemoteConfig::Deserialize<T>(key, DefaultValue(key));
+    }
+
 private:
+    static void LogRejected(const QString& key, const QString& fault);
+    static QString DefaultValue(const QString& key);
     static const std::any& GetOrRead(const QString& key, const std::function<std::any(const QString&)>& read);
 };
 

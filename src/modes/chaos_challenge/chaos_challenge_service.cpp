@@ -46,13 +46,8 @@ QString NoEntry(const QString& id) {
 
 Task<Ref<ChaosChallengeService>> ChaosChallengeService::Create(Ref<IDatabase> database) {
     // A remote value that is no record of challenges has been logged by the getter, which gives the built-in one.
-    ChaosChallengeRemoteConfig remote = RemoteConfigGetter::GetOrDefault<ChaosChallengeRemoteConfig>();
-    if (const QString fault = FaultOf(remote); !fault.isEmpty()) {
-        const QString key = ChaosChallengeRemoteConfig::kRemoteKey;
-        LogError(PackageLogTags::RemoteConfig, "Remote value [" + key + "] rejected: " + fault);
-        remote =
-            IRemoteConfig::Deserialize<ChaosChallengeRemoteConfig>(key, Get<IRemoteConfig>()->GetDefaultValue(key));
-    }
+    ChaosChallengeRemoteConfig remote = RemoteConfigGetter::GetUsableOrDefault<ChaosChallengeRemoteConfig>(
+        [](const ChaosChallengeRemoteConfig& record) { return FaultOf(record); });
     // Without its challenges the mode has nothing to show, but the game still starts.
     Ref<vellmoor::ChaosChallengeConfig> config;
     try {

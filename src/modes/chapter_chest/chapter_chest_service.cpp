@@ -33,12 +33,8 @@ QString ExpectedId(Character character, int position) {
 
 // A remote list that cannot make the tracks gives way to the built-in one.
 Task<Ref<ChapterChestService>> ChapterChestService::Create(Ref<IDatabase> database) {
-    ChapterChestRemoteConfig config = RemoteConfigGetter::GetOrDefault<ChapterChestRemoteConfig>();
-    if (const QString fault = FaultOf(config); !fault.isEmpty()) {
-        const QString key = ChapterChestRemoteConfig::kRemoteKey;
-        LogError(PackageLogTags::RemoteConfig, "Remote value [" + key + "] rejected: " + fault);
-        config = IRemoteConfig::Deserialize<ChapterChestRemoteConfig>(key, Get<IRemoteConfig>()->GetDefaultValue(key));
-    }
+    ChapterChestRemoteConfig config = RemoteConfigGetter::GetUsableOrDefault<ChapterChestRemoteConfig>(
+        [](const ChapterChestRemoteConfig& remote) { return FaultOf(remote); });
     co_return co_await Create(std::move(database), std::move(config));
 }
 
