@@ -48,6 +48,10 @@ public:
     const StatValuesPerAttribute& StatIncrements() const { return statIncrements_; }
     // In the order of the saved rows.
     const TrackUpgradeConfigList& OwnedUpgrades() const { return ownedUpgrades_; }
+    bool Owns(const QString& upgradeId) const {
+        return std::ranges::any_of(*ownedUpgrades_,
+                                   [&](const auto& config) { return config->UpgradeId() == upgradeId; });
+    }
     // In lane order.
     const TrackSectionCacheList& TrackSectionCaches() const { return trackSectionCaches_; }
 

@@ -21,12 +21,6 @@ namespace {
 
 constexpr std::array kHeroes{Character::Swordsman, Character::Witch};
 
-template <class T>
-T BuiltIn() {
-    const QString key = T::kRemoteKey;
-    return IRemoteConfig::Deserialize<T>(key, Get<IRemoteConfig>()->GetDefaultValue(key));
-}
-
 TrackUpgradeConfigList Share(std::vector<Ref<const TrackUpgradeConfig>> configs) {
     return std::make_shared<const std::vector<Ref<const TrackUpgradeConfig>>>(std::move(configs));
 }
@@ -60,8 +54,7 @@ std::vector<TrackUpgradeCache> CharacterProgressionTrackCache::CreateTrackUpgrad
     const TrackUpgradesLibrary& library) const {
     std::vector<TrackUpgradeCache> upgrades;
     for (const QString& id : section.UpgradeIds) {
-        const bool owned = std::ranges::any_of(
-            *ownedUpgrades_, [&](const Ref<const TrackUpgradeConfig>& config) { return config->UpgradeId() == id; });
+        const bool owned = Owns(id);
         TrackUpgradeState state = TrackUpgradeState::Blocked;
         if (unlocked && owned)
             state = TrackUpgradeState::Claimed;
@@ -161,12 +154,8 @@ Task<> ProgressionTrackService::Setup() {
         co_await BundleResources::LoadAssetAsync<TrackUpgradesLibrary>(archive, address.section('/', -1));
     if (!upgradesLibrary_) throw Error("The track's runes " + address + " cannot be loaded");
 
-    trackLanesRemoteConfig_ = RemoteConfigGetter::GetOrDefault<ProgressionTrackRemoteConfig>();
-    if (const QString fault = FaultOf(trackLanesRemoteConfig_, *upgradesLibrary_); !fault.isEmpty()) {
-        LogError(PackageLogTags::RemoteConfig,
-                 QString("Remote value [%1] rejected: %2").arg(ProgressionTrackRemoteConfig::kRemoteKey, fault));
-        trackLanesRemoteConfig_ = BuiltIn<ProgressionTrackRemoteConfig>();
-    }
+    trackLanesRemoteConfig_ = RemoteConfigGetter::GetUsableOrDefault<ProgressionTrackRemoteConfig>(
+        [&](const ProgressionTrackRemoteConfig& lanes) { return FaultOf(lanes, *upgradesLibrary_); });
     co_await SetupCharacterCaches(progressionManager_->GetSelectedCharacter());
 }
 
@@ -244,12 +233,6 @@ Task<bool> ProgressionTrackService::IsCharacterTrackUnlocked(Character hero) {
     co_return co_await CalculateFeatureUnlocked(hero, rule);
 }
 
-bool ProgressionTrackService::Owns(const CharacterProgressionTrackCache& cache, const QString& upgradeId) const {
-    return std::ranges::any_of(*cache.OwnedUpgrades(), [&](const Ref<const TrackUpgradeConfig>& config) {
-        return config->UpgradeId() == upgradeId;
-    });
-}
-
 // Only the cached hero's cache changes, and only for a rune not owned yet: giving a rune twice, or to the other hero,
 // leaves the selected hero's stats as they are.
 Task<bool> ProgressionTrackService::GiveUpgrade(Character hero, QString upgradeId) {
@@ -262,7 +245,7 @@ Task<bool> ProgressionTrackService::GiveUpgrade(Character hero, QString upgradeI
     const Cache cache = characterTrackCache_;
     const bool cached = cache && cache->Character() == hero;
     std::set<QString>& beingGiven = beingGiven_[hero];
-    if ((cached && Owns(*cache, upgradeId)) || beingGiven.contains(upgradeId)) co_return false;
+    if ((cached && cache->Owns(upgradeId)) || beingGiven.contains(upgradeId)) co_return false;
     beingGiven.insert(upgradeId);
     try {
         if (!cached) {
@@ -281,7 +264,7 @@ Task<bool> ProgressionTrackService::GiveUpgrade(Character hero, QString upgradeI
     }
     beingGiven_[hero].erase(upgradeId);
 
-    if (cache && cache == characterTrackCache_ && cached && !Owns(*cache, upgradeId)) {
+    if (cache && cache == characterTrackCache_ && cached && !cache->Owns(upgradeId)) {
         std::vector<Ref<const TrackUpgradeConfig>> owned = *cache->OwnedUpgrades();
         owned.push_back(config);
         StatValuesPerAttribute increments = CalculateStatsIncrement(owned);

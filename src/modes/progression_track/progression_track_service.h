@@ -57,7 +57,6 @@ private:
     // The first section, in lane order, that the rule opens now; -1 for none.
     int HasNewUnlockedSection(const UnlockRule& rule) const;
     void RebuildSections(CharacterProgressionTrackCache& cache) const;
-    bool Owns(const CharacterProgressionTrackCache& cache, const QString& upgradeId) const;
 
     Task<> OnCharacterSelected(Character hero);
     Task<> OnUpdateRunHighScore(RunHighscore highscore);
