@@ -1,7 +1,5 @@
 #include "modes/chaos_challenge/ui/chaos_challenge_graphics.h"
 
-#include <QScopeGuard>
-
 #include "analytics/analytics_event.h"
 #include "analytics/screen_events.h"
 #include "core/audio/i_audio_wrapper_service.h"

@@ -45,12 +45,10 @@ void ProgressionTrackGraphics::OnCreate() {
 
     const TrackSectionCacheList caches = Get<IProgressionTrackService>()->GetTrackSectionCachesForCurrentCharacter();
     // The parent's own items come first in its column, then the lane from its last section down to its first.
-    QQuickItem* placedLast = nullptr;
     int cellsSoFar = 0;
     for (const TrackSectionCache& cache : *caches) {
         const auto section = Instantiate<TrackSectionGraphics>(trackSectionTemplate, trackSectionsParent);
-        if (placedLast) section->stackBefore(placedLast);
-        placedLast = section.get();
+        if (!trackSections_.empty()) section->stackBefore(trackSections_.back().get());
         section->Setup(cache, cellsSoFar);
         section->OnUpgradeClaimed.Subscribe(
             this, [this](TrackSectionGraphics* claimed, TrackUpgradeCellGraphics*,
@@ -69,7 +67,6 @@ void ProgressionTrackGraphics::OnCreate() {
         this, [] { CampaignScreenGraphics::Open(WorldFocusCriterion::LastSelected); });
     SetupGlobalHud();
     Start(FocusOnLastClaimedCellDelayed());
-    hasChanges_ = false;
     SendAnalytics<AnalyticsProgressionTrackOpened>();
 }
 

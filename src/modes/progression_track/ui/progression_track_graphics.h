@@ -33,8 +33,6 @@ public:
     VIEW_VALUE(double, initialScrollScreenSizeRatioOffset, 0.7)
     VIEW_VALUE(double, stretchedBackgroundSeconds, 0.45)
 
-    void SetChangesHaveBeenMade(bool changes) { hasChanges_ = changes; }
-    bool HasChanges() const { return hasChanges_; }
     // In lane order, the first section first.
     const std::vector<Ref<TrackSectionGraphics>>& Sections() const { return trackSections_; }
     // The last bought rune of the last open section that has one, or null.

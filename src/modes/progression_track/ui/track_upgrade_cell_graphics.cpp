@@ -9,14 +9,6 @@
 #include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {
-namespace {
-
-// Items laid out in a column read from the top; the track reads from the foot, so each new one goes first.
-void PlaceBeforeOthers(QQuickItem* item, const std::vector<QQuickItem*>& earlier) {
-    if (!earlier.empty()) item->stackBefore(earlier.back());
-}
-
-}  // namespace
 
 void TrackUpgradeCellGraphics::OnCreate() {
     button->OnClick.Subscribe(this, &TrackUpgradeCellGraphics::ShowTooltip);
@@ -91,8 +83,7 @@ void TrackUpgradeCellGraphics::StartClaim() {
 // Touch waits under the routine's own key, which ends with it: when the screen is left during the claim, the cell
 // goes and touch is free again.
 Routine TrackUpgradeCellGraphics::ClaimUpgrade() {
-    const Lifetime blocked("claiming a rune");
-    Get<ITouchBlockerService>()->BlockTouch(blocked);
+    const TouchBlockedScope blocked("claiming a rune");
     state_ = TrackUpgradeState::Claimed;
     UpdateVisualsAccordingToState();
     cellAnimator->Play(claimingAnimation);
@@ -100,7 +91,6 @@ Routine TrackUpgradeCellGraphics::ClaimUpgrade() {
     co_await CoroutineTools::WaitForAnimationToEnd(cellAnimator, claimingAnimation);
     cellAnimator->Play(purchasedAnimation);
     OnClaimed(this, config_);
-    Get<ITouchBlockerService>()->UnblockTouch(blocked);
 }
 
 void TrackSectionGraphics::Setup(TrackSectionCache cache, int cellsSoFar) {
@@ -109,11 +99,10 @@ void TrackSectionGraphics::Setup(TrackSectionCache cache, int cellsSoFar) {
     if (!cache_.Unlocked) unlockRuleDisplayer->SetRenderersTint(disabledTint);
     lockedLook->setVisible(!cache_.Unlocked);
     borderLine->setVisible(cache_.IsLastBeforeLockedSections);
-    std::vector<QQuickItem*> placed;
     for (const TrackUpgradeCache& upgrade : cache_.UpgradeCaches) {
         const auto cell = Instantiate<TrackUpgradeCellGraphics>(upgradeCellTemplate, cellsParent);
-        PlaceBeforeOthers(cell.get(), placed);
-        placed.push_back(cell.get());
+        // Items laid out in a column read from the top; the track reads from the foot, so each new one goes first.
+        if (!upgradeCells_.empty()) cell->stackBefore(upgradeCells_.back().get());
         ++cellsSoFar;
         cell->Setup(upgrade.Config, upgrade.State, cellsSoFar);
         cell->OnClaimed.Subscribe(this, &TrackSectionGraphics::UpgradeClaimed);
