@@ -244,6 +244,11 @@ TEST_F(Accounts, WithoutNetworkAtTheFirstStartTheGamesAccountIsSignedInLater) {
     EXPECT_FALSE(accounts->IsAnonymous());
     EXPECT_EQ(accounts->LoggedUser().Id(), "INVALID");
     EXPECT_FALSE(accounts->HasRequestedLogout());
+    ExpectError("User is null");
+    Await(accounts->DeleteUser<Games>(NullAuthenticationParameters::SharedInstance()));
+    Advance(1);
+    EXPECT_THAT(SentEvents("delete_account_start"), IsEmpty());
+    EXPECT_FALSE(accounts->HasRequestedLogout());
 
     OutsideServices::SetMode(OutsideService::Network, ServiceMode::Working);
     EXPECT_TRUE(Await(LinkGames(accounts)));
@@ -276,6 +281,8 @@ TEST_F(Accounts, ALoginThatStallsOrFailsMidwayLeavesTheNextLoginFree) {
     EXPECT_FALSE(accounts->IsAuthenticated());
 
     OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Working);
+    EXPECT_FALSE(Await(accounts->Login<RevokedGamesProvider>(NullAuthenticationParameters::SharedInstance())))
+        << "Only the class that was given counts";
     EXPECT_TRUE(Await(LinkGames(accounts)));
     EXPECT_TRUE(accounts->IsAuthenticated());
     Advance(1);
