@@ -8,6 +8,7 @@
 #include "core/logging/logger.h"
 #include "platform/async/time.h"
 #include "platform/services/file_store.h"
+#include "platform/services/preferences.h"
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
 #include "platform/system/files.h"
@@ -142,10 +143,21 @@ TEST_F(Devices, TwoInstallsThatSignInWithOneGamesIdentityReachOneAccount) {
 
 TEST_F(Devices, AnAnonymousAccountSurvivesARestartAndAnotherDevicesDeletionSignsItOut) {
     Play("a", "ana", [&](Harness& device) {
+        // An earlier version kept the anonymous id in the preferences; the player keeps it.
+        Preferences::SetString("cloud_sign_in_user", "guest-1x2y");
         const User user = device.Await(CloudSignIn::SignInAnonymously());
+        EXPECT_EQ(user.id, "guest-1x2y");
         Keep("a", user.id);
         EXPECT_FALSE(IsOpenToOthers(SessionFile()));
     });
+    // A session file that cannot be read is kept aside, not written over.
+    Play("c", "ana", [&](Harness& device) { device.Await(CloudSignIn::SignInAnonymously()); });
+    WriteWholeFile(folder.filePath("c/sign-in.json"), "{\"account\": \"../x\"");
+    Play("c", "ana", [&](Harness& device) {
+        EXPECT_FALSE(CloudSignIn::CurrentUser());
+        EXPECT_EQ(device.Await(CloudSignIn::SignInAnonymously()).isAnonymous, true);
+    });
+    EXPECT_EQ(ReadWholeFile(folder.filePath("c/sign-in.damaged.json")), "{\"account\": \"../x\"");
     Play("a", "ana", [&](Harness& device) {
         ASSERT_TRUE(CloudSignIn::CurrentUser());
         EXPECT_EQ(CloudSignIn::CurrentUser()->id, Kept("a"));

@@ -16,6 +16,7 @@
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
 #include "platform/system/log.h"
+#include "platform/system/random.h"
 
 namespace vellmoor {
 
@@ -38,10 +39,10 @@ namespace {
 // The device's session: which account it is signed in to, the token that proves it to the registry, and when it last
 // signed in. The token makes this a secret, so only the user may read the file.
 constexpr auto kSessionFile = "sign-in.json";
+constexpr auto kDamagedSessionFile = "sign-in.damaged.json";
 constexpr auto kOldUserKey = "cloud_sign_in_user";
 
-constexpr auto kNetworkError =
-    "A network error has occurred (such as a timeout, an interrupted connection or an unreachable host).";
+constexpr auto kNetworkError = "A network error has occurred:";
 constexpr auto kInternalError = "An internal error has occurred.";
 constexpr auto kBadCode = "The supplied auth credential is malformed or has expired.";
 constexpr auto kAlreadyOwned = "This credential is already associated with a different user account.";
@@ -135,7 +136,14 @@ void LoadSession() {
     const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
     const QString id = object.value("account").toString();
     if (!IsUsableId(id) || object.value("token").toString().isEmpty()) {
-        Log::Warning("The sign-in kept on this device is unreadable; the device is signed out");
+        // Kept aside rather than written over: it may be all that leads back to an anonymous account.
+        file.close();
+        const QString aside = Application::DataFolder() + '/' + kDamagedSessionFile;
+        QFile::remove(aside);
+        QFile::rename(SessionPath(), aside);
+        Log::Warning(QString("The sign-in kept on this device is unreadable; it is kept as %1 and the device is "
+                             "signed out")
+                         .arg(kDamagedSessionFile));
         return;
     }
     session = Session{.user = {.id = id,
@@ -184,7 +192,9 @@ QByteArray Bytes(const QJsonObject& object) {
     } catch (const SignInError&) {
         throw;
     } catch (const Error& error) {
-        if (OutsideServices::Mode(OutsideService::FileStore) == ServiceMode::Offline) throw SignInError(kNetworkError);
+        if (OutsideServices::Mode(OutsideService::FileStore) == ServiceMode::Offline) {
+            throw SignInError(QString(kNetworkError) + ' ' + error.what());
+        }
         throw SignInError(QString(kInternalError) + ' ' + error.what());
     }
 }
@@ -269,8 +279,9 @@ Task<std::optional<Account>> OwnerOf(QString identity) {
 }
 
 // A new account under an id that nobody has: the wanted one when it is free, else a fresh one.
-Task<Account> CreateUser(Account account, QString wantedId = {}) {
-    for (account.user.id = IsUsableId(wantedId) ? wantedId : RandomText(28);; account.user.id = RandomText(28)) {
+Task<Account> CreateUser(Account account, QString wantedId = {}, QString prefix = {}) {
+    const auto fresh = [&] { return prefix + RandomText(28 - prefix.size()); };
+    for (account.user.id = IsUsableId(wantedId) ? wantedId : fresh();; account.user.id = fresh()) {
         if (co_await WriteNew(UserPath(account.user.id), UserJson(account.user, account.identities))) {
             co_return account;
         }
@@ -297,9 +308,11 @@ Task<> CloseSession(QString token) {
 Task<> ReachCloud() {
     try {
         co_await OutsideServices::Reach(OutsideService::SignIn);
-    } catch (const OutsideServiceError&) {
-        if (OutsideServices::Mode(OutsideService::SignIn) == ServiceMode::Offline) throw SignInError(kNetworkError);
-        throw SignInError(kInternalError);
+    } catch (const OutsideServiceError& error) {
+        if (OutsideServices::Mode(OutsideService::SignIn) == ServiceMode::Offline) {
+            throw SignInError(QString(kNetworkError) + ' ' + error.what());
+        }
+        throw SignInError(QString(kInternalError) + ' ' + error.what());
     }
 }
 
@@ -384,9 +397,13 @@ Task<Registry::Account> AccountOfIdentity(QString identity) {
 Task<User> SignInAnonymouslyOnce() {
     co_await ReachCloud();
     if (const std::optional<User> user = CurrentUser()) co_return *user;
-    // Earlier versions kept a bare anonymous id in the preferences; a player who had one keeps it.
-    const Registry::Account account = co_await Registry::CreateUser(
-        {.user = {.displayName = "Anonymous", .isAnonymous = true}}, Preferences::GetString(kOldUserKey));
+    // Earlier versions kept a bare anonymous id in the preferences; a player who had one keeps it. Otherwise the
+    // start of the new id is drawn from the identifiers' stream, as it always was, so that a seeded run draws the same
+    // decoration as before; the rest makes it unique among devices.
+    const QString oldId = Preferences::GetString(kOldUserKey);
+    const QString prefix = IsUsableId(oldId) ? "" : QString::number(Random::Independent().Next() % 1'000'000, 36);
+    const Registry::Account account =
+        co_await Registry::CreateUser({.user = {.displayName = "Anonymous", .isAnonymous = true}}, oldId, prefix);
     const Session opened = co_await Registry::OpenSession(account);
     Preferences::DeleteKey(kOldUserKey);
     // Another sign-in may have ended meanwhile; the account made here is then left unused.
