@@ -260,6 +260,20 @@ TEST_F(SignIn, AnAccountIdFromTheRegistryThatCouldLeaveItsFolderIsNeverUsed) {
     EXPECT_TRUE(CloudSignIn::IsUsableId(user.id));
 }
 
+// What keeps two devices from claiming one identity at once.
+TEST_F(SignIn, OfTwoNewObjectsUnderOnePathTheStoreKeepsTheFirstAndNoDraft) {
+    const WebDavServer server;
+    for (const QString& store : {QString(), server.Url()}) {
+        SCOPED_TRACE(store.toStdString());
+        Settings::Set("hosts/file_store", store);
+        EXPECT_TRUE(Await(FileStore::PutNew("/claims/x", "first")));
+        EXPECT_FALSE(Await(FileStore::PutNew("/claims/x", "second")));
+        EXPECT_EQ(Await(FileStore::Get("/claims/x", 100, {})), "first");
+        const QString root = store.isEmpty() ? Application::DataFolder() + "/file-store" : server.Root();
+        EXPECT_EQ(QDir(root + "/claims").entryList(QDir::Files), QStringList{"x"});
+    }
+}
+
 TEST_F(SignIn, TheSwitchesFailItAsAServiceAfarWouldAndLeaveNoAccountHalfMade) {
     struct Case {
         OutsideService service;
