@@ -128,8 +128,9 @@ void SignOut();
 // The account as the registry holds it now. When it was deleted, by this or another device, this device is signed
 // out and the reload fails.
 Task<User> Reload(User user);
-// Adds the credential's identity to the account, which stops being anonymous. Fails with an AccountLinkError when
-// another account holds the identity, and with a SignInError when the code is spent or not good.
+// Adds the credential's identity to the account, which stops being anonymous; an identity that the account holds
+// already links again without error. Fails with an AccountLinkError when another account holds the identity, and with
+// a SignInError when the code is spent or not good, or the account holds another identity of that provider.
 Task<std::optional<SignInResult>> Link(User user, Credential credential);
 // Takes the provider's entry off the account and frees the identity.
 Task<User> Unlink(User user, QString providerId);
