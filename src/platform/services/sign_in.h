@@ -20,7 +20,9 @@
 // server auth codes, each of which the cloud sign-in takes once.
 //
 // Auth codes and credentials are secrets: nothing here logs them or puts them in a message, and neither may a caller.
-// Both services answer on a later frame and follow their switches, SignIn and GamesSignIn (docs/settings.md).
+// Both services answer on a later frame and follow their switches, SignIn and GamesSignIn (docs/settings.md). An
+// operation of the cloud sign-in that has no answer within a minute of real time (a stalled service or store) fails
+// with a network error, and should it end after all, it changes nothing on the device.
 namespace vellmoor {
 
 // A failure of the cloud sign-in, with its message. An unreachable service says "A network error has occurred".
