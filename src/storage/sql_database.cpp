@@ -246,6 +246,12 @@ void SQLDatabase::Drain() {
     }
 }
 
+void SQLDatabase::Flush() {
+    if (isQuitting_) return Drain();
+    const QScopedValueRollback quitting(isQuitting_, true);
+    Drain();
+}
+
 // With no disk to wait for, the request runs on this thread, in FinishFirst, and stepped play repeats exactly.
 void SQLDatabase::StartFirst() {
     if (kind_ == Kind::Save && SaveFiles::IsDamaged(path_)) {

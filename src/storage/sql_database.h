@@ -41,6 +41,9 @@ public:
     // While closed, new requests are refused and queued ones wait.
     void OpenConnection();
     void CloseConnection();
+    bool IsOpen() const { return isOpen_; }
+    // Runs every queued request now, as quitting does, for a tool that is about to copy or replace the file.
+    void Flush();
 
     Task<QByteArray> GetBytes() override;
     Task<> RewriteDatabase(QByteArray bytes) override;
