@@ -164,7 +164,15 @@ Task<bool> SavedStateService::CreateSaveCopy(QString name) {
     if (Refuses(name)) co_return false;
     // Read through the queue, so that every write asked for before is in the copy.
     const QByteArray bytes = co_await databaseProvider_->GetDatabase()->GetBytes();
-    WriteWholeFile(localDirectoryPath_ + '/' + name + savedStateConfig_.saveExtension, bytes);
+    const QString fileName = name + savedStateConfig_.saveExtension;
+    const QString path = localDirectoryPath_ + '/' + fileName;
+    WriteWholeFile(path, bytes);
+    // Made now, by the game's clock, whatever the file system says of a file that it may have seen before.
+    std::erase_if(localProjectMetadata_.ProjectSavedMetadatas,
+                  [&](const SavedMetadata& record) { return record.FileName == fileName; });
+    localProjectMetadata_.ProjectSavedMetadatas.push_back(
+        RecordOf(fileName, bytes, QFileInfo(path).absoluteFilePath(), DateText(Time::LocalNow())));
+    WriteWholeFile(localProjectMetadataLocalPath_, JsonText(ToJson(localProjectMetadata_)).toUtf8());
     RefreshLocalProjectMetadata();
     co_return true;
 }
