@@ -211,10 +211,7 @@ void DatabaseTools::ClearSnapshot(int number) {
 }
 
 void DatabaseQATools::CloseAllDbConnections() {
-    FlushAll();
-    for (const Ref<SQLDatabase>& database : SQLDatabase::Instances()) {
-        if (database->IsOpen()) database->CloseConnection();
-    }
+    for (const Ref<SQLDatabase>& database : SQLDatabase::Instances()) database->Retire();
 }
 
 void DatabaseQATools::QuitApplication() {

@@ -38,7 +38,7 @@ void CopyRecursivelyToSnapshot(int number, const QString& sourceFolder);
 // database first and quit, so that the next start reads the files afresh.
 namespace DatabaseQATools {
 
-// Runs what every database has queued, then closes it. Only right before quitting.
+// Runs what every database has queued, then closes it for the rest of the run. Only right before quitting.
 void CloseAllDbConnections();
 void QuitApplication();
 

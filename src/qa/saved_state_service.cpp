@@ -300,10 +300,10 @@ Task<bool> SavedStateService::Restore(QByteArray bytes) {
     }
     // What the frame wrote is queued by its end; all of it goes into the old file, and nothing after it.
     co_await NextFrame();
+    // Every connection to the file, the provider's among them, is closed for the rest of the run.
     for (const Ref<SQLDatabase>& database : SQLDatabase::Instances()) {
-        if (QFileInfo(database->DBPath()) == QFileInfo(path)) database->Flush();
+        if (QFileInfo(database->DBPath()) == QFileInfo(path)) database->Retire();
     }
-    databaseProvider_->CloseCachedConnections();
     SqlConnection::ReplaceFile(path, bytes);
     LogInfo(kTag, "A snapshot has been put in place of " + path + "; the game must be restarted");
     co_return true;

@@ -3,8 +3,10 @@
 #include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "storage/database_service.h"
+#include "storage/i_persistent_data.h"
 #include "storage/save_files.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace vellmoor {
 namespace {
@@ -121,6 +123,34 @@ TEST_F(DatabaseToolsTest, ClearingTakesOnlyWhatItNames) {
     DatabaseTools::ClearPersistentFiles();
     EXPECT_THAT(Contents(Application::DataFolder(), {}), ElementsAre(testing::Key("Snapshots/Snapshot_1/a.db")));
     EXPECT_TRUE(QFile::exists(Application::LogPath()));
+}
+
+}  // namespace
+}  // namespace vellmoor
+
+namespace vellmoor {
+namespace {
+
+using SnapshotRestart = RestartFixture<GameHarness>;
+
+// The whole game, with every database it opens, quits cleanly over a loaded snapshot and starts from it.
+TEST_F(SnapshotRestart, TheNextStartPlaysFromTheLoadedSnapshot) {
+    Launch([&](GameHarness& game) {
+        game.OpenMainMenu();
+        Get<IPersistentData>()->SetValue("probe", QString("in the snapshot"));
+        DatabaseQATools::SaveSnapQaTool(3);
+        Get<IPersistentData>()->SetValue("probe", QString("after it"));
+        game.Await(DatabaseQATools::LoadSnapQaTool(3));
+        EXPECT_TRUE(Application::IsQuitRequested());
+    });
+    Launch([&](GameHarness& game) {
+        game.OpenMainMenu();
+        EXPECT_EQ(Get<IPersistentData>()->GetValue<QString>("probe"), "in the snapshot");
+        for (const QString save : {"CloudData.db", "LocalData.db"}) {
+            EXPECT_EQ(SaveFiles::Problem(Application::DataFolder() + '/' + save), "") << save.toStdString();
+        }
+        EXPECT_TRUE(DatabaseTools::HasSnapshot(3));
+    });
 }
 
 }  // namespace
