@@ -9,6 +9,7 @@
 #include "platform/system/application.h"
 #include "qa/qa_tools_panel.h"
 #include "storage/i_database_service.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
 namespace {
@@ -237,6 +238,8 @@ Ref<SavedStateMenuUI> SavedStateMenuUI::Open() {
 
 void SavedStateMenuUI::OnCreate() {
     closeButton->OnClick.Subscribe(this, [this] { Destroy(this); });
+    // The back key closes the menu rather than acting on the screen under it.
+    Get<IScreenFlowController>()->PushBackButtonAction(this, [this] { Destroy(this); });
     refreshButton->OnClick.Subscribe(this, &SavedStateMenuUI::Refresh);
     uploadButton->OnClick.Subscribe(this, &SavedStateMenuUI::Upload);
     createCopyButton->OnClick.Subscribe(this, &SavedStateMenuUI::CreateCopy);

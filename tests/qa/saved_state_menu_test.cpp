@@ -1,5 +1,8 @@
+#include "core/game_services.h"
 #include "qa/saved_state_menu_ui.h"
 #include "support/game_test.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
 namespace {
@@ -47,6 +50,11 @@ TEST_F(SavedStateMenu, ShowsOneSnapshotAtATimeFromEitherList) {
 
     Choose("remoteSaves", 0);
     EXPECT_FALSE(menu.CurrentSelectedSavedMetadata());
+
+    Back();
+    Step();
+    EXPECT_FALSE(Find("SavedStateMenuUI")) << "The back key closes the menu";
+    EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::ExitGamePopup)) << "and only the menu";
 }
 
 TEST_F(SavedStateMenu, DeletingALocalSnapshotTakesItOffTheList) {
