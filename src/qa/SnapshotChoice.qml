@@ -51,7 +51,7 @@ SavedStateDropDown {
         y: parent.height + 4
         z: 10
         width: parent.width
-        height: 226
+        height: 240
 
         PointerArea { anchors.fill: parent }
         Cutout { anchors.fill: parent; radius: 14; topColor: Theme.well; bottomColor: Theme.ink }
