@@ -181,6 +181,30 @@ TEST_F(CloudSync, ANewInstallTakesTheCloudSaveAndThenMatchesItWithoutDownloading
     EXPECT_EQ(Downloads(), downloads + 1);
 }
 
+// Only the cloud file's own "guid" and "save_date", exactly as the local metadata writes them, spare the download.
+TEST_F(CloudSync, OnlyTheExactCloudMetadataSparesTheDownload) {
+    const Device device = PlayedAndUploaded("Save.db", 3);
+    const QString id = device.Metadata().Id;
+    const QString date = QString::number(device.Metadata().TimeStamp);
+    const std::vector<std::pair<QJsonObject, bool>> cases{
+        {{{"guid", id}, {"save_date", date}}, false},
+        {{{"save_date", date}}, true},
+        {{{"guid", id}}, true},
+        {{{"guid", id}, {"save_date", "0" + date}}, true},
+        {{{"guid", id.toUpper()}, {"save_date", date}}, true},
+    };
+    for (const auto& [metadata, downloads] : cases) {
+        SCOPED_TRACE(QJsonDocument(metadata).toJson().toStdString());
+        WriteWholeFile(CloudPath() + ".metadata", QJsonDocument(metadata).toJson());
+        const qsizetype before = Downloads();
+        const auto conflict = Check(device);
+        EXPECT_EQ(Downloads(), before + (downloads ? 1 : 0));
+        EXPECT_FALSE(conflict->HasConflict() && !conflict->IsAutoResolvable());
+    }
+    EXPECT_THAT(Logged("No custom metadata found with key 'guid'"), SizeIs(1));
+    EXPECT_THAT(Logged("No custom metadata found with key 'save_date'"), SizeIs(1));
+}
+
 TEST_F(CloudSync, TwoPlayedSavesGoToThePlayerAndTheCloudOneCanBeChosen) {
     Device local = PlayedAndUploaded("Local.db", 10);
     // Another device, begun later, writes the cloud save after this one's last write.
