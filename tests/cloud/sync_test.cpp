@@ -279,7 +279,6 @@ TEST_F(CloudSync, AnotherAccountGetsNothingUntilItsOwnCloudHasBeenRead) {
 
     // A check for the new account whose download fails still allows nothing.
     OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Failure);
-    IgnoreErrors("FileStore");
     Check(device);
     EXPECT_FALSE(device.sync->IsSafeToUpload());
 
@@ -352,7 +351,6 @@ TEST_F(CloudSync, ACloudSaveThatCannotBeReadLeavesTheLocalSaveAndTheCloudAsTheyW
         EXPECT_TRUE(ReadWholeFile(CloudPath()) == stored) << "Nothing was uploaded over the cloud save";
         mode(ServiceMode::Working)();
     }
-    IgnoreErrors("FileStore|Reached Timeout|Error in read operation|damaged");
 }
 
 // The copy of the cloud save is opened as it came: a save of an older version keeps its version, so taking it runs
