@@ -356,19 +356,18 @@ TEST_F(CloudSync, ACloudSaveThatCannotBeReadLeavesTheLocalSaveAndTheCloudAsTheyW
 // The copy of the cloud save is opened as it came: a save of an older version keeps its version, so taking it runs
 // the steps that bring it up to date. A second download lets go of the first copy before it writes its file again.
 TEST_F(CloudSync, TakingAnOlderCloudSaveMigratesItAndEachDownloadReplacesTheCopy) {
-    DataMigration::AddStep({"A mark", "0.0.2", Mark});
+    DataMigration::AddStep({"A mark", "2.0.5", Mark});
     const Device other = PlayedAndUploaded("Other.db", 40);
     {
         SqlConnection old(CloudPath());
-        old.Execute("DELETE FROM DataMigrationDao");
-        old.Execute("INSERT INTO DataMigrationDao VALUES ('Application', '0.0.1')");
+        old.Execute("UPDATE DataMigrationDao SET Version = '2.0.0' WHERE Package = 'Application'");
     }
 
     Device local = Open("Local.db");
     const auto first = Check(local);
     const Ref<IDatabase> firstCopy = first->Remote()->Database("CloudDatabase");
     EXPECT_THAT(Await(firstCopy->GetTable<DataMigrationDao>()),
-                testing::Contains(testing::Field(&DataMigrationDao::Version, "0.0.1")));
+                testing::Contains(testing::Field(&DataMigrationDao::Version, "2.0.0")));
 
     const auto second = Check(local, false, true);
     EXPECT_THROW(Await(firstCopy->GetTable<HoardDao>()), DatabaseClosedException);
