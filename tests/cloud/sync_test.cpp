@@ -229,6 +229,10 @@ TEST_F(CloudSync, TwoPlayedSavesGoToThePlayerAndTheCloudOneCanBeChosen) {
     EXPECT_EQ(Coins(local), 99);
     EXPECT_EQ(local.Metadata(), other.Metadata());
     EXPECT_EQ(IntegrityOf(local.path), "ok");
+
+    const auto same = Check(local, false, true);
+    EXPECT_FALSE(same->HasConflict()) << "The copy that was taken is the cloud save exactly";
+    EXPECT_FALSE(Await(local.sync->TryAutoResolveConflict(same)));
 }
 
 TEST_F(CloudSync, UploadsAreSpacedAndRefusedUntilASyncHasReadTheCloud) {
@@ -343,7 +347,9 @@ TEST_F(CloudSync, ACloudSaveThatCannotBeReadLeavesTheLocalSaveAndTheCloudAsTheyW
         EXPECT_FALSE(local.sync->IsSafeToUpload());
         EXPECT_EQ(conflict->Remote(), nullptr);
         EXPECT_THAT(SentEvents("hv_save_download_fail"), SizeIs(failures + 1));
+        const qsizetype resolved = SentEvents("hv_save_conflict_resolved").size();
         Await(local.sync->ApplyConflictResolve(conflict));
+        EXPECT_THAT(SentEvents("hv_save_conflict_resolved"), SizeIs(resolved + 1));
         Advance(6);
         EXPECT_EQ(Coins(local), 11);
         EXPECT_EQ(local.Metadata(), before);
