@@ -458,9 +458,10 @@ TEST_F(CloudSyncKills, DuringAnUpload) {
             EXPECT_EQ(Coins(harness, device), 2);
             EXPECT_EQ(IntegrityOf(CloudPath()), "ok");
             EXPECT_THAT(CoinsIn(CloudPath()), testing::AnyOf(1, 2));
+            // Killed between the file and its metadata, the cloud holds this very save.
             const auto conflict = harness.Await(device.sync->CheckForSaveConflicts(false, false));
             EXPECT_TRUE(!conflict->HasConflict() || conflict->Chosen() == conflict->Local());
-            harness.Await(device.sync->ApplyConflictResolve(conflict));
+            if (conflict->HasConflict()) harness.Await(device.sync->ApplyConflictResolve(conflict));
             harness.Advance(6);
             EXPECT_EQ(CoinsIn(CloudPath()), 2);
         });
@@ -484,7 +485,8 @@ TEST_F(CloudSyncKills, WhileACloudSaveIsTaken) {
             EXPECT_THAT(Coins(harness, device), testing::AnyOf(0, 50));
             EXPECT_EQ(CoinsIn(CloudPath()), 50);
             const auto conflict = harness.Await(device.sync->CheckForSaveConflicts(true, false));
-            harness.Await(device.sync->ApplyConflictResolve(conflict));
+            EXPECT_TRUE(!conflict->HasConflict() || conflict->IsAutoResolvable()) << "Nobody is asked";
+            if (conflict->HasConflict()) harness.Await(device.sync->ApplyConflictResolve(conflict));
             EXPECT_EQ(Coins(harness, device), 50);
         });
     }
