@@ -143,6 +143,11 @@ protected:
     static QJsonObject CloudMetadata(const QString& id = "hero-1") {
         return QJsonDocument::fromJson(ReadWholeFile(CloudPath(id) + ".metadata")).object();
     }
+    // Analytics delivers what it holds at its next look, within half a second.
+    QStringList Sent(const QString& name) {
+        Advance(1);
+        return SentEvents(name);
+    }
     qsizetype Uploads() const { return Logged("Finished uploading 'CloudDatabase'").size(); }
     qsizetype Downloads() const { return Logged("Finished downloading 'CloudDatabase'").size(); }
 
@@ -159,6 +164,7 @@ TEST_F(CloudSync, ANewInstallTakesTheCloudSaveAndThenMatchesItWithoutDownloading
     const auto conflict = Check(fresh, true);
     ASSERT_TRUE(conflict->IsAutoResolvable());
     EXPECT_EQ(conflict->Chosen(), conflict->Remote());
+    EXPECT_THAT(Sent("hv_save_download_success"), SizeIs(1));
     EXPECT_GT(LastSent("hv_save_download_success")["bytes_downloaded"].toInt(), 0);
     EXPECT_TRUE(Await(fresh.sync->TryAutoResolveConflict(conflict)));
     EXPECT_EQ(Coins(fresh), 70);
@@ -173,7 +179,7 @@ TEST_F(CloudSync, ANewInstallTakesTheCloudSaveAndThenMatchesItWithoutDownloading
     EXPECT_THAT(Logged("Matching metadata in remote database CloudDatabase"), SizeIs(1));
     EXPECT_EQ(again->Chosen(), again->Local()) << "Nothing to take: the local save is kept and uploaded again";
     EXPECT_EQ(again->Remote(), nullptr);
-    EXPECT_THAT(SentEvents("hv_save_conflict"), SizeIs(3));
+    EXPECT_THAT(Sent("hv_save_conflict"), SizeIs(3));
     EXPECT_THAT(SentEvents("hv_save_conflict_resolved"), SizeIs(1));
 
     // Forced, it downloads all the same.
@@ -256,7 +262,7 @@ TEST_F(CloudSync, UploadsAreSpacedAndRefusedUntilASyncHasReadTheCloud) {
     Advance(1);
     EXPECT_EQ(Uploads(), 2);
     EXPECT_EQ(CoinsIn(CloudPath()), 4);
-    EXPECT_THAT(SentEvents("hv_save_upload_sucess"), SizeIs(2));
+    EXPECT_THAT(Sent("hv_save_upload_sucess"), SizeIs(2));
 
     account->SignIn("guest", true);
     Await(device.sync->Upload(true));
@@ -341,15 +347,15 @@ TEST_F(CloudSync, ACloudSaveThatCannotBeReadLeavesTheLocalSaveAndTheCloudAsTheyW
         test.spoil();
         const QByteArray stored = ReadWholeFile(CloudPath());
         if (*test.errors) ExpectError(test.errors);
-        const qsizetype failures = SentEvents("hv_save_download_fail").size();
+        const qsizetype failures = Sent("hv_save_download_fail").size();
 
         const auto conflict = Check(local);
         EXPECT_FALSE(local.sync->IsSafeToUpload());
         EXPECT_EQ(conflict->Remote(), nullptr);
-        EXPECT_THAT(SentEvents("hv_save_download_fail"), SizeIs(failures + 1));
+        EXPECT_THAT(Sent("hv_save_download_fail"), SizeIs(failures + 1));
         const qsizetype resolved = SentEvents("hv_save_conflict_resolved").size();
         Await(local.sync->ApplyConflictResolve(conflict));
-        EXPECT_THAT(SentEvents("hv_save_conflict_resolved"), SizeIs(resolved + 1));
+        EXPECT_THAT(Sent("hv_save_conflict_resolved"), SizeIs(resolved + 1));
         Advance(6);
         EXPECT_EQ(Coins(local), 11);
         EXPECT_EQ(local.Metadata(), before);
