@@ -244,12 +244,32 @@ TEST_F(Accounts, WithoutNetworkAtTheFirstStartTheGamesAccountIsSignedInLater) {
     EXPECT_FALSE(accounts->IsAnonymous());
     EXPECT_EQ(accounts->LoggedUser().Id(), "INVALID");
     EXPECT_FALSE(accounts->HasRequestedLogout());
+    ExpectError("User is null");
+    Await(accounts->DeleteUser<Games>(NullAuthenticationParameters::SharedInstance()));
+    Advance(1);
+    EXPECT_THAT(SentEvents("delete_account_start"), IsEmpty());
+    EXPECT_FALSE(accounts->HasRequestedLogout());
 
     OutsideServices::SetMode(OutsideService::Network, ServiceMode::Working);
     EXPECT_TRUE(Await(LinkGames(accounts)));
     EXPECT_TRUE(accounts->IsAuthenticated());
     EXPECT_EQ(Logged("Trying to sign in with the given credential.").size(), 1);
     EXPECT_THAT(Logged("Trying to link account."), IsEmpty());
+}
+
+TEST_F(Accounts, AFirstStartWhoseSignInDoesNotAnswerLoadsOnAndTakesTheAccountWhenItComes) {
+    OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Stall);
+    const auto accounts = StartAccounts(*this);
+    EXPECT_FALSE(accounts->IsLoggedIn());
+    Lifetime life;
+    QStringList seen;
+    accounts->OnLoginStateChanged.Subscribe(life, [&](const UserInfo& user) { seen << user.Id(); });
+
+    OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Working);
+    Advance(1);
+    ASSERT_TRUE(accounts->IsAnonymous());
+    EXPECT_EQ(seen.last(), accounts->LoggedUser().Id());
+    EXPECT_THAT(Logged("has not answered in 15 seconds"), testing::SizeIs(1));
 }
 
 TEST_F(Accounts, ALoginThatStallsOrFailsMidwayLeavesTheNextLoginFree) {
@@ -276,6 +296,8 @@ TEST_F(Accounts, ALoginThatStallsOrFailsMidwayLeavesTheNextLoginFree) {
     EXPECT_FALSE(accounts->IsAuthenticated());
 
     OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Working);
+    EXPECT_FALSE(Await(accounts->Login<RevokedGamesProvider>(NullAuthenticationParameters::SharedInstance())))
+        << "Only the class that was given counts";
     EXPECT_TRUE(Await(LinkGames(accounts)));
     EXPECT_TRUE(accounts->IsAuthenticated());
     Advance(1);

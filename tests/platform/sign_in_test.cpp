@@ -8,6 +8,7 @@
 #include "core/logging/logger.h"
 #include "platform/async/time.h"
 #include "platform/services/file_store.h"
+#include "platform/services/preferences.h"
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
 #include "platform/system/files.h"
@@ -142,10 +143,21 @@ TEST_F(Devices, TwoInstallsThatSignInWithOneGamesIdentityReachOneAccount) {
 
 TEST_F(Devices, AnAnonymousAccountSurvivesARestartAndAnotherDevicesDeletionSignsItOut) {
     Play("a", "ana", [&](Harness& device) {
+        // An earlier version kept the anonymous id in the preferences; the player keeps it.
+        Preferences::SetString("cloud_sign_in_user", "guest-1x2y");
         const User user = device.Await(CloudSignIn::SignInAnonymously());
+        EXPECT_EQ(user.id, "guest-1x2y");
         Keep("a", user.id);
         EXPECT_FALSE(IsOpenToOthers(SessionFile()));
     });
+    // A session file that cannot be read is kept aside, not written over.
+    Play("c", "ana", [&](Harness& device) { device.Await(CloudSignIn::SignInAnonymously()); });
+    WriteWholeFile(folder.filePath("c/sign-in.json"), "{\"account\": \"../x\"");
+    Play("c", "ana", [&](Harness& device) {
+        EXPECT_FALSE(CloudSignIn::CurrentUser());
+        EXPECT_EQ(device.Await(CloudSignIn::SignInAnonymously()).isAnonymous, true);
+    });
+    EXPECT_EQ(ReadWholeFile(folder.filePath("c/sign-in.damaged.json")), "{\"account\": \"../x\"");
     Play("a", "ana", [&](Harness& device) {
         ASSERT_TRUE(CloudSignIn::CurrentUser());
         EXPECT_EQ(CloudSignIn::CurrentUser()->id, Kept("a"));
@@ -248,6 +260,20 @@ TEST_F(SignIn, AnAccountIdFromTheRegistryThatCouldLeaveItsFolderIsNeverUsed) {
     EXPECT_TRUE(CloudSignIn::IsUsableId(user.id));
 }
 
+// What keeps two devices from claiming one identity at once.
+TEST_F(SignIn, OfTwoNewObjectsUnderOnePathTheStoreKeepsTheFirstAndNoDraft) {
+    const WebDavServer server;
+    for (const QString& store : {QString(), server.Url()}) {
+        SCOPED_TRACE(store.toStdString());
+        Settings::Set("hosts/file_store", store);
+        EXPECT_TRUE(Await(FileStore::PutNew("/claims/x", "first")));
+        EXPECT_FALSE(Await(FileStore::PutNew("/claims/x", "second")));
+        EXPECT_EQ(Await(FileStore::Get("/claims/x", 100, {})), "first");
+        const QString root = store.isEmpty() ? Application::DataFolder() + "/file-store" : server.Root();
+        EXPECT_EQ(QDir(root + "/claims").entryList(QDir::Files), QStringList{"x"});
+    }
+}
+
 TEST_F(SignIn, TheSwitchesFailItAsAServiceAfarWouldAndLeaveNoAccountHalfMade) {
     struct Case {
         OutsideService service;
@@ -268,9 +294,21 @@ TEST_F(SignIn, TheSwitchesFailItAsAServiceAfarWouldAndLeaveNoAccountHalfMade) {
         OutsideServices::SetMode(test.service, ServiceMode::Working);
     }
 
+    // A stall is waited out for a minute; after that the sign-in has failed, and its late end changes nothing.
+    for (const OutsideService service : {OutsideService::SignIn, OutsideService::FileStore}) {
+        OutsideServices::SetMode(service, ServiceMode::Stall);
+        const Task<User> abandoned = CloudSignIn::SignInAnonymously();
+        Advance(61);
+        EXPECT_THAT([&] { Await(abandoned); },
+                    testing::ThrowsMessage<SignInAggregateError>(HasSubstr("did not answer in time")));
+        OutsideServices::SetMode(service, ServiceMode::Working);
+        Advance(1);
+        EXPECT_FALSE(CloudSignIn::CurrentUser());
+        EXPECT_FALSE(QFile::exists(SessionFile()));
+    }
     OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Stall);
     const Task<User> stalled = CloudSignIn::SignInAnonymously();
-    Step(120);
+    Advance(50);
     EXPECT_FALSE(stalled.IsCompleted());
     OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Working);
     const User user = Await(stalled);

@@ -19,9 +19,8 @@ QString HeaderProblem(const QByteArray& bytes) {
     constexpr QByteArrayView kMagic("SQLite format 3\0", 16);
     if (bytes.size() < 100 || !bytes.startsWith(kMagic)) return "it is not a database";
     const auto at = [&](int offset) { return qFromBigEndian<quint32>(bytes.constData() + offset); };
-    const quint32 pageSize = qFromBigEndian<quint16>(bytes.constData() + 16) == 1
-                                 ? 65536
-                                 : qFromBigEndian<quint16>(bytes.constData() + 16);
+    const quint32 pageSize =
+        qFromBigEndian<quint16>(bytes.constData() + 16) == 1 ? 65536 : qFromBigEndian<quint16>(bytes.constData() + 16);
     const quint32 pages = at(28);
     // The count is only kept by writers that also stamp it with the change counter.
     if (pages == 0 || at(92) != at(24)) return {};
@@ -62,7 +61,8 @@ QString DatabaseDownloader::RemoteFileTempLocation() const {
 
 Task<bool> DatabaseDownloader::HasMatchingMetadataAsync(QString id, qint64 timestamp) {
     if (co_await storageWrapper_->UserFileExists(saveFileName_) != FileExistsResult::Exists) co_return false;
-    const std::optional<CloudFileMetadata> metadata = co_await storageWrapper_->DownloadUserFileMetadataAsync(saveFileName_);
+    const std::optional<CloudFileMetadata> metadata =
+        co_await storageWrapper_->DownloadUserFileMetadataAsync(saveFileName_);
     if (!metadata) co_return false;
     const std::optional<QString> guid = metadata->TryGetCustomMetadata("guid");
     if (!guid) {
@@ -88,8 +88,8 @@ Task<Ref<DatabaseWithMetadata>> DatabaseDownloader::DownloadRemoteDatabase() {
     }
     const QByteArray bytes = co_await storageWrapper_->DownloadUserDataAsync(saveFileName_);
     if (bytes.isEmpty()) {
-        LogInfo(kTag, "Downloaded empty data, something went wrong when downloading remote database " + saveFileName_ +
-                          ".");
+        LogInfo(kTag,
+                "Downloaded empty data, something went wrong when downloading remote database " + saveFileName_ + ".");
         co_return nullptr;
     }
     if (const QString problem = HeaderProblem(bytes); !problem.isEmpty()) {
@@ -107,8 +107,8 @@ Task<Ref<DatabaseWithMetadata>> DatabaseDownloader::DownloadRemoteDatabase() {
     }
 
     // Opened as a cache: it is only a copy of what the store holds.
-    const Ref<DatabaseProvider> provider = DatabaseProvider::Create(remoteFileName_, path, DataMigrationOptions::Ignore,
-                                                                    SQLDatabase::Kind::Cache);
+    const Ref<DatabaseProvider> provider =
+        DatabaseProvider::Create(remoteFileName_, path, DataMigrationOptions::Ignore, SQLDatabase::Kind::Cache);
     openCopy_ = provider;
     const Ref<DatabaseWithMetadataProvider> copy = co_await DatabaseWithMetadataProvider::Create(provider, false);
     co_return copy->TrackedDatabase();

@@ -43,7 +43,8 @@ RemoteDatabaseService::RemoteDatabaseService(Ref<IAuthenticationService> authSer
 }
 
 void RemoteDatabaseService::RegisterProvider(const Ref<DatabaseWithMetadataProvider>& provider) {
-    databasesDict_.push_back({provider->TrackedDatabase(), std::make_shared<RemoteDatabase>(provider, storageWrapper_)});
+    databasesDict_.push_back(
+        {provider->TrackedDatabase(), std::make_shared<RemoteDatabase>(provider, storageWrapper_)});
 }
 
 Ref<Save> RemoteDatabaseService::GetLocalSave() const {

@@ -21,10 +21,10 @@ StorageWrapper::StorageWrapper(Ref<IAuthenticationService> authService)
                           .MaxMbDownloadAmount = kMaxDownloadBytes,
                           .OnProgressUpdate =
                               [](float fraction) { LogInfo(kTag, "Download progress... " + Percent(fraction) + '%'); }},
-      uploadProperties_{.TimeOut = kTimeOutSeconds,
-                        .MaxRetryCount = kMaxRetryCount,
-                        .OnProgressUpdate =
-                            [](float fraction) { LogInfo(kTag, " Upload progress... " + Percent(fraction) + '%'); }},
+      uploadProperties_{
+          .TimeOut = kTimeOutSeconds,
+          .MaxRetryCount = kMaxRetryCount,
+          .OnProgressUpdate = [](float fraction) { LogInfo(kTag, " Upload progress... " + Percent(fraction) + '%'); }},
       authService_(std::move(authService)) {}
 
 QString StorageWrapper::FormatUserDataPath(const QString& userId, const QString& fileName) {
@@ -37,7 +37,7 @@ bool StorageWrapper::IsEnabled() const {
 
 QString StorageWrapper::Reason() const {
     return authService_->IsLoggedIn() && authService_->IsAnonymous() ? "Logged user is anonymous"
-                                                                      : "User is not logged in";
+                                                                     : "User is not logged in";
 }
 
 // An account id is one step of the path: one that could climb out of the account's folder reaches no file.

@@ -9,7 +9,8 @@ namespace vellmoor {
 inline constexpr auto kRemoteDatabaseTag = "Remote Database";
 
 // The player's own files in the cloud file store, under "user/<account id>/". Nothing reaches the store unless the
-// player is signed in to an account that is not anonymous; otherwise each operation logs why and gives a neutral answer.
+// player is signed in to an account that is not anonymous; otherwise each operation logs why and gives a neutral
+// answer.
 class StorageWrapper : public Shared {
 public:
     // What a synced save may weigh to be downloaded. A larger one still uploads.

@@ -16,6 +16,7 @@
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
 #include "platform/system/log.h"
+#include "platform/system/random.h"
 
 namespace vellmoor {
 
@@ -38,10 +39,10 @@ namespace {
 // The device's session: which account it is signed in to, the token that proves it to the registry, and when it last
 // signed in. The token makes this a secret, so only the user may read the file.
 constexpr auto kSessionFile = "sign-in.json";
+constexpr auto kDamagedSessionFile = "sign-in.damaged.json";
 constexpr auto kOldUserKey = "cloud_sign_in_user";
 
-constexpr auto kNetworkError =
-    "A network error has occurred (such as a timeout, an interrupted connection or an unreachable host).";
+constexpr auto kNetworkError = "A network error has occurred:";
 constexpr auto kInternalError = "An internal error has occurred.";
 constexpr auto kBadCode = "The supplied auth credential is malformed or has expired.";
 constexpr auto kAlreadyOwned = "This credential is already associated with a different user account.";
@@ -49,6 +50,7 @@ constexpr auto kNotCurrent = "The user is not the one signed in on this device."
 constexpr auto kSessionGone = "The user's credential is no longer valid. The user must sign in again.";
 constexpr auto kUserGone = "There is no user record corresponding to this identifier. The user may have been deleted.";
 constexpr auto kCancelled = "The operation was cancelled.";
+constexpr double kPatienceSeconds = 60;
 
 // The games service signs its codes with this, and the registry checks them with it.
 constexpr auto kCodeKey = "vellmoor local games codes";
@@ -135,7 +137,14 @@ void LoadSession() {
     const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
     const QString id = object.value("account").toString();
     if (!IsUsableId(id) || object.value("token").toString().isEmpty()) {
-        Log::Warning("The sign-in kept on this device is unreadable; the device is signed out");
+        // Kept aside rather than written over: it may be all that leads back to an anonymous account.
+        file.close();
+        const QString aside = Application::DataFolder() + '/' + kDamagedSessionFile;
+        QFile::remove(aside);
+        QFile::rename(SessionPath(), aside);
+        Log::Warning(QString("The sign-in kept on this device is unreadable; it is kept as %1 and the device is "
+                             "signed out")
+                         .arg(kDamagedSessionFile));
         return;
     }
     session = Session{.user = {.id = id,
@@ -184,7 +193,9 @@ QByteArray Bytes(const QJsonObject& object) {
     } catch (const SignInError&) {
         throw;
     } catch (const Error& error) {
-        if (OutsideServices::Mode(OutsideService::FileStore) == ServiceMode::Offline) throw SignInError(kNetworkError);
+        if (OutsideServices::Mode(OutsideService::FileStore) == ServiceMode::Offline) {
+            throw SignInError(QString(kNetworkError) + ' ' + error.what());
+        }
         throw SignInError(QString(kInternalError) + ' ' + error.what());
     }
 }
@@ -269,8 +280,9 @@ Task<std::optional<Account>> OwnerOf(QString identity) {
 }
 
 // A new account under an id that nobody has: the wanted one when it is free, else a fresh one.
-Task<Account> CreateUser(Account account, QString wantedId = {}) {
-    for (account.user.id = IsUsableId(wantedId) ? wantedId : RandomText(28);; account.user.id = RandomText(28)) {
+Task<Account> CreateUser(Account account, QString wantedId = {}, QString prefix = {}) {
+    const auto fresh = [&] { return prefix + RandomText(28 - prefix.size()); };
+    for (account.user.id = IsUsableId(wantedId) ? wantedId : fresh();; account.user.id = fresh()) {
         if (co_await WriteNew(UserPath(account.user.id), UserJson(account.user, account.identities))) {
             co_return account;
         }
@@ -294,12 +306,46 @@ Task<> CloseSession(QString token) {
 
 }  // namespace Registry
 
+// An operation that its bound gave up on changes nothing on the device when it ends after all.
+struct Attempt {
+    bool isAbandoned = false;
+};
+
+void RequireAttempt(const Ref<Attempt>& attempt) {
+    if (attempt->isAbandoned) throw SignInCancelledError(kCancelled);
+}
+
+// Takes the outcome of an operation that was given up on, so that its failure is nobody's.
+template <class T>
+Task<> Forget(Task<T> operation) {
+    co_await UntilEnded(operation);
+    try {
+        operation.Result();
+    } catch (...) {
+    }
+}
+
+// A cloud that does not answer within a minute counts as unreachable, as a stalled connection would.
+template <class T>
+Task<T> Bounded(Task<T> operation, Ref<Attempt> attempt) {
+    const double deadline = Time::RealNow() + kPatienceSeconds;
+    co_await Until([operation, deadline] { return operation.IsCompleted() || Time::RealNow() >= deadline; });
+    if (!operation.IsCompleted()) {
+        attempt->isAbandoned = true;
+        Forget(operation);
+        throw SignInError(QString(kNetworkError) + " the cloud did not answer in time");
+    }
+    co_return co_await operation;
+}
+
 Task<> ReachCloud() {
     try {
         co_await OutsideServices::Reach(OutsideService::SignIn);
-    } catch (const OutsideServiceError&) {
-        if (OutsideServices::Mode(OutsideService::SignIn) == ServiceMode::Offline) throw SignInError(kNetworkError);
-        throw SignInError(kInternalError);
+    } catch (const OutsideServiceError& error) {
+        if (OutsideServices::Mode(OutsideService::SignIn) == ServiceMode::Offline) {
+            throw SignInError(QString(kNetworkError) + ' ' + error.what());
+        }
+        throw SignInError(QString(kInternalError) + ' ' + error.what());
     }
 }
 
@@ -381,16 +427,21 @@ Task<Registry::Account> AccountOfIdentity(QString identity) {
     }
 }
 
-Task<User> SignInAnonymouslyOnce() {
+Task<User> SignInAnonymouslyWithin(Ref<Attempt> attempt) {
     co_await ReachCloud();
     if (const std::optional<User> user = CurrentUser()) co_return *user;
-    // Earlier versions kept a bare anonymous id in the preferences; a player who had one keeps it.
-    const Registry::Account account = co_await Registry::CreateUser(
-        {.user = {.displayName = "Anonymous", .isAnonymous = true}}, Preferences::GetString(kOldUserKey));
+    // Earlier versions kept a bare anonymous id in the preferences; a player who had one keeps it. Otherwise the
+    // start of the new id is drawn from the identifiers' stream, as it always was, so that a seeded run draws the same
+    // decoration as before; the rest makes it unique among devices.
+    const QString oldId = Preferences::GetString(kOldUserKey);
+    const QString prefix = IsUsableId(oldId) ? "" : QString::number(Random::Independent().Next() % 1'000'000, 36);
+    const Registry::Account account =
+        co_await Registry::CreateUser({.user = {.displayName = "Anonymous", .isAnonymous = true}}, oldId, prefix);
     const Session opened = co_await Registry::OpenSession(account);
     Preferences::DeleteKey(kOldUserKey);
     // Another sign-in may have ended meanwhile; the account made here is then left unused.
     if (const std::optional<User> user = CurrentUser()) co_return *user;
+    RequireAttempt(attempt);
     ChangeAccount(opened);
     co_return opened.user;
 }
@@ -424,18 +475,20 @@ std::optional<User> CurrentUser() {
 
 Task<User> SignInAnonymously() {
     try {
-        co_return co_await SignInAnonymouslyOnce();
+        const auto attempt = std::make_shared<Attempt>();
+        co_return co_await Bounded(SignInAnonymouslyWithin(attempt), attempt);
     } catch (...) {
         throw SignInAggregateError({std::current_exception()});
     }
 }
 
-Task<User> SignInWithCredential(Credential credential) {
+Task<User> SignInWithCredentialWithin(Ref<Attempt> attempt, Credential credential) {
     const int started = generation;
     co_await ReachCloud();
     const Registry::Account account = co_await AccountOfIdentity(co_await Redeem(credential));
     const Session opened = co_await Registry::OpenSession(account);
     RequireGeneration(started);
+    RequireAttempt(attempt);
     if (session) Registry::CloseSession(session->token);
     ChangeAccount(opened);
     co_return opened.user;
@@ -448,12 +501,13 @@ void SignOut() {
     ChangeAccount(std::nullopt);
 }
 
-Task<User> Reload(User user) {
+Task<User> ReloadWithin(Ref<Attempt> attempt, User user) {
     const Session current = RequireCurrent(user);
     co_await ReachCloud();
     const std::optional<QJsonObject> proof = co_await Registry::Read(Registry::SessionObjectPath(current.token));
     const std::optional<Registry::Account> account = co_await Registry::ReadUser(current.user.id);
     if (!session || session->user.id != current.user.id) throw SignInCancelledError(kCancelled);
+    RequireAttempt(attempt);
     if (!account || !proof || proof->value("account").toString() != current.user.id) {
         ChangeAccount(std::nullopt);
         throw SignInError(account ? kSessionGone : kUserGone);
@@ -464,7 +518,7 @@ Task<User> Reload(User user) {
     co_return session->user;
 }
 
-Task<std::optional<SignInResult>> Link(User user, Credential credential) {
+Task<std::optional<SignInResult>> LinkWithin(Ref<Attempt> attempt, User user, Credential credential) {
     RequireCurrent(user);
     co_await ReachCloud();
     const QString identity = co_await Redeem(credential);
@@ -482,13 +536,14 @@ Task<std::optional<SignInResult>> Link(User user, Credential credential) {
     AddEntry(*account, credential.ProviderId(), identity);
     co_await Registry::Write(Registry::UserPath(user.id), Registry::UserJson(account->user, account->identities));
     if (!session || session->user.id != user.id) throw SignInCancelledError(kCancelled);
+    RequireAttempt(attempt);
     session->user = account->user;
     session->identities = account->identities;
     StoreSession();
     co_return SignInResult{account->user};
 }
 
-Task<User> Unlink(User user, QString providerId) {
+Task<User> UnlinkWithin(Ref<Attempt> attempt, User user, QString providerId) {
     RequireCurrent(user);
     co_await ReachCloud();
     std::optional<Registry::Account> account = co_await Registry::ReadUser(user.id);
@@ -507,6 +562,7 @@ Task<User> Unlink(User user, QString providerId) {
             co_await Registry::Remove(Registry::IdentityPath(identity));
         }
     }
+    RequireAttempt(attempt);
     if (session && session->user.id == user.id) {
         session->user = account->user;
         session->identities = account->identities;
@@ -515,8 +571,8 @@ Task<User> Unlink(User user, QString providerId) {
     co_return account->user;
 }
 
-Task<> ReAuthenticate(User user, Credential credential) {
-    try {
+Task<> ReAuthenticateWithin(Ref<Attempt> attempt, User user, Credential credential) {
+    {
         RequireCurrent(user);
         const int started = generation;
         co_await ReachCloud();
@@ -525,14 +581,13 @@ Task<> ReAuthenticate(User user, Credential credential) {
             throw SignInError("The supplied credentials do not correspond to the previously signed in user.");
         }
         RequireGeneration(started);
+        RequireAttempt(attempt);
         session->signedInAt = Time::UtcNow();
         StoreSession();
-    } catch (...) {
-        throw SignInAggregateError({std::current_exception()});
     }
 }
 
-Task<> Delete(User user) {
+Task<> DeleteWithin(Ref<Attempt> attempt, User user) {
     const Session current = RequireCurrent(user);
     co_await ReachCloud();
     const double recentSeconds = Settings::Text("sign_in/recent_login_minutes").toDouble() * 60;
@@ -549,7 +604,42 @@ Task<> Delete(User user) {
         }
     }
     Registry::CloseSession(current.token);
+    RequireAttempt(attempt);
     if (session && session->user.id == user.id) ChangeAccount(std::nullopt);
+}
+
+Task<User> SignInWithCredential(Credential credential) {
+    const auto attempt = std::make_shared<Attempt>();
+    return Bounded(SignInWithCredentialWithin(attempt, std::move(credential)), attempt);
+}
+
+Task<User> Reload(User user) {
+    const auto attempt = std::make_shared<Attempt>();
+    return Bounded(ReloadWithin(attempt, std::move(user)), attempt);
+}
+
+Task<std::optional<SignInResult>> Link(User user, Credential credential) {
+    const auto attempt = std::make_shared<Attempt>();
+    return Bounded(LinkWithin(attempt, std::move(user), std::move(credential)), attempt);
+}
+
+Task<User> Unlink(User user, QString providerId) {
+    const auto attempt = std::make_shared<Attempt>();
+    return Bounded(UnlinkWithin(attempt, std::move(user), std::move(providerId)), attempt);
+}
+
+Task<> ReAuthenticate(User user, Credential credential) {
+    try {
+        const auto attempt = std::make_shared<Attempt>();
+        co_await Bounded(ReAuthenticateWithin(attempt, std::move(user), std::move(credential)), attempt);
+    } catch (...) {
+        throw SignInAggregateError({std::current_exception()});
+    }
+}
+
+Task<> Delete(User user) {
+    const auto attempt = std::make_shared<Attempt>();
+    return Bounded(DeleteWithin(attempt, std::move(user)), attempt);
 }
 
 }  // namespace CloudSignIn
