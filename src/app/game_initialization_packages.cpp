@@ -145,9 +145,9 @@ Task<> GameInitialization::InitializeHVServices() {
 
     // A cloud save that the player takes here replaces the local one before anything below has read it, so the game
     // goes on with it and needs no restart. Whatever keeps a copy of the save (the piggy bank, the key-value table,
-    // the wallet) is made only after this step.
-    // A store that does not answer keeps no one on the loading screen: past the patience the sign-in and the check go
-    // on behind the game, and a conflict they find waits, with every upload, until it can be offered.
+    // the wallet) is made only after this step. A store that does not answer keeps no one on the loading screen: past
+    // the patience the sign-in and the check go on behind the game, and a conflict they find waits, with every upload,
+    // until it can be offered.
     if (FeatureToggleCloudSave::Enabled()) {
         UpdateLoadingText("Logging in");
         const double patience = Time::RealNow() + kLoginPatienceSeconds;
