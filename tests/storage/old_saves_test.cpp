@@ -1,6 +1,7 @@
 #include "economy/credits.h"
 #include "economy/i_credits.h"
 #include "offers/piggybank/piggy_bank_service.h"
+#include "offers/purchases/iap_store.h"
 #include "offers/purchases/purchase_rows.h"
 #include "platform/records/sql_connection.h"
 #include "platform/services/preferences.h"
@@ -25,6 +26,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr auto kNoAds = "com.halvik.dadovudad.rpg.vellmoor.iap.noads";
+// Paid for, and not yet granted when the game ended: a purse of 6000 coins.
+constexpr auto kCoinsSmall = "com.halvik.dadovudad.rpg.vellmoor.iap.coins_small";
+constexpr double kCoinsOfThePurse = 6000;
 
 bool IsBefore(const QString& version, const char* other) {
     return SemanticVersion(version) < SemanticVersion(other);
@@ -75,10 +79,15 @@ void WriteSaveOf(const QString& folder, const QString& version) {
         cloud.Execute("CREATE TABLE CreditsDAO (CreditId text PRIMARY KEY, CreditValue real)");
         cloud.Execute("INSERT INTO CreditsDAO VALUES ('SoftCurrency', 250.5), ('HardCurrency', 12)");
     }
-    if (hasSyncedPurchases) {
-        cloud.Execute("CREATE TABLE PurchasedNonConsumableProductDAO (StoreSpecificId text PRIMARY KEY)");
-        cloud.Execute("INSERT INTO PurchasedNonConsumableProductDAO VALUES (?)", {kNoAds});
-    }
+    const auto writePurchases = [](SqlConnection& file) {
+        file.Execute("CREATE TABLE PurchasedNonConsumableProductDAO (StoreSpecificId text PRIMARY KEY)");
+        file.Execute("INSERT INTO PurchasedNonConsumableProductDAO VALUES (?)", {kNoAds});
+        file.Execute(
+            "CREATE TABLE IncompletePurchaseDAO (StoreSpecificId text PRIMARY KEY, Receipt text, WasBuying "
+            "integer)");
+        file.Execute("INSERT INTO IncompletePurchaseDAO VALUES (?, 'a receipt of the store', 0)", {kCoinsSmall});
+    };
+    if (hasSyncedPurchases) writePurchases(cloud);
 
     SqlConnection local(folder + "/LocalData.db");
     local.Execute("CREATE TABLE DataMigrationDao (Package text PRIMARY KEY, Version text)");
@@ -87,11 +96,7 @@ void WriteSaveOf(const QString& folder, const QString& version) {
     // What the device held when the balances moved, long spent since.
     local.Execute(hasSyncedBalances ? "INSERT INTO CreditsDAO VALUES ('SoftCurrency', 3), ('HardCurrency', 1)"
                                     : "INSERT INTO CreditsDAO VALUES ('SoftCurrency', 250.5), ('HardCurrency', 12)");
-    local.Execute(
-        "CREATE TABLE IncompletePurchaseDAO (StoreSpecificId text PRIMARY KEY, Receipt text, WasBuying "
-        "integer)");
-    local.Execute("CREATE TABLE PurchasedNonConsumableProductDAO (StoreSpecificId text PRIMARY KEY)");
-    local.Execute("INSERT INTO PurchasedNonConsumableProductDAO VALUES (?)", {kNoAds});
+    writePurchases(local);
 
     // Older games kept the tutorials in the preferences, and no later one removed them.
     for (const auto& [key, value] : {std::pair("HasSeenSimplifiedTutorial_1_1", 1),
@@ -122,6 +127,13 @@ QString BackupPath(const QString& folder) {
     return folder + '/' + Migrations::kBackupFileName;
 }
 
+// Purchases left unfinished are granted once the store has started.
+void SettlePurchases(GameHarness& game) {
+    const auto store = Get<IAPStore>();
+    game.RunUntil([&] { return !store->IsStarting(); }, "the store");
+    game.Await(store->Settled());
+}
+
 struct OldSave : GameTest, testing::WithParamInterface<const char*> {};
 
 // Each is an update to this version, in one start, with everything that the player had still there.
@@ -130,9 +142,11 @@ TEST_P(OldSave, ComesThroughTheUpdateWithNothingLost) {
     const QString folder = Application::DataFolder();
     WriteSaveOf(folder, version);
     Boot();
+    SettlePurchases(*this);
 
     const auto credits = Get<ICredits>();
-    EXPECT_EQ(credits->GetCreditValue(Credits::SoftCurrency), 250.5);
+    EXPECT_EQ(credits->GetCreditValue(Credits::SoftCurrency), 250.5 + kCoinsOfThePurse)
+        << "The balance is there, and the purchase left unfinished has been granted";
     EXPECT_EQ(credits->GetCreditValue(Credits::HardCurrency), 12);
     const auto tutorials = Get<ITutorialService>();
     for (const TutorialKey seen : {TutorialKey::SwordsmanUseCards, TutorialKey::InventoryFromCombat,
@@ -164,6 +178,7 @@ TEST_P(OldSave, ComesThroughTheUpdateWithNothingLost) {
 
     EXPECT_THAT(Rows<PurchasedNonConsumableProductDAO>(folder),
                 ElementsAre(testing::Field(&PurchasedNonConsumableProductDAO::StoreSpecificId, kNoAds)));
+    EXPECT_THAT(Rows<IncompletePurchaseDAO>(folder), IsEmpty());
     EXPECT_GE(Rows<SystemDao>(folder).at(0).AllSessionsEpochTime, 36000);
     EXPECT_EQ(SavedVersion(folder), Application::Version());
     EXPECT_EQ(QFile::exists(BackupPath(folder)), isRunEnded);
@@ -186,6 +201,7 @@ TEST_F(OldSaveRestart, AFailedStepIsUndoneAndTheNextStartKeepsWhatWasEarnedSince
         QDir(folder).mkdir(Migrations::kBackupFileName);
         game.ExpectError("The data migration of CloudDatabase failed");
         game.Boot();
+        SettlePurchases(game);
         const auto credits = Get<ICredits>();
         EXPECT_EQ(credits->GetCreditValue(Credits::SoftCurrency), 250.5) << "The steps before the failed one stay";
         credits->AddCredits("SoftCurrency", 100, "test");
@@ -199,8 +215,9 @@ TEST_F(OldSaveRestart, AFailedStepIsUndoneAndTheNextStartKeepsWhatWasEarnedSince
     Launch([&](GameHarness& game) {
         QDir(BackupPath(folder)).removeRecursively();
         game.Boot();
+        SettlePurchases(game);
         const auto credits = Get<ICredits>();
-        EXPECT_EQ(credits->GetCreditValue(Credits::SoftCurrency), 350.5);
+        EXPECT_EQ(credits->GetCreditValue(Credits::SoftCurrency), 350.5 + kCoinsOfThePurse);
         EXPECT_EQ(credits->GetCreditValue(Credits::HardCurrency), 0);
         game.Shutdown();
         EXPECT_EQ(Rows<PurchasedNonConsumableProductDAO>(folder).size(), 1);
@@ -225,8 +242,9 @@ TEST_F(OldSaveKill, AnUpdateCutShortIsMadeAgainAtTheNextStart) {
         });
         Launch([&](GameHarness& game) {
             game.Boot();
+            SettlePurchases(game);
             EXPECT_EQ(game.Logged("was cut short; it is undone and made again").size(), 1);
-            EXPECT_EQ(Get<ICredits>()->GetCreditValue(Credits::SoftCurrency), 250.5);
+            EXPECT_EQ(Get<ICredits>()->GetCreditValue(Credits::SoftCurrency), 250.5 + kCoinsOfThePurse);
             game.Shutdown();
             EXPECT_EQ(SavedVersion(folder), Application::Version());
             EXPECT_EQ(Rows<PurchasedNonConsumableProductDAO>(folder).size(), 1);
