@@ -6,6 +6,7 @@
 #include "platform/records/sql_connection.h"
 #include "platform/services/preferences.h"
 #include "platform/system/application.h"
+#include "quests/feature_unlock_dao.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "run/character_campaign_progression_dao.h"
 #include "run/i_progression_manager.h"
@@ -22,7 +23,10 @@
 namespace vellmoor {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 
 constexpr auto kNoAds = "com.halvik.dadovudad.rpg.vellmoor.iap.noads";
@@ -177,8 +181,12 @@ TEST_P(OldSave, ComesThroughTheUpdateWithNothingLost) {
     EXPECT_EQ(run.CurrentPlayerHP, isRunEnded ? 0 : 37);
 
     EXPECT_THAT(Rows<PurchasedNonConsumableProductDAO>(folder),
-                ElementsAre(testing::Field(&PurchasedNonConsumableProductDAO::StoreSpecificId, kNoAds)));
+                ElementsAre(Field(&PurchasedNonConsumableProductDAO::StoreSpecificId, kNoAds)));
     EXPECT_THAT(Rows<IncompletePurchaseDAO>(folder), IsEmpty());
+    // The witch came before her announcement did, so she is not announced as new.
+    EXPECT_THAT(Rows<FeatureUnlockDao>(folder),
+                Contains(AllOf(Field(&FeatureUnlockDao::FeatureToUnlockName, FeatureUnlockName::MaelisCharacter),
+                               Field(&FeatureUnlockDao::UnlockAnimationWasShown, 1))));
     EXPECT_GE(Rows<SystemDao>(folder).at(0).AllSessionsEpochTime, 36000);
     EXPECT_EQ(SavedVersion(folder), Application::Version());
     EXPECT_EQ(QFile::exists(BackupPath(folder)), isRunEnded);
