@@ -12,6 +12,7 @@
 #include "run/i_progression_manager.h"
 #include "run/progression_dao.h"
 #include "storage/data_migration.h"
+#include "storage/error_history.h"
 #include "storage/game_data_migrations.h"
 #include "storage/i_database_service.h"
 #include "storage/i_persistent_data.h"
@@ -111,10 +112,12 @@ void WriteSaveOf(const QString& folder, const QString& version) {
     }
 }
 
-// What the save holds, read from the file once the game has ended.
+// What the save holds, read from the file once the game has ended; nothing when it has no such table.
 template <Record T>
 std::vector<T> Rows(const QString& folder) {
-    return SqlConnection(folder + "/CloudData.db").Query<T>(QString("SELECT * FROM ") + T::kRecordName);
+    SqlConnection file(folder + "/CloudData.db");
+    if (file.Execute("SELECT name FROM sqlite_master WHERE name = ?", {T::kRecordName}).rows.empty()) return {};
+    return file.Query<T>(QString("SELECT * FROM ") + T::kRecordName);
 }
 
 QString SavedVersion(const QString& folder) {
@@ -233,6 +236,41 @@ TEST_F(OldSaveRestart, AFailedStepIsUndoneAndTheNextStartKeepsWhatWasEarnedSince
         EXPECT_EQ(SavedVersion(folder), Application::Version());
         EXPECT_TRUE(QFile::exists(BackupPath(folder)));
     });
+}
+
+// A balance that the save rounds as it stores it (as a trigger in the file does here) still counts as moved when it is
+// within a hundredth; one further off is tried ten times, and then recorded in the save's error history, while the
+// update goes on.
+TEST_F(OldSaveRestart, ABalanceThatDoesNotArriveWholeIsTriedTenTimesAndRecorded) {
+    const struct {
+        double local;
+        int errors;
+    } cases[] = {{100.004, 0}, {100.02, 1}};
+    for (const auto& [local, errors] : cases) {
+        options.dataFolder = folder.filePath(QString::number(local));
+        const QString folder = options.dataFolder;
+        Launch([&](GameHarness& game) {
+            WriteSaveOf(folder, "1.5.0");
+            SqlConnection(folder + "/LocalData.db")
+                .Execute("INSERT INTO CreditsDAO VALUES ('RareChestKey', ?)", {local});
+            SqlConnection cloud(folder + "/CloudData.db");
+            cloud.Execute("CREATE TABLE CreditsDAO (CreditId text PRIMARY KEY, CreditValue real)");
+            cloud.Execute(
+                "CREATE TRIGGER Rounding AFTER INSERT ON CreditsDAO WHEN NEW.CreditId = 'RareChestKey' BEGIN UPDATE "
+                "CreditsDAO SET CreditValue = round(NEW.CreditValue) WHERE CreditId = NEW.CreditId; END");
+            game.Boot();
+            EXPECT_EQ(Get<ICredits>()->GetCreditValue(Credits::RareChestKey), 100);
+            EXPECT_EQ(Get<ICredits>()->GetCreditValue(Credits::HardCurrency), 12);
+            game.Shutdown();
+            const auto history = Rows<ErrorHistoryDao>(folder);
+            ASSERT_EQ(history.size(), errors) << local;
+            if (errors > 0) {
+                EXPECT_EQ(history[0].Error, "Credits to Cloud Migration Failed");
+                EXPECT_EQ(history[0].Data, "SoftCurrency=250.5,HardCurrency=12,RareChestKey=100.02,");
+            }
+            EXPECT_EQ(SavedVersion(folder), Application::Version());
+        });
+    }
 }
 
 using OldSaveKill = KillTest;
