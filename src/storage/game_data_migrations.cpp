@@ -22,7 +22,7 @@ constexpr int kCreditAttempts = 10;
 // As close as a balance kept in single precision could come.
 constexpr double kCreditTolerance = 0.01f;
 
-// The run of an older version cannot be carried on by this one; the hero is taken back to the start of the world.
+// The run that an older version stored cannot be carried on by this one: its place and hit points are cleared.
 Task<> ClearExistingRun(Ref<IDatabase> database, QString version) {
     Log(version, "Erase Run Started");
     std::vector<ProgressionDao> rows = co_await database->GetTable<ProgressionDao>();
