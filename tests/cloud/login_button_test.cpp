@@ -161,7 +161,9 @@ TEST_F(AccountRow, ASecondPressIsIgnoredAndAFailureGivesTouchAndTheBackKeyBack) 
     cloudSave->held.emplace();
     cloudSave->failsToSignIn = true;
     Tap("signIn");
-    Tap("signIn");
+    // Touch is held meanwhile, so the second press comes straight from the button.
+    EXPECT_TRUE(touch->IsBlocked());
+    Find<Button>("signIn")->OnClick();
     EXPECT_EQ(cloudSave->asked.size(), 1);
     EXPECT_TRUE(row.IsLoadingIn());
     PressBack();
