@@ -72,6 +72,8 @@ struct CloudSave : ICloudSaveService {
 class AccountRow : public FlowTest {
 protected:
     void SetUp() override {
+        // The row is there only while the cloud save is switched on, as it is by default.
+        if (!FeatureToggleCloudSave::Enabled()) GTEST_SKIP() << "This build has the cloud save switched off";
         FlowTest::SetUp();
         // A returning player, whom the main menu greets with nothing.
         OpenMainMenu();
@@ -95,6 +97,7 @@ protected:
 
 TEST_F(AccountRow, OffersOnlyTheWayThatFitsTheAccountAndFollowsItsChanges) {
     OpenSettings();
+    ASSERT_TRUE(Shows("loginButton"));
     EXPECT_TRUE(Shows("signIn"));
     EXPECT_FALSE(Shows("signOut"));
     EXPECT_EQ(Find<Label>("accountText")->Key(), "cloudsave_account_guest");
