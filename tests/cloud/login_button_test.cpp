@@ -209,6 +209,45 @@ TEST_F(AccountRow, ALogoutAsksFirstAndSaysSoWhenItIsRefused) {
     EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("cloudsave_logout_failed_title"));
 }
 
+// With the game's own sign-in and cloud save: the game links the games account by itself at start, and a player who
+// signed out links it again from the settings, is told so, and is taken to the main menu.
+class AccountRowSignedIn : public FlowTest {
+protected:
+    void SetUp() override {
+        if (!FeatureToggleCloudSave::Enabled()) GTEST_SKIP() << "This build has the cloud save switched off";
+        FlowTest::SetUp();
+        OpenMainMenu();
+        Await(flow->PushScreen("First"));
+    }
+};
+
+TEST_F(AccountRowSignedIn, SignsOutAndInAgainThroughTheGamesOwnServices) {
+    const auto authentication = Get<IAuthenticationService>();
+    ASSERT_TRUE(authentication->IsProviderLinked<PlatformGamesLoginProvider>());
+    const QString linkedId = authentication->LoggedUser().Id();
+    Await(SettingsGraphics::Open());
+    Tap("signOut");
+    Tap("confirmationButton");
+    RunUntil([&] { return CanTap("signIn"); }, "the guest's row");
+    EXPECT_TRUE(authentication->HasRequestedLogout());
+    EXPECT_FALSE(Get<ICloudSaveService>()->IsLoggedIn());
+
+    Tap("signIn");
+    RunUntil([&] { return CanTap("okButton"); }, "the word that the link worked");
+    EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("cloudsave_success_description"));
+    Tap("okButton");
+    RunUntil([&] { return !flow->IsInTransition() && flow->GetCurrentScreenName() == Screens::MainMenu; },
+             "the main menu");
+    Settle();
+    EXPECT_FALSE(flow->IsPopupOpen(Screens::SettingsPopup));
+    EXPECT_TRUE(Get<ICloudSaveService>()->IsLoggedIn());
+    EXPECT_EQ(authentication->LoggedUser().Id(), linkedId) << "The games account reaches the account it had";
+    EXPECT_FALSE(touch->IsBlocked()) << qPrintable(DescribeState());
+    Await(SettingsGraphics::Open());
+    EXPECT_TRUE(Find("signOut"));
+    EXPECT_FALSE(Find("signIn"));
+}
+
 using CloudSaveSwitchedOff = GameTest;
 
 TEST_F(CloudSaveSwitchedOff, TheSettingsHaveNoAccountRow) {

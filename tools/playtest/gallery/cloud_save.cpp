@@ -65,6 +65,17 @@ GALLERY_SHOT("cloud-save-offline") {
     });
 }
 
+// The game links the games account by itself at start; a player who signs out goes on as a guest, whom the settings
+// offer to sign in again.
+GALLERY_SHOT("popup-settings-signed-out") {
+    ReachCampaign(game);
+    game.Tap("settingsButton");
+    game.Tap("signOut");
+    game.Tap("confirmationButton");
+    game.RunUntil([&] { return game.CanTap("signIn"); }, "the guest's row");
+    game.Advance(0.5);
+}
+
 // The settings' sign-out asks first.
 GALLERY_SHOT("cloud-save-logout-question") {
     ReachCampaign(game);
