@@ -6,6 +6,7 @@
 #include "platform/async/time.h"
 #include "platform/services/cloud_sdk.h"
 #include "platform/services/outside_services.h"
+#include "platform/services/sign_in.h"
 #include "platform/system/log.h"
 
 namespace vellmoor {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr PackageLogTags kTag = PackageLogTags::Analytics;
 constexpr std::size_t kMaxHeldCalls = 1000;
+constexpr double kInitializationPollSeconds = 0.5;
 constexpr double kUserIdPatienceSeconds = 30;
 
 QJsonValue ValueOf(const AnalyticsParameter& parameter) {
@@ -47,9 +49,7 @@ Task<> CloudAnalytics::SignIn() {
         LogError("The anonymous sign-in met an error: " + text);
         if (!text.contains("network error")) co_return;
     }
-    co_await CloudServicesInitializer::CheckCloudDependencies();
     initialized_ = true;
-    for (const auto& call : std::exchange(held_, {})) call();
 }
 
 void CloudAnalytics::Announce(const QString& userId) {
@@ -58,12 +58,27 @@ void CloudAnalytics::Announce(const QString& userId) {
     OnUserIdChanged(userId);
 }
 
+// A sink that never becomes initialised in this run keeps no more than kMaxHeldCalls waiting; later ones are dropped.
 void CloudAnalytics::WhenInitialized(std::function<void()> call) {
-    if (initialized_) {
-        call();
-    } else if (held_.size() < kMaxHeldCalls) {
-        held_.push_back(std::move(call));
+    if (held_.size() >= kMaxHeldCalls) return;
+    held_.push_back(std::move(call));
+    if (held_.size() == 1) DeliverWhenInitialized();
+}
+
+// One delivery runs while calls are held. Once the sink is initialised it runs each call in the frame it is made.
+Task<> CloudAnalytics::DeliverWhenInitialized() {
+    co_await WaitForModuleToInitialize();
+    while (!held_.empty()) {
+        const std::function<void()> call = std::move(held_.front());
+        held_.pop_front();
+        Guarded(call);
     }
+}
+
+// Looks again every half second, whatever the sign-in does meanwhile.
+Task<> CloudAnalytics::WaitForModuleToInitialize() {
+    while (!initialized_) co_await RealSeconds(kInitializationPollSeconds);
+    co_await CloudServicesInitializer::CheckCloudDependencies();
 }
 
 void CloudAnalytics::SendEvent(const QString& eventType, const AnalyticsParameters& parameters) {

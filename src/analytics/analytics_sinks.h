@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "analytics/i_analytics_system.h"
 #include "platform/async/event.h"
 #include "platform/async/task.h"
@@ -26,10 +28,13 @@ public:
 private:
     Task<> SignIn();
     void Announce(const QString& userId);
+    // Each call runs once the sink is initialised, after the calls made before it.
     void WhenInitialized(std::function<void()> call);
+    Task<> DeliverWhenInitialized();
+    Task<> WaitForModuleToInitialize();
 
     bool initialized_ = false;
-    std::vector<std::function<void()>> held_;
+    std::deque<std::function<void()>> held_;
 };
 
 // Passes events, purchases and ad revenue to the attribution service, under the cloud sink's user id.
