@@ -37,6 +37,7 @@
 #include "quests/quest_service_wrapper.h"
 #include "storage/database_provider.h"
 #include "storage/database_service.h"
+#include "storage/game_data_migrations.h"
 #include "storage/persistent_data.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/back_key_service.h"
@@ -83,6 +84,8 @@ Task<> GameInitialization::InitializeHVServices() {
     const auto localization = Tracker::RegisterWhenReady<ILocalization>(CorvelLocalizationWrapper::Create());
 
     BeginStep(0.12f, "Databases Service");
+    // What older versions kept on this device alone moves into the save as it is brought up to date.
+    Migrations::SetLocalProviderForCloudMigration(localProvider);
     const auto databases = Tracker::RegisterWhenReady<IDatabaseService>(DatabaseService::Create());
     UpdateLoadingProgress(0.125f);
     co_await databases;
