@@ -1,9 +1,13 @@
 #include "analytics/app_analytics.h"
 #include "analytics/i_analytics.h"
 #include "app/game_initialization.h"
-#include "app/pending/stand_ins.h"
+#include "cloud/cloudsave/cloud_save_service.h"
+#include "cloud/cloudsave/ui/cloud_save_ui_manager.h"
 #include "cloud/i_authentication_service.h"
-#include "cloud/i_cloud_save_service.h"
+#include "cloud/signin/cloud_authentication_service.h"
+#include "cloud/signin/login_providers.h"
+#include "cloud/sync/remote_database_service.h"
+#include "cloud/sync/save_conflict_resolver.h"
 #include "content/archives/bundle_resources.h"
 #include "content/dlc/dlc_fetcher.h"
 #include "content/localization/corvel_localization_wrapper.h"
@@ -32,11 +36,13 @@
 #include "offers/piggybank/ui/piggy_bank_popups.h"
 #include "offers/purchases/iap_service.h"
 #include "offers/purchases/test_purchase_sheet_graphics.h"
+#include "platform/async/time.h"
 #include "platform/services/local_billing.h"
 #include "platform/services/preferences.h"
 #include "quests/quest_service_wrapper.h"
 #include "storage/database_provider.h"
 #include "storage/database_service.h"
+#include "storage/database_with_metadata.h"
 #include "storage/game_data_migrations.h"
 #include "storage/persistent_data.h"
 #include "ui/popups/generic_dialogs.h"
@@ -48,6 +54,9 @@
 namespace vellmoor {
 
 namespace {
+
+// Real seconds that loading waits for the sign-in and the cloud save's check.
+constexpr double kLoginPatienceSeconds = 20;
 
 // The support service comes first, once the purchase store exists: the bundles are built from its library.
 Task<Ref<BundleService>> CreateOfferBundles(Task<Ref<IAPStore>> store, Ref<IDatabaseProvider> provider) {
@@ -95,7 +104,7 @@ Task<> GameInitialization::InitializeHVServices() {
     Task<> login;
     if (FeatureToggleCloudSave::Enabled()) {
         UpdateLoadingText("Cloud Save");
-        InitializeCloudSave();
+        co_await InitializeCloudSave(localProvider, databases.Result());
         UpdateLoadingProgress(0.13f);
         login = Get<ICloudSaveService>()->AuthenticateAndCheckForConflicts(false, true, true);
     }
@@ -137,14 +146,24 @@ Task<> GameInitialization::InitializeHVServices() {
     const auto ads = Tracker::RegisterWhenReady<Ads>(AdsService::InitializeHVAds());
     UpdateLoadingProgress(0.31f);
 
+    // A cloud save that the player takes here replaces the local one before anything below has read it, so the game
+    // goes on with it and needs no restart. Whatever keeps a copy of the save (the piggy bank, the key-value table,
+    // the wallet) is made only after this step. A store that does not answer keeps no one on the loading screen: past
+    // the patience the sign-in and the check go on behind the game, and a conflict they find waits, with every upload,
+    // until it can be offered.
     if (FeatureToggleCloudSave::Enabled()) {
         UpdateLoadingText("Logging in");
-        co_await login;
+        const double patience = Time::RealNow() + kLoginPatienceSeconds;
+        co_await Until([login, patience] { return login.IsCompleted() || Time::RealNow() >= patience; });
         UpdateLoadingProgress(0.32f);
-        co_await ResolvePendingConflicts();
+        if (login.IsCompleted()) {
+            co_await login;
+            co_await ResolvePendingConflicts();
+        } else {
+            LogWarning("The sign-in and the cloud save's check go on after loading: the store has not answered");
+        }
     }
 
-    // Only now: a cloud save that the conflict step has put in place is the one whose bank it reads.
     UpdateLoadingText("Piggy Bank System");
     RegisterUnlessPresent<IPiggyBankPopups>(std::make_shared<PiggyBankPopups>());
     Tracker::RegisterWhenReady<IPiggyBankService>(PiggyBankService::Create(databases.Result()->GetDatabaseProvider()));
@@ -199,14 +218,30 @@ Task<> GameInitialization::InitializeHVServices() {
     UpdateLoadingProgress(0.445f);
 
     co_await Tracker::WaitForPendingInitializations();
-    if (!FeatureToggleCloudSave::Enabled()) InitializeCloudSave();
+    if (!FeatureToggleCloudSave::Enabled()) co_await InitializeCloudSave(localProvider, databases.Result());
     UpdateLoadingProgress(0.49f);
 }
 
-void GameInitialization::InitializeCloudSave() {
+Task<> GameInitialization::InitializeCloudSave(Ref<IDatabaseProvider> localProvider, Ref<IDatabaseService> databases) {
     UpdateLoadingText("Loading authentication service");
-    RegisterUnlessPresent<IAuthenticationService>(StandInFor<IAuthenticationService>());
-    GameServices::RegisterService<ICloudSaveService>(StandInFor<ICloudSaveService>());
+    if (!GameServices::GetService<IAuthenticationService>()) {
+        const auto logger = Get<ILogger>();
+        GameServices::RegisterService<IAuthenticationService>(co_await CloudAuthenticationService::Create(
+            logger, Get<IAnalytics>(), localProvider, {std::make_shared<PlatformGamesLoginProvider>(logger)}));
+    }
+    const auto authentication = Get<IAuthenticationService>();
+
+    std::vector<Ref<DatabaseWithMetadataProvider>> synced;
+    if (auto tracked = std::dynamic_pointer_cast<DatabaseWithMetadataProvider>(databases->GetDatabaseProvider())) {
+        synced.push_back(std::move(tracked));
+    }
+    const auto remoteDatabase = std::make_shared<RemoteDatabaseService>(
+        authentication, std::move(synced), std::make_shared<SaveConflictResolver>(), Get<IAnalytics>());
+    GameServices::RegisterService<IRemoteDatabaseService>(remoteDatabase);
+
+    GameServices::RegisterService<ICloudSaveService>(std::make_shared<CloudSaveService>(
+        authentication, remoteDatabase, Get<IInternetConnection>(), Get<IAnalytics>(),
+        std::make_shared<CloudSaveUiManager>(Get<ILocalization>())));
 }
 
 Task<> GameInitialization::ResolvePendingConflicts() {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/async/time.h"
 #include "support/harness.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -36,16 +37,38 @@ protected:
 
     // Gives the launch's exit code: 0 when it passed, 1 when it failed, 128 plus the number of a signal that ended it.
     int ExitCodeOfLaunch(const std::function<void(AnyHarness&)>& play) {
-        return RunInNewProcess([&] {
-            AnyHarness harness(options);
+        // A device's clock runs on between two launches: one that the test gives no time of its own starts where the
+        // launch before it ended (a minute after that one began, if it was killed), so that nothing it saves is
+        // stamped earlier than what that launch saved.
+        HarnessOptions launch = options;
+        if (lastStart_.isValid() && options.now == lastGivenNow_) {
+            launch.now = lastEnd_.isValid() ? lastEnd_.addSecs(1) : lastStart_.addSecs(60);
+        }
+        lastGivenNow_ = options.now;
+        lastStart_ = launch.now;
+        const QString endFile = clockFolder_.filePath("end");
+        QFile::remove(endFile);
+        const int exitCode = RunInNewProcess([&] {
+            AnyHarness harness(launch);
             play(harness);
             ExpectCleanLog(harness);
+            QFile end(endFile);
+            if (end.open(QFile::WriteOnly)) end.write(Time::UtcNow().toString(Qt::ISODateWithMs).toUtf8());
             return HasFailure() ? 1 : 0;
         });
+        QFile end(endFile);
+        lastEnd_ = end.open(QFile::ReadOnly) ? QDateTime::fromString(end.readAll(), Qt::ISODateWithMs) : QDateTime();
+        return exitCode;
     }
 
     QTemporaryDir folder;
     HarnessOptions options{.dataFolder = folder.path()};
+
+private:
+    QTemporaryDir clockFolder_;
+    QDateTime lastGivenNow_;
+    QDateTime lastStart_;
+    QDateTime lastEnd_;
 };
 
 }  // namespace vellmoor
