@@ -72,6 +72,8 @@ struct CloudSave : ICloudSaveService {
 class AccountRow : public FlowTest {
 protected:
     void SetUp() override {
+        // The row is there only while the cloud save is switched on, as it is by default.
+        if (!FeatureToggleCloudSave::Enabled()) GTEST_SKIP() << "This build has the cloud save switched off";
         FlowTest::SetUp();
         // A returning player, whom the main menu greets with nothing.
         OpenMainMenu();
@@ -95,6 +97,7 @@ protected:
 
 TEST_F(AccountRow, OffersOnlyTheWayThatFitsTheAccountAndFollowsItsChanges) {
     OpenSettings();
+    ASSERT_TRUE(Shows("loginButton"));
     EXPECT_TRUE(Shows("signIn"));
     EXPECT_FALSE(Shows("signOut"));
     EXPECT_EQ(Find<Label>("accountText")->Key(), "cloudsave_account_guest");
@@ -161,7 +164,9 @@ TEST_F(AccountRow, ASecondPressIsIgnoredAndAFailureGivesTouchAndTheBackKeyBack) 
     cloudSave->held.emplace();
     cloudSave->failsToSignIn = true;
     Tap("signIn");
-    Tap("signIn");
+    // Touch is held meanwhile, so the second press comes straight from the button.
+    EXPECT_TRUE(touch->IsBlocked());
+    Find<Button>("signIn")->OnClick();
     EXPECT_EQ(cloudSave->asked.size(), 1);
     EXPECT_TRUE(row.IsLoadingIn());
     PressBack();
@@ -202,6 +207,45 @@ TEST_F(AccountRow, ALogoutAsksFirstAndSaysSoWhenItIsRefused) {
     EXPECT_EQ(account->logouts, QList<bool>{true});
     EXPECT_EQ(Popups(), "SettingsPopup GenericInfoPopup");
     EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("cloudsave_logout_failed_title"));
+}
+
+// With the game's own sign-in and cloud save: the game links the games account by itself at start, and a player who
+// signed out links it again from the settings, is told so, and is taken to the main menu.
+class AccountRowSignedIn : public FlowTest {
+protected:
+    void SetUp() override {
+        if (!FeatureToggleCloudSave::Enabled()) GTEST_SKIP() << "This build has the cloud save switched off";
+        FlowTest::SetUp();
+        OpenMainMenu();
+        Await(flow->PushScreen("First"));
+    }
+};
+
+TEST_F(AccountRowSignedIn, SignsOutAndInAgainThroughTheGamesOwnServices) {
+    const auto authentication = Get<IAuthenticationService>();
+    ASSERT_TRUE(authentication->IsProviderLinked<PlatformGamesLoginProvider>());
+    const QString linkedId = authentication->LoggedUser().Id();
+    Await(SettingsGraphics::Open());
+    Tap("signOut");
+    Tap("confirmationButton");
+    RunUntil([&] { return CanTap("signIn"); }, "the guest's row");
+    EXPECT_TRUE(authentication->HasRequestedLogout());
+    EXPECT_FALSE(Get<ICloudSaveService>()->IsLoggedIn());
+
+    Tap("signIn");
+    RunUntil([&] { return CanTap("okButton"); }, "the word that the link worked");
+    EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("cloudsave_success_description"));
+    Tap("okButton");
+    RunUntil([&] { return !flow->IsInTransition() && flow->GetCurrentScreenName() == Screens::MainMenu; },
+             "the main menu");
+    Settle();
+    EXPECT_FALSE(flow->IsPopupOpen(Screens::SettingsPopup));
+    EXPECT_TRUE(Get<ICloudSaveService>()->IsLoggedIn());
+    EXPECT_EQ(authentication->LoggedUser().Id(), linkedId) << "The games account reaches the account it had";
+    EXPECT_FALSE(touch->IsBlocked()) << qPrintable(DescribeState());
+    Await(SettingsGraphics::Open());
+    EXPECT_TRUE(Find("signOut"));
+    EXPECT_FALSE(Find("signIn"));
 }
 
 using CloudSaveSwitchedOff = GameTest;

@@ -1,9 +1,12 @@
+#include "cloud/cloudsave/ui/cloud_save_ui_manager.h"
 #include "cloud/cloudsave/ui/conflict_resolver_graphics.h"
 #include "cloud/cloudsave/ui/popup_cloud_save_exit_game_graphics.h"
+#include "content/localization/i_localization.h"
 #include "core/time/epoch.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
 #include "support/cloud_saves.h"
+#include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
@@ -36,7 +39,58 @@ void OpenConflict(GameHarness& game) {
     game.Advance(0.5);
 }
 
+// What the cloud save tells the player over the settings, from which the player links the games account.
+void ShowOverSettings(GameHarness& game, const std::function<void(CloudSaveUiManager&)>& show) {
+    ReachCampaign(game);
+    game.Tap("settingsButton");
+    game.RunUntil([&] { return game.CanTap("SettingsPopup/closeButton"); }, "the settings");
+    show(*std::make_shared<CloudSaveUiManager>(Get<ILocalization>()));
+    game.RunUntil([&] { return game.CanTap("okButton"); }, "the message");
+    game.Advance(0.5);
+}
+
 }  // namespace
+
+GALLERY_SHOT("cloud-save-linked") {
+    ShowOverSettings(game, [](CloudSaveUiManager& screens) { screens.OnAuthenticationSuccess(); });
+}
+
+GALLERY_SHOT("cloud-save-link-failed") {
+    ShowOverSettings(game, [](CloudSaveUiManager& screens) { screens.OnAuthenticationFailed(); });
+}
+
+GALLERY_SHOT("cloud-save-offline") {
+    ShowOverSettings(game, [](CloudSaveUiManager& screens) {
+        screens.OnSyncFailed(SaveSyncResult(SaveSyncResultError::NoInternet));
+    });
+}
+
+// The game links the games account by itself at start; a player who signs out goes on as a guest, whom the settings
+// offer to sign in again.
+GALLERY_SHOT("popup-settings-signed-out") {
+    ReachCampaign(game);
+    game.Tap("settingsButton");
+    game.Tap("signOut");
+    game.Tap("confirmationButton");
+    game.RunUntil([&] { return game.CanTap("signIn"); }, "the guest's row");
+    game.Advance(0.5);
+}
+
+// The settings' sign-out asks first.
+GALLERY_SHOT("cloud-save-logout-question") {
+    ReachCampaign(game);
+    GenericYesNoDialogPopupGraphics::Open("cloudsave_logout_title", "cloudsave_logout_description",
+                                          "cloudsave_logout_warning", "popup_button_yes", "popup_button_no");
+    game.RunUntil([&] { return game.CanTap("confirmationButton"); }, "the question");
+    game.Advance(0.5);
+}
+
+GALLERY_SHOT("cloud-save-logout-failed") {
+    ReachCampaign(game);
+    GenericInfoPopupGraphics::OpenUsingLocationKey("cloudsave_logout_failed_title");
+    game.RunUntil([&] { return game.CanTap("okButton"); }, "the message");
+    game.Advance(0.5);
+}
 
 // At start-up, or after linking the games account from the settings, the two saves disagree.
 GALLERY_SHOT("cloud-save-conflict") {

@@ -16,10 +16,11 @@ Task<SaveConflict> ConflictResolverGraphics::Open(SaveConflict conflict) {
                });
 }
 
-// The panels fill themselves in once the popup is up; until the player has confirmed a choice, it stays.
+// The panels fill themselves in once the popup is up, each showing the side that its scene gives it; until the
+// player has confirmed a choice, the popup stays.
 void ConflictResolverGraphics::PostOpenAnimationSetup() {
-    localSaveHolder->Setup(conflictInfo_->Local(), [this] { Choose(conflictInfo_->Local()); }, false);
-    remoteSaveHolder->Setup(conflictInfo_->Remote(), [this] { Choose(conflictInfo_->Remote()); }, true);
+    localSaveHolder->Setup(conflictInfo_->Local(), [this] { Choose(conflictInfo_->Local()); });
+    remoteSaveHolder->Setup(conflictInfo_->Remote(), [this] { Choose(conflictInfo_->Remote()); });
     Get<IScreenFlowController>()->PushBackButtonAction(this, [] { PopupExitGameGraphics::Open(); });
 }
 

@@ -1,6 +1,7 @@
 #include "cloud/cloudsave/ui/save_data_graphics.h"
 
 #include "content/localization/i_localization.h"
+#include "core/logging/i_logger.h"
 #include "core/time/epoch.h"
 #include "economy/i_credits.h"
 #include "run/character_campaign_progression_dao.h"
@@ -27,6 +28,7 @@ QString SaveDataGraphics::GetFormattedDateTime(const QDateTime& dateTime) const 
 
 // Everything is read from the save itself, which for the cloud side is the downloaded copy, not the game's own file.
 Routine SaveDataGraphics::ShowFigures(Ref<Save> saveData) {
+    if (!saveData) co_return LogError("A save panel was given no save");
     const Ref<IDatabase> database = saveData->Database(CloudDatabaseName);
     const auto runs = database ? co_await database->GetTable<ProgressionDao>() : std::vector<ProgressionDao>{};
     const int startedRuns = IProgressionManager::GetPersistedStartedRuns(runs);
