@@ -1,0 +1,145 @@
+#include "cloud/synced_pair.h"
+
+namespace vellmoor {
+namespace {
+
+using namespace CloudPlay;
+class CloudSave : public TwoDevices {
+protected:
+    // Steps until the account's cloud save holds as many runs as the game, looking twice a second.
+    void AwaitCloudRuns(GameHarness& game, const QString& account) {
+        game.RunUntil([&] {
+            game.Step(30);
+            return CloudSave(account).startedRuns == StartedRuns();
+        }, "the cloud save to hold every run begun", 180);
+    }
+};
+
+// One progress on two devices, by pointer alone. A signs in and plays; B, a new install, signs in with the same games
+// identity and takes A's progress at its first sync without being asked; both play apart; A, restarted, is offered
+// the conflict with both saves' figures side by side, takes B's and plays on with it. After A logs out and signs in
+// to another account, neither account's cloud save changes with the other's play.
+TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
+    const QDateTime start = options.now;
+    // A's player has yet to sign in to the platform's games service, so the game cannot sign in by itself.
+    a.gamesIdentity = "";
+    b.gamesIdentity = "alice";
+
+    a.now = start;
+    Launch(a, [&](GameHarness& game) {
+        game.IgnoreErrors("Credential is null|Error while login");
+        game.Start();
+        const auto player = GreedyPlayer(game);
+        ReachMainMenu(game, *player);
+        EXPECT_FALSE(Get<ICloudSaveService>()->IsLoggedIn());
+        Settings::Set("sign_in/games_identity", "alice");
+        SignInFromSettings(game);
+        EXPECT_TRUE(Get<ICloudSaveService>()->IsLoggedIn());
+        player->PlayRun(1);
+        AwaitCloudRuns(game, AccountOfThisLaunch());
+        KeepAccount();
+    });
+    const QString alice = AccountOf(a);
+    ASSERT_FALSE(alice.isEmpty());
+    a.gamesIdentity = "alice";
+    const SaveFigures first = CloudSave(alice);
+    ASSERT_TRUE(first.IsWhole()) << first.problem.toStdString();
+    EXPECT_GE(first.startedRuns, 1);
+
+    b.now = start.addSecs(30 * 60);
+    Launch(b, [&](GameHarness& game) {
+        Witness witness(game);
+        game.Start();
+        game.RunUntil([&] { return witness.Look(), Player::Screen() == Screens::MainMenu || !Player::TopPopup().isEmpty(); },
+                      "the end of loading");
+        const auto player = GreedyPlayer(game, 2);
+        ReachMainMenu(game, *player);
+        EXPECT_FALSE(witness.HasSeen(Screens::CloudSaveConflictPopup)) << "A new install's first sync asks nothing";
+        EXPECT_EQ(StartedRuns(), first.startedRuns);
+        KeepAccount();
+    });
+    EXPECT_EQ(AccountOf(b), alice);
+
+    // Apart: A offline, then B later and online, whose run goes to the cloud.
+    a.now = start.addSecs(60 * 60);
+    a.settings["switches/Network"] = "Offline";
+    Launch(a, [&](GameHarness& game) {
+        game.Start();
+        const auto player = GreedyPlayer(game, 3);
+        ReachMainMenu(game, *player);
+        player->PlayRun(1);
+        ReachMainMenu(game, *player);
+    });
+    a.settings.erase("switches/Network");
+    const SaveFigures aApart = LocalSave(a);
+
+    b.now = start.addSecs(90 * 60);
+    Launch(b, [&](GameHarness& game) {
+        game.Start();
+        const auto player = GreedyPlayer(game, 4);
+        ReachMainMenu(game, *player);
+        player->PlayRun(1);
+        player->PlayRun(1);
+        AwaitCloudRuns(game, alice);
+        ReachMainMenu(game, *player);
+    });
+    const SaveFigures bApart = LocalSave(b);
+    ASSERT_NE(aApart.startedRuns, bApart.startedRuns) << "The two saves cannot be told apart";
+    EXPECT_EQ(CloudSave(alice).startedRuns, bApart.startedRuns);
+
+    a.now = start.addSecs(120 * 60);
+    Launch(a, [&](GameHarness& game) {
+        game.Start();
+        const auto [local, remote] = AwaitConflict(game);
+        EXPECT_EQ(local.adventures, QString::number(aApart.startedRuns));
+        EXPECT_EQ(remote.adventures, QString::number(bApart.startedRuns));
+        EXPECT_NE(local.lastPlayed, remote.lastPlayed);
+        EXPECT_FALSE(local.progress.isEmpty());
+        ChooseSave(game, true);
+        const auto player = GreedyPlayer(game, 5);
+        ReachMainMenu(game, *player);
+        EXPECT_EQ(StartedRuns(), bApart.startedRuns);
+        EXPECT_EQ(Coins(), bApart.coins);
+    });
+    EXPECT_EQ(LocalSave(a).startedRuns, bApart.startedRuns);
+    EXPECT_TRUE(LocalSave(a).problem.isEmpty());
+
+    // Another account on A. Its play reaches its own cloud save only.
+    const QByteArray aliceSaved = server.Object(CloudSavePath(alice));
+    a.now = start.addSecs(150 * 60);
+    Launch(a, [&](GameHarness& game) {
+        game.Start();
+        const auto player = GreedyPlayer(game, 6);
+        ReachMainMenu(game, *player);
+        LogOutFromSettings(game);
+        // The platform's player changes too.
+        Settings::Set("sign_in/games_identity", "bob");
+        SignInFromSettings(game);
+        KeepAccount();
+        player->PlayRun(1);
+        AwaitCloudRuns(game, AccountOfThisLaunch());
+        ReachMainMenu(game, *player);
+    });
+    a.gamesIdentity = "bob";
+    const QString bob = AccountOf(a);
+    ASSERT_FALSE(bob.isEmpty());
+    EXPECT_NE(bob, alice);
+    EXPECT_EQ(server.Object(CloudSavePath(alice)), aliceSaved) << "Bob's play changed Alice's cloud save";
+    EXPECT_TRUE(CloudSave(bob).IsWhole());
+
+    const QByteArray bobSaved = server.Object(CloudSavePath(bob));
+    b.now = start.addSecs(180 * 60);
+    Launch(b, [&](GameHarness& game) {
+        game.Start();
+        const auto player = GreedyPlayer(game, 7);
+        ReachMainMenu(game, *player);
+        player->PlayRun(1);
+        AwaitCloudRuns(game, alice);
+    });
+    EXPECT_EQ(server.Object(CloudSavePath(bob)), bobSaved) << "Alice's play changed Bob's cloud save";
+    EXPECT_NE(server.Object(CloudSavePath(alice)), aliceSaved);
+    EXPECT_EQ(CloudSave(alice).startedRuns, LocalSave(b).startedRuns);
+}
+
+}  // namespace
+}  // namespace vellmoor
