@@ -72,14 +72,22 @@ TEST_F(SettingsPopup, AnOfflineRestoreSaysSoAndGivesTheSettingsBack) {
 
 TEST_F(SettingsPopup, FollowsTheSignedInPlayerAndCopiesTheBareId) {
     struct Account : IAuthenticationService {
-        bool IsAuthenticated() const override { return true; }
         UserInfo LoggedUser() const override { return user; }
-        UserInfo user{"first"};
+        bool IsLoggedIn() const override { return true; }
+        bool IsAnonymous() const override { return false; }
+        bool IsAuthenticated() const override { return true; }
+        bool Logout(bool) override { return false; }
+        bool HasRequestedLogout() const override { return false; }
+        Task<bool> LoginWith(std::type_index, Ref<IAuthenticationParameters>, bool) override { return {}; }
+        bool IsProviderLinkedWith(std::type_index) const override { return true; }
+        Task<> DeleteUserWith(std::type_index, Ref<IAuthenticationParameters>) override { return {}; }
+        static UserInfo Named(const QString& id) { return {CloudSignIn::User{.id = id}}; }
+        UserInfo user = Named("first");
     };
     const auto account = std::make_shared<Account>();
     GameServices::RegisterService<IAuthenticationService>(account);
     Await(SettingsGraphics::Open());
-    account->OnLoginStateChanged(account->user = {"second"});
+    account->OnLoginStateChanged(account->user = Account::Named("second"));
     EXPECT_EQ(Find<Label>("idLabel")->Text(), "Player ID: second");
     Tap("playerIdButton");
     EXPECT_EQ(Device::ClipboardText(), "second");

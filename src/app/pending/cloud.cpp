@@ -7,8 +7,15 @@ namespace vellmoor {
 template <>
 Ref<IAuthenticationService> StandInFor() {
     struct Idle : IAuthenticationService {
-        bool IsAuthenticated() const override { return false; }
         UserInfo LoggedUser() const override { return {}; }
+        bool IsLoggedIn() const override { return false; }
+        bool IsAnonymous() const override { return false; }
+        bool IsAuthenticated() const override { return false; }
+        bool Logout(bool) override { return false; }
+        bool HasRequestedLogout() const override { return true; }
+        Task<bool> LoginWith(std::type_index, Ref<IAuthenticationParameters>, bool) override { return {}; }
+        bool IsProviderLinkedWith(std::type_index) const override { return false; }
+        Task<> DeleteUserWith(std::type_index, Ref<IAuthenticationParameters>) override { return {}; }
     };
     return std::make_shared<Idle>();
 }

@@ -6,7 +6,7 @@
 namespace vellmoor {
 
 NAMED_ENUM(OutsideService, Network, ServerTime, RemoteConfig, FileStore, Analytics, Attribution, CrashReports, SignIn,
-           Ads, Billing, Review, Notifications, IssueTracker);
+           Ads, Billing, Review, Notifications, IssueTracker, GamesSignIn);
 NAMED_ENUM(ServiceMode, Working, Offline, Stall, Failure);
 
 class OutsideServiceError : public Error {

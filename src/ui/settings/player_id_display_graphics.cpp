@@ -42,7 +42,7 @@ void PlayerIdDisplayGraphics::Setup() {
 
 Routine PlayerIdDisplayGraphics::RefreshId() {
     co_await UntilRegistered<IAuthenticationService>();
-    playerId_ = Get<IAuthenticationService>()->LoggedUser().Id;
+    playerId_ = Get<IAuthenticationService>()->LoggedUser().Id();
     playerIdLabel->SetKey("settings_player_id", playerId_);
     playerIdButton->setVisible(!playerId_.isEmpty());
 }
