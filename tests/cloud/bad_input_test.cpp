@@ -56,7 +56,7 @@ TEST_F(CloudSaveBadInput, AStoreThatFailsStallsOrHandsBackABadFileLosesNothing) 
             game.IgnoreErrors("Remote Database|Storage|FileStore|GET .* failed|HEAD .* failed|larger than|database");
             Witness witness(game);
             game.Start();
-            ReachMainMenu(game, *GreedyPlayer(game));
+            ReachCampaign(game, *GreedyPlayer(game));
             EXPECT_EQ(Coins(), kCoinsOfA);
             MakeProgress(game, kCoinsOfA + 1);
             Get<ICloudSaveService>()->UploadLocalSave(0);
@@ -76,12 +76,12 @@ TEST_F(CloudSaveBadInput, AStoreThatFailsStallsOrHandsBackABadFileLosesNothing) 
             Witness witness(game);
             game.Start();
             const qsizetype uploads = Uploads(game);
-            ReachMainMenu(game, *GreedyPlayer(game));
+            ReachCampaign(game, *GreedyPlayer(game));
             AwaitUploadAfter(game, uploads);
             EXPECT_EQ(Coins(), kCoinsOfA + 1);
             Keep("asked", witness.HasSeen(Screens::CloudSaveConflictPopup));
         });
-        EXPECT_EQ(CloudSave(account).coins, kCoinsOfA + 1);
+        EXPECT_EQ(CloudCopy(account).coins, kCoinsOfA + 1);
         ExpectNothingLost(QString(row.name) + ", and the store working again");
     }
 }
@@ -92,7 +92,7 @@ TEST_F(CloudSaveBadInput, ASaveLargerThanADownloadTakesIsUploadedButNeverReplace
     PreparePair();
     Launch(b, [&](GameHarness& game) {
         game.Start();
-        ReachMainMenu(game, *GreedyPlayer(game));
+        ReachCampaign(game, *GreedyPlayer(game));
         const qsizetype uploads = Uploads(game);
         Get<IPersistentData>()->SetValue("ballast", QString(kLargestDownload + 100'000, 'b'));
         MakeProgress(game, kCoinsOfB + 1);
@@ -101,14 +101,14 @@ TEST_F(CloudSaveBadInput, ASaveLargerThanADownloadTakesIsUploadedButNeverReplace
     });
     const QByteArray large = server.Object(CloudSavePath(account));
     EXPECT_GT(large.size(), kLargestDownload);
-    EXPECT_EQ(CloudSave(account).coins, kCoinsOfB + 1);
+    EXPECT_EQ(CloudCopy(account).coins, kCoinsOfB + 1);
 
     a.now = b.now.addSecs(60);
     Launch(a, [&](GameHarness& game) {
         game.IgnoreErrors("Remote Database|Storage|larger than");
         Witness witness(game);
         game.Start();
-        ReachMainMenu(game, *GreedyPlayer(game));
+        ReachCampaign(game, *GreedyPlayer(game));
         EXPECT_EQ(Coins(), kCoinsOfA);
         MakeProgress(game, kCoinsOfA + 1);
         Get<ICloudSaveService>()->UploadLocalSave(0);
@@ -129,7 +129,7 @@ TEST_F(CloudSaveBadInput, AConflictThatCannotBeOfferedKeepsEveryUploadBack) {
         game.RunUntil([&] { return Get<ICloudSaveService>() && Get<ICloudSaveService>()->HasPendingConflict(); },
                       "the conflict to be found");
         OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
-        ReachMainMenu(game, *GreedyPlayer(game));
+        ReachCampaign(game, *GreedyPlayer(game));
         EXPECT_TRUE(Get<ICloudSaveService>()->HasPendingConflict());
         MakeProgress(game, kCoinsOfA + 1);
         Get<ICloudSaveService>()->UploadLocalSave(0);
@@ -155,7 +155,7 @@ TEST_F(CloudSaveBadInput, ASignInThatFailsMidwayChangesNothingAndALaterOneAsks) 
         game.Start();
         AwaitLogged(game, "Trying to login with provider");
         OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Failure);
-        ReachMainMenu(game, *GreedyPlayer(game));
+        ReachCampaign(game, *GreedyPlayer(game));
         EXPECT_FALSE(Get<ICloudSaveService>()->IsLoggedIn());
         EXPECT_NE(Coins(), kCoinsOfB);
         OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Working);
@@ -170,7 +170,7 @@ TEST_F(CloudSaveBadInput, ASignInThatFailsMidwayChangesNothingAndALaterOneAsks) 
         game.Start();
         AwaitConflict(game);
         ChooseSave(game, false);
-        ReachMainMenu(game, *GreedyPlayer(game));
+        ReachCampaign(game, *GreedyPlayer(game));
         EXPECT_EQ(Coins(), 3333);
     });
     EXPECT_TRUE(ReadSave(folder.filePath("c/CloudData.db")).IsWhole());
@@ -187,7 +187,7 @@ TEST_F(CloudSaveBadInput, ALogoutAndASignInToAnotherAccountThatCannotSyncUploads
         AwaitConflict(game);
         Keep("asked", true);
         ChooseSave(game, false);
-        ReachMainMenu(game, *GreedyPlayer(game));
+        ReachCampaign(game, *GreedyPlayer(game));
         const qsizetype uploads = Uploads(game);
         game.Advance(12);
         EXPECT_GT(Uploads(game), uploads) << "The local save chosen is uploaded";
@@ -219,7 +219,7 @@ TEST_F(CloudSaveBadInput, OneAccountsCloudSaveIsOutOfReachOfAnothersSignIn) {
     Install mallory{.name = "m", .gamesIdentity = "mallory", .now = a.now};
     Launch(mallory, [&](GameHarness& game) {
         game.Start();
-        ReachMainMenu(game, *GreedyPlayer(game));
+        ReachCampaign(game, *GreedyPlayer(game));
         EXPECT_TRUE(Get<ICloudSaveService>()->IsLoggedIn());
         EXPECT_NE(Coins(), kCoinsOfB);
         const qsizetype uploads = Uploads(game);
@@ -232,7 +232,7 @@ TEST_F(CloudSaveBadInput, OneAccountsCloudSaveIsOutOfReachOfAnothersSignIn) {
     const QString other = AccountOf(mallory);
     EXPECT_NE(other, account);
     EXPECT_EQ(server.Object(CloudSavePath(account)), cloudOfB);
-    EXPECT_EQ(CloudSave(other).coins, 6666);
+    EXPECT_EQ(CloudCopy(other).coins, 6666);
     const QFileInfo session(folder.filePath("m/sign-in.json"));
     ASSERT_TRUE(session.exists());
     EXPECT_EQ(session.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),

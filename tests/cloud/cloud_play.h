@@ -48,12 +48,23 @@ private:
     Harness& game_;
 };
 
-// From the start of the game, through the loading, the consent and whatever else comes, to the main menu taking taps.
-// Nothing the player is asked about the cloud save is answered here: a conflict popup stops it.
-inline void ReachMainMenu(GameHarness& game, Player& player) {
+// On the main menu or the campaign screen, taking taps, with no popup over it.
+inline bool IsAtRest(GameHarness& game) {
+    const QString screen = Player::Screen();
+    return (screen == Screens::MainMenu || screen == Screens::WorldSelector) && Player::TopPopup().isEmpty() &&
+           game.CanTap("settingsButton");
+}
+
+// From the start of the game, through the loading, the consent and whatever else comes, to the campaign screen taking
+// taps. Nothing the player is asked about the cloud save is answered here: a conflict popup stops it.
+inline void ReachCampaign(GameHarness& game, Player& player) {
+    // The screen goes on showing what is new for a while after it first takes a tap.
+    constexpr int kQuietLooks = 10;
+    int quietLooks = 0;
     player.PlayUntil([&] {
         if (IsShown(Screens::CloudSaveConflictPopup)) throw Error("The player is asked which save to keep");
-        return Player::Screen() == Screens::MainMenu && Player::TopPopup().isEmpty() && game.CanTap("settingsButton");
+        const bool isThere = Player::Screen() == Screens::WorldSelector && game.CanTap("startAdventureButton");
+        return (quietLooks = isThere ? quietLooks + 1 : 0) > kQuietLooks;
     });
 }
 
@@ -74,7 +85,7 @@ inline void AwaitUploadAfter(GameHarness& game, qsizetype uploadsBefore) {
     AwaitLogged(game, "Finished uploading 'CloudDatabase'", uploadsBefore + 1);
 }
 
-// The settings popup, from the main menu.
+// The settings popup, from the main menu or the campaign screen.
 inline void OpenSettings(GameHarness& game) {
     game.Tap("settingsButton");
     game.RunUntil([&] { return Player::TopPopup() == Screens::SettingsPopup && !game.Find("LoadingOverlay"); },

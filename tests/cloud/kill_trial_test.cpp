@@ -34,7 +34,7 @@ void PlayUpTo(GameHarness& game, Transfer transfer) {
             return;
         case Transfer::Upload:
             game.Start();
-            ReachMainMenu(game, *GreedyPlayer(game));
+            ReachCampaign(game, *GreedyPlayer(game));
             MakeProgress(game, 2223);
             Get<ICloudSaveService>()->UploadLocalSave(0);
             return;
@@ -60,11 +60,11 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
         Launch(device, [&](GameHarness& game) {
             PlayUpTo(game, transfer);
             int frames = 0;
-            const QString end = transfer == Transfer::Download   ? kDownloadEnded
-                                : transfer == Transfer::Upload   ? kUploadEnded
-                                                                 : "";
+            const QString end = transfer == Transfer::Download ? kDownloadEnded
+                                : transfer == Transfer::Upload ? kUploadEnded
+                                                               : "";
             if (end.isEmpty()) {
-                for (; Player::Screen() != Screens::MainMenu || !game.CanTap("settingsButton"); ++frames) game.Step();
+                for (; !IsAtRest(game); ++frames) game.Step();
                 Keep("asked", true);
             } else {
                 for (; game.Logged(end).isEmpty(); ++frames) game.Step();
@@ -80,7 +80,8 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
     for (int kill = 0; kill < kills; ++kill) {
         const auto transfer = static_cast<Transfer>(kill % 3);
         const int frames = std::uniform_int_distribution(0, span[transfer] + 5)(random);
-        SCOPED_TRACE(QString("kill %1: %2 frames into transfer %3").arg(kill).arg(frames).arg(int(transfer)).toStdString());
+        SCOPED_TRACE(
+            QString("kill %1: %2 frames into transfer %3").arg(kill).arg(frames).arg(int(transfer)).toStdString());
         Restore("pair");
         if (transfer == Transfer::Download) server.SetFault(Fault::Slow, "GET");
         Install& victim = transfer == Transfer::Upload ? b : a;
@@ -88,14 +89,16 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
             game.IgnoreErrors(".");
             PlayUpTo(game, transfer);
             Keep("asked", transfer == Transfer::Overwrite);
-            const qsizetype before = game.Logged(transfer == Transfer::Upload ? kUploadStarted : kDownloadStarted).size();
+            const qsizetype before =
+                game.Logged(transfer == Transfer::Upload ? kUploadStarted : kDownloadStarted).size();
             game.Step(frames);
-            const bool started =
-                transfer == Transfer::Overwrite ||
-                game.Logged(transfer == Transfer::Upload ? kUploadStarted : kDownloadStarted).size() >= std::max<qsizetype>(before, 1);
-            const bool ended = transfer == Transfer::Overwrite
-                                   ? Player::Screen() == Screens::MainMenu
-                                   : !game.Logged(transfer == Transfer::Upload ? kUploadEnded : kDownloadEnded).isEmpty();
+            const bool started = transfer == Transfer::Overwrite ||
+                                 game.Logged(transfer == Transfer::Upload ? kUploadStarted : kDownloadStarted).size() >=
+                                     std::max<qsizetype>(before, 1);
+            const bool ended =
+                transfer == Transfer::Overwrite
+                    ? IsAtRest(game)
+                    : !game.Logged(transfer == Transfer::Upload ? kUploadEnded : kDownloadEnded).isEmpty();
             Keep("cut", started && !ended);
             raise(SIGKILL);
         });
@@ -108,7 +111,7 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
         const double before = transfer == Transfer::Upload ? kCoinsOfB : kCoinsOfA;
         const double after = transfer == Transfer::Upload ? 2223 : kCoinsOfB;
         const SaveFigures local = LocalSave(victim);
-        const SaveFigures cloud = CloudSave(account);
+        const SaveFigures cloud = CloudCopy(account);
         checked += 2;
         EXPECT_TRUE(local.IsWhole()) << local.problem.toStdString();
         EXPECT_TRUE(cloud.IsWhole()) << cloud.problem.toStdString();
@@ -120,17 +123,18 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
         Launch(victim, [&](GameHarness& game) {
             Witness witness(game);
             game.Start();
-            game.RunUntil([&] {
-                witness.Look();
-                return IsShown(Screens::CloudSaveConflictPopup) ||
-                       (Player::Screen() == Screens::MainMenu && game.CanTap("settingsButton"));
-            }, "the main menu or the choice");
+            game.RunUntil(
+                [&] {
+                    witness.Look();
+                    return IsShown(Screens::CloudSaveConflictPopup) || IsAtRest(game);
+                },
+                "the main menu or the choice");
             if (IsShown(Screens::CloudSaveConflictPopup)) {
                 AwaitConflict(game);
                 Keep("asked", true);
                 ChooseSave(game, true);
             }
-            ReachMainMenu(game, *GreedyPlayer(game));
+            ReachCampaign(game, *GreedyPlayer(game));
             Keep("coins", Coins());
         });
         const double coins = Kept("coins").toDouble();
@@ -144,10 +148,11 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
     RecordProperty("downloads_cut", cut[0]);
     RecordProperty("rewrites_cut", cut[1]);
     RecordProperty("uploads_cut", cut[2]);
-    std::printf("Cloud kills: %d (download %d, %d cut; rewrite %d, %d cut; upload %d, %d cut); %d saves checked, "
-                "%d lost; spans %d/%d/%d frames\n",
-                kills, killed[0], cut[0], killed[1], cut[1], killed[2], cut[2], checked, lost,
-                span[Transfer::Download], span[Transfer::Overwrite], span[Transfer::Upload]);
+    std::printf(
+        "Cloud kills: %d (download %d, %d cut; rewrite %d, %d cut; upload %d, %d cut); %d saves checked, "
+        "%d lost; spans %d/%d/%d frames\n",
+        kills, killed[0], cut[0], killed[1], cut[1], killed[2], cut[2], checked, lost, span[Transfer::Download],
+        span[Transfer::Overwrite], span[Transfer::Upload]);
     EXPECT_EQ(lost, 0);
 }
 

@@ -40,7 +40,7 @@ protected:
         a.now = start;
         Launch(a, [&](GameHarness& game) {
             game.Start();
-            CloudPlay::ReachMainMenu(game, *CloudPlay::GreedyPlayer(game));
+            CloudPlay::ReachCampaign(game, *CloudPlay::GreedyPlayer(game));
             ASSERT_TRUE(Get<ICloudSaveService>()->IsLoggedIn()) << "The games identity signs in by itself at start";
             const qsizetype uploads = CloudPlay::Uploads(game);
             MakeProgress(game, kCoinsOfA);
@@ -52,7 +52,7 @@ protected:
         b.now = start.addSecs(30 * 60);
         Launch(b, [&](GameHarness& game) {
             game.Start();
-            CloudPlay::ReachMainMenu(game, *CloudPlay::GreedyPlayer(game));
+            CloudPlay::ReachCampaign(game, *CloudPlay::GreedyPlayer(game));
             EXPECT_EQ(Coins(), kCoinsOfA) << "B did not take A's progress";
             const qsizetype uploads = CloudPlay::Uploads(game);
             MakeProgress(game, kCoinsOfB);
@@ -60,8 +60,8 @@ protected:
             CloudPlay::AwaitUploadAfter(game, uploads);
         });
         cloudOfB = server.Object(CloudSavePath(account));
-        ASSERT_TRUE(CloudSave(account).IsWhole());
-        ASSERT_EQ(CloudSave(account).coins, kCoinsOfB);
+        ASSERT_TRUE(CloudCopy(account).IsWhole());
+        ASSERT_EQ(CloudCopy(account).coins, kCoinsOfB);
         ASSERT_EQ(LocalSave(a).coins, kCoinsOfA);
         a.now = b.now = start.addSecs(60 * 60);
         Snapshot("pair");
@@ -75,7 +75,7 @@ protected:
             const SaveFigures local = LocalSave(*device);
             EXPECT_TRUE(local.IsWhole()) << device->name.toStdString() << ": " << local.problem.toStdString();
         }
-        const SaveFigures cloud = CloudSave(account);
+        const SaveFigures cloud = CloudCopy(account);
         EXPECT_TRUE(cloud.IsWhole()) << cloud.problem.toStdString();
         const QString metadataGuid = server.ObjectMetadata(CloudSavePath(account)).value("guid");
         EXPECT_TRUE(metadataGuid == cloud.guid || metadataGuid == ReadSaveBytes(cloudOfB).guid)

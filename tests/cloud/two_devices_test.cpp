@@ -8,10 +8,12 @@ class CloudSave : public TwoDevices {
 protected:
     // Steps until the account's cloud save holds as many runs as the game, looking twice a second.
     void AwaitCloudRuns(GameHarness& game, const QString& account) {
-        game.RunUntil([&] {
-            game.Step(30);
-            return CloudSave(account).startedRuns == StartedRuns();
-        }, "the cloud save to hold every run begun", 180);
+        game.RunUntil(
+            [&] {
+                game.Step(30);
+                return CloudCopy(account).startedRuns == StartedRuns();
+            },
+            "the cloud save to hold every run begun", 180);
     }
 };
 
@@ -30,7 +32,7 @@ TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
         game.IgnoreErrors("Credential is null|Error while login");
         game.Start();
         const auto player = GreedyPlayer(game);
-        ReachMainMenu(game, *player);
+        ReachCampaign(game, *player);
         EXPECT_FALSE(Get<ICloudSaveService>()->IsLoggedIn());
         Settings::Set("sign_in/games_identity", "alice");
         SignInFromSettings(game);
@@ -42,19 +44,15 @@ TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
     const QString alice = AccountOf(a);
     ASSERT_FALSE(alice.isEmpty());
     a.gamesIdentity = "alice";
-    const SaveFigures first = CloudSave(alice);
+    const SaveFigures first = CloudCopy(alice);
     ASSERT_TRUE(first.IsWhole()) << first.problem.toStdString();
     EXPECT_GE(first.startedRuns, 1);
 
     b.now = start.addSecs(30 * 60);
     Launch(b, [&](GameHarness& game) {
-        Witness witness(game);
         game.Start();
-        game.RunUntil([&] { return witness.Look(), Player::Screen() == Screens::MainMenu || !Player::TopPopup().isEmpty(); },
-                      "the end of loading");
-        const auto player = GreedyPlayer(game, 2);
-        ReachMainMenu(game, *player);
-        EXPECT_FALSE(witness.HasSeen(Screens::CloudSaveConflictPopup)) << "A new install's first sync asks nothing";
+        // Stops at a conflict popup: a new install's first sync asks nothing.
+        ReachCampaign(game, *GreedyPlayer(game, 2));
         EXPECT_EQ(StartedRuns(), first.startedRuns);
         KeepAccount();
     });
@@ -66,9 +64,9 @@ TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
     Launch(a, [&](GameHarness& game) {
         game.Start();
         const auto player = GreedyPlayer(game, 3);
-        ReachMainMenu(game, *player);
+        ReachCampaign(game, *player);
         player->PlayRun(1);
-        ReachMainMenu(game, *player);
+        ReachCampaign(game, *player);
     });
     a.settings.erase("switches/Network");
     const SaveFigures aApart = LocalSave(a);
@@ -77,15 +75,15 @@ TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
     Launch(b, [&](GameHarness& game) {
         game.Start();
         const auto player = GreedyPlayer(game, 4);
-        ReachMainMenu(game, *player);
+        ReachCampaign(game, *player);
         player->PlayRun(1);
         player->PlayRun(1);
         AwaitCloudRuns(game, alice);
-        ReachMainMenu(game, *player);
+        ReachCampaign(game, *player);
     });
     const SaveFigures bApart = LocalSave(b);
     ASSERT_NE(aApart.startedRuns, bApart.startedRuns) << "The two saves cannot be told apart";
-    EXPECT_EQ(CloudSave(alice).startedRuns, bApart.startedRuns);
+    EXPECT_EQ(CloudCopy(alice).startedRuns, bApart.startedRuns);
 
     a.now = start.addSecs(120 * 60);
     Launch(a, [&](GameHarness& game) {
@@ -97,7 +95,7 @@ TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
         EXPECT_FALSE(local.progress.isEmpty());
         ChooseSave(game, true);
         const auto player = GreedyPlayer(game, 5);
-        ReachMainMenu(game, *player);
+        ReachCampaign(game, *player);
         EXPECT_EQ(StartedRuns(), bApart.startedRuns);
         EXPECT_EQ(Coins(), bApart.coins);
     });
@@ -110,7 +108,7 @@ TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
     Launch(a, [&](GameHarness& game) {
         game.Start();
         const auto player = GreedyPlayer(game, 6);
-        ReachMainMenu(game, *player);
+        ReachCampaign(game, *player);
         LogOutFromSettings(game);
         // The platform's player changes too.
         Settings::Set("sign_in/games_identity", "bob");
@@ -118,27 +116,27 @@ TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
         KeepAccount();
         player->PlayRun(1);
         AwaitCloudRuns(game, AccountOfThisLaunch());
-        ReachMainMenu(game, *player);
+        ReachCampaign(game, *player);
     });
     a.gamesIdentity = "bob";
     const QString bob = AccountOf(a);
     ASSERT_FALSE(bob.isEmpty());
     EXPECT_NE(bob, alice);
     EXPECT_EQ(server.Object(CloudSavePath(alice)), aliceSaved) << "Bob's play changed Alice's cloud save";
-    EXPECT_TRUE(CloudSave(bob).IsWhole());
+    EXPECT_TRUE(CloudCopy(bob).IsWhole());
 
     const QByteArray bobSaved = server.Object(CloudSavePath(bob));
     b.now = start.addSecs(180 * 60);
     Launch(b, [&](GameHarness& game) {
         game.Start();
         const auto player = GreedyPlayer(game, 7);
-        ReachMainMenu(game, *player);
+        ReachCampaign(game, *player);
         player->PlayRun(1);
         AwaitCloudRuns(game, alice);
     });
     EXPECT_EQ(server.Object(CloudSavePath(bob)), bobSaved) << "Alice's play changed Bob's cloud save";
     EXPECT_NE(server.Object(CloudSavePath(alice)), aliceSaved);
-    EXPECT_EQ(CloudSave(alice).startedRuns, LocalSave(b).startedRuns);
+    EXPECT_EQ(CloudCopy(alice).startedRuns, LocalSave(b).startedRuns);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace {
 QByteArray SettingsFile(const std::map<QString, QString>& settings) {
     std::map<QString, QStringList> sections;
     for (const auto& [key, value] : settings) {
-        sections[key.section('/', 0, 0)] << key.section('/', 1) + '=' + (value.contains(';') ? '"' + value + '"' : value);
+        sections[key.section('/', 0, 0)] << key.section('/', 1) + '=' +
+                                                (value.contains(';') ? '"' + value + '"' : value);
     }
     QString text;
     for (const auto& [section, lines] : sections) text += '[' + section + "]\n" + lines.join('\n') + "\n\n";
@@ -71,9 +72,20 @@ SaveFigures ReadStoredSave(const WebDavServer& server, const QString& path) {
     return ReadSave(copy);
 }
 
+// Linked rather than copied: nothing writes there, and the archives are large.
+void ServeDownloads(const WebDavServer& server) {
+    const QDir programs = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir();
+    const QString shipped =
+        programs.filePath(programs.exists("share/vellmoor") ? "share/vellmoor" : "../share/vellmoor");
+    for (const QFileInfo& entry : QDir(shipped + "/store").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile::link(entry.filePath(), server.Root() + '/' + entry.fileName());
+    }
+}
+
 void ReplaceFolder(const QString& from, const QString& to) {
     QDir(to).removeRecursively();
     QDir().mkpath(to);
+    if (!QFileInfo(from).isDir()) return;
     QDirIterator entries(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QFileInfo entry(entries.next());

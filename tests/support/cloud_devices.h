@@ -44,6 +44,9 @@ SaveFigures ReadStoredSave(const WebDavServer& server, const QString& path);
 // its own lines.
 void WriteDeviceSettings(const QString& dataFolder, const Install& device, const WebDavServer& server);
 
+// Lets the server hand out the downloads that ship with the game, as the file store of a real install does.
+void ServeDownloads(const WebDavServer& server);
+
 // Copies a folder and all it holds in place of another, which is emptied first.
 void ReplaceFolder(const QString& from, const QString& to);
 

@@ -12,7 +12,10 @@ namespace vellmoor {
 // a real start of the game in a process of its own, on the device's data folder, with the device's settings.
 class TwoDevices : public KillTest {
 protected:
-    TwoDevices() { a.now = b.now = options.now; }
+    TwoDevices() {
+        a.now = b.now = options.now;
+        ServeDownloads(server);
+    }
 
     // The launches from now on are of that device, at its clock.
     void UseDevice(Install& device) {
@@ -36,9 +39,11 @@ protected:
     }
 
     // The device's own synced save.
-    SaveFigures LocalSave(const Install& device) const { return ReadSave(folder.filePath(device.name + "/CloudData.db")); }
+    SaveFigures LocalSave(const Install& device) const {
+        return ReadSave(folder.filePath(device.name + "/CloudData.db"));
+    }
     // The account's copy in the store.
-    SaveFigures CloudSave(const QString& accountId) const { return ReadStoredSave(server, CloudSavePath(accountId)); }
+    SaveFigures CloudCopy(const QString& accountId) const { return ReadStoredSave(server, CloudSavePath(accountId)); }
 
     // In a launch: keeps the account that the device is signed in to now, for AccountOf.
     void KeepAccount() { Keep("account", Get<IAuthenticationService>()->LoggedUser().Id()); }
@@ -50,15 +55,23 @@ protected:
         return QJsonDocument::fromJson(file.readAll()).object().value("account").toString();
     }
 
-    // Keeps both devices' data folders and everything in the store under a name, to go back to as often as a test
-    // wants: each case of a table from the same two synced devices.
+    // Keeps both devices' data folders and the store's accounts and saves under a name, to go back to as often as a
+    // test wants: each case of a table from the same two synced devices.
     void Snapshot(const QString& name) {
-        for (const Install* device : {&a, &b}) ReplaceFolder(folder.filePath(device->name), SnapshotFolder(name, device->name));
-        ReplaceFolder(server.Root(), SnapshotFolder(name, "store"));
+        for (const Install* device : {&a, &b}) {
+            ReplaceFolder(folder.filePath(device->name), SnapshotFolder(name, device->name));
+        }
+        for (const QString part : {"accounts", "user"}) {
+            ReplaceFolder(server.Root() + '/' + part, SnapshotFolder(name, part));
+        }
     }
     void Restore(const QString& name) {
-        for (const Install* device : {&a, &b}) ReplaceFolder(SnapshotFolder(name, device->name), folder.filePath(device->name));
-        ReplaceFolder(SnapshotFolder(name, "store"), server.Root());
+        for (const Install* device : {&a, &b}) {
+            ReplaceFolder(SnapshotFolder(name, device->name), folder.filePath(device->name));
+        }
+        for (const QString part : {"accounts", "user"}) {
+            ReplaceFolder(SnapshotFolder(name, part), server.Root() + '/' + part);
+        }
         server.ClearFaults();
     }
 

@@ -9,10 +9,10 @@
 #include "idle/i_patrol_earnings_service.h"
 #include "platform/async/time.h"
 #include "platform/system/diagnostics.h"
+#include "platform/system/log.h"
 #include "playtest/subcommand.h"
 #include "quests/i_feature_unlock_service.h"
 #include "run/i_progression_manager.h"
-#include "platform/system/log.h"
 #include "support/cloud_devices.h"
 #include "support/flaky_store.h"
 #include "support/player/campaign.h"
@@ -61,6 +61,7 @@ void RunMonkey(Invocation& invocation) {
         if (invocation.options.dataFolder.isEmpty()) invocation.options.dataFolder = scratch.filePath("data");
         QDir().mkpath(invocation.options.dataFolder);
         server.emplace();
+        ServeDownloads(*server);
         WriteDeviceSettings(invocation.options.dataFolder, {.name = "monkey", .gamesIdentity = "monkey"}, *server);
     }
     GameHarness game(invocation.options);
@@ -73,7 +74,7 @@ void RunMonkey(Invocation& invocation) {
         monkey.betweenActions = [&] { store->Shake(); };
         // A store that refuses or stalls is logged as an error by the storage client and the sync; so is an upload
         // that the sync holds back until it has read the cloud save again. Nothing else of theirs may be.
-        game.IgnoreErrors("^\\[Storage\\]|Tried to upload before completing a successful save sync");
+        game.IgnoreErrors("\\[Storage\\]|Tried to upload before completing a successful save sync");
         Log::OnMessage().Subscribe(counting, [&](LogLevel, const QString& line) {
             cloud.uploads += line.contains("Finished uploading 'CloudDatabase'");
             cloud.downloads += line.contains("Finished downloading 'CloudDatabase'");
