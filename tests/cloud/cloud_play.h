@@ -87,6 +87,7 @@ inline void AwaitUploadAfter(GameHarness& game, qsizetype uploadsBefore) {
 
 // The settings popup, from the main menu or the campaign screen.
 inline void OpenSettings(GameHarness& game) {
+    if (Player::TopPopup() == Screens::SettingsPopup) return;
     game.Tap("settingsButton");
     game.RunUntil([&] { return Player::TopPopup() == Screens::SettingsPopup && !game.Find("LoadingOverlay"); },
                   "the settings");

@@ -89,17 +89,14 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
             game.IgnoreErrors(".");
             PlayUpTo(game, transfer);
             Keep("asked", transfer == Transfer::Overwrite);
-            const qsizetype before =
-                game.Logged(transfer == Transfer::Upload ? kUploadStarted : kDownloadStarted).size();
             game.Step(frames);
-            const bool started = transfer == Transfer::Overwrite ||
-                                 game.Logged(transfer == Transfer::Upload ? kUploadStarted : kDownloadStarted).size() >=
-                                     std::max<qsizetype>(before, 1);
-            const bool ended =
-                transfer == Transfer::Overwrite
-                    ? IsAtRest(game)
-                    : !game.Logged(transfer == Transfer::Upload ? kUploadEnded : kDownloadEnded).isEmpty();
-            Keep("cut", started && !ended);
+            // Cut: begun and not ended when the kill comes.
+            const auto inFlight = [&](const char* started, const char* ended) {
+                return game.Logged(started).size() > game.Logged(ended).size();
+            };
+            Keep("cut", transfer == Transfer::Download ? inFlight(kDownloadStarted, kDownloadEnded)
+                        : transfer == Transfer::Upload ? inFlight(kUploadStarted, kUploadEnded)
+                                                       : !IsAtRest(game));
             raise(SIGKILL);
         });
         ASSERT_EQ(code, 128 + SIGKILL) << "The game was not killed";
@@ -130,6 +127,7 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
                 },
                 "the main menu or the choice");
             if (IsShown(Screens::CloudSaveConflictPopup)) {
+                EXPECT_NE(transfer, Transfer::Upload) << "B was asked about its own save";
                 AwaitConflict(game);
                 Keep("asked", true);
                 ChooseSave(game, true);
@@ -139,7 +137,9 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
         });
         const double coins = Kept("coins").toDouble();
         checked += 1;
-        const bool isWhole = LocalSave(victim).IsWhole() && (coins == before || coins == after);
+        // A, asked again where the kill came before the choice was carried out, ends with B's save.
+        const bool isWhole = LocalSave(victim).IsWhole() &&
+                             (transfer == Transfer::Upload ? coins == before || coins == after : coins == after);
         lost += !isWhole;
         EXPECT_TRUE(isWhole) << coins;
         ExpectNothingLost("after the restart");
