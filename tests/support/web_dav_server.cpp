@@ -22,7 +22,7 @@ http {
     client_body_temp_path temp; proxy_temp_path temp; fastcgi_temp_path temp; uwsgi_temp_path temp; scgi_temp_path temp;
     server {
         listen 127.0.0.1:%1;
-        location / { root root; dav_methods PUT DELETE MKCOL; }
+        location / { root root; dav_methods PUT DELETE MKCOL MOVE; }
         location /slow/ { alias root/; limit_rate 100k; }
     }
 })";
