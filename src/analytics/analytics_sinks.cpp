@@ -1,11 +1,14 @@
 #include "analytics/analytics_sinks.h"
 
+#include <QScopeGuard>
+
 #include "content/remote_config/cloud_services_initializer.h"
 #include "core/build_config.h"
 #include "core/logging/i_logger.h"
 #include "platform/async/time.h"
 #include "platform/services/cloud_sdk.h"
 #include "platform/services/outside_services.h"
+#include "platform/services/sign_in.h"
 #include "platform/system/log.h"
 
 namespace vellmoor {
@@ -13,6 +16,7 @@ namespace {
 
 constexpr PackageLogTags kTag = PackageLogTags::Analytics;
 constexpr std::size_t kMaxHeldCalls = 1000;
+constexpr double kInitializationPollSeconds = 0.5;
 constexpr double kUserIdPatienceSeconds = 30;
 
 QJsonValue ValueOf(const AnalyticsParameter& parameter) {
@@ -47,9 +51,7 @@ Task<> CloudAnalytics::SignIn() {
         LogError("The anonymous sign-in met an error: " + text);
         if (!text.contains("network error")) co_return;
     }
-    co_await CloudServicesInitializer::CheckCloudDependencies();
     initialized_ = true;
-    for (const auto& call : std::exchange(held_, {})) call();
 }
 
 void CloudAnalytics::Announce(const QString& userId) {
@@ -58,12 +60,25 @@ void CloudAnalytics::Announce(const QString& userId) {
     OnUserIdChanged(userId);
 }
 
+// A sink that never becomes initialised in this run keeps no more than kMaxHeldCalls waiting; later ones are dropped.
 void CloudAnalytics::WhenInitialized(std::function<void()> call) {
-    if (initialized_) {
-        call();
-    } else if (held_.size() < kMaxHeldCalls) {
-        held_.push_back(std::move(call));
-    }
+    if (waitingCalls_ >= kMaxHeldCalls) return;
+    ++waitingCalls_;
+    lastCall_ = RunWhenInitialized(lastCall_, std::move(call));
+}
+
+// Once the sink is initialised and the earlier calls are through, this runs in the same frame as the call itself.
+Task<> CloudAnalytics::RunWhenInitialized(Task<> previous, std::function<void()> call) {
+    const auto done = qScopeGuard([this] { --waitingCalls_; });
+    co_await UntilEnded(previous);
+    co_await WaitForModuleToInitialize();
+    call();
+}
+
+// Looks again every half second, whatever the sign-in does meanwhile.
+Task<> CloudAnalytics::WaitForModuleToInitialize() {
+    while (!initialized_) co_await RealSeconds(kInitializationPollSeconds);
+    co_await CloudServicesInitializer::CheckCloudDependencies();
 }
 
 void CloudAnalytics::SendEvent(const QString& eventType, const AnalyticsParameters& parameters) {

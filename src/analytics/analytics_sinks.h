@@ -26,10 +26,14 @@ public:
 private:
     Task<> SignIn();
     void Announce(const QString& userId);
+    // Each call runs once the sink is initialised, after the calls made before it.
     void WhenInitialized(std::function<void()> call);
+    Task<> RunWhenInitialized(Task<> previous, std::function<void()> call);
+    Task<> WaitForModuleToInitialize();
 
     bool initialized_ = false;
-    std::vector<std::function<void()>> held_;
+    std::size_t waitingCalls_ = 0;
+    Task<> lastCall_;
 };
 
 // Passes events, purchases and ad revenue to the attribution service, under the cloud sink's user id.

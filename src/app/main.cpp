@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
@@ -45,20 +44,10 @@ EngineOptions ParseOptions(int argc, char** argv) {
     return {.dataFolder = parser.value("data-dir")};
 }
 
-// Once the engine has let go of the data folder.
-[[noreturn]] void StartAgain(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv("/proc/self/exe", argv.data());
-    std::fprintf(stderr, "Vellmoor cannot start itself again: %s\n", std::strerror(errno));
-    std::exit(1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv, argv + argc);
+    Application::StartedWith({argv, argv + argc});
     Engine::Prepare();
     const EngineOptions options = ParseOptions(argc, argv);
     int exitCode = 0;
@@ -75,6 +64,5 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (Application::IsRestartRequested()) StartAgain(arguments);
     return exitCode;
 }

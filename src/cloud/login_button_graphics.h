@@ -1,15 +1,60 @@
 #pragma once
 
-#include "platform/scene/view.h"
+#include "platform/assets/picture.h"
+#include "platform/text/label.h"
+#include "ui/kit/button.h"
 
 namespace vellmoor {
 
-// The settings' sign-in button.
+struct UserInfo;
+
+// The settings' account row: links the platform's games account to the player's, which may bring the cloud save's
+// conflict up for the player to settle, or, once linked, logs out.
 class LoginButtonGraphics : public View {
     Q_OBJECT
 
 public:
+    // Ways in that this build does not offer; a scene may leave them out.
+    VIEW_OPTIONAL_REF(Button, emailLoginButton)
+    VIEW_OPTIONAL_REF(Button, iOSLoginButton)
+    VIEW_REF(Button, platformGamesLoginButton)
+    VIEW_REF(Button, logoutButton)
+    // Which account the player is on, beside the buttons.
+    VIEW_REF(Picture, accountIcon)
+    VIEW_REF(Label, accountLabel)
+
+    VIEW_VALUE(QString, logoutFailedLocalizationkey, "cloudsave_logout_failed_title")
+    VIEW_VALUE(QString, logoutAcountTitle, "cloudsave_logout_title")
+    VIEW_VALUE(QString, logoutAcountDescription, "cloudsave_logout_description")
+    VIEW_VALUE(QString, logoutAcountWarning, "cloudsave_logout_warning")
+    VIEW_VALUE(QString, logoutAcountYesButton, "popup_button_yes")
+    VIEW_VALUE(QString, logoutAcountNoButton, "popup_button_no")
+
+    // Called by the settings popup as it opens.
     void Setup();
+    void UpdateLoginButtonVisibility();
+    bool HasLinkedAccount() const;
+    Button* GetLoginButtonForCurrentPlatform() const { return platformGamesLoginButton; }
+
+    // A press of the link button is being handled; further presses are ignored meanwhile.
+    bool IsLoadingIn() const { return isLoadingIn; }
+
+private:
+    Task<> OnLoginButtonClicked();
+    Task<> OnLogoutButtonClicked();
+    void Logout();
+    void CallLogoutFailedPopup();
+    void OnLoginStatusChanged(const UserInfo& user);
+
+    bool isLoadingIn = false;
+};
+
+// Shows its scene object only while the cloud save is switched on.
+class HideIfCloudSaveDisabled : public View {
+    Q_OBJECT
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace vellmoor

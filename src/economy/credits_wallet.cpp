@@ -20,11 +20,17 @@ struct CreditsDAO {
 
 REGISTER_ASSETS(CreditConfig);
 
+Task<std::map<QString, double>> ICredits::ReadBalances(Ref<IDatabase> save) {
+    std::map<QString, double> balances;
+    const auto config = co_await LoadRequiredAsset<CreditConfig>("hv-config", "CreditsConfig");
+    for (const auto& [name, value] : config->Credits) balances[name] = value;
+    for (const auto& [name, value] : co_await save->GetTable<CreditsDAO>()) balances[name] = value;
+    co_return balances;
+}
+
 Task<Ref<CreditsWallet>> CreditsWallet::Create() {
     const auto wallet = std::make_shared<CreditsWallet>();
-    const auto config = co_await LoadRequiredAsset<CreditConfig>("hv-config", "CreditsConfig");
-    for (const auto& [name, value] : config->Credits) wallet->balances_[name] = value;
-    for (const auto& [name, value] : co_await GameDatabase()->GetTable<CreditsDAO>()) wallet->balances_[name] = value;
+    wallet->balances_ = co_await ReadBalances(GameDatabase());
     co_return wallet;
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <map>
+
 #include "economy/credits.h"
 #include "platform/async/event.h"
+#include "platform/async/task.h"
 
 namespace vellmoor {
+
+class IDatabase;
 
 // The wallet. Currencies, keys and tokens are changed through ICurrencyTracker, which also reports why.
 class ICredits : public Service {
@@ -24,6 +29,10 @@ public:
     void SetCredits(Credits credit, double value, const QString& placement) {
         SetCredits(EnumName(credit), value, placement);
     }
+
+    // Every balance that a synced database holds, by credit name, the starting ones included: what a wallet made
+    // over it would hold. The cloud save's screens read a downloaded copy with it.
+    static Task<std::map<QString, double>> ReadBalances(Ref<IDatabase> save);
 };
 
 }  // namespace vellmoor

@@ -142,6 +142,9 @@ Engine::~Engine() {
     if (!refusal) Preferences::Save();
     Stage::Close();
     Log::Close();
+    // The new copy takes the data folder over.
+    lock_.reset();
+    Application::StartAgainIfRequested();
 }
 
 int Engine::Run() {

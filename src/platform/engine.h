@@ -32,7 +32,8 @@ public:
     // When the data folder cannot be written or another copy is using it, the engine still comes up, so that the
     // player can be shown why the game does not start, but it writes nothing there: see StartUpRefusal.
     explicit Engine(const EngineOptions& options);
-    // Raises Application::OnQuit, then destroys every view and stops every coroutine.
+    // Raises Application::OnQuit, then destroys every view and stops every coroutine. Last, it starts the program
+    // again if a restart was asked for.
     ~Engine();
 
     // Call before the QGuiApplication is made.

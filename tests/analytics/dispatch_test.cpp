@@ -66,6 +66,27 @@ TEST_F(Analytics, EventsWaitForTheSignInAndAttributionStartsWithoutItAfterHalfAM
     EXPECT_THAT(Reported(AttributionSdk::kReport, "purchase", "product"), IsEmpty());
 }
 
+// The sink looks at its sign-in every half second, so calls held before it go out at its next look, in the order
+// they were made, and not on the frame the sign-in ends.
+TEST_F(Analytics, HeldCallsGoOutInOrderAtTheNextHalfSecondLookAfterTheSignIn) {
+    OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Stall);
+    const auto analytics = AppAnalytics::Init();
+    analytics->SendEvent("first", {});
+    Advance(0.25);
+    analytics->SetUserProperty("mood", "calm");
+    analytics->SendEvent("second", {});
+    Advance(0.9);
+
+    OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Working);
+    RunUntil([] { return CloudSignIn::CurrentUser().has_value(); }, "the sign-in");
+    Advance(0.1);
+    EXPECT_THAT(SentEventNames(), IsEmpty());
+    EXPECT_EQ(SentUserProperty("mood"), QString());
+    Advance(0.5);
+    EXPECT_THAT(SentEventNames(), ElementsAre("hv_install", "first", "second"));
+    EXPECT_EQ(SentUserProperty("mood"), "calm");
+}
+
 TEST_F(Analytics, OnlyASignInThatFailsForLackOfNetworkLetsEventsThrough) {
     ExpectError("anonymous sign-in met an error");
     OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Failure);

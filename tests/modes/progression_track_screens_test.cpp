@@ -53,7 +53,9 @@ struct CountingCloud : ICloudSaveService {
     Task<> AuthenticateAndCheckForConflicts(bool, bool, bool) override { return {}; }
     bool IsLoggedIn() const override { return false; }
     bool HasPendingConflict() const override { return false; }
-    Task<> TryToResolvePendingConflict() override { return {}; }
+    Task<bool> Authenticate(bool, bool, bool) override { return {}; }
+    Task<> CheckForCloudSaveConflicts(bool, bool, bool) override { return {}; }
+    Task<SaveConflict> TryToResolvePendingConflict() override { return {}; }
     void UploadLocalSave(int delay) override { delays.push_back(delay); }
     Task<> DeleteUser() override { return {}; }
 

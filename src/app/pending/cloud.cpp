@@ -26,7 +26,9 @@ Ref<ICloudSaveService> StandInFor() {
         Task<> AuthenticateAndCheckForConflicts(bool, bool, bool) override { return {}; }
         bool IsLoggedIn() const override { return false; }
         bool HasPendingConflict() const override { return false; }
-        Task<> TryToResolvePendingConflict() override { return {}; }
+        Task<bool> Authenticate(bool, bool, bool) override { return {}; }
+        Task<> CheckForCloudSaveConflicts(bool, bool, bool) override { return {}; }
+        Task<SaveConflict> TryToResolvePendingConflict() override { return {}; }
         void UploadLocalSave(int) override {}
         Task<> DeleteUser() override { return {}; }
     };

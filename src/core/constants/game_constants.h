@@ -59,8 +59,8 @@ inline constexpr auto CloudSaveExitGamePopup = "CloudSaveExitGamePopup";
 }  // namespace Scenes
 
 namespace Analytics {
-inline constexpr auto CloudSaveConflictOfferedEventName = "cloudsave_conflict_offered";
-inline constexpr auto CloudSaveConflictResolvedEventName = "cloudsave_conflict_resolved";
+inline constexpr char CloudSaveConflictOfferedEventName[] = "cloudsave_conflict_offered";
+inline constexpr char CloudSaveConflictResolvedEventName[] = "cloudsave_conflict_resolved";
 inline constexpr auto CloudSaveConflictResolvedSaveChosen = "type";
 }  // namespace Analytics
 }  // namespace CloudSave

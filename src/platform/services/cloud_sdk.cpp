@@ -1,14 +1,10 @@
 #include "platform/services/cloud_sdk.h"
 
 #include "platform/services/outside_services.h"
-#include "platform/services/preferences.h"
 #include "platform/services/report_file.h"
-#include "platform/system/random.h"
 
 namespace vellmoor {
 namespace {
-
-constexpr auto kUserKey = "cloud_sign_in_user";
 
 bool isCollecting = true;
 
@@ -33,22 +29,6 @@ Task<DependencyStatus> CloudSdk::CheckDependencies() {
 Task<> CloudSdk::FixDependencies() {
     co_await NextFrame();
     QDir().mkpath(ReportFile::Folder());
-}
-
-std::optional<CloudSignIn::User> CloudSignIn::CurrentUser() {
-    if (!Preferences::HasKey(kUserKey)) return std::nullopt;
-    return User{Preferences::GetString(kUserKey), "Anonymous"};
-}
-
-Task<CloudSignIn::User> CloudSignIn::SignInAnonymously() {
-    try {
-        co_await OutsideServices::Reach(OutsideService::SignIn);
-    } catch (const OutsideServiceError& error) {
-        if (OutsideServices::Mode(OutsideService::SignIn) != ServiceMode::Offline) throw;
-        throw OutsideServiceError(QString("A network error has occurred: ") + error.what());
-    }
-    if (!CurrentUser()) Preferences::SetString(kUserKey, "guest-" + QString::number(Random::Independent().Next(), 36));
-    co_return *CurrentUser();
 }
 
 void CloudAnalyticsSdk::SetCollectionEnabled(bool enabled) {

@@ -4,6 +4,8 @@
 
 #include "platform/async/task.h"
 #include "platform/records/enum_names.h"
+// The player's account, which analytics and crash reports name.
+#include "platform/services/sign_in.h"
 
 // The cloud services that know the player, in their local form. What they are told goes to a ReportFile.
 namespace vellmoor {
@@ -17,20 +19,6 @@ Task<DependencyStatus> CheckDependencies();
 Task<> FixDependencies();
 
 }  // namespace CloudSdk
-
-namespace CloudSignIn {
-
-struct User {
-    QString id;
-    QString displayName;
-};
-
-// A user stays signed in from one start to the next.
-std::optional<User> CurrentUser();
-// Fails with an OutsideServiceError, which speaks of a "network error" when the service is offline.
-Task<User> SignInAnonymously();
-
-}  // namespace CloudSignIn
 
 // Collects while offline too.
 namespace CloudAnalyticsSdk {

@@ -1,5 +1,7 @@
 #include "platform/services/file_store.h"
 
+#include <QRandomGenerator>
+
 #include "platform/assets/archive_format.h"
 #include "platform/records/json.h"
 #include "platform/services/http.h"
@@ -68,6 +70,33 @@ Task<> Write(QString path, QByteArray bytes, Progress onProgress = {}) {
     co_await Send(path, {.url = url, .method = "PUT", .body = bytes, .onUploadProgress = onProgress});
 }
 
+// A temporary object moved into place without overwriting, which a WebDAV server and a folder both do in one step.
+Task<bool> Create(QString path, QByteArray bytes) {
+    const QUrl url = WriteUrl(path);
+    const QString draft = path + ".new-" + QString::number(QRandomGenerator::system()->generate64(), 36);
+    if (url.isLocalFile()) {
+        co_await Write(draft, bytes);
+        const QString draftFile = WriteUrl(draft).toLocalFile();
+        const bool isMoved = QFile::rename(draftFile, url.toLocalFile());
+        if (!isMoved) QFile::remove(draftFile);
+        if (!isMoved && !QFile::exists(url.toLocalFile())) throw Error("Cannot write " + path);
+        co_return isMoved;
+    }
+    co_await MakeFolders(path);
+    co_await Write(draft, bytes);
+    const HttpResponse moved = co_await Http::Send(
+        {.url = WriteUrl(draft),
+         .method = "MOVE",
+         .headers = {{"Destination", url.toString(QUrl::RemoveUserInfo).toUtf8()}, {"Overwrite", "F"}}});
+    if (!moved.IsSuccess()) co_await Http::Send({.url = WriteUrl(draft), .method = "DELETE"});
+    if (moved.status == 412) co_return false;
+    if (!moved.IsSuccess()) {
+        throw Error(QString("MOVE %1 failed: %2")
+                        .arg(path, moved.status == 0 ? moved.error : "status " + QString::number(moved.status)));
+    }
+    co_return true;
+}
+
 Task<> Remove(QString path) {
     const QUrl url = WriteUrl(path);
     if (!url.isLocalFile()) {
@@ -105,6 +134,11 @@ Task<> Put(QString path, QByteArray bytes, Metadata metadata, Progress onProgres
     if (!WriteUrl(path).isLocalFile()) co_await MakeFolders(path);
     co_await Write(path, bytes, onProgress);
     co_await Write(path + kMetadataSuffix, JsonText(ToJson(metadata.toStdMap())).toUtf8());
+}
+
+Task<bool> PutNew(QString path, QByteArray bytes) {
+    co_await Reach();
+    co_return co_await Create(path, bytes);
 }
 
 Task<Metadata> GetMetadata(QString path) {

@@ -24,6 +24,9 @@ using Progress = std::function<void(qint64 done, qint64 total)>;
 Task<QByteArray> Get(QString path, qint64 maxBytes, Progress onProgress);
 // Replaces the object and its metadata.
 Task<> Put(QString path, QByteArray bytes, Metadata metadata, Progress onProgress);
+// Writes the object, without metadata, only when the store has none under that path: of two devices that try at
+// once, one wins. Answers whether this one did.
+Task<bool> PutNew(QString path, QByteArray bytes);
 Task<Metadata> GetMetadata(QString path);
 Task<bool> Exists(QString path);
 Task<> Delete(QString path);

@@ -1,8 +1,14 @@
 #include "platform/system/application.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/system/error.h"
 
@@ -12,6 +18,19 @@ namespace {
 QString dataFolderOverride;
 bool isQuitRequested = false;
 bool isRestartRequested = false;
+std::vector<std::string> commandLine;
+
+// The same process id, so a terminal or a launcher that started the game still holds it.
+[[noreturn]] void ReplaceThisProcess(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv("/proc/self/exe", argv.data());
+    std::fprintf(stderr, "Vellmoor cannot start itself again: %s\n", std::strerror(errno));
+    std::exit(1);
+}
+
+ProgramStart programStart = ReplaceThisProcess;
 
 }  // namespace
 
@@ -70,6 +89,18 @@ void Restart() {
 
 bool IsRestartRequested() {
     return isRestartRequested;
+}
+
+void StartedWith(std::vector<std::string> arguments) {
+    commandLine = std::move(arguments);
+}
+
+void SetProgramStart(ProgramStart start) {
+    programStart = std::move(start);
+}
+
+void StartAgainIfRequested() {
+    if (isRestartRequested && !commandLine.empty()) programStart(commandLine);
 }
 
 void OverrideDataFolder(const QString& folder) {

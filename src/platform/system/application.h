@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/async/event.h"
 
@@ -28,9 +31,20 @@ inline Event<> OnQuit;
 // Ends the program after the current frame.
 void Quit(int exitCode = 0);
 bool IsQuitRequested();
-// Quits, and asks for the program to be started again as it was, once the data folder is free.
+// Quits, and starts the program again as it was started, once the engine has gone: by then the saves' queues have
+// drained and the data folder is free for the new copy.
 void Restart();
 bool IsRestartRequested();
+
+// The command line that a restart starts again. The game's main gives it; a program that gives none (the tests, the
+// playtest tool) is not started again.
+void StartedWith(std::vector<std::string> arguments);
+// How the new copy is started: by default this process becomes it, with the same executable and arguments. A test
+// puts its own in place to see what would be started.
+using ProgramStart = std::function<void(const std::vector<std::string>& arguments)>;
+void SetProgramStart(ProgramStart start);
+// The engine's last act: starts the program again when a restart was asked for.
+void StartAgainIfRequested();
 
 // Throws an Error for the player to read when the XDG folders have no home to lie in.
 void RequireHomeFolder();

@@ -52,7 +52,12 @@ SettingsGraphics {
                 }
             }
         }
-        LoginButtonGraphics { id: loginButton; width: parent.width; height: 66 }
+        HideIfCloudSaveDisabled {
+            width: parent.width
+            height: loginButton.height
+
+            LoginButton { id: loginButton; width: parent.width }
+        }
         Grid {
             columns: 2
             spacing: Theme.gap

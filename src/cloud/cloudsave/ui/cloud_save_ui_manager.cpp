@@ -1,0 +1,40 @@
+#include "cloud/cloudsave/ui/cloud_save_ui_manager.h"
+
+#include "cloud/cloudsave/ui/conflict_resolver_graphics.h"
+#include "content/localization/i_localization.h"
+#include "ui/popups/generic_dialogs.h"
+#include "ui/popups/loading_overlay_graphics.h"
+
+namespace vellmoor {
+
+// The player asked to link the account, so the word that it worked waits for them to read it.
+Task<> CloudSaveUiManager::OnAuthenticationSuccess() {
+    const TaskSource<> closed;
+    co_await GenericInfoPopupGraphics::Open(localization_->Get("cloudsave_success_description"),
+                                            [closed] { closed.SetResult(); });
+    co_await closed.AsTask();
+}
+
+Task<> CloudSaveUiManager::OnAuthenticationFailed() {
+    return GenericInfoPopupGraphics::Open(localization_->Get("cloudsave_link_failed_description"));
+}
+
+Task<> CloudSaveUiManager::LockInteraction() {
+    return LoadingOverlayGraphics::Open("");
+}
+
+Task<> CloudSaveUiManager::UnlockInteraction() {
+    return LoadingOverlayGraphics::Close();
+}
+
+Task<SaveConflict> CloudSaveUiManager::ResolveConflict(SaveConflict conflictInfo) {
+    return ConflictResolverGraphics::Open(std::move(conflictInfo));
+}
+
+// Only a missing connection is something the player can do anything about.
+Task<> CloudSaveUiManager::OnSyncFailed(SaveSyncResult result) {
+    if (result.Error != SaveSyncResultError::NoInternet) return {};
+    return GenericInfoPopupGraphics::Open(localization_->Get("disconnected_popup"));
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/system/error.h"
+
+namespace vellmoor {
+
+// A failure of the cloud sync that carries the failure it came from.
+class SyncError : public Error {
+public:
+    SyncError(const QString& message, std::exception_ptr inner)
+        : Error(message), inner_(std::move(inner)), innerMessage_(inner_ ? MessageOf(inner_) : QString()) {}
+
+    const std::exception_ptr& Inner() const { return inner_; }
+    // What went wrong underneath, for the log and for analytics.
+    const QString& InnerMessage() const { return innerMessage_; }
+
+private:
+    std::exception_ptr inner_;
+    QString innerMessage_;
+};
+
+// The cloud side of a sync could not be read: its existence, its download or the opening of the copy failed.
+class SaveDownloadFailedException : public SyncError {
+public:
+    explicit SaveDownloadFailedException(std::exception_ptr inner)
+        : SyncError("Remote save download failed.", std::move(inner)) {}
+};
+
+class FileUploadFailedException : public SyncError {
+    using SyncError::SyncError;
+};
+
+class FileDownloadFailedException : public SyncError {
+    using SyncError::SyncError;
+};
+
+}  // namespace vellmoor
