@@ -2,6 +2,8 @@
 
 #include "app/parallel_initialization_tracker.h"
 #include "platform/async/event.h"
+#include "storage/i_database_provider.h"
+#include "storage/i_database_service.h"
 
 namespace vellmoor {
 
@@ -29,7 +31,9 @@ private:
 
     static Task<> InitializeHVServices();
     static Task<> InitializeGameServices();
-    static void InitializeCloudSave();
+    // The sign-in, the sync engine, the cloud-save screens and the cloud save, over the device-only database and the
+    // synced one.
+    static Task<> InitializeCloudSave(Ref<IDatabaseProvider> localProvider, Ref<IDatabaseService> databases);
     static Task<> ResolvePendingConflicts();
 
     static void UpdateLoadingProgress(float progress);

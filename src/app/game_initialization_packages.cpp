@@ -1,9 +1,13 @@
 #include "analytics/app_analytics.h"
 #include "analytics/i_analytics.h"
 #include "app/game_initialization.h"
-#include "app/pending/stand_ins.h"
+#include "cloud/cloudsave/cloud_save_service.h"
+#include "cloud/cloudsave/ui/cloud_save_ui_manager.h"
 #include "cloud/i_authentication_service.h"
-#include "cloud/i_cloud_save_service.h"
+#include "cloud/signin/cloud_authentication_service.h"
+#include "cloud/signin/login_providers.h"
+#include "cloud/sync/remote_database_service.h"
+#include "cloud/sync/save_conflict_resolver.h"
 #include "content/archives/bundle_resources.h"
 #include "content/dlc/dlc_fetcher.h"
 #include "content/localization/corvel_localization_wrapper.h"
@@ -37,6 +41,7 @@
 #include "quests/quest_service_wrapper.h"
 #include "storage/database_provider.h"
 #include "storage/database_service.h"
+#include "storage/database_with_metadata.h"
 #include "storage/persistent_data.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/back_key_service.h"
@@ -92,7 +97,7 @@ Task<> GameInitialization::InitializeHVServices() {
     Task<> login;
     if (FeatureToggleCloudSave::Enabled()) {
         UpdateLoadingText("Cloud Save");
-        InitializeCloudSave();
+        co_await InitializeCloudSave(localProvider, databases.Result());
         UpdateLoadingProgress(0.13f);
         login = Get<ICloudSaveService>()->AuthenticateAndCheckForConflicts(false, true, true);
     }
@@ -134,6 +139,9 @@ Task<> GameInitialization::InitializeHVServices() {
     const auto ads = Tracker::RegisterWhenReady<Ads>(AdsService::InitializeHVAds());
     UpdateLoadingProgress(0.31f);
 
+    // A cloud save that the player takes here replaces the local one before anything below has read it, so the game
+    // goes on with it and needs no restart. Whatever keeps a copy of the save (the piggy bank, the key-value table,
+    // the wallet) is made only after this step.
     if (FeatureToggleCloudSave::Enabled()) {
         UpdateLoadingText("Logging in");
         co_await login;
@@ -141,7 +149,6 @@ Task<> GameInitialization::InitializeHVServices() {
         co_await ResolvePendingConflicts();
     }
 
-    // Only now: a cloud save that the conflict step has put in place is the one whose bank it reads.
     UpdateLoadingText("Piggy Bank System");
     RegisterUnlessPresent<IPiggyBankPopups>(std::make_shared<PiggyBankPopups>());
     Tracker::RegisterWhenReady<IPiggyBankService>(PiggyBankService::Create(databases.Result()->GetDatabaseProvider()));
@@ -196,14 +203,30 @@ Task<> GameInitialization::InitializeHVServices() {
     UpdateLoadingProgress(0.445f);
 
     co_await Tracker::WaitForPendingInitializations();
-    if (!FeatureToggleCloudSave::Enabled()) InitializeCloudSave();
+    if (!FeatureToggleCloudSave::Enabled()) co_await InitializeCloudSave(localProvider, databases.Result());
     UpdateLoadingProgress(0.49f);
 }
 
-void GameInitialization::InitializeCloudSave() {
+Task<> GameInitialization::InitializeCloudSave(Ref<IDatabaseProvider> localProvider, Ref<IDatabaseService> databases) {
     UpdateLoadingText("Loading authentication service");
-    RegisterUnlessPresent<IAuthenticationService>(StandInFor<IAuthenticationService>());
-    GameServices::RegisterService<ICloudSaveService>(StandInFor<ICloudSaveService>());
+    if (!GameServices::GetService<IAuthenticationService>()) {
+        const auto logger = Get<ILogger>();
+        GameServices::RegisterService<IAuthenticationService>(co_await CloudAuthenticationService::Create(
+            logger, Get<IAnalytics>(), localProvider, {std::make_shared<PlatformGamesLoginProvider>(logger)}));
+    }
+    const auto authentication = Get<IAuthenticationService>();
+
+    std::vector<Ref<DatabaseWithMetadataProvider>> synced;
+    if (auto tracked = std::dynamic_pointer_cast<DatabaseWithMetadataProvider>(databases->GetDatabaseProvider())) {
+        synced.push_back(std::move(tracked));
+    }
+    const auto remoteDatabase = std::make_shared<RemoteDatabaseService>(
+        authentication, std::move(synced), std::make_shared<SaveConflictResolver>(), Get<IAnalytics>());
+    GameServices::RegisterService<IRemoteDatabaseService>(remoteDatabase);
+
+    GameServices::RegisterService<ICloudSaveService>(std::make_shared<CloudSaveService>(
+        authentication, remoteDatabase, Get<IInternetConnection>(), Get<IAnalytics>(),
+        std::make_shared<CloudSaveUiManager>(Get<ILocalization>())));
 }
 
 Task<> GameInitialization::ResolvePendingConflicts() {

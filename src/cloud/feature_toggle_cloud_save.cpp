@@ -1,10 +1,21 @@
 #include "cloud/i_cloud_save_service.h"
+#include "core/logging/i_logger.h"
+#include "platform/services/preferences.h"
 
 namespace vellmoor {
 
-// Off until signing in and the sync are built: until then the save stays on the device.
+// Nothing in the game writes the key: it is there for a build or a tester to turn the cloud save off.
 bool FeatureToggleCloudSave::Enabled() {
-    return false;
+    static const bool devCloudSaveEnabled = [] {
+        const QString text = Preferences::GetString(kDevCloudSaveEnabled, "true").trimmed();
+        if (text.compare("false", Qt::CaseInsensitive) == 0) return false;
+        if (text.compare("true", Qt::CaseInsensitive) != 0) {
+            LogWarning(QString("The preference %1 is neither true nor false but \"%2\": the cloud save stays on")
+                           .arg(kDevCloudSaveEnabled, text));
+        }
+        return true;
+    }();
+    return devCloudSaveEnabled;
 }
 
 }  // namespace vellmoor

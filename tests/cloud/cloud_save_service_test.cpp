@@ -1,0 +1,214 @@
+#include <QFile>
+
+#include "analytics/i_analytics.h"
+#include "cloud/cloudsave/cloud_save_service.h"
+#include "cloud/cloudsave/ui/cloud_save_ui_manager.h"
+#include "cloud/i_authentication_service.h"
+#include "cloud/i_remote_database_service.h"
+#include "content/localization/i_localization.h"
+#include "core/i_internet_connection.h"
+#include "economy/i_credits.h"
+#include "platform/assets/archive_format.h"
+#include "platform/services/file_store.h"
+#include "platform/services/outside_services.h"
+#include "platform/services/preferences.h"
+#include "platform/system/application.h"
+#include "storage/database_with_metadata.h"
+#include "storage/i_database_service.h"
+#include "support/game_test.h"
+#include "support/sent_events.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
+
+namespace vellmoor {
+namespace {
+
+using CloudSave = GameTest;
+
+QString CloudPath() {
+    return "/user/" + Get<IAuthenticationService>()->LoggedUser().Id() + "/CloudDatabase";
+}
+
+constexpr auto kNoCloudSave = "no cloud save";
+
+// The id under which the save stands in the file store under the player's account: that of the local save when its
+// upload began.
+QString CloudSaveId(Harness& game) {
+    if (!game.Await(FileStore::Exists(CloudPath()))) return kNoCloudSave;
+    return game.Await(FileStore::GetMetadata(CloudPath())).value("guid");
+}
+
+// Steps until an upload has replaced the cloud save `before`.
+void AwaitUpload(Harness& game, const QString& before) {
+    for (int waited = 0; CloudSaveId(game) == before; waited += 10) {
+        if (waited > 30 * 60) throw Error("Nothing was uploaded in 30 s");
+        game.Step(10);
+    }
+}
+
+void SetCoins(double coins) {
+    Get<ICredits>()->SetCredits(Credits::SoftCurrency, coins, "test");
+}
+
+double Coins() {
+    return Get<ICredits>()->GetCreditValue(Credits::SoftCurrency);
+}
+
+// Each device is a data folder of its own; all of them share one file store, so one games identity reaches one
+// account and one cloud save from each of them.
+class CloudSaveDevices : public RestartTest {
+protected:
+    void OnDevice(const QTemporaryDir& device, const std::function<void(GameHarness&)>& play) {
+        QFile settings(device.path() + "/settings.ini");
+        EXPECT_TRUE(settings.open(QFile::WriteOnly | QFile::Truncate));
+        settings.write(QString("[hosts]\nfile_store=%1\n").arg(store.path()).toUtf8());
+        settings.close();
+        options.dataFolder = device.path();
+        Launch([&](GameHarness& game) {
+            // The store serves the game's downloads too.
+            const QString shipped = Application::ShippedFolder() + '/' + ArchiveFormat::kStoreFolder + "/vellmoor";
+            if (!QFileInfo::exists(store.filePath("vellmoor"))) QFile::link(shipped, store.filePath("vellmoor"));
+            play(game);
+        });
+    }
+
+    QTemporaryDir deviceA;
+    QTemporaryDir deviceB;
+    QTemporaryDir store;
+};
+
+TEST_F(CloudSave, SignsInByItselfKeepsTheIdAndUploadsAfterAChange) {
+    Boot();
+    const auto cloud = Get<ICloudSaveService>();
+    ASSERT_TRUE(cloud->IsLoggedIn());
+    EXPECT_FALSE(cloud->HasPendingConflict());
+    const QString id = Get<IAuthenticationService>()->LoggedUser().Id();
+    EXPECT_EQ(Preferences::GetString("user-id"), id);
+    // The first check found no cloud save, so the local one was kept and sent.
+    const QString uploaded = CloudSaveId(*this);
+    EXPECT_NE(uploaded, kNoCloudSave);
+
+    SetCoins(4321);
+    cloud->UploadLocalSave(4);
+    Advance(2);
+    EXPECT_EQ(CloudSaveId(*this), uploaded) << "uploaded before its delay";
+    AwaitUpload(*this, uploaded);
+}
+
+TEST_F(CloudSaveDevices, ANewInstallPlaysOnWithTheCloudProgressFromItsFirstStart) {
+    OnDevice(deviceA, [](GameHarness& game) {
+        game.Boot();
+        const QString before = CloudSaveId(game);
+        SetCoins(777);
+        Get<ICloudSaveService>()->UploadLocalSave(0);
+        AwaitUpload(game, before);
+    });
+    options.now = options.now.addSecs(3600);
+    OnDevice(deviceB, [](GameHarness& game) {
+        game.Boot();
+        EXPECT_FALSE(Get<ICloudSaveService>()->HasPendingConflict());
+        EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::CloudSaveConflictPopup));
+        // The wallet is made after the conflict step, so it reads the save that came from the cloud.
+        EXPECT_EQ(Coins(), 777);
+    });
+}
+
+// Device B has played offline on a save of its own, while A's progress is in the cloud: only the player may choose.
+TEST_F(CloudSaveDevices, AConflictThatCannotBeOfferedKeepsEveryUploadBack) {
+    OnDevice(deviceA, [](GameHarness& game) {
+        game.Boot();
+        const QString before = CloudSaveId(game);
+        SetCoins(100);
+        Get<ICloudSaveService>()->UploadLocalSave(0);
+        AwaitUpload(game, before);
+    });
+    options.now = options.now.addSecs(3600);
+    OnDevice(deviceB, [](GameHarness& game) {
+        OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
+        game.ExpectError("The anonymous sign-in met an error");
+        game.ExpectError("Failed to initialize authentication service");
+        game.Boot();
+        SetCoins(5);
+        OutsideServices::SetMode(OutsideService::Network, ServiceMode::Working);
+        const auto cloud = Get<ICloudSaveService>();
+        ASSERT_TRUE(game.Await(cloud->Authenticate(false, false, false)));
+        game.Await(cloud->CheckForCloudSaveConflicts(false, false, false));
+        ASSERT_TRUE(cloud->HasPendingConflict());
+        const QString cloudSave = CloudSaveId(game);
+        ASSERT_NE(cloudSave, kNoCloudSave);
+
+        OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
+        const SaveConflict answered = game.Await(cloud->TryToResolvePendingConflict());
+        ASSERT_TRUE(answered && answered->HasConflict() && !answered->IsAutoResolvable());
+        EXPECT_TRUE(cloud->HasPendingConflict());
+        EXPECT_THAT(SentEvents("cloudsave_conflict_offered"), testing::IsEmpty());
+
+        OutsideServices::SetMode(OutsideService::Network, ServiceMode::Working);
+        cloud->UploadLocalSave(0);
+        cloud->UploadLocalSave(4);
+        game.Advance(15);
+        EXPECT_EQ(CloudSaveId(game), cloudSave) << "A's progress was overwritten without the player's choice";
+        EXPECT_EQ(Coins(), 5);
+    });
+}
+
+// Passes everything on to the game's sync engine, but its conflict checks fail.
+struct BrokenCheck : IRemoteDatabaseService {
+    Task<Ref<IConflictInfo<Save>>> CheckForSaveConflicts(bool firstSync, bool forceDownload) override {
+        return Fail(engine->CheckForSaveConflicts(firstSync, forceDownload));
+    }
+    Task<> Upload(bool ignoreMinimumUploadInterval) override { return engine->Upload(ignoreMinimumUploadInterval); }
+    Task<> ApplyConflictResolve(Ref<IConflictInfo<Save>> resolved) override {
+        return engine->ApplyConflictResolve(resolved);
+    }
+    Task<bool> TryAutoResolveConflict(Ref<IConflictInfo<Save>> conflict) override {
+        return engine->TryAutoResolveConflict(conflict);
+    }
+
+    static Task<Ref<IConflictInfo<Save>>> Fail(Task<Ref<IConflictInfo<Save>>> check) {
+        co_await check;
+        co_await Seconds(1);
+        throw Error("The cloud copy could not be compared");
+    }
+
+    Ref<IRemoteDatabaseService> engine = Get<IRemoteDatabaseService>();
+};
+
+TEST_F(CloudSave, ALockedCheckThatFailsFreesTheScreenAndTheBackKeyAndUploadsNothing) {
+    OpenMainMenu();
+    const auto cloud = std::make_shared<CloudSaveService>(
+        Get<IAuthenticationService>(), std::make_shared<BrokenCheck>(), Get<IInternetConnection>(), Get<IAnalytics>(),
+        std::make_shared<CloudSaveUiManager>(Get<ILocalization>()));
+    const Task<> check = cloud->CheckForCloudSaveConflicts(false, true, false);
+    const auto flow = Get<IScreenFlowController>();
+    RunUntil([&] { return flow->IsPopupOpen(Screens::LoadingOverlay); }, "the loading overlay");
+    EXPECT_THROW(Await(check), Error);
+    Advance(1);
+    EXPECT_FALSE(flow->IsPopupOpen(Screens::LoadingOverlay));
+    Back();
+    RunUntil([&] { return flow->IsPopupOpen(Screens::ExitGamePopup); }, "the back key's exit question");
+
+    SetCoins(999);
+    const QString uploaded = CloudSaveId(*this);
+    cloud->UploadLocalSave(0);
+    Advance(10);
+    EXPECT_EQ(CloudSaveId(*this), uploaded) << "uploaded after a check that broke off";
+}
+
+// A new install each time: an account linked before would count as signed in whatever the switch says.
+TEST_F(CloudSaveDevices, TheSwitchIsReadFromThePreferencesAndIsOnUnlessItSaysFalse) {
+    const std::pair<const char*, bool> cases[] = {{nullptr, true}, {"False", false}, {"TRUE", true}};
+    for (const auto& [stored, isOn] : cases) {
+        const QTemporaryDir device;
+        OnDevice(device, [&](GameHarness& game) {
+            if (stored) Preferences::SetString(FeatureToggleCloudSave::kDevCloudSaveEnabled, stored);
+            game.Boot();
+            EXPECT_EQ(FeatureToggleCloudSave::Enabled(), isOn) << (stored ? stored : "absent");
+            EXPECT_EQ(Get<ICloudSaveService>()->IsLoggedIn(), isOn) << (stored ? stored : "absent");
+            EXPECT_TRUE(GameServices::GetService<IRemoteDatabaseService>()) << (stored ? stored : "absent");
+        });
+    }
+}
+
+}  // namespace
+}  // namespace vellmoor
