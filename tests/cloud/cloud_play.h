@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <set>
 
+#include "cloud/cloudsave/ui/save_data_graphics.h"
+#include "cloud/i_authentication_service.h"
 #include "platform/system/diagnostics.h"
 #include "platform/text/label.h"
 #include "support/player/player.h"
@@ -116,6 +118,8 @@ inline void LogOutFromSettings(GameHarness& game) {
     game.RunUntil([&] { return game.CanTap("GenericYesNoConfirmationPopup/confirmationButton"); }, "the question");
     game.Tap("GenericYesNoConfirmationPopup/confirmationButton");
     game.RunUntil([&] { return game.CanTap("signIn"); }, "the link button back");
+    // The fresh anonymous account arrives a little later; a link asked for before it would be overtaken by it.
+    game.RunUntil([] { return Get<IAuthenticationService>()->IsAnonymous(); }, "the fresh anonymous account");
 }
 
 inline SavePanel PanelOf(GameHarness& game, const QString& holder) {
@@ -128,8 +132,13 @@ inline SavePanel PanelOf(GameHarness& game, const QString& holder) {
 
 // Waits for the conflict popup and gives what it shows of the two saves: local first.
 inline std::pair<SavePanel, SavePanel> AwaitConflict(GameHarness& game) {
-    game.RunUntil([&] { return game.CanTap("remoteSave/choose"); }, "the conflict popup");
-    game.Step(10);
+    const auto isFilledIn = [&](const QString& panel) {
+        const auto* shown = game.Find<SaveDataGraphics>(panel);
+        return shown && shown->IsFilledIn();
+    };
+    game.RunUntil(
+        [&] { return game.CanTap("remoteSave/choose") && isFilledIn("localSave") && isFilledIn("remoteSave"); },
+        "the conflict popup");
     return {PanelOf(game, "localSave"), PanelOf(game, "remoteSave")};
 }
 

@@ -107,8 +107,8 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
 
         const double before = transfer == Transfer::Upload ? kCoinsOfB : kCoinsOfA;
         const double after = transfer == Transfer::Upload ? 2223 : kCoinsOfB;
-        const SaveFigures local = LocalSave(victim);
-        const SaveFigures cloud = CloudCopy(account);
+        const SaveFileFigures local = LocalSave(victim);
+        const SaveFileFigures cloud = CloudCopy(account);
         checked += 2;
         EXPECT_TRUE(local.IsWhole()) << local.problem.toStdString();
         EXPECT_TRUE(cloud.IsWhole()) << cloud.problem.toStdString();

@@ -72,10 +72,10 @@ protected:
     void ExpectNothingLost(const QString& when) {
         SCOPED_TRACE(when.toStdString());
         for (const Install* device : {&a, &b}) {
-            const SaveFigures local = LocalSave(*device);
+            const SaveFileFigures local = LocalSave(*device);
             EXPECT_TRUE(local.IsWhole()) << device->name.toStdString() << ": " << local.problem.toStdString();
         }
-        const SaveFigures cloud = CloudCopy(account);
+        const SaveFileFigures cloud = CloudCopy(account);
         EXPECT_TRUE(cloud.IsWhole()) << cloud.problem.toStdString();
         const QString metadataGuid = server.ObjectMetadata(CloudSavePath(account)).value("guid");
         EXPECT_TRUE(metadataGuid == cloud.guid || metadataGuid == ReadSaveBytes(cloudOfB).guid)
@@ -86,7 +86,7 @@ protected:
         }
     }
 
-    SaveFigures ReadSaveBytes(const QByteArray& bytes) const {
+    SaveFileFigures ReadSaveBytes(const QByteArray& bytes) const {
         const QTemporaryDir scratch;
         WriteWholeFile(scratch.filePath("copy.db"), bytes);
         return ReadSave(scratch.filePath("copy.db"));

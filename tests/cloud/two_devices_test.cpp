@@ -4,7 +4,7 @@ namespace vellmoor {
 namespace {
 
 using namespace CloudPlay;
-class CloudSave : public TwoDevices {
+class TwoInstalls : public TwoDevices {
 protected:
     // Steps until the account's cloud save holds as many runs as the game, looking twice a second.
     void AwaitCloudRuns(GameHarness& game, const QString& account) {
@@ -21,7 +21,7 @@ protected:
 // identity and takes A's progress at its first sync without being asked; both play apart; A, restarted, is offered
 // the conflict with both saves' figures side by side, takes B's and plays on with it. After A logs out and signs in
 // to another account, neither account's cloud save changes with the other's play.
-TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
+TEST_F(TwoInstalls, KeepOneProgressAndThePlayerSettlesTheirConflict) {
     const QDateTime start = options.now;
     // A's player has yet to sign in to the platform's games service, so the game cannot sign in by itself.
     a.gamesIdentity = "";
@@ -44,7 +44,7 @@ TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
     const QString alice = AccountOf(a);
     ASSERT_FALSE(alice.isEmpty());
     a.gamesIdentity = "alice";
-    const SaveFigures first = CloudCopy(alice);
+    const SaveFileFigures first = CloudCopy(alice);
     ASSERT_TRUE(first.IsWhole()) << first.problem.toStdString();
     EXPECT_GE(first.startedRuns, 1);
 
@@ -69,7 +69,7 @@ TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
         ReachCampaign(game, *player);
     });
     a.settings.erase("switches/Network");
-    const SaveFigures aApart = LocalSave(a);
+    const SaveFileFigures aApart = LocalSave(a);
 
     b.now = start.addSecs(90 * 60);
     Launch(b, [&](GameHarness& game) {
@@ -81,7 +81,7 @@ TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
         AwaitCloudRuns(game, alice);
         ReachCampaign(game, *player);
     });
-    const SaveFigures bApart = LocalSave(b);
+    const SaveFileFigures bApart = LocalSave(b);
     ASSERT_NE(aApart.startedRuns, bApart.startedRuns) << "The two saves cannot be told apart";
     EXPECT_EQ(CloudCopy(alice).startedRuns, bApart.startedRuns);
 
@@ -103,13 +103,13 @@ TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
     EXPECT_TRUE(LocalSave(a).problem.isEmpty());
 
     // Another account on A. Its play reaches its own cloud save only.
-    const QByteArray aliceSaved = server.Object(CloudSavePath(alice));
     a.now = start.addSecs(150 * 60);
     Launch(a, [&](GameHarness& game) {
         game.Start();
         const auto player = GreedyPlayer(game, 6);
         ReachCampaign(game, *player);
         LogOutFromSettings(game);
+        Keep("alice", QString::fromLatin1(server.Object(CloudSavePath(alice)).toBase64()));
         // The platform's player changes too.
         Settings::Set("sign_in/games_identity", "bob");
         SignInFromSettings(game);
@@ -119,6 +119,8 @@ TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
         ReachCampaign(game, *player);
     });
     a.gamesIdentity = "bob";
+    UseFolder(a.name);
+    const QByteArray aliceSaved = QByteArray::fromBase64(Kept("alice").toString().toLatin1());
     const QString bob = AccountOf(a);
     ASSERT_FALSE(bob.isEmpty());
     EXPECT_NE(bob, alice);
@@ -129,6 +131,12 @@ TEST_F(CloudSave, TwoDevicesKeepOneProgressAndThePlayerSettlesTheirConflict) {
     b.now = start.addSecs(180 * 60);
     Launch(b, [&](GameHarness& game) {
         game.Start();
+        // A went on from B's save and uploaded it, so B is asked in turn; it takes the cloud's.
+        game.RunUntil([&] { return IsShown(Screens::CloudSaveConflictPopup) || IsAtRest(game); }, "the start");
+        if (IsShown(Screens::CloudSaveConflictPopup)) {
+            AwaitConflict(game);
+            ChooseSave(game, true);
+        }
         const auto player = GreedyPlayer(game, 7);
         ReachCampaign(game, *player);
         player->PlayRun(1);

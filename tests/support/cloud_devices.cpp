@@ -30,8 +30,8 @@ T FirstValue(SqlConnection& connection, const QString& statement, const SqlValue
 
 }  // namespace
 
-SaveFigures ReadSave(const QString& path) {
-    SaveFigures figures;
+SaveFileFigures ReadSave(const QString& path) {
+    SaveFileFigures figures;
     figures.exists = QFileInfo(path).isFile();
     if (!figures.exists) return figures;
     figures.problem = SaveFiles::Problem(path);
@@ -63,7 +63,7 @@ SaveFigures ReadSave(const QString& path) {
     return figures;
 }
 
-SaveFigures ReadStoredSave(const WebDavServer& server, const QString& path) {
+SaveFileFigures ReadStoredSave(const WebDavServer& server, const QString& path) {
     const QByteArray bytes = server.Object(path);
     if (bytes.isNull()) return {};
     const QTemporaryDir scratch;

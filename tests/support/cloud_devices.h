@@ -20,7 +20,7 @@ struct Install {
 };
 
 // What a save holds that tells one save from another, read straight from its file.
-struct SaveFigures {
+struct SaveFileFigures {
     // False when there is no file.
     bool exists = false;
     // Empty when the file is sound.
@@ -36,9 +36,9 @@ struct SaveFigures {
 };
 
 // The figures of a database file anywhere: a save, or a cloud copy written out.
-SaveFigures ReadSave(const QString& path);
+SaveFileFigures ReadSave(const QString& path);
 // The same for an object of the store; `exists` is false when there is none.
-SaveFigures ReadStoredSave(const WebDavServer& server, const QString& path);
+SaveFileFigures ReadStoredSave(const WebDavServer& server, const QString& path);
 
 // Writes the settings.ini of the device into the data folder: the server as its file store, its games identity and
 // its own lines.

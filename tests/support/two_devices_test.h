@@ -39,11 +39,13 @@ protected:
     }
 
     // The device's own synced save.
-    SaveFigures LocalSave(const Install& device) const {
+    SaveFileFigures LocalSave(const Install& device) const {
         return ReadSave(folder.filePath(device.name + "/CloudData.db"));
     }
     // The account's copy in the store.
-    SaveFigures CloudCopy(const QString& accountId) const { return ReadStoredSave(server, CloudSavePath(accountId)); }
+    SaveFileFigures CloudCopy(const QString& accountId) const {
+        return ReadStoredSave(server, CloudSavePath(accountId));
+    }
 
     // In a launch: keeps the account that the device is signed in to now, for AccountOf.
     void KeepAccount() { Keep("account", Get<IAuthenticationService>()->LoggedUser().Id()); }
