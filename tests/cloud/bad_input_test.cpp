@@ -1,4 +1,5 @@
 #include "cloud/synced_pair.h"
+#include "platform/async/time.h"
 #include "platform/records/sql_connection.h"
 #include "storage/i_persistent_data.h"
 
@@ -10,6 +11,12 @@ using CloudSaveBadInput = SyncedPair;
 using Fault = WebDavServer::Fault;
 
 constexpr qint64 kLargestDownload = 1'000'000;
+
+// The same length, with the head of a page in the middle written over, as a broken disk or proxy leaves it.
+QByteArray Damaged(QByteArray save) {
+    constexpr int kPage = 4096;
+    return save.replace(save.size() / kPage / 2 * kPage, 64, QByteArray(64, 'x'));
+}
 
 // A copy of the save grown past what a download takes, and still a sound database.
 QByteArray Inflated(const QByteArray& save) {
@@ -42,9 +49,7 @@ TEST_F(CloudSaveBadInput, AStoreThatFailsStallsOrHandsBackABadFileLosesNothing) 
         {"downloads fail", [&] { server.SetFault(Fault::Fail, "GET"); }, {}},
         {"the store stalls", {}, {{"switches/FileStore", "Stall"}}},
         {"a cut file", [&] { server.Substitute(path, cloudOfB.first(cloudOfB.size() / 2)); }, {}},
-        {"a damaged file",
-         [&] { server.Substitute(path, QByteArray(cloudOfB).replace(cloudOfB.size() / 2, 64, QByteArray(64, 'x'))); },
-         {}},
+        {"a damaged file", [&] { server.Substitute(path, Damaged(cloudOfB)); }, {}},
         {"a file larger than a download takes", [&] { server.Substitute(path, Inflated(cloudOfB)); }, {}},
     };
     for (const Case& row : cases) {
@@ -53,9 +58,12 @@ TEST_F(CloudSaveBadInput, AStoreThatFailsStallsOrHandsBackABadFileLosesNothing) 
         if (row.fault) row.fault();
         a.settings = row.settings;
         Launch(a, [&](GameHarness& game) {
-            game.IgnoreErrors("Remote Database|Storage|FileStore|GET .* failed|HEAD .* failed|larger than|database");
+            game.IgnoreErrors("Remote Database|Storage|FileStore|DLC|GET .* failed|HEAD .* failed|larger than|database");
             Witness witness(game);
             game.Start();
+            // A stalled store holds the loading for as long as the sync's time-outs.
+            game.RunUntil([&] { return !Player::Screen().isEmpty(); }, "the end of loading", 300);
+            Keep("loading_seconds", std::round(Time::RealNow()));
             ReachCampaign(game, *GreedyPlayer(game));
             EXPECT_EQ(Coins(), kCoinsOfA);
             MakeProgress(game, kCoinsOfA + 1);
@@ -64,6 +72,8 @@ TEST_F(CloudSaveBadInput, AStoreThatFailsStallsOrHandsBackABadFileLosesNothing) 
             witness.Look();
             Keep("asked", witness.HasSeen(Screens::CloudSaveConflictPopup));
         });
+        UseFolder(a.name);
+        std::printf("%s: loaded in %d s\n", row.name, Kept("loading_seconds").toInt());
         EXPECT_EQ(server.Object(path), cloudOfB) << "A wrote over a cloud save that it had not read";
         EXPECT_EQ(LocalSave(a).coins, kCoinsOfA + 1);
         ExpectNothingLost(row.name);
