@@ -58,7 +58,8 @@ TEST_F(CloudSaveBadInput, AStoreThatFailsStallsOrHandsBackABadFileLosesNothing) 
         if (row.fault) row.fault();
         a.settings = row.settings;
         Launch(a, [&](GameHarness& game) {
-            game.IgnoreErrors("Remote Database|Storage|FileStore|DLC|GET .* failed|HEAD .* failed|larger than|database");
+            game.IgnoreErrors(
+                "Remote Database|Storage|FileStore|DLC|GET .* failed|HEAD .* failed|larger than|database");
             Witness witness(game);
             game.Start();
             // A stalled store holds the loading for as long as the sync's time-outs.
@@ -136,8 +137,12 @@ TEST_F(CloudSaveBadInput, AConflictThatCannotBeOfferedKeepsEveryUploadBack) {
     Launch(a, [&](GameHarness& game) {
         Witness witness(game);
         game.Start();
-        game.RunUntil([&] { return Get<ICloudSaveService>() && Get<ICloudSaveService>()->HasPendingConflict(); },
-                      "the conflict to be found");
+        game.RunUntil(
+            [&] {
+                const auto cloudSave = GameServices::GetService<ICloudSaveService>();
+                return cloudSave && cloudSave->HasPendingConflict();
+            },
+            "the conflict to be found");
         OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
         ReachCampaign(game, *GreedyPlayer(game));
         EXPECT_TRUE(Get<ICloudSaveService>()->HasPendingConflict());
@@ -198,15 +203,13 @@ TEST_F(CloudSaveBadInput, ALogoutAndASignInToAnotherAccountThatCannotSyncUploads
         Keep("asked", true);
         ChooseSave(game, false);
         ReachCampaign(game, *GreedyPlayer(game));
-        const qsizetype uploads = Uploads(game);
-        game.Advance(12);
-        EXPECT_GT(Uploads(game), uploads) << "The local save chosen is uploaded";
+        game.RunUntil([&] { return game.Step(30), CloudCopy(account).coins == kCoinsOfA; }, "the local save to go up");
         Keep("alice", server.Object(path).toBase64().constData());
 
         LogOutFromSettings(game);
         Settings::Set("sign_in/games_identity", "carol");
-        server.SetFault(Fault::Fail, "HEAD");
-        server.SetFault(Fault::Fail, "GET");
+        server.SetFault(Fault::FailSaves, "HEAD");
+        server.SetFault(Fault::FailSaves, "GET");
         SignInFromSettings(game);
         KeepAccount();
         MakeProgress(game, kCoinsOfA + 5);

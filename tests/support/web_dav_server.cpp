@@ -23,6 +23,7 @@ pid pid;
 events {}
 http {
     access_log off;
+    client_max_body_size 64m;
     client_body_temp_path temp; proxy_temp_path temp; fastcgi_temp_path temp; uwsgi_temp_path temp; scgi_temp_path temp;
     server {
         listen 127.0.0.1:%1;
@@ -30,6 +31,16 @@ http {
             root root; dav_methods PUT DELETE MKCOL MOVE;
             if (-f %2/fail-) { return 503; }
             if (-f %2/fail-$request_method) { return 503; }
+            if (-f %2/slow-) { set $limit_rate 20k; }
+            if (-f %2/slow-$request_method) { set $limit_rate 20k; }
+            if (-f %2/$request_method$uri) { rewrite ^ /substitute/$request_method$uri last; }
+        }
+        # The cloud saves, apart from the account registry beside them.
+        location /user/ {
+            root root; dav_methods PUT DELETE MKCOL MOVE;
+            if (-f %2/fail-) { return 503; }
+            if (-f %2/fail-$request_method) { return 503; }
+            if (-f %2/fail-saves-$request_method) { return 503; }
             if (-f %2/slow-) { set $limit_rate 20k; }
             if (-f %2/slow-$request_method) { set $limit_rate 20k; }
             if (-f %2/$request_method$uri) { rewrite ^ /substitute/$request_method$uri last; }
@@ -73,7 +84,8 @@ void WebDavServer::Stop() {
 }
 
 QString WebDavServer::FaultFile(Fault fault, const QString& method) const {
-    return FaultsFolder() + (fault == Fault::Fail ? "/fail-" : "/slow-") + method;
+    const char* kind = fault == Fault::Fail ? "/fail-" : fault == Fault::FailSaves ? "/fail-saves-" : "/slow-";
+    return FaultsFolder() + kind + method;
 }
 
 void WebDavServer::SetFault(Fault fault, const QString& method, bool isOn) {

@@ -16,6 +16,8 @@ public:
     enum class Fault {
         // Answers 503 without touching the store.
         Fail,
+        // The same for the cloud saves (under "/user/") only, leaving the account registry working.
+        FailSaves,
         // Sends its answers at 20 kB/s, so that a transfer spans many frames.
         Slow,
     };
