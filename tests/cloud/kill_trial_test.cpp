@@ -18,7 +18,8 @@ constexpr const char* kDownloadEnded = "Finished downloading 'CloudDatabase'";
 constexpr const char* kUploadStarted = "Uploading database CloudDatabase";
 constexpr const char* kUploadEnded = "Finished uploading 'CloudDatabase'";
 
-// Plays A's start up to the moment from which a kill is counted, and gives the name of that moment's last step.
+// Plays up to the moment from which a kill is counted: A's download of B's save begun, A's choice of B's save
+// confirmed, or B's upload of more progress begun.
 void PlayUpTo(GameHarness& game, Transfer transfer) {
     switch (transfer) {
         case Transfer::Download:
@@ -36,7 +37,12 @@ void PlayUpTo(GameHarness& game, Transfer transfer) {
             game.Start();
             ReachCampaign(game, *GreedyPlayer(game));
             MakeProgress(game, 2223);
-            Get<ICloudSaveService>()->UploadLocalSave(0);
+            {
+                // The sync spaces its uploads, so this one may wait a few seconds before it begins.
+                const qsizetype before = game.Logged(kUploadStarted).size();
+                Get<ICloudSaveService>()->UploadLocalSave(0);
+                AwaitLogged(game, kUploadStarted, before + 1);
+            }
             return;
     }
 }
@@ -60,14 +66,13 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
         Launch(device, [&](GameHarness& game) {
             PlayUpTo(game, transfer);
             int frames = 0;
-            const QString end = transfer == Transfer::Download ? kDownloadEnded
-                                : transfer == Transfer::Upload ? kUploadEnded
-                                                               : "";
-            if (end.isEmpty()) {
+            if (transfer == Transfer::Overwrite) {
                 for (; !IsAtRest(game); ++frames) game.Step();
                 Keep("asked", true);
             } else {
-                for (; game.Logged(end).isEmpty(); ++frames) game.Step();
+                const char* ended = transfer == Transfer::Download ? kDownloadEnded : kUploadEnded;
+                for (const qsizetype before = game.Logged(ended).size(); game.Logged(ended).size() == before; ++frames)
+                    game.Step();
             }
             Keep("frames", frames);
         });
