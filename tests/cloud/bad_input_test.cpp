@@ -191,6 +191,22 @@ TEST_F(CloudSaveBadInput, ASignInThatFailsMidwayChangesNothingAndALaterOneAsks) 
     EXPECT_TRUE(ReadSave(folder.filePath("c/CloudData.db")).IsWhole());
 }
 
+// The account registry lives in the store, so on a new install a stalled store stalls the sign-in too: the loading
+// still ends, and the player plays on the device's own save, signed in or not.
+TEST_F(CloudSaveBadInput, ANewInstallOnAStalledStoreStillLoads) {
+    PreparePair();
+    Install c{.name = "c", .gamesIdentity = "alice", .settings = {{"switches/FileStore", "Stall"}}, .now = a.now};
+    Launch(c, [&](GameHarness& game) {
+        game.IgnoreErrors("Authentication|Remote Database|Storage|DLC|FileStore|sign-in");
+        game.Start();
+        game.RunUntil([&] { return !Player::Screen().isEmpty(); }, "the end of loading", 300);
+        ReachCampaign(game, *GreedyPlayer(game));
+        EXPECT_NE(Coins(), kCoinsOfB);
+    });
+    EXPECT_EQ(server.Object(CloudSavePath(account)), cloudOfB);
+    EXPECT_TRUE(ReadSave(folder.filePath("c/CloudData.db")).problem.isEmpty());
+}
+
 // After a logout, a sign-in to another account whose cloud save cannot be read: nothing is uploaded under it, and the
 // first account's cloud save is left as it was.
 TEST_F(CloudSaveBadInput, ALogoutAndASignInToAnotherAccountThatCannotSyncUploadsNothing) {
