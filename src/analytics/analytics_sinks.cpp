@@ -1,7 +1,5 @@
 #include "analytics/analytics_sinks.h"
 
-#include <QScopeGuard>
-
 #include "content/remote_config/cloud_services_initializer.h"
 #include "core/build_config.h"
 #include "core/logging/i_logger.h"
@@ -62,17 +60,19 @@ void CloudAnalytics::Announce(const QString& userId) {
 
 // A sink that never becomes initialised in this run keeps no more than kMaxHeldCalls waiting; later ones are dropped.
 void CloudAnalytics::WhenInitialized(std::function<void()> call) {
-    if (waitingCalls_ >= kMaxHeldCalls) return;
-    ++waitingCalls_;
-    lastCall_ = RunWhenInitialized(lastCall_, std::move(call));
+    if (held_.size() >= kMaxHeldCalls) return;
+    held_.push_back(std::move(call));
+    if (held_.size() == 1) DeliverWhenInitialized();
 }
 
-// Once the sink is initialised and the earlier calls are through, this runs in the same frame as the call itself.
-Task<> CloudAnalytics::RunWhenInitialized(Task<> previous, std::function<void()> call) {
-    const auto done = qScopeGuard([this] { --waitingCalls_; });
-    co_await UntilEnded(previous);
+// One delivery runs while calls are held. Once the sink is initialised it runs each call in the frame it is made.
+Task<> CloudAnalytics::DeliverWhenInitialized() {
     co_await WaitForModuleToInitialize();
-    call();
+    while (!held_.empty()) {
+        const std::function<void()> call = std::move(held_.front());
+        held_.pop_front();
+        Guarded(call);
+    }
 }
 
 // Looks again every half second, whatever the sign-in does meanwhile.

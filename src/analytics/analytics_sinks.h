@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "analytics/i_analytics_system.h"
 #include "platform/async/event.h"
 #include "platform/async/task.h"
@@ -28,12 +30,11 @@ private:
     void Announce(const QString& userId);
     // Each call runs once the sink is initialised, after the calls made before it.
     void WhenInitialized(std::function<void()> call);
-    Task<> RunWhenInitialized(Task<> previous, std::function<void()> call);
+    Task<> DeliverWhenInitialized();
     Task<> WaitForModuleToInitialize();
 
     bool initialized_ = false;
-    std::size_t waitingCalls_ = 0;
-    Task<> lastCall_;
+    std::deque<std::function<void()>> held_;
 };
 
 // Passes events, purchases and ad revenue to the attribution service, under the cloud sink's user id.

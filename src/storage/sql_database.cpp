@@ -223,6 +223,10 @@ Task<T> SQLDatabase::Ask(std::function<T()> execute, const QString& errorText) {
 }
 
 void SQLDatabase::Enqueue(Request request) {
+    if (isRetired_) {
+        if (!std::exchange(isRefusalLogged_, true)) LogWarning(path_ + " has been replaced; nothing more goes into it");
+        return;
+    }
     if (!isOpen_) throw DatabaseClosedException();
     requests_.push_back(std::move(request));
     if (isQuitting_) Drain();
@@ -244,6 +248,18 @@ void SQLDatabase::Drain() {
         if (!underWay_.valid()) StartFirst();
         FinishFirst();
     }
+}
+
+void SQLDatabase::Flush() {
+    if (isQuitting_) return Drain();
+    const QScopedValueRollback quitting(isQuitting_, true);
+    Drain();
+}
+
+void SQLDatabase::Retire() {
+    Flush();
+    if (isOpen_) CloseConnection();
+    isRetired_ = true;
 }
 
 // With no disk to wait for, the request runs on this thread, in FinishFirst, and stepped play repeats exactly.

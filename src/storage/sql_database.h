@@ -41,6 +41,13 @@ public:
     // While closed, new requests are refused and queued ones wait.
     void OpenConnection();
     void CloseConnection();
+    bool IsOpen() const { return isOpen_; }
+    // Runs every queued request now, as quitting does, for a tool that is about to copy or replace the file.
+    void Flush();
+    // Runs what is queued and closes the file for the rest of the run, for a testers' tool that puts other files in
+    // its place before the game quits. What is asked of it afterwards is dropped with a warning, so that nothing the
+    // game still does on its way out lands in the new file.
+    void Retire();
 
     Task<QByteArray> GetBytes() override;
     Task<> RewriteDatabase(QByteArray bytes) override;
@@ -86,6 +93,7 @@ private:
     bool isRefusalLogged_ = false;
     bool isQuitting_ = false;
     bool isDraining_ = false;
+    bool isRetired_ = false;
     // These two belong to the worker while a request is under way.
     std::unique_ptr<SqlConnection> connection_;
     std::set<const TableSchema*> createdTables_;

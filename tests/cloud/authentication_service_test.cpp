@@ -257,6 +257,21 @@ TEST_F(Accounts, WithoutNetworkAtTheFirstStartTheGamesAccountIsSignedInLater) {
     EXPECT_THAT(Logged("Trying to link account."), IsEmpty());
 }
 
+TEST_F(Accounts, AFirstStartWhoseSignInDoesNotAnswerLoadsOnAndTakesTheAccountWhenItComes) {
+    OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Stall);
+    const auto accounts = StartAccounts(*this);
+    EXPECT_FALSE(accounts->IsLoggedIn());
+    Lifetime life;
+    QStringList seen;
+    accounts->OnLoginStateChanged.Subscribe(life, [&](const UserInfo& user) { seen << user.Id(); });
+
+    OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Working);
+    Advance(1);
+    ASSERT_TRUE(accounts->IsAnonymous());
+    EXPECT_EQ(seen.last(), accounts->LoggedUser().Id());
+    EXPECT_THAT(Logged("has not answered in 15 seconds"), testing::SizeIs(1));
+}
+
 TEST_F(Accounts, ALoginThatStallsOrFailsMidwayLeavesTheNextLoginFree) {
     const auto accounts = StartAccounts(*this);
     const QString anonymous = accounts->LoggedUser().Id();

@@ -143,6 +143,11 @@ protected:
     static QJsonObject CloudMetadata(const QString& id = "hero-1") {
         return QJsonDocument::fromJson(ReadWholeFile(CloudPath(id) + ".metadata")).object();
     }
+    // Analytics delivers what it holds at its next look, within half a second.
+    QStringList Sent(const QString& name) {
+        Advance(1);
+        return SentEvents(name);
+    }
     qsizetype Uploads() const { return Logged("Finished uploading 'CloudDatabase'").size(); }
     qsizetype Downloads() const { return Logged("Finished downloading 'CloudDatabase'").size(); }
 
@@ -159,6 +164,7 @@ TEST_F(CloudSync, ANewInstallTakesTheCloudSaveAndThenMatchesItWithoutDownloading
     const auto conflict = Check(fresh, true);
     ASSERT_TRUE(conflict->IsAutoResolvable());
     EXPECT_EQ(conflict->Chosen(), conflict->Remote());
+    EXPECT_THAT(Sent("hv_save_download_success"), SizeIs(1));
     EXPECT_GT(LastSent("hv_save_download_success")["bytes_downloaded"].toInt(), 0);
     EXPECT_TRUE(Await(fresh.sync->TryAutoResolveConflict(conflict)));
     EXPECT_EQ(Coins(fresh), 70);
@@ -173,7 +179,7 @@ TEST_F(CloudSync, ANewInstallTakesTheCloudSaveAndThenMatchesItWithoutDownloading
     EXPECT_THAT(Logged("Matching metadata in remote database CloudDatabase"), SizeIs(1));
     EXPECT_EQ(again->Chosen(), again->Local()) << "Nothing to take: the local save is kept and uploaded again";
     EXPECT_EQ(again->Remote(), nullptr);
-    EXPECT_THAT(SentEvents("hv_save_conflict"), SizeIs(3));
+    EXPECT_THAT(Sent("hv_save_conflict"), SizeIs(3));
     EXPECT_THAT(SentEvents("hv_save_conflict_resolved"), SizeIs(1));
 
     // Forced, it downloads all the same.
@@ -229,6 +235,10 @@ TEST_F(CloudSync, TwoPlayedSavesGoToThePlayerAndTheCloudOneCanBeChosen) {
     EXPECT_EQ(Coins(local), 99);
     EXPECT_EQ(local.Metadata(), other.Metadata());
     EXPECT_EQ(IntegrityOf(local.path), "ok");
+
+    const auto same = Check(local, false, true);
+    EXPECT_FALSE(same->HasConflict()) << "The copy that was taken is the cloud save exactly";
+    EXPECT_FALSE(Await(local.sync->TryAutoResolveConflict(same)));
 }
 
 TEST_F(CloudSync, UploadsAreSpacedAndRefusedUntilASyncHasReadTheCloud) {
@@ -252,7 +262,7 @@ TEST_F(CloudSync, UploadsAreSpacedAndRefusedUntilASyncHasReadTheCloud) {
     Advance(1);
     EXPECT_EQ(Uploads(), 2);
     EXPECT_EQ(CoinsIn(CloudPath()), 4);
-    EXPECT_THAT(SentEvents("hv_save_upload_sucess"), SizeIs(2));
+    EXPECT_THAT(Sent("hv_save_upload_sucess"), SizeIs(2));
 
     account->SignIn("guest", true);
     Await(device.sync->Upload(true));
@@ -279,7 +289,6 @@ TEST_F(CloudSync, AnotherAccountGetsNothingUntilItsOwnCloudHasBeenRead) {
 
     // A check for the new account whose download fails still allows nothing.
     OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Failure);
-    IgnoreErrors("FileStore");
     Check(device);
     EXPECT_FALSE(device.sync->IsSafeToUpload());
 
@@ -338,13 +347,15 @@ TEST_F(CloudSync, ACloudSaveThatCannotBeReadLeavesTheLocalSaveAndTheCloudAsTheyW
         test.spoil();
         const QByteArray stored = ReadWholeFile(CloudPath());
         if (*test.errors) ExpectError(test.errors);
-        const qsizetype failures = SentEvents("hv_save_download_fail").size();
+        const qsizetype failures = Sent("hv_save_download_fail").size();
 
         const auto conflict = Check(local);
         EXPECT_FALSE(local.sync->IsSafeToUpload());
         EXPECT_EQ(conflict->Remote(), nullptr);
-        EXPECT_THAT(SentEvents("hv_save_download_fail"), SizeIs(failures + 1));
+        EXPECT_THAT(Sent("hv_save_download_fail"), SizeIs(failures + 1));
+        const qsizetype resolved = SentEvents("hv_save_conflict_resolved").size();
         Await(local.sync->ApplyConflictResolve(conflict));
+        EXPECT_THAT(Sent("hv_save_conflict_resolved"), SizeIs(resolved + 1));
         Advance(6);
         EXPECT_EQ(Coins(local), 11);
         EXPECT_EQ(local.Metadata(), before);
@@ -352,25 +363,23 @@ TEST_F(CloudSync, ACloudSaveThatCannotBeReadLeavesTheLocalSaveAndTheCloudAsTheyW
         EXPECT_TRUE(ReadWholeFile(CloudPath()) == stored) << "Nothing was uploaded over the cloud save";
         mode(ServiceMode::Working)();
     }
-    IgnoreErrors("FileStore|Reached Timeout|Error in read operation|damaged");
 }
 
 // The copy of the cloud save is opened as it came: a save of an older version keeps its version, so taking it runs
 // the steps that bring it up to date. A second download lets go of the first copy before it writes its file again.
 TEST_F(CloudSync, TakingAnOlderCloudSaveMigratesItAndEachDownloadReplacesTheCopy) {
-    DataMigration::AddStep({"A mark", "0.0.2", Mark});
+    DataMigration::AddStep({"A mark", "2.0.5", Mark});
     const Device other = PlayedAndUploaded("Other.db", 40);
     {
         SqlConnection old(CloudPath());
-        old.Execute("DELETE FROM DataMigrationDao");
-        old.Execute("INSERT INTO DataMigrationDao VALUES ('Application', '0.0.1')");
+        old.Execute("UPDATE DataMigrationDao SET Version = '2.0.0' WHERE Package = 'Application'");
     }
 
     Device local = Open("Local.db");
     const auto first = Check(local);
     const Ref<IDatabase> firstCopy = first->Remote()->Database("CloudDatabase");
     EXPECT_THAT(Await(firstCopy->GetTable<DataMigrationDao>()),
-                testing::Contains(testing::Field(&DataMigrationDao::Version, "0.0.1")));
+                testing::Contains(testing::Field(&DataMigrationDao::Version, "2.0.0")));
 
     const auto second = Check(local, false, true);
     EXPECT_THROW(Await(firstCopy->GetTable<HoardDao>()), DatabaseClosedException);
@@ -455,9 +464,10 @@ TEST_F(CloudSyncKills, DuringAnUpload) {
             EXPECT_EQ(Coins(harness, device), 2);
             EXPECT_EQ(IntegrityOf(CloudPath()), "ok");
             EXPECT_THAT(CoinsIn(CloudPath()), testing::AnyOf(1, 2));
+            // Killed between the file and its metadata, the cloud holds this very save.
             const auto conflict = harness.Await(device.sync->CheckForSaveConflicts(false, false));
             EXPECT_TRUE(!conflict->HasConflict() || conflict->Chosen() == conflict->Local());
-            harness.Await(device.sync->ApplyConflictResolve(conflict));
+            if (conflict->HasConflict()) harness.Await(device.sync->ApplyConflictResolve(conflict));
             harness.Advance(6);
             EXPECT_EQ(CoinsIn(CloudPath()), 2);
         });
@@ -481,7 +491,8 @@ TEST_F(CloudSyncKills, WhileACloudSaveIsTaken) {
             EXPECT_THAT(Coins(harness, device), testing::AnyOf(0, 50));
             EXPECT_EQ(CoinsIn(CloudPath()), 50);
             const auto conflict = harness.Await(device.sync->CheckForSaveConflicts(true, false));
-            harness.Await(device.sync->ApplyConflictResolve(conflict));
+            EXPECT_TRUE(!conflict->HasConflict() || conflict->IsAutoResolvable()) << "Nobody is asked";
+            if (conflict->HasConflict()) harness.Await(device.sync->ApplyConflictResolve(conflict));
             EXPECT_EQ(Coins(harness, device), 50);
         });
     }

@@ -260,6 +260,20 @@ TEST_F(SignIn, AnAccountIdFromTheRegistryThatCouldLeaveItsFolderIsNeverUsed) {
     EXPECT_TRUE(CloudSignIn::IsUsableId(user.id));
 }
 
+// What keeps two devices from claiming one identity at once.
+TEST_F(SignIn, OfTwoNewObjectsUnderOnePathTheStoreKeepsTheFirstAndNoDraft) {
+    const WebDavServer server;
+    for (const QString& store : {QString(), server.Url()}) {
+        SCOPED_TRACE(store.toStdString());
+        Settings::Set("hosts/file_store", store);
+        EXPECT_TRUE(Await(FileStore::PutNew("/claims/x", "first")));
+        EXPECT_FALSE(Await(FileStore::PutNew("/claims/x", "second")));
+        EXPECT_EQ(Await(FileStore::Get("/claims/x", 100, {})), "first");
+        const QString root = store.isEmpty() ? Application::DataFolder() + "/file-store" : server.Root();
+        EXPECT_EQ(QDir(root + "/claims").entryList(QDir::Files), QStringList{"x"});
+    }
+}
+
 TEST_F(SignIn, TheSwitchesFailItAsAServiceAfarWouldAndLeaveNoAccountHalfMade) {
     struct Case {
         OutsideService service;
@@ -280,9 +294,21 @@ TEST_F(SignIn, TheSwitchesFailItAsAServiceAfarWouldAndLeaveNoAccountHalfMade) {
         OutsideServices::SetMode(test.service, ServiceMode::Working);
     }
 
+    // A stall is waited out for a minute; after that the sign-in has failed, and its late end changes nothing.
+    for (const OutsideService service : {OutsideService::SignIn, OutsideService::FileStore}) {
+        OutsideServices::SetMode(service, ServiceMode::Stall);
+        const Task<User> abandoned = CloudSignIn::SignInAnonymously();
+        Advance(61);
+        EXPECT_THAT([&] { Await(abandoned); },
+                    testing::ThrowsMessage<SignInAggregateError>(HasSubstr("did not answer in time")));
+        OutsideServices::SetMode(service, ServiceMode::Working);
+        Advance(1);
+        EXPECT_FALSE(CloudSignIn::CurrentUser());
+        EXPECT_FALSE(QFile::exists(SessionFile()));
+    }
     OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Stall);
     const Task<User> stalled = CloudSignIn::SignInAnonymously();
-    Step(120);
+    Advance(50);
     EXPECT_FALSE(stalled.IsCompleted());
     OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Working);
     const User user = Await(stalled);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <boost/core/demangle.hpp>
 
+#include "platform/async/time.h"
 #include "platform/services/cloud_sdk.h"
 #include "storage/persistent_data.h"
 
@@ -100,7 +101,7 @@ Task<> CloudAuthenticationService::Start(Ref<IDatabaseProvider> dbProvider,
             provider->OnCredentialRevoked.Subscribe(this, &CloudAuthenticationService::OnCredentialRevoked);
             if (co_await provider->IsCredentialRevoked()) OnCredentialRevoked(provider);
         }
-        if (!user) co_await CloudSignIn::SignInAnonymously();
+        if (!user) co_await FirstSignIn();
     } catch (const SignInAggregateError&) {
         LogError("Failed to initialize authentication service due to some cloud exception. Please check your logs.");
     }
@@ -111,6 +112,33 @@ Task<> CloudAuthenticationService::Start(Ref<IDatabaseProvider> dbProvider,
     if (!persistentData_->HasValue(kShouldLoginAutomatically)) {
         Log("We're on Android, should login automatically unless user requested logout.");
         persistentData_->SetValue(kShouldLoginAutomatically, true);
+    }
+}
+
+// Loading waits for this, so a cloud that does not answer only holds it for a while. The account then arrives with the
+// sign-in's change of account, whenever that comes.
+Task<> CloudAuthenticationService::FirstSignIn() {
+    const Task<CloudSignIn::User> signIn = CloudSignIn::SignInAnonymously();
+    const double deadline = Time::RealNow() + kFirstSignInPatienceSeconds;
+    co_await Until([signIn, deadline] { return signIn.IsCompleted() || Time::RealNow() >= deadline; });
+    if (signIn.IsStopped()) co_return;
+    if (signIn.IsCompleted()) {
+        signIn.Result();
+        co_return;
+    }
+    LogWarning(
+        QString("The anonymous sign-in has not answered in %1 seconds; going on without an account until it does.")
+            .arg(kFirstSignInPatienceSeconds));
+    WatchLateSignIn(signIn);
+}
+
+Task<> CloudAuthenticationService::WatchLateSignIn(Task<CloudSignIn::User> signIn) {
+    co_await UntilEnded(signIn);
+    if (!signIn.IsFailed()) co_return;
+    try {
+        signIn.Result();
+    } catch (const std::exception& error) {
+        LogWarning(QString("The late anonymous sign-in failed: ") + error.what());
     }
 }
 

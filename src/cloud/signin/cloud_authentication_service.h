@@ -20,8 +20,10 @@ public:
     static constexpr auto kShouldLoginAutomatically = "kShouldLoginAutomatically";
     static constexpr auto kAnonUserId = "kAnonUserId";
     static constexpr auto kAuthenticationStatus = "kAuthenticationStatus";
+    static constexpr double kFirstSignInPatienceSeconds = 15;
 
-    // Fails when two providers are of one class. Without network the player starts with no account.
+    // Fails when two providers are of one class. Without network, or when the cloud does not answer within
+    // kFirstSignInPatienceSeconds, the player starts with no account; a sign-in that answers later brings it.
     static Task<Ref<CloudAuthenticationService>> Create(Ref<ILogger> logger, Ref<IAnalytics> analytics,
                                                         Ref<IDatabaseProvider> dbProvider,
                                                         std::vector<Ref<ILoginProvider>> providers);
@@ -55,6 +57,8 @@ private:
     };
 
     Task<> Start(Ref<IDatabaseProvider> dbProvider, std::vector<Ref<ILoginProvider>> providers);
+    Task<> FirstSignIn();
+    Task<> WatchLateSignIn(Task<CloudSignIn::User> signIn);
     Ref<ILoginProvider> FindProvider(std::type_index provider) const;
 
     Task<AuthenticationResult> SignIn(Credential credential);

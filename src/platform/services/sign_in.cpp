@@ -50,6 +50,7 @@ constexpr auto kNotCurrent = "The user is not the one signed in on this device."
 constexpr auto kSessionGone = "The user's credential is no longer valid. The user must sign in again.";
 constexpr auto kUserGone = "There is no user record corresponding to this identifier. The user may have been deleted.";
 constexpr auto kCancelled = "The operation was cancelled.";
+constexpr double kPatienceSeconds = 60;
 
 // The games service signs its codes with this, and the registry checks them with it.
 constexpr auto kCodeKey = "vellmoor local games codes";
@@ -305,6 +306,38 @@ Task<> CloseSession(QString token) {
 
 }  // namespace Registry
 
+// An operation that its bound gave up on changes nothing on the device when it ends after all.
+struct Attempt {
+    bool isAbandoned = false;
+};
+
+void RequireAttempt(const Ref<Attempt>& attempt) {
+    if (attempt->isAbandoned) throw SignInCancelledError(kCancelled);
+}
+
+// Takes the outcome of an operation that was given up on, so that its failure is nobody's.
+template <class T>
+Task<> Forget(Task<T> operation) {
+    co_await UntilEnded(operation);
+    try {
+        operation.Result();
+    } catch (...) {
+    }
+}
+
+// A cloud that does not answer within a minute counts as unreachable, as a stalled connection would.
+template <class T>
+Task<T> Bounded(Task<T> operation, Ref<Attempt> attempt) {
+    const double deadline = Time::RealNow() + kPatienceSeconds;
+    co_await Until([operation, deadline] { return operation.IsCompleted() || Time::RealNow() >= deadline; });
+    if (!operation.IsCompleted()) {
+        attempt->isAbandoned = true;
+        Forget(operation);
+        throw SignInError(QString(kNetworkError) + " the cloud did not answer in time");
+    }
+    co_return co_await operation;
+}
+
 Task<> ReachCloud() {
     try {
         co_await OutsideServices::Reach(OutsideService::SignIn);
@@ -394,7 +427,7 @@ Task<Registry::Account> AccountOfIdentity(QString identity) {
     }
 }
 
-Task<User> SignInAnonymouslyOnce() {
+Task<User> SignInAnonymouslyWithin(Ref<Attempt> attempt) {
     co_await ReachCloud();
     if (const std::optional<User> user = CurrentUser()) co_return *user;
     // Earlier versions kept a bare anonymous id in the preferences; a player who had one keeps it. Otherwise the
@@ -408,6 +441,7 @@ Task<User> SignInAnonymouslyOnce() {
     Preferences::DeleteKey(kOldUserKey);
     // Another sign-in may have ended meanwhile; the account made here is then left unused.
     if (const std::optional<User> user = CurrentUser()) co_return *user;
+    RequireAttempt(attempt);
     ChangeAccount(opened);
     co_return opened.user;
 }
@@ -441,18 +475,20 @@ std::optional<User> CurrentUser() {
 
 Task<User> SignInAnonymously() {
     try {
-        co_return co_await SignInAnonymouslyOnce();
+        const auto attempt = std::make_shared<Attempt>();
+        co_return co_await Bounded(SignInAnonymouslyWithin(attempt), attempt);
     } catch (...) {
         throw SignInAggregateError({std::current_exception()});
     }
 }
 
-Task<User> SignInWithCredential(Credential credential) {
+Task<User> SignInWithCredentialWithin(Ref<Attempt> attempt, Credential credential) {
     const int started = generation;
     co_await ReachCloud();
     const Registry::Account account = co_await AccountOfIdentity(co_await Redeem(credential));
     const Session opened = co_await Registry::OpenSession(account);
     RequireGeneration(started);
+    RequireAttempt(attempt);
     if (session) Registry::CloseSession(session->token);
     ChangeAccount(opened);
     co_return opened.user;
@@ -465,12 +501,13 @@ void SignOut() {
     ChangeAccount(std::nullopt);
 }
 
-Task<User> Reload(User user) {
+Task<User> ReloadWithin(Ref<Attempt> attempt, User user) {
     const Session current = RequireCurrent(user);
     co_await ReachCloud();
     const std::optional<QJsonObject> proof = co_await Registry::Read(Registry::SessionObjectPath(current.token));
     const std::optional<Registry::Account> account = co_await Registry::ReadUser(current.user.id);
     if (!session || session->user.id != current.user.id) throw SignInCancelledError(kCancelled);
+    RequireAttempt(attempt);
     if (!account || !proof || proof->value("account").toString() != current.user.id) {
         ChangeAccount(std::nullopt);
         throw SignInError(account ? kSessionGone : kUserGone);
@@ -481,7 +518,7 @@ Task<User> Reload(User user) {
     co_return session->user;
 }
 
-Task<std::optional<SignInResult>> Link(User user, Credential credential) {
+Task<std::optional<SignInResult>> LinkWithin(Ref<Attempt> attempt, User user, Credential credential) {
     RequireCurrent(user);
     co_await ReachCloud();
     const QString identity = co_await Redeem(credential);
@@ -499,13 +536,14 @@ Task<std::optional<SignInResult>> Link(User user, Credential credential) {
     AddEntry(*account, credential.ProviderId(), identity);
     co_await Registry::Write(Registry::UserPath(user.id), Registry::UserJson(account->user, account->identities));
     if (!session || session->user.id != user.id) throw SignInCancelledError(kCancelled);
+    RequireAttempt(attempt);
     session->user = account->user;
     session->identities = account->identities;
     StoreSession();
     co_return SignInResult{account->user};
 }
 
-Task<User> Unlink(User user, QString providerId) {
+Task<User> UnlinkWithin(Ref<Attempt> attempt, User user, QString providerId) {
     RequireCurrent(user);
     co_await ReachCloud();
     std::optional<Registry::Account> account = co_await Registry::ReadUser(user.id);
@@ -524,6 +562,7 @@ Task<User> Unlink(User user, QString providerId) {
             co_await Registry::Remove(Registry::IdentityPath(identity));
         }
     }
+    RequireAttempt(attempt);
     if (session && session->user.id == user.id) {
         session->user = account->user;
         session->identities = account->identities;
@@ -532,8 +571,8 @@ Task<User> Unlink(User user, QString providerId) {
     co_return account->user;
 }
 
-Task<> ReAuthenticate(User user, Credential credential) {
-    try {
+Task<> ReAuthenticateWithin(Ref<Attempt> attempt, User user, Credential credential) {
+    {
         RequireCurrent(user);
         const int started = generation;
         co_await ReachCloud();
@@ -542,14 +581,13 @@ Task<> ReAuthenticate(User user, Credential credential) {
             throw SignInError("The supplied credentials do not correspond to the previously signed in user.");
         }
         RequireGeneration(started);
+        RequireAttempt(attempt);
         session->signedInAt = Time::UtcNow();
         StoreSession();
-    } catch (...) {
-        throw SignInAggregateError({std::current_exception()});
     }
 }
 
-Task<> Delete(User user) {
+Task<> DeleteWithin(Ref<Attempt> attempt, User user) {
     const Session current = RequireCurrent(user);
     co_await ReachCloud();
     const double recentSeconds = Settings::Text("sign_in/recent_login_minutes").toDouble() * 60;
@@ -566,7 +604,42 @@ Task<> Delete(User user) {
         }
     }
     Registry::CloseSession(current.token);
+    RequireAttempt(attempt);
     if (session && session->user.id == user.id) ChangeAccount(std::nullopt);
+}
+
+Task<User> SignInWithCredential(Credential credential) {
+    const auto attempt = std::make_shared<Attempt>();
+    return Bounded(SignInWithCredentialWithin(attempt, std::move(credential)), attempt);
+}
+
+Task<User> Reload(User user) {
+    const auto attempt = std::make_shared<Attempt>();
+    return Bounded(ReloadWithin(attempt, std::move(user)), attempt);
+}
+
+Task<std::optional<SignInResult>> Link(User user, Credential credential) {
+    const auto attempt = std::make_shared<Attempt>();
+    return Bounded(LinkWithin(attempt, std::move(user), std::move(credential)), attempt);
+}
+
+Task<User> Unlink(User user, QString providerId) {
+    const auto attempt = std::make_shared<Attempt>();
+    return Bounded(UnlinkWithin(attempt, std::move(user), std::move(providerId)), attempt);
+}
+
+Task<> ReAuthenticate(User user, Credential credential) {
+    try {
+        const auto attempt = std::make_shared<Attempt>();
+        co_await Bounded(ReAuthenticateWithin(attempt, std::move(user), std::move(credential)), attempt);
+    } catch (...) {
+        throw SignInAggregateError({std::current_exception()});
+    }
+}
+
+Task<> Delete(User user) {
+    const auto attempt = std::make_shared<Attempt>();
+    return Bounded(DeleteWithin(attempt, std::move(user)), attempt);
 }
 
 }  // namespace CloudSignIn

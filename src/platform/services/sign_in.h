@@ -20,7 +20,9 @@
 // server auth codes, each of which the cloud sign-in takes once.
 //
 // Auth codes and credentials are secrets: nothing here logs them or puts them in a message, and neither may a caller.
-// Both services answer on a later frame and follow their switches, SignIn and GamesSignIn (docs/settings.md).
+// Both services answer on a later frame and follow their switches, SignIn and GamesSignIn (docs/settings.md). An
+// operation of the cloud sign-in that has no answer within a minute of real time (a stalled service or store) fails
+// with a network error, and should it end after all, it changes nothing on the device.
 namespace vellmoor {
 
 // A failure of the cloud sign-in, with its message. An unreachable service says "A network error has occurred".
@@ -128,8 +130,9 @@ void SignOut();
 // The account as the registry holds it now. When it was deleted, by this or another device, this device is signed
 // out and the reload fails.
 Task<User> Reload(User user);
-// Adds the credential's identity to the account, which stops being anonymous. Fails with an AccountLinkError when
-// another account holds the identity, and with a SignInError when the code is spent or not good.
+// Adds the credential's identity to the account, which stops being anonymous; an identity that the account holds
+// already links again without error. Fails with an AccountLinkError when another account holds the identity, and with
+// a SignInError when the code is spent or not good, or the account holds another identity of that provider.
 Task<std::optional<SignInResult>> Link(User user, Credential credential);
 // Takes the provider's entry off the account and frees the identity.
 Task<User> Unlink(User user, QString providerId);
