@@ -63,7 +63,8 @@ TEST_F(CloudSaveBadInput, AStoreThatFailsStallsOrHandsBackABadFileLosesNothing) 
             Witness witness(game);
             game.Start();
             // A stalled store holds the loading for as long as the sync's time-outs.
-            game.RunUntil([&] { return !Player::Screen().isEmpty(); }, "the end of loading", 300);
+            game.RunUntil([&] { return !Player::Screen().isEmpty() || !Player::TopPopup().isEmpty(); },
+                          "the end of loading", 300);
             Keep("loading_seconds", std::round(Time::RealNow()));
             ReachCampaign(game, *GreedyPlayer(game));
             EXPECT_EQ(Coins(), kCoinsOfA);
@@ -197,9 +198,10 @@ TEST_F(CloudSaveBadInput, ANewInstallOnAStalledStoreStillLoads) {
     PreparePair();
     Install c{.name = "c", .gamesIdentity = "alice", .settings = {{"switches/FileStore", "Stall"}}, .now = a.now};
     Launch(c, [&](GameHarness& game) {
-        game.IgnoreErrors("Authentication|Remote Database|Storage|DLC|FileStore|sign-in");
+        game.IgnoreErrors("Authentication|Remote Database|Storage|DLC|FileStore|anonymous sign-in met an error");
         game.Start();
-        game.RunUntil([&] { return !Player::Screen().isEmpty(); }, "the end of loading", 300);
+        game.RunUntil([&] { return !Player::Screen().isEmpty() || !Player::TopPopup().isEmpty(); },
+                      "the end of loading", 300);
         ReachCampaign(game, *GreedyPlayer(game));
         EXPECT_NE(Coins(), kCoinsOfB);
     });
