@@ -42,6 +42,7 @@
 #include "storage/database_provider.h"
 #include "storage/database_service.h"
 #include "storage/database_with_metadata.h"
+#include "storage/game_data_migrations.h"
 #include "storage/persistent_data.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/back_key_service.h"
@@ -88,6 +89,8 @@ Task<> GameInitialization::InitializeHVServices() {
     const auto localization = Tracker::RegisterWhenReady<ILocalization>(CorvelLocalizationWrapper::Create());
 
     BeginStep(0.12f, "Databases Service");
+    // What older versions kept on this device alone moves into the save as it is brought up to date.
+    Migrations::SetLocalProviderForCloudMigration(localProvider);
     const auto databases = Tracker::RegisterWhenReady<IDatabaseService>(DatabaseService::Create());
     UpdateLoadingProgress(0.125f);
     co_await databases;

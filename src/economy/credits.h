@@ -13,6 +13,14 @@ NAMED_ENUM(Credits, None, NoAds, SoftCurrency, World1RareChest, World2RareChest,
 
 NAMED_ENUM(ChestKeyType, Common, Rare);
 
+// A balance in the save, under its credit's member name.
+struct CreditsDAO {
+    QString CreditId;
+    double CreditValue = 0;
+    RECORD(CreditsDAO, CreditId, CreditValue)
+    PRIMARY_KEY(CreditId)
+};
+
 // An equipment token that is only chosen when it is granted.
 NAMED_ENUM(EquipTokenGenericType, RandomEquipToken, RandomSwordsmanEquipToken, RandomWitchEquipToken,
            RandomSelectedCharacter);

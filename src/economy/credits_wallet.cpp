@@ -3,20 +3,11 @@
 #include "analytics/analytics_event.h"
 #include "analytics/i_analytics.h"
 #include "content/archives/required_asset.h"
+#include "economy/credits.h"
 #include "platform/assets/asset_types.h"
 #include "storage/i_database_service.h"
 
 namespace vellmoor {
-namespace {
-
-struct CreditsDAO {
-    QString CreditId;
-    double CreditValue = 0;
-    RECORD(CreditsDAO, CreditId, CreditValue)
-    PRIMARY_KEY(CreditId)
-};
-
-}  // namespace
 
 REGISTER_ASSETS(CreditConfig);
 

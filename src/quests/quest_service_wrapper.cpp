@@ -10,6 +10,7 @@
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 #include "storage/i_persistent_data.h"
+#include "storage/writes_together.h"
 
 namespace vellmoor {
 namespace {
@@ -122,6 +123,8 @@ qint64 QuestServiceWrapper::RemainingTime(QuestType type) const {
 
 void QuestServiceWrapper::TryToResetQuests(QuestType type) {
     if (!canResetQuests_) return;
+    // One request and one transaction for the whole reset, rather than one for each quest and each metadata row.
+    const WritesTogether together;
     const SetRules& rules = RulesOf(type);
     Get<ICredits>()->SetCredits(rules.fame, 0, "QuestReset");
     Get<IPersistentData>()->SetValue(rules.milestonesKey, std::vector<int>());
@@ -133,7 +136,7 @@ void QuestServiceWrapper::TryToResetQuests(QuestType type) {
     for (const auto& quest : set.active) quest->StartOver();
     RaiseEvent(rules.login, 1, true);
 
-    // Written last: a reset that is cut short is done again at the next start.
+    // With the rest: a reset that is cut short is done again at the next start.
     startTimes_.*rules.startTime = rules.StartOfPeriod(Epoch::Now());
     GameDatabase()->InsertData(startTimes_);
 }

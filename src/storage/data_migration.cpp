@@ -3,6 +3,7 @@
 #include "core/build_config.h"
 #include "core/logging/i_logger.h"
 #include "platform/system/application.h"
+#include "platform/system/files.h"
 #include "storage/semantic_version.h"
 
 namespace vellmoor::DataMigration {
@@ -35,8 +36,30 @@ std::vector<Step> StepsInOrder() {
     return ordered;
 }
 
-Task<> ApplyFixes(Ref<IDatabaseProvider> provider, Versions recorded, Versions current) {
+Task<> PutBack(Ref<IDatabase> database, QString path) {
+    co_await database->RewriteDatabase(ReadWholeFile(BeforeUpdatePath(path)));
+    QFile::remove(BeforeUpdatePath(path));
+}
+
+// The file as the steps before this one left it is kept beside it while the step runs: the read of the bytes waits
+// for their writes.
+Task<> RunWhole(Step step, Ref<IDatabaseProvider> provider, Ref<IDatabase> database) {
+    const QString path = provider->DatabasePath();
+    WriteWholeFile(BeforeUpdatePath(path), co_await database->GetBytes());
+    std::exception_ptr failure;
+    try {
+        co_await step.run(provider);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    co_await PutBack(database, path);
+    std::rethrow_exception(failure);
+}
+
+Task<> ApplyFixes(Ref<IDatabaseProvider> provider, Ref<IDatabase> database, Versions recorded, Versions current) {
     for (const Step& step : StepsInOrder()) {
+        if (!step.database.isEmpty() && step.database != provider->DatabaseName()) continue;
         const SemanticVersion version(step.version);
         if (version <= RecordedVersionOf(step.package, recorded)) continue;
         const std::optional<SemanticVersion> running = VersionOf(step.package, current);
@@ -44,12 +67,27 @@ Task<> ApplyFixes(Ref<IDatabaseProvider> provider, Versions recorded, Versions c
         if (version > *running) {
             LogWarning("Found DataMigrationMethod with version higher than current version\n " + step.name);
         } else {
-            co_await step.run(provider);
+            co_await RunWhole(step, provider, database);
         }
     }
 }
 
+// The copy goes once the new versions are in the file, and not before.
+Task<> Record(Ref<IDatabase> database, QString path, Versions current) {
+    database->InsertData(current);
+    if (!QFile::exists(BeforeUpdatePath(path))) co_return;
+    const Versions recorded = co_await database->GetTable<DataMigrationDao>();
+    const auto application = std::ranges::find(recorded, kApplication, &DataMigrationDao::Package);
+    if (application != recorded.end() && application->Version == Application::Version()) {
+        QFile::remove(BeforeUpdatePath(path));
+    }
+}
+
 }  // namespace
+
+QString BeforeUpdatePath(const QString& databasePath) {
+    return databasePath + ".before-update";
+}
 
 void AddStep(Step step) {
     steps.push_back(std::move(step));
@@ -58,15 +96,20 @@ void AddStep(Step step) {
 Task<> Run(Ref<IDatabaseProvider> provider, DataMigrationOptions options) {
     if (options == DataMigrationOptions::Ignore) co_return;
 
-    const bool isNew = !QFile::exists(provider->DatabasePath());
+    const QString path = provider->DatabasePath();
+    const bool isNew = !QFile::exists(path);
     const Ref<IDatabase> database = provider->GetDatabase(true);
     const Versions current = CurrentVersions();
     if (!isNew) {
+        if (QFile::exists(BeforeUpdatePath(path))) {
+            LogWarning("The last update of " + path + " was cut short; it is undone and made again");
+            co_await PutBack(database, path);
+        }
         const Versions recorded = co_await database->GetTable<DataMigrationDao>();
         if (SemanticVersion(Application::Version()) <= RecordedVersionOf(kApplication, recorded)) co_return;
-        if (options == DataMigrationOptions::Update) co_await ApplyFixes(provider, recorded, current);
+        if (options == DataMigrationOptions::Update) co_await ApplyFixes(provider, database, recorded, current);
     }
-    database->InsertData(current);
+    co_await Record(database, path, current);
 }
 
 }  // namespace vellmoor::DataMigration

@@ -23,12 +23,19 @@ struct Step {
     QString version;
     std::function<Task<>(Ref<IDatabaseProvider>)> run;
     QString package = kApplication;
+    // The name of the one database that it is for; any database when empty.
+    QString database;
 };
 
 // Steps are added before the save is opened. Packages, and the steps of one version, run in the order of adding.
 void AddStep(Step step);
 
+// Each step is made whole or not at all: the file as it was before the step is kept beside it, as NAME.before-update,
+// until the next step or the new versions are in, and put back when the step fails, or at the next start when the run
+// was cut short. The steps that came before a failed one stay, and all of them run again at the next start.
 Task<> Run(Ref<IDatabaseProvider> provider, DataMigrationOptions options);
+
+QString BeforeUpdatePath(const QString& databasePath);
 
 }  // namespace DataMigration
 }  // namespace vellmoor

@@ -1,9 +1,7 @@
 #include "storage/database_with_metadata.h"
 
 #include "core/tools/rng.h"
-#include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
-#include "platform/system/application.h"
 
 namespace vellmoor {
 
@@ -26,9 +24,7 @@ QString FileMetadata::RandomId() {
         .toString(QUuid::WithoutBraces);
 }
 
-DatabaseWithMetadata::DatabaseWithMetadata(Ref<IDatabase> database) : database_(std::move(database)) {
-    Application::OnQuit.Subscribe(this, &DatabaseWithMetadata::StoreDueMetadata);
-}
+DatabaseWithMetadata::DatabaseWithMetadata(Ref<IDatabase> database) : database_(std::move(database)) {}
 
 Task<> DatabaseWithMetadata::Initialize() {
     const std::vector<FileMetadataDAO> rows = co_await database_->GetTable<FileMetadataDAO>();
@@ -38,12 +34,10 @@ Task<> DatabaseWithMetadata::Initialize() {
 
 Task<> DatabaseWithMetadata::UpdateMetadata(const FileMetadata& metadata) {
     metadata_ = metadata;
-    isStoreDue_ = false;
     return database_->InsertData(FileMetadataDAO{0, metadata.Id, metadata.TimeStamp, metadata.CreationDate});
 }
 
 Task<QByteArray> DatabaseWithMetadata::GetBytes() {
-    StoreDueMetadata();
     return database_->GetBytes();
 }
 
@@ -56,24 +50,14 @@ Task<> DatabaseWithMetadata::Write(DatabaseWrite write) {
 }
 
 Task<SqlResult> DatabaseWithMetadata::Read(const TableSchema& table, SqlQuery query) {
-    if (&table == &SchemaOf<FileMetadataDAO>()) StoreDueMetadata();
     return database_->Read(table, std::move(query));
 }
 
-// Each write of a burst at start-up would otherwise cost a second transaction, and as much time on the disk again.
+// A queued write is answered at once, so its row is queued in the same frame, right behind it.
 Task<> DatabaseWithMetadata::RenewAfter(Task<> write) {
     co_await write;
-    metadata_ = FileMetadata::Update(metadata_);
-    if (!std::exchange(isStoreDue_, true)) {
-        FrameLoop::Post(Phase::EndOfFrame, [database = std::weak_ptr(RefTo(this))] {
-            if (const auto alive = database.lock()) alive->StoreDueMetadata();
-        });
-    }
+    co_await UpdateMetadata(FileMetadata::Update(metadata_));
     OnDatabaseUpdated();
-}
-
-void DatabaseWithMetadata::StoreDueMetadata() {
-    if (isStoreDue_) UpdateMetadata(metadata_);
 }
 
 Task<Ref<DatabaseWithMetadataProvider>> DatabaseWithMetadataProvider::Create(Ref<IDatabaseProvider> provider,

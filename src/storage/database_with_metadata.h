@@ -32,8 +32,9 @@ struct FileMetadataDAO {
     PRIMARY_KEY(Id)
 };
 
-// A database whose every write renews the metadata that is kept inside its file. The row that holds it is stored once
-// for all the writes of a frame, at its end, and before anything reads the file.
+// A database whose every write renews the metadata that is kept inside its file: each write queues the row that holds
+// it right behind itself, so whatever is read after a write finds the metadata of that write. The writes of a
+// WritesTogether take their rows along into the same request.
 class DatabaseWithMetadata : public IDatabase {
 public:
     explicit DatabaseWithMetadata(Ref<IDatabase> database);
@@ -54,11 +55,9 @@ public:
 
 private:
     Task<> RenewAfter(Task<> write);
-    void StoreDueMetadata();
 
     Ref<IDatabase> database_;
     FileMetadata metadata_;
-    bool isStoreDue_ = false;
 };
 
 class DatabaseWithMetadataProvider : public IDatabaseProvider {

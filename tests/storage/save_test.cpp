@@ -7,6 +7,7 @@
 #include "storage/error_history.h"
 #include "storage/persistent_data.h"
 #include "storage/save_files.h"
+#include "storage/writes_together.h"
 #include "support/engine_test.h"
 
 namespace vellmoor {
@@ -86,6 +87,45 @@ TEST_F(SaveRestart, ValuesCountAtOnceAndSurviveAnImmediateQuit) {
     });
 }
 
+QString SavePath() {
+    return Application::DataFolder() + "/CloudData.db";
+}
+
+// The cloud save tells copies of the save apart by the metadata inside the file: each write's own follows it into the
+// file as the next request, so whatever is queued after a write finds that write's metadata there.
+TEST_F(Save, EachWriteStoresItsOwnMetadataRightBehindIt) {
+    const auto data = OpenSave(*this);
+    Step(2);
+    SqlConnection file(SavePath());
+    const auto stored = [&] {
+        const auto rows = file.Execute("SELECT Guid FROM FileMetadataDAO").rows;
+        return rows.empty() ? QString() : rows[0][0].As<QString>();
+    };
+    QStringList issued;
+    for (const char* key : {"heard", "seen", "told"}) {
+        data->SetValue(key, true);
+        issued << Tracked().Metadata().Id;
+    }
+    const auto read = GameDatabase()->GetTable<PersistentDataDAO>();
+    QStringList seenInFile;
+    int passes = 0;
+    while (!read.IsCompleted()) {
+        Step();
+        ++passes;
+        if (!stored().isEmpty() && seenInFile.value(seenInFile.size() - 1) != stored()) seenInFile << stored();
+    }
+    EXPECT_EQ(passes, 7) << "Three writes, each with its metadata, and then the read";
+    EXPECT_EQ(seenInFile, issued);
+
+    {
+        const WritesTogether together;
+        data->SetValue("heard", false);
+        data->SetValue("seen", false);
+    }
+    Step();
+    EXPECT_EQ(stored(), Tracked().Metadata().Id) << "Writes made together take their metadata into their one request";
+}
+
 TEST_F(SaveRestart, EveryWriteAndNoReadRenewsTheMetadata) {
     const qint64 opened = options.now.toSecsSinceEpoch();
     Launch([&](Harness& harness) {
@@ -118,10 +158,6 @@ TEST_F(SaveRestart, EveryWriteAndNoReadRenewsTheMetadata) {
         EXPECT_EQ(Tracked().Metadata().CreationDate, opened);
         EXPECT_EQ(Tracked().Metadata().TimeStamp, opened + 5);
     });
-}
-
-QString SavePath() {
-    return Application::DataFolder() + "/CloudData.db";
 }
 
 // Flips one bit of the first `text` that lies in the page of the file that holds `table`, or in the schema's page.

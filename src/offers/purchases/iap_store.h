@@ -5,28 +5,12 @@
 #include <deque>
 
 #include "offers/purchases/iap_analytics.h"
+#include "offers/purchases/purchase_rows.h"
 #include "platform/assets/asset.h"
 #include "platform/records/record.h"
 #include "storage/i_database_provider.h"
 
 namespace vellmoor {
-
-// A purchase that the store has taken and the game has not finished granting yet.
-struct IncompletePurchaseDAO {
-    QString StoreSpecificId;
-    QString Receipt;
-    // Whether the player was buying it when it came.
-    bool WasBuying = false;
-    RECORD(IncompletePurchaseDAO, StoreSpecificId, Receipt, WasBuying)
-    PRIMARY_KEY(StoreSpecificId)
-};
-
-// A non-consumable that has been granted, and so is not sold or granted again until a reset.
-struct PurchasedNonConsumableProductDAO {
-    QString StoreSpecificId;
-    RECORD(PurchasedNonConsumableProductDAO, StoreSpecificId)
-    PRIMARY_KEY(StoreSpecificId)
-};
 
 // Every product that the game may sell through the billing service. Asset "IAPCatalogue" of "iap-config".
 struct IapCatalogueItem {
