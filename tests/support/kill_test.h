@@ -52,6 +52,7 @@ protected:
         EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
                       play(game);
                       game.Step(frames);
+                      KeepClock();
                       raise(SIGKILL);
                   }),
                   128 + SIGKILL)
