@@ -60,7 +60,7 @@ TEST_F(CloudSaveBadInput, AStoreThatFailsStallsOrHandsBackABadFileLosesNothing) 
         Launch(a, [&](GameHarness& game) {
             game.IgnoreErrors(
                 "Remote Database|Storage|FileStore|DLC|GET .* failed|HEAD .* failed|larger than|database");
-            Witness witness(game);
+            Witness witness;
             game.Start();
             // A stalled store holds the loading for as long as the sync's time-outs.
             game.RunUntil([&] { return !Player::Screen().isEmpty() || !Player::TopPopup().isEmpty(); },
@@ -85,7 +85,7 @@ TEST_F(CloudSaveBadInput, AStoreThatFailsStallsOrHandsBackABadFileLosesNothing) 
         server.Substitute(path, {});
         a.settings.clear();
         Launch(a, [&](GameHarness& game) {
-            Witness witness(game);
+            Witness witness;
             game.Start();
             const qsizetype uploads = Uploads(game);
             ReachCampaign(game, *GreedyPlayer(game));
@@ -118,7 +118,7 @@ TEST_F(CloudSaveBadInput, ASaveLargerThanADownloadTakesIsUploadedButNeverReplace
     a.now = b.now.addSecs(60);
     Launch(a, [&](GameHarness& game) {
         game.IgnoreErrors("Remote Database|Storage|larger than");
-        Witness witness(game);
+        Witness witness;
         game.Start();
         ReachCampaign(game, *GreedyPlayer(game));
         EXPECT_EQ(Coins(), kCoinsOfA);
@@ -136,7 +136,7 @@ TEST_F(CloudSaveBadInput, ASaveLargerThanADownloadTakesIsUploadedButNeverReplace
 TEST_F(CloudSaveBadInput, AConflictThatCannotBeOfferedKeepsEveryUploadBack) {
     PreparePair();
     Launch(a, [&](GameHarness& game) {
-        Witness witness(game);
+        Witness witness;
         game.Start();
         game.RunUntil(
             [&] {

@@ -30,24 +30,12 @@ inline bool IsShown(const QString& popup) {
 // Notes each screen and popup as it comes, so that a test can tell what the player was shown.
 class Witness {
 public:
-    explicit Witness(Harness& game) : game_(game) {}
-
     void Look() {
         for (const QJsonValue popup : Diagnostics::Read("popups").toArray()) seen.insert(popup.toString());
-    }
-    // Steps while looking.
-    void Step(int frames) {
-        for (; frames > 0; --frames) {
-            game_.Step();
-            Look();
-        }
     }
     bool HasSeen(const QString& popup) const { return seen.contains(popup); }
 
     std::set<QString> seen;
-
-private:
-    Harness& game_;
 };
 
 // On the main menu or the campaign screen, taking taps, with no popup over it.

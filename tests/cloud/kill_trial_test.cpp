@@ -124,7 +124,7 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
 
         // The next start goes on from one of the two saves; the choice not made before is offered again.
         Launch(victim, [&](GameHarness& game) {
-            Witness witness(game);
+            Witness witness;
             game.Start();
             game.RunUntil(
                 [&] {
