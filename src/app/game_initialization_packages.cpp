@@ -36,6 +36,7 @@
 #include "offers/piggybank/ui/piggy_bank_popups.h"
 #include "offers/purchases/iap_service.h"
 #include "offers/purchases/test_purchase_sheet_graphics.h"
+#include "platform/async/time.h"
 #include "platform/services/local_billing.h"
 #include "platform/services/preferences.h"
 #include "quests/quest_service_wrapper.h"
@@ -53,6 +54,9 @@
 namespace vellmoor {
 
 namespace {
+
+// Real seconds that loading waits for the sign-in and the cloud save's check.
+constexpr double kLoginPatienceSeconds = 20;
 
 // The support service comes first, once the purchase store exists: the bundles are built from its library.
 Task<Ref<BundleService>> CreateOfferBundles(Task<Ref<IAPStore>> store, Ref<IDatabaseProvider> provider) {
@@ -144,12 +148,20 @@ Task<> GameInitialization::InitializeHVServices() {
 
     // A cloud save that the player takes here replaces the local one before anything below has read it, so the game
     // goes on with it and needs no restart. Whatever keeps a copy of the save (the piggy bank, the key-value table,
-    // the wallet) is made only after this step.
+    // the wallet) is made only after this step. A store that does not answer keeps no one on the loading screen: past
+    // the patience the sign-in and the check go on behind the game, and a conflict they find waits, with every upload,
+    // until it can be offered.
     if (FeatureToggleCloudSave::Enabled()) {
         UpdateLoadingText("Logging in");
-        co_await login;
+        const double patience = Time::RealNow() + kLoginPatienceSeconds;
+        co_await Until([login, patience] { return login.IsCompleted() || Time::RealNow() >= patience; });
         UpdateLoadingProgress(0.32f);
-        co_await ResolvePendingConflicts();
+        if (login.IsCompleted()) {
+            co_await login;
+            co_await ResolvePendingConflicts();
+        } else {
+            LogWarning("The sign-in and the cloud save's check go on after loading: the store has not answered");
+        }
     }
 
     UpdateLoadingText("Piggy Bank System");

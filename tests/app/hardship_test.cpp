@@ -97,6 +97,8 @@ TEST_F(Hardship, ADiskThatFillsDuringARunIsReportedAndLeavesTheLastGoodSave) {
     const auto reported = [](GameHarness& game) {
         EXPECT_FALSE(game.Logged("CloudData.db: disk I/O error").isEmpty());
         game.IgnoreErrors("\\.db: disk I/O error");
+        // Nor is there room for the cloud save's copy in the store, which is a folder beside the save.
+        game.IgnoreErrors("(PUT /user/.*/CloudDatabase failed: Cannot write|Timeout while uploading at /user/)");
     };
     EXPECT_EQ(PlayWith(3000, fill, reported), 0);
     ExpectTheRunGoesOn();

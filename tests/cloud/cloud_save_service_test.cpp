@@ -195,6 +195,15 @@ TEST_F(CloudSave, ALockedCheckThatFailsFreesTheScreenAndTheBackKeyAndUploadsNoth
     EXPECT_EQ(CloudSaveId(*this), uploaded) << "uploaded after a check that broke off";
 }
 
+// The sign-in waits on a store that does not answer; loading goes on without it once its patience is spent.
+TEST_F(CloudSave, AStoreThatDoesNotAnswerHoldsUpLoadingOnlyForAWhile) {
+    OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Stall);
+    IgnoreErrors("\\[DLC\\]");
+    Boot();
+    EXPECT_FALSE(Get<ICloudSaveService>()->HasPendingConflict());
+    EXPECT_FALSE(Logged("the store has not answered").isEmpty());
+}
+
 // A new install each time: an account linked before would count as signed in whatever the switch says.
 TEST_F(CloudSaveDevices, TheSwitchIsReadFromThePreferencesAndIsOnUnlessItSaysFalse) {
     const std::pair<const char*, bool> cases[] = {{nullptr, true}, {"False", false}, {"TRUE", true}};

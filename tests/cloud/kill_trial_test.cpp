@@ -102,7 +102,6 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
             Keep("cut", transfer == Transfer::Download ? inFlight(kDownloadStarted, kDownloadEnded)
                         : transfer == Transfer::Upload ? inFlight(kUploadStarted, kUploadEnded)
                                                        : !IsAtRest(game));
-            KeepClock();
             raise(SIGKILL);
         });
         ASSERT_EQ(code, 128 + SIGKILL) << "The game was not killed";

@@ -62,7 +62,7 @@ TEST_F(HeroSelection, TheWitchIsUnlockedDownloadedAndChosen) {
 }
 
 TEST_F(HeroSelection, AWitchWhoCannotBeDownloadedLeavesTheScreenUsable) {
-    IgnoreErrors("SignIn is offline");
+    IgnoreErrors("SignIn is offline|A network error has occurred|Failed to initialize authentication service");
     OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
     OpenScreen(true);
     Choose("Witch");

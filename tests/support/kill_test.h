@@ -52,7 +52,6 @@ protected:
         EXPECT_EQ(ExitCodeOfLaunch([&](GameHarness& game) {
                       play(game);
                       game.Step(frames);
-                      KeepClock();
                       raise(SIGKILL);
                   }),
                   128 + SIGKILL)
