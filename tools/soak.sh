@@ -2,7 +2,7 @@
 # The long trials: whole campaigns, random play, killed processes, a disk that fails mid-run, damaged files and
 # outside services that misbehave. Each trial prints what it found, and the script exits non-zero if any failed.
 #
-#   tools/soak.sh [TRIAL...]        TRIAL: campaign monkey kill purchases faults damage services (default: all)
+#   tools/soak.sh [TRIAL...]        TRIAL: campaign monkey kill purchases faults damage services cloud (default: all)
 #
 # Sizes come from the environment; the defaults are the full trials, which take days. For an evening:
 #   RUNS=40 SANITIZED_RUNS=4 MONKEY_HOURS=1 KILLS=40 DAMAGED=100 tools/soak.sh
@@ -14,6 +14,8 @@
 #   PURCHASE_KILLS  kills at a random frame of a test purchase, each followed by a restart          (100)
 #   OFFER_KILLS     kills while buying the starter and a struggle bundle and the piggy bank          (60)
 #   DAMAGED         damaged files, each tried in the real game and with campaign                    (1000)
+#   CLOUD_KILLS     kills during the cloud save's downloads, rewrites and uploads on two devices     (100)
+#   CLOUD_MINUTES   game minutes of random play signed in, on a file store that misbehaves          (30)
 #   JOBS            games at once                                                                   (4)
 #   SOAK_DIR        where saves and logs are kept                         (a new folder under /tmp)
 #   SEED            the first seed; each game takes the next                                        (1)
@@ -29,6 +31,9 @@ KILLS=${KILLS:-500}
 PURCHASE_KILLS=${PURCHASE_KILLS:-100}
 OFFER_KILLS=${OFFER_KILLS:-60}
 DAMAGED=${DAMAGED:-1000}
+CLOUD_KILLS=${CLOUD_KILLS:-100}
+CLOUD_MINUTES=${CLOUD_MINUTES:-30}
+tests=${TESTS:-$here/build/release/vellmoor-tests}
 JOBS=${JOBS:-4}
 SEED=${SEED:-1}
 SOAK_DIR=${SOAK_DIR:-$(mktemp -d /tmp/vellmoor-soak.XXXXXX)}
@@ -568,8 +573,25 @@ trial_services() {
     done
 }
 
+# Two devices on one WebDAV server on loopback: kills at random frames of the transfers of a sync, each followed by
+# a restart; then the monkey signed in on a store that fails, stalls and refuses at random.
+trial_cloud() {
+    say "cloud: $CLOUD_KILLS kills during syncs, then $CLOUD_MINUTES game minutes of play on a flaky store"
+    next_seed
+    local log="$SOAK_DIR/logs/cloud-kills"
+    CLOUD_KILLS=$CLOUD_KILLS CLOUD_KILLS_SEED=$seed "$tests" --gtest_filter='CloudSaveKills.*' >"$log" 2>&1 ||
+        fail "cloud kills: $(grep -m1 -E 'Failure|error' "$log")"
+    say "cloud: $(grep -m1 '^Cloud kills' "$log")"
+    next_seed
+    log="$SOAK_DIR/logs/cloud-monkey"
+    "$playtest" monkey --cloud --minutes "$CLOUD_MINUTES" --seed "$seed" >"$log" 2>&1 ||
+        fail "cloud monkey: $(last_line "$log")"
+    say "cloud: monkey $(field "$log" actions) actions, $(field "$log" store_changes) changes of the store," \
+        "$(field "$log" uploads) uploads, $(field "$log" stalls) stalls, $(field "$log" errors) errors"
+}
+
 trials=("$@")
-((${#trials[@]})) || trials=(campaign monkey kill purchases faults damage services)
+((${#trials[@]})) || trials=(campaign monkey kill purchases faults damage services cloud)
 for trial in "${trials[@]}"; do
     declare -F "trial_$trial" >/dev/null || { echo "Unknown trial: $trial" >&2; exit 2; }
     "trial_$trial"

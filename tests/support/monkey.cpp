@@ -13,6 +13,7 @@ void Monkey::Play(double seconds, const std::function<bool()>& isDone) {
          ++actions) {
         Act();
         Pause();
+        if (betweenActions) betweenActions();
         if (const QJsonValue screen = Diagnostics::Read("screen"); screen.isString()) {
             screensSeen.insert(screen.toString());
         }

@@ -16,6 +16,9 @@ public:
     // Ends early at a stall, or once the condition holds.
     void Play(double seconds, const std::function<bool()>& isDone = {});
 
+    // Runs between any two actions: what changes about the game's world while it is played.
+    std::function<void()> betweenActions;
+
     int actions = 0;
     std::optional<QString> stall;
     // Screens and popups.

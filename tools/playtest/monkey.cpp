@@ -1,15 +1,20 @@
 #include "support/monkey.h"
 
 #include <QJsonArray>
+#include <QTemporaryDir>
 
+#include "cloud/i_cloud_save_service.h"
 #include "core/game_services.h"
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "platform/async/time.h"
 #include "platform/system/diagnostics.h"
+#include "platform/system/log.h"
 #include "playtest/subcommand.h"
 #include "quests/i_feature_unlock_service.h"
 #include "run/i_progression_manager.h"
+#include "support/cloud_devices.h"
+#include "support/flaky_store.h"
 #include "support/player/campaign.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
@@ -34,13 +39,55 @@ void MoveOnPastWorldOne(GameHarness& game) {
     game.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
 }
 
+// What the cloud save did while the monkey played on a flaky store.
+struct CloudCounts {
+    int uploads = 0;
+    int downloads = 0;
+    int failedUploads = 0;
+    int failedDownloads = 0;
+};
+
 void RunMonkey(Invocation& invocation) {
     const int minutes = invocation.Number("minutes", 1);
     const QString hero = invocation.arguments.value("hero");
+    const bool isCloud = invocation.arguments.isSet("cloud");
     int runs = 0;
     if (!hero.isEmpty() && hero != "swordsman" && hero != "witch") throw Error("--hero takes swordsman or witch");
+
+    // Signed in with a games identity, the save synced through a WebDAV server on loopback that misbehaves.
+    QTemporaryDir scratch;
+    std::optional<WebDavServer> server;
+    if (isCloud) {
+        if (invocation.options.dataFolder.isEmpty()) invocation.options.dataFolder = scratch.filePath("data");
+        QDir().mkpath(invocation.options.dataFolder);
+        server.emplace();
+        ServeDownloads(*server);
+        WriteDeviceSettings(invocation.options.dataFolder, {.name = "monkey", .gamesIdentity = "monkey"}, *server);
+    }
     GameHarness game(invocation.options);
     Monkey monkey(game, static_cast<quint32>(invocation.options.seed));
+    std::optional<FlakyStore> store;
+    CloudCounts cloud;
+    const Lifetime counting;
+    if (isCloud) {
+        store.emplace(*server, static_cast<quint32>(invocation.options.seed));
+        monkey.betweenActions = [&] { store->Shake(); };
+        // A store that refuses or stalls is logged as an error by the storage client, the sync and the downloads of
+        // the later worlds, which come from the same store; so is an upload that the sync holds back until it has
+        // read the cloud save again, and a sign-in that the account registry in the store refused (its exception's
+        // stack comes with it), at the start too. Nothing else of theirs may be.
+        game.IgnoreErrors(
+            "\\[Storage\\]|\\[DLC\\]|Tried to upload before completing a successful save sync|Exception of type "
+            "vellmoor::SignInError\\.|\\[Authentication\\]--- !! Start of Exception Stack|Failed to initialize "
+            "authentication service due to some cloud exception");
+        Log::OnMessage().Subscribe(counting, [&](LogLevel, const QString& line) {
+            cloud.uploads += line.contains("Finished uploading 'CloudDatabase'");
+            cloud.downloads += line.contains("Finished downloading 'CloudDatabase'");
+            cloud.failedUploads += line.contains("hv_save_upload_fail");
+            cloud.failedDownloads += line.contains("Remote save download failed") ||
+                                     line.contains("Disabling upload until a successful sync");
+        });
+    }
     const double seconds = minutes * 60.0;
     if (hero.isEmpty()) {
         // A newcomer's game for the first half; the second half is that of a player past world one, which a monkey
@@ -62,6 +109,18 @@ void RunMonkey(Invocation& invocation) {
             monkey.Play(end - Time::RealNow(), hasLeft);
         }
     }
+    if (store) {
+        QJsonObject troubles;
+        for (const auto& [kind, count] : store->kinds) troubles[kind] = count;
+        invocation.report["store_changes"] = store->changes;
+        invocation.report["store_troubles"] = troubles;
+        invocation.report["uploads"] = cloud.uploads;
+        invocation.report["downloads"] = cloud.downloads;
+        invocation.report["failed_uploads"] = cloud.failedUploads;
+        invocation.report["failed_syncs"] = cloud.failedDownloads;
+        invocation.report["signed_in"] = Get<ICloudSaveService>()->IsLoggedIn();
+        store->Settle();
+    }
     if (monkey.stall) std::fprintf(stderr, "%s\n", qUtf8Printable(*monkey.stall));
     invocation.failed = monkey.stall.has_value();
     invocation.report["actions"] = monkey.actions;
@@ -78,7 +137,11 @@ const Subcommand monkey("monkey", "taps, drags, double-taps and presses back at 
                           "play in battles with swordsman or witch, starting a run whenever it has left one "
                           "(default: the whole game from the loading screen, and for the second half from the "
                           "campaign screen of a player past world one)",
-                          "HERO", ""}},
+                          "HERO", ""},
+                         {"cloud",
+                          "signs in with a games identity and syncs the save through a WebDAV server on loopback "
+                          "that now and then fails, stalls, goes offline, refuses downloads, uploads or checks, or "
+                          "sends slowly (writes the data folder's settings.ini)"}},
                         RunMonkey);
 
 }  // namespace

@@ -1,0 +1,165 @@
+#include <csignal>
+#include <random>
+
+#include "cloud/synced_pair.h"
+
+namespace vellmoor {
+namespace {
+
+using namespace CloudPlay;
+using CloudSaveKills = SyncedPair;
+using Fault = WebDavServer::Fault;
+
+// Where a sync can be cut short.
+enum class Transfer { Download, Overwrite, Upload };
+
+constexpr const char* kDownloadStarted = " Downloading at ";
+constexpr const char* kDownloadEnded = "Finished downloading 'CloudDatabase'";
+constexpr const char* kUploadStarted = "Uploading database CloudDatabase";
+constexpr const char* kUploadEnded = "Finished uploading 'CloudDatabase'";
+
+// Plays up to the moment from which a kill is counted: A's download of B's save begun, A's choice of B's save
+// confirmed, or B's upload of more progress begun.
+void PlayUpTo(GameHarness& game, Transfer transfer) {
+    switch (transfer) {
+        case Transfer::Download:
+            game.Start();
+            AwaitLogged(game, kDownloadStarted);
+            return;
+        case Transfer::Overwrite:
+            game.Start();
+            AwaitConflict(game);
+            game.Tap("remoteSave/choose");
+            game.RunUntil([&] { return game.CanTap("chosenSave/choose"); }, "the confirmation");
+            game.Tap("chosenSave/choose");
+            return;
+        case Transfer::Upload:
+            game.Start();
+            ReachCampaign(game, *GreedyPlayer(game));
+            MakeProgress(game, 2223);
+            {
+                // The sync spaces its uploads, so this one may wait a few seconds before it begins.
+                const qsizetype before = game.Logged(kUploadStarted).size();
+                Get<ICloudSaveService>()->UploadLocalSave(0);
+                AwaitLogged(game, kUploadStarted, before + 1);
+            }
+            return;
+    }
+}
+
+// The game is killed on random frames of the transfers of a sync: A's download of B's newer save at start (sent
+// slowly, so that it spans many frames), the rewrite of A's save after its player takes B's, and B's upload after
+// more play. After each kill both saves and the cloud file are whole, the cloud file is B's old save or its new one,
+// and the killed device starts again on one of its two saves, offering the choice again where it had not been made.
+// CLOUD_KILLS sets the number of kills (the long trial runs 100).
+TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
+    const int kills = qEnvironmentVariableIsSet("CLOUD_KILLS") ? qEnvironmentVariableIntValue("CLOUD_KILLS") : 9;
+    PreparePair();
+    std::mt19937 random(static_cast<quint32>(qEnvironmentVariableIntValue("CLOUD_KILLS_SEED") + 1));
+
+    // How many frames each transfer takes, from an unkilled run of each.
+    std::map<Transfer, int> span;
+    for (const Transfer transfer : {Transfer::Download, Transfer::Overwrite, Transfer::Upload}) {
+        Restore("pair");
+        if (transfer == Transfer::Download) server.SetFault(Fault::Slow, "GET");
+        Install& device = transfer == Transfer::Upload ? b : a;
+        Launch(device, [&](GameHarness& game) {
+            PlayUpTo(game, transfer);
+            int frames = 0;
+            if (transfer == Transfer::Overwrite) {
+                for (; !IsAtRest(game); ++frames) game.Step();
+                Keep("asked", true);
+            } else {
+                const char* ended = transfer == Transfer::Download ? kDownloadEnded : kUploadEnded;
+                for (const qsizetype before = game.Logged(ended).size(); game.Logged(ended).size() == before; ++frames)
+                    game.Step();
+            }
+            Keep("frames", frames);
+        });
+        UseFolder(device.name);
+        span[transfer] = Kept("frames").toInt();
+        ASSERT_GT(span[transfer], 0);
+    }
+
+    int cut[3] = {}, killed[3] = {}, checked = 0, lost = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        const auto transfer = static_cast<Transfer>(kill % 3);
+        const int frames = std::uniform_int_distribution(0, span[transfer] + 5)(random);
+        SCOPED_TRACE(
+            QString("kill %1: %2 frames into transfer %3").arg(kill).arg(frames).arg(int(transfer)).toStdString());
+        Restore("pair");
+        if (transfer == Transfer::Download) server.SetFault(Fault::Slow, "GET");
+        Install& victim = transfer == Transfer::Upload ? b : a;
+        const int code = ExitCodeOfLaunch(victim, [&](GameHarness& game) {
+            game.IgnoreErrors(".");
+            PlayUpTo(game, transfer);
+            Keep("asked", transfer == Transfer::Overwrite);
+            game.Step(frames);
+            // Cut: begun and not ended when the kill comes.
+            const auto inFlight = [&](const char* started, const char* ended) {
+                return game.Logged(started).size() > game.Logged(ended).size();
+            };
+            Keep("cut", transfer == Transfer::Download ? inFlight(kDownloadStarted, kDownloadEnded)
+                        : transfer == Transfer::Upload ? inFlight(kUploadStarted, kUploadEnded)
+                                                       : !IsAtRest(game));
+            raise(SIGKILL);
+        });
+        ASSERT_EQ(code, 128 + SIGKILL) << "The game was not killed";
+        server.ClearFaults();
+        ++killed[int(transfer)];
+        UseFolder(victim.name);
+        cut[int(transfer)] += Kept("cut").toBool();
+
+        const double before = transfer == Transfer::Upload ? kCoinsOfB : kCoinsOfA;
+        const double after = transfer == Transfer::Upload ? 2223 : kCoinsOfB;
+        const SaveFileFigures local = LocalSave(victim);
+        const SaveFileFigures cloud = CloudCopy(account);
+        checked += 2;
+        EXPECT_TRUE(local.IsWhole()) << local.problem.toStdString();
+        EXPECT_TRUE(cloud.IsWhole()) << cloud.problem.toStdString();
+        EXPECT_TRUE(local.coins == before || local.coins == after) << local.coins;
+        EXPECT_TRUE(cloud.coins == kCoinsOfB || cloud.coins == 2223) << cloud.coins;
+        ExpectNothingLost("after the kill");
+
+        // The next start goes on from one of the two saves; the choice not made before is offered again.
+        Launch(victim, [&](GameHarness& game) {
+            Witness witness;
+            game.Start();
+            game.RunUntil(
+                [&] {
+                    witness.Look();
+                    return IsShown(Screens::CloudSaveConflictPopup) || IsAtRest(game);
+                },
+                "the main menu or the choice");
+            if (IsShown(Screens::CloudSaveConflictPopup)) {
+                EXPECT_NE(transfer, Transfer::Upload) << "B was asked about its own save";
+                AwaitConflict(game);
+                Keep("asked", true);
+                ChooseSave(game, true);
+            }
+            ReachCampaign(game, *GreedyPlayer(game));
+            Keep("coins", Coins());
+        });
+        const double coins = Kept("coins").toDouble();
+        checked += 1;
+        // A, asked again where the kill came before the choice was carried out, ends with B's save.
+        const bool isWhole = LocalSave(victim).IsWhole() &&
+                             (transfer == Transfer::Upload ? coins == before || coins == after : coins == after);
+        lost += !isWhole;
+        EXPECT_TRUE(isWhole) << coins;
+        ExpectNothingLost("after the restart");
+    }
+    RecordProperty("kills", kills);
+    RecordProperty("downloads_cut", cut[0]);
+    RecordProperty("rewrites_cut", cut[1]);
+    RecordProperty("uploads_cut", cut[2]);
+    std::printf(
+        "Cloud kills: %d (download %d, %d cut; rewrite %d, %d cut; upload %d, %d cut); %d saves checked, "
+        "%d lost; spans %d/%d/%d frames\n",
+        kills, killed[0], cut[0], killed[1], cut[1], killed[2], cut[2], checked, lost, span[Transfer::Download],
+        span[Transfer::Overwrite], span[Transfer::Upload]);
+    EXPECT_EQ(lost, 0);
+}
+
+}  // namespace
+}  // namespace vellmoor
