@@ -52,20 +52,29 @@ Task<bool> VerifyInternetConnection() {
     co_return hasConnection;
 }
 
+// A download that nobody waits for: the downloading popup shows the player its failure, so the log only keeps it.
+Task<> InBackground(Task<Ref<IBundleDownloadRequest>> fetch) {
+    try {
+        co_await fetch;
+    } catch (const Error& error) {
+        LogError(LoggerTags::DLC, error.what());
+    }
+}
+
 Task<bool> VerifyAndDownload(BundleInfo group) {
     if (IsDownloaded(group)) co_return true;
     if (!co_await VerifyInternetConnection()) co_return false;
 
     Fetcher()->ClearDownloadingContent();
     for (const QString& archive : group.BundleNames) {
-        if (IsStartable(archive)) Fetcher()->FetchDLC(archive);
+        if (IsStartable(archive)) InBackground(Fetcher()->FetchDLC(archive));
     }
     co_await DownloadingPopupGraphics::Open(QStringList{group.BundleGroupName});
     co_return IsDownloaded(group);
 }
 
 void RequestBundleGroupDownload(const BundleInfo& group) {
-    for (const QString& archive : group.BundleNames) Fetcher()->FetchDLC(archive);
+    for (const QString& archive : group.BundleNames) InBackground(Fetcher()->FetchDLC(archive));
 }
 
 Task<> TopUpReachedWorlds() {

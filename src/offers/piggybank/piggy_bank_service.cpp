@@ -240,6 +240,9 @@ Task<bool> PiggyBankService::TryShowUnlockPopupIfNotSeenYet(int currentlyReached
 
 Task<> PiggyBankService::OpenPiggyBankPopup(std::function<void()> onCloseCallback) {
     const Bank bank = co_await ReadBank();
+    // A tap that started a screen change while the bank was read has taken the player elsewhere: a screen that is
+    // leaving takes no popup.
+    if (Get<IScreenFlowController>()->IsInTransition()) co_return;
     PiggyBankAnalytics::SendPiggyBankOpenedEvent(bank.level.PiggyBankLevelName, bank.Fill());
     co_await Get<IPiggyBankPopups>()->OpenViewPopupAndWaitUntilClosed(std::move(onCloseCallback));
 }

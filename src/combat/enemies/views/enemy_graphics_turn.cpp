@@ -15,8 +15,13 @@
 namespace vellmoor {
 namespace {
 
+// A sound whose clip cannot be loaded (its world's download failed) is left out: the attack or the death goes on.
 Task<> LoadAndPlay(QString sound) {
-    co_await Get<IAudioWrapperService>()->ForceAudioBundleToLoad(sound);
+    try {
+        co_await Get<IAudioWrapperService>()->ForceAudioBundleToLoad(sound);
+    } catch (const Error& error) {
+        co_return LogWarning(QString("The sound %1 is left out: %2").arg(sound, error.what()));
+    }
     co_await PlaySfx(sound);
 }
 
