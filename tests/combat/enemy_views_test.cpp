@@ -9,6 +9,7 @@
 #include "combat/tooltips/combat_tooltip_graphics.h"
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
+#include "platform/assets/archive.h"
 #include "platform/scene/placement.h"
 #include "support/battle_test.h"
 
@@ -80,6 +81,17 @@ TEST_F(EnemyViews, OnlyAnEnemyWithATransitionTurnsAroundForItsMoves) {
     EXPECT_EQ(ClipsDuring(plain, plain->PoisonBehaviourFeedback()), "attack_special idle");
     EXPECT_EQ(ClipsDuring(turning, turning->SpecialMove()), "turn_around attack_special turn_around idle");
     EXPECT_EQ(ClipsDuring(turning, turning->Summon({}, false)), "turn_around idle");
+}
+
+// The clips of a later world's enemies come with its download: without them the attack is made without its sound.
+TEST_F(EnemyViews, AnAttackWhoseSoundCannotBeLoadedStillHitsAndTheTurnGoesOn) {
+    Archives::Provide("sounds/clips/enemyworld3", {});
+    Fight({Attacker(R"("AttackSound": "AquaticCultistAttack")")});
+    EndTurn();
+    EXPECT_EQ(HeroHp(), 42);
+    EXPECT_THAT(Logged("AquaticCultistAttack is left out"), testing::SizeIs(1));
+    EndTurn();
+    EXPECT_EQ(HeroHp(), 34);
 }
 
 TEST_F(EnemyViews, AStunnedEnemySkipsOneTurn) {

@@ -57,6 +57,29 @@ TEST_F(DownloadService, ThePlayerIsToldOfNoConnectionAndOfAFailureAndCanTryAgain
     EXPECT_TRUE(Await(Content()->IsCharacterContentAvailable(Character::Witch)));
 }
 
+// The downloads that the popup shows, whether for one world or for everything, fail under the downloads' tag: the
+// popup has told the player, and no failure is left unhandled.
+TEST_F(DownloadService, ADownloadFromThePopupThatFailsIsLoggedAsADownloadFailure) {
+    OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Failure);
+    ExpectError("FileStore|No data came|Could not fetch asset bundle");
+    const Task<bool> canStart = Content()->VerifyIfCanStartWorld(3);
+    AwaitPopup("GenericInfoPopup");
+    Tap("okButton");
+    EXPECT_FALSE(Await(canStart));
+    Advance(1);
+
+    Content()->ClearDownloadingBundles();
+    Await(Content()->DownloadAllDLCBundles());
+    AwaitPopup("GenericInfoPopup");
+    Tap("okButton");
+    Advance(1);
+
+    const QStringList failures = Logged("Could not fetch asset bundle");
+    EXPECT_FALSE(failures.filter("world3").isEmpty());
+    for (const QString& failure : failures) EXPECT_TRUE(failure.startsWith("[DLC]")) << qPrintable(failure);
+    EXPECT_THAT(Logged("Unhandled failure"), testing::IsEmpty());
+}
+
 TEST_F(DownloadService, EarlierWorldsAndTheRunsWorldAreToppedUpInTheBackground) {
     Await(Get<IProgressionManager>()->UpdateRunHighscore(Character::Swordsman, {.ReachedWorld = 3}));
     Get<IProgressionManager>()->GetRunProgression(CombatModeType::Standard).CurrentRunWorld = 4;

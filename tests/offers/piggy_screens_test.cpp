@@ -259,6 +259,22 @@ TEST_F(PiggyScreens, TheAnnouncementWaitsForTheNextVisitWhenTheScreenIsLeaving) 
     AwaitPopup(*this, Screens::PiggyBankUnlockPopup, "piggyBankView");
 }
 
+// The bank's popup, asked for by a tap, is not pushed onto a campaign screen that began to leave while the bank was
+// read.
+TEST_F(PiggyScreens, ThePopupIsNotPushedOntoAScreenThatLeftWhileTheBankWasRead) {
+    OpenUnlockedCampaign();
+    const Task<> opening = Piggy()->OpenPiggyBankPopup({});
+    ASSERT_FALSE(opening.IsCompleted());
+    const Task<> leaving = MainMenuGraphics::Open();
+    ASSERT_TRUE(Get<IScreenFlowController>()->IsInTransition());
+    Await(leaving);
+    Step(30);
+    EXPECT_TRUE(opening.IsCompleted());
+    EXPECT_TRUE(TopPopup().isNull());
+    EXPECT_THAT(Logged("PushPopup while in Transition"), testing::IsEmpty());
+    EXPECT_THAT(Logged("Unhandled failure"), testing::IsEmpty());
+}
+
 // An update that ends after Hide leaves the button hidden; only Show brings it back.
 TEST_F(PiggyScreens, AHiddenButtonStaysHiddenWhateverUpdatesFinishLater) {
     OpenUnlockedCampaign();
