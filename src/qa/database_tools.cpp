@@ -158,13 +158,7 @@ QString DatabaseTools::PathInDataPath(const QString& path, int number) {
 }
 
 void DatabaseTools::CopyRecursivelyToSnapshot(int number, const QString& sourceFolder) {
-    for (const QFileInfo& folder : Entries(sourceFolder, QDir::Dirs)) {
-        MakeFolder(PathInSnapshot(folder.filePath(), number));
-        CopyRecursivelyToSnapshot(number, folder.filePath());
-    }
-    for (const QFileInfo& file : Entries(sourceFolder, QDir::Files)) {
-        CopyFile(file.filePath(), PathInSnapshot(file.filePath(), number));
-    }
+    CopyFolder(sourceFolder, PathInSnapshot(sourceFolder, number));
 }
 
 void DatabaseTools::SaveSnapshot(int number) {
@@ -172,10 +166,7 @@ void DatabaseTools::SaveSnapshot(int number) {
     const QString snapshot = GetSnapshotPath(number);
     if (QDir(snapshot).exists()) RemoveFolder(snapshot);
     MakeFolder(snapshot);
-    for (const QFileInfo& folder : FoldersOfTheSave()) {
-        MakeFolder(PathInSnapshot(folder.filePath(), number));
-        CopyRecursivelyToSnapshot(number, folder.filePath());
-    }
+    for (const QFileInfo& folder : FoldersOfTheSave()) CopyRecursivelyToSnapshot(number, folder.filePath());
     for (const QFileInfo& file : FilesOfTheSave()) CopyFile(file.filePath(), PathInSnapshot(file.filePath(), number));
 }
 

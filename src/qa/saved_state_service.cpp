@@ -242,9 +242,9 @@ Task<bool> SavedStateService::UploadRemoteProjectMetadata(std::function<void(Pro
     }
     if (exists == FileExistsResult::Exists) list = remoteProjectMetadata_;
     edit(list);
-    WriteWholeFile(remoteProjectMetadataLocalPath_, JsonText(ToJson(list)).toUtf8());
-    if (!co_await Upload(RemoteProjectMetadataPath(), ReadWholeFile(remoteProjectMetadataLocalPath_),
-                         kProgressOfTheList)) {
+    const QByteArray bytes = JsonText(ToJson(list)).toUtf8();
+    WriteWholeFile(remoteProjectMetadataLocalPath_, bytes);
+    if (!co_await Upload(RemoteProjectMetadataPath(), bytes, kProgressOfTheList)) {
         co_return false;
     }
     remoteProjectMetadata_ = std::move(list);

@@ -251,7 +251,6 @@ void SQLDatabase::Drain() {
 }
 
 void SQLDatabase::Flush() {
-    if (isQuitting_) return Drain();
     const QScopedValueRollback quitting(isQuitting_, true);
     Drain();
 }
