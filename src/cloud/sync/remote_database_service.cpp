@@ -49,15 +49,12 @@ void RemoteDatabaseService::RegisterProvider(const Ref<DatabaseWithMetadataProvi
 
 Ref<Save> RemoteDatabaseService::GetLocalSave() const {
     Save::DatabaseMap databases;
-    qint64 creationDate = Time::UtcNow().toSecsSinceEpoch();
-    FileMetadata mostRecent = FileMetadata::CreateFresh();
+    MetadataFold fold;
     for (const Synced& synced : databasesDict_) {
-        const FileMetadata& metadata = synced.database->Metadata();
         databases[synced.remote->Provider()->DatabaseName()] = synced.database;
-        creationDate = std::min(creationDate, metadata.CreationDate);
-        if (mostRecent.IsFresh() || mostRecent.TimeStamp < metadata.TimeStamp) mostRecent = metadata;
+        fold.Add(synced.database->Metadata());
     }
-    return std::make_shared<Save>(databases, FileMetadata{creationDate, mostRecent.TimeStamp, mostRecent.Id});
+    return std::make_shared<Save>(databases, fold.Result());
 }
 
 Task<Ref<Save>> RemoteDatabaseService::GetRemoteSave(bool forceDownload) {
