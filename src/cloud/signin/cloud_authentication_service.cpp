@@ -172,14 +172,12 @@ Task<bool> CloudAuthenticationService::LoginThrough(Ref<ILoginProvider> provider
     try {
         credential = co_await *currentTask_;
     } catch (...) {
-        currentTask_.reset();
         const std::exception_ptr error = std::current_exception();
         logger_->LogException(kTag, error);
         analytics_.AuthenticationFailed(TypeNameOf(error));
         throw;
     }
     if (!credential) {
-        currentTask_.reset();
         analytics_.AuthenticationFailed(kCredentialIsNull);
         logger_->LogError(kTag, kCredentialIsNull);
         co_return false;

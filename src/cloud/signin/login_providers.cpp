@@ -44,7 +44,6 @@ QString PlatformGamesLoginProvider::ProviderId() const {
 
 Task<std::optional<Credential>> PlatformGamesLoginProvider::Login(Ref<IAuthenticationParameters>) {
     const auto answer = std::make_shared<Answer>();
-    answer->code = "";
     _auth->Authenticate([answer, logger = logger, auth = _auth](bool success, const QString& error) {
         if (success) {
             answer->code = auth->ServerAuthCode();
