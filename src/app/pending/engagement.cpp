@@ -16,8 +16,11 @@ Ref<ILocalNotificationService> StandInFor() {
 template <>
 Ref<IStoreRatingService> StandInFor() {
     struct Idle : IStoreRatingService {
-        Task<> TryStartRatingProcess(StartRatingData) override { return {}; }
+        Task<bool> RequestNativeReview() override { return Task<bool>::Completed(false); }
+        void OpenStorePageForReview() override {}
         Task<> OpenSupportEmailTemplate(QString) override { return {}; }
+        Task<> TryStartRatingProcess(StartRatingData) override { return {}; }
+        void SetHasChosenGoodRating() override {}
     };
     return std::make_shared<Idle>();
 }
