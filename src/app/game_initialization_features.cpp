@@ -12,8 +12,8 @@
 #include "economy/loot/loot_acquired_service.h"
 #include "economy/rewards/generic_reward_service.h"
 #include "engagement/i_local_notification_service.h"
-#include "engagement/i_store_rating_service.h"
 #include "engagement/i_survey_service.h"
+#include "engagement/rating/store_rating_service.h"
 #include "heroes/hero_analytics_event_logger.h"
 #include "heroes/hero_content_service.h"
 #include "heroes/player_info_service.h"
@@ -88,7 +88,7 @@ Task<> GameInitialization::InitializeGameServices() {
     Tracker::RegisterWhenReady<ISessionTimeTrackerService>(SessionTimeTrackerService::Create());
 
     BeginStep(0.762f, "Store Rating");
-    RegisterUnlessPresent<IStoreRatingService>(StandInFor<IStoreRatingService>());
+    Tracker::RegisterWhenReady<IStoreRatingService>(StoreRatingService::Create());
 
     BeginStep(0.775f, "Local Notifications");
     RegisterUnlessPresent<ILocalNotificationService>(StandInFor<ILocalNotificationService>());

@@ -17,7 +17,8 @@ public:
     virtual Task<bool> RequestNativeReview() = 0;
     // Opens the game's page in the store.
     virtual void OpenStorePageForReview() = 0;
-    // Opens the player's mail program on a mail to support, with the datasheet; `origin` says where the player came from.
+    // Opens the player's mail program on a mail to support, with the datasheet; `origin` says where the player came
+    // from.
     virtual Task<> OpenSupportEmailTemplate(QString origin) = 0;
     // Opens the rating popup when every condition holds: at most once an app session, only after a world unlock.
     virtual Task<> TryStartRatingProcess(StartRatingData data) = 0;

@@ -54,6 +54,7 @@ inline constexpr char LastBreathPopup[] = "LastBreathPopup";
 inline constexpr char LoadingOverlay[] = "LoadingOverlay";
 inline constexpr char MergeAllResultPopup[] = "MergeAllResultPopup";
 inline constexpr char MergeResultPopup[] = "MergeResultPopup";
+inline constexpr char NativeReviewPopup[] = "NativeReviewPopup";
 inline constexpr char NotEnoughHcPopup[] = "NotEnoughHcPopup";
 inline constexpr char NotEnoughScPopup[] = "NotEnoughScPopup";
 inline constexpr char OfferBundleStarterPopup[] = "OfferBundleStarterPopup";
