@@ -25,7 +25,10 @@ Ref<IStoreRatingService> StandInFor() {
 template <>
 Ref<ISurveyService> StandInFor() {
     struct Idle : ISurveyService {
-        void SetHasStartedARun() override {}
+        Task<bool> ShouldShowSurvey() override { return Task<bool>::Completed(false); }
+        Task<> SetHasStartedARun() override { return {}; }
+        Task<> SurveyAnsweredProcedure() override { return {}; }
+        QString GetFormattedSurveyUrl() override { return {}; }
     };
     return std::make_shared<Idle>();
 }
