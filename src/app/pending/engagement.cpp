@@ -1,7 +1,6 @@
 #include "app/pending/stand_ins.h"
 #include "engagement/i_local_notification_service.h"
 #include "engagement/i_store_rating_service.h"
-#include "engagement/i_survey_service.h"
 
 namespace vellmoor {
 
@@ -18,17 +17,6 @@ Ref<IStoreRatingService> StandInFor() {
     struct Idle : IStoreRatingService {
         Task<> TryStartRatingProcess(StartRatingData) override { return {}; }
         Task<> OpenSupportEmailTemplate(QString) override { return {}; }
-    };
-    return std::make_shared<Idle>();
-}
-
-template <>
-Ref<ISurveyService> StandInFor() {
-    struct Idle : ISurveyService {
-        Task<bool> ShouldShowSurvey() override { return Task<bool>::Completed(false); }
-        Task<> SetHasStartedARun() override { return {}; }
-        Task<> SurveyAnsweredProcedure() override { return {}; }
-        QString GetFormattedSurveyUrl() override { return {}; }
     };
     return std::make_shared<Idle>();
 }

@@ -8,5 +8,14 @@ MainMenuGraphics {
     TitleScenery { anchors.fill: parent }
 
     IconButton { id: settingsButton; x: 474; y: 14; icon: "gear" }
+    // The news and the survey stand under the settings, and close up when one is not there.
+    Column {
+        x: 474
+        y: 80
+        spacing: 10
+
+        InboxButton { }
+        SurveyButton { }
+    }
     TextButton { id: playButton; x: 130; y: 796; width: 280; height: 92; key: "hub.play"; scale: 0 }
 }
