@@ -2,6 +2,7 @@
 
 #include "content/remote_config/i_remote_config.h"
 #include "core/constants/game_constants.h"
+#include "core/logging/i_logger.h"
 #include "platform/services/web_view.h"
 #include "platform/text/format.h"
 #include "run/i_progression_manager.h"

@@ -1,6 +1,7 @@
 #include "engagement/survey/survey_button_graphics.h"
 
 #include "core/async/task_tools.h"
+#include "core/game_services.h"
 #include "engagement/i_survey_service.h"
 #include "engagement/survey/popup_survey_graphics.h"
 

@@ -60,8 +60,8 @@ Task<bool> SurveyService::HasStartedARunWithThisVersion() {
         co_return false;
     }
     if (row.LastStartedRunSurveyVersion < remoteConfig_.Version) {
-        Verbose(Format("Has started a run with a previous survey version. Previous {0}",
-                       row.LastStartedRunSurveyVersion));
+        Verbose(
+            Format("Has started a run with a previous survey version. Previous {0}", row.LastStartedRunSurveyVersion));
         co_return false;
     }
     co_return true;

@@ -8,10 +8,10 @@ MainMenuGraphics {
     TitleScenery { anchors.fill: parent }
 
     IconButton { id: settingsButton; x: 474; y: 14; icon: "gear" }
-    // The news and the survey stand under the settings, and close up when one is not there.
-    Column {
-        x: 474
-        y: 80
+    // The news and the survey face the settings across the sky, and close up when one is not there.
+    Row {
+        x: 14
+        y: 14
         spacing: 10
 
         InboxButton { }
