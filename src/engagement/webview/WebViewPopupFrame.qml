@@ -19,14 +19,22 @@ WebViewWrapper {
 
     width: 540
     height: 960
+    titleKey: "webview.page_title"
     closeButton: close
     webViewHeader: header
+    statusLabel: status
 
     // Under the page while it loads, and wherever it is transparent.
     Plate {
         anchors { fill: parent; topMargin: header.height - Theme.radius }
         tone: Theme.well
         radius: 0
+    }
+    Body {
+        id: status
+        objectName: "webViewStatus"
+        anchors { fill: parent; topMargin: header.height; margins: Theme.margin * 2 }
+        wrap: true
     }
     Item {
         id: header

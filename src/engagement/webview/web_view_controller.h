@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engagement/webview/web_view_wrapper.h"
 #include "platform/async/task.h"
 
@@ -28,10 +30,11 @@ protected:
 private:
     void OnUrlError(const QString& message);
     void OnUrlLoaded(const QString& url);
-    // Outlives the wrapper, and this view too: started once, whichever way the player closed the page.
+    // Started once, whichever way the player closed the page, and not awaited: it outlives the wrapper.
     void CloseScene();
 
-    Lifetime wrapperEvents_;
+    // What the controller listens to while it is enabled.
+    std::optional<Lifetime> wrapperEvents_;
     bool isClosing_ = false;
 };
 

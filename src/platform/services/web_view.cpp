@@ -1,0 +1,330 @@
+#include "platform/services/web_view.h"
+
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <algorithm>
+#include <optional>
+
+#include "platform/async/frame_loop.h"
+#include "platform/scene/stage.h"
+#include "platform/services/outside_services.h"
+#include "platform/services/settings.h"
+#include "platform/system/error.h"
+#include "platform/system/log.h"
+
+namespace vellmoor {
+namespace {
+
+// The page item, from Qt's web view module. The module and the web engine behind it load with the first page, so a game
+// that opens none pays nothing for them. A redirect shows itself to the engine's own view inside the item, which is
+// given to `watch` once it exists: a navigation to a host that is not allowed is rejected there, before any connection.
+constexpr char kPageQml[] = R"(
+import QtQuick
+import QtWebView
+
+WebView {
+    id: page
+
+    property QtObject guard
+
+    function watch(engineView) {
+        engineView.navigationRequested.connect(request => {
+            if (!guard.allows(request.url)) {
+                request.reject()
+                guard.refuse(request.url)
+            }
+        })
+    }
+
+    visible: false
+    onLoadingChanged: request => guard.loadingChanged(request.url, request.status, request.errorString)
+    onLoadProgressChanged: guard.moved()
+    onUrlChanged: guard.urlChanged(page.url)
+}
+)";
+
+// The statuses of a load request, in the module's order.
+enum LoadStatus { Started, Stopped, Succeeded, Failed };
+
+bool hasEngineStarted = false;
+
+bool IsWebScheme(const QString& scheme) {
+    return scheme == "http" || scheme == "https";
+}
+
+int DefaultPort(const QString& scheme) {
+    return scheme == "http" ? 80 : 443;
+}
+
+bool IsOnHostOf(const QUrl& url, const QString& key) {
+    const QUrl base = Settings::Url(key);
+    if (base.isEmpty() || !base.isValid() || !IsWebScheme(base.scheme()) || base.host().isEmpty()) return false;
+    return url.host().compare(base.host(), Qt::CaseInsensitive) == 0 &&
+           url.port(DefaultPort(url.scheme())) == base.port(DefaultPort(base.scheme()));
+}
+
+// What the log says of a page: where it is, not what it asks, since a page's address may carry the player's id.
+QString Site(const QUrl& url) {
+    return url.isValid() && !url.host().isEmpty()
+               ? url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                     .toString()
+               : "an address that is no web page";
+}
+
+void AddEngineFlag(const QByteArray& flag) {
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.split(' ').contains(flag)) return;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags.isEmpty() ? flags : flags + ' ') + flag);
+}
+
+bool DrawsWithoutGraphicsCard() {
+    const QString backend = QQuickWindow::sceneGraphBackend();
+    return backend == "software" || qgetenv("QT_QUICK_BACKEND") == "software" ||
+           qEnvironmentVariableIsSet("LIBGL_ALWAYS_SOFTWARE") || QGuiApplication::platformName() == "offscreen";
+}
+
+// What the web engine's modules say of themselves as they load, in this version of Qt, is no fault of the game's:
+// that the engine was prepared without its start-up call (which would load it with every start), that some of its
+// types are not for QML, and that a window system without OpenGL leaves it to draw by the processor.
+bool IsEngineNotice(const QString& message) {
+    static const QStringList kNotices = {
+        "QtWebEngineQuick::initialize() called with QCoreApplication object already created",
+        "is neither a QObject, nor default- and copy-constructible. You should not use it as a QML type.",
+        "No suitable graphics backend found",
+    };
+    return std::ranges::any_of(kNotices, [&](const QString& notice) { return message.contains(notice); });
+}
+
+QtMessageHandler gameMessageHandler = nullptr;
+
+void OnEngineMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg && IsEngineNotice(message)) type = QtInfoMsg;
+    if (gameMessageHandler) gameMessageHandler(type, context, message);
+}
+
+// Once, right before the first page: the engine reads its flags when it starts.
+void StartEngine() {
+    if (std::exchange(hasEngineStarted, true)) return;
+    gameMessageHandler = qInstallMessageHandler(OnEngineMessage);
+    // The engine's sandbox needs an unprivileged user; run by root, the engine refuses to start with it.
+    if (geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        Log::Warning("Web pages: the game runs as root, where the web engine's sandbox cannot work; it is off");
+    }
+    // Drawn by the processor, a page is composed by the processor too rather than by a graphics process that would
+    // find no graphics card.
+    if (DrawsWithoutGraphicsCard()) {
+        AddEngineFlag("--disable-gpu");
+        AddEngineFlag("--disable-gpu-compositing");
+    }
+}
+
+}  // namespace
+
+bool WebPages::IsAllowed(const QUrl& url) {
+    if (!url.isValid() || url.isRelative() || !IsWebScheme(url.scheme()) || url.host().isEmpty()) return false;
+    return IsOnHostOf(url, "hosts/survey") || IsOnHostOf(url, "hosts/inbox");
+}
+
+// The page's signals, which reach it through QML.
+class WebPageGuard : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WebPageGuard(std::function<void(int, QUrl, QString)> onLoading, std::function<void(QUrl)> onUrl,
+                          std::function<void(QUrl)> onRefused)
+        : onLoading_(std::move(onLoading)), onUrl_(std::move(onUrl)), onRefused_(std::move(onRefused)) {}
+
+    Q_INVOKABLE bool allows(const QUrl& url) const { return WebPages::IsAllowed(url); }
+    Q_INVOKABLE void refuse(const QUrl& url) { onRefused_(url); }
+    Q_INVOKABLE void loadingChanged(const QUrl& url, int status, const QString& error) {
+        onLoading_(status, url, error);
+    }
+    Q_INVOKABLE void moved() { PendingIo::Moved(); }
+    Q_INVOKABLE void urlChanged(const QUrl& url) { onUrl_(url); }
+
+private:
+    std::function<void(int, QUrl, QString)> onLoading_;
+    std::function<void(QUrl)> onUrl_;
+    std::function<void(QUrl)> onRefused_;
+};
+
+struct WebView::State : std::enable_shared_from_this<State> {
+    Callbacks callbacks;
+    QPointer<QQuickItem> parent;
+    QPointer<QQuickItem> page;
+    std::unique_ptr<WebPageGuard> guard;
+    QMetaObject::Connection parentWidth;
+    QMetaObject::Connection parentHeight;
+    bool isWatched = false;
+    // Until the next address: the engine's word on a page that was refused adds nothing.
+    bool isRefused = false;
+    int margins[4] = {0, 0, 0, 0};
+    // While a page is on its way.
+    std::optional<PendingIo> loading;
+
+    ~State() {
+        QObject::disconnect(parentWidth);
+        QObject::disconnect(parentHeight);
+        if (page) {
+            page->setVisible(false);
+            page->setParentItem(nullptr);
+            page->deleteLater();
+        }
+    }
+
+    void Layout() const {
+        if (!page || !parent) return;
+        // Margins are canvas pixels; inside a scaled parent, fewer of its own units.
+        const QRectF unit = parent->mapRectToItem(Stage::Root(), QRectF(0, 0, 1, 1));
+        const qreal sx = unit.width() > 0 ? unit.width() : 1;
+        const qreal sy = unit.height() > 0 ? unit.height() : 1;
+        const auto [left, top, right, bottom] = margins;
+        page->setPosition({left / sx, top / sy});
+        page->setSize({std::max<qreal>(0, parent->width() - (left + right) / sx),
+                       std::max<qreal>(0, parent->height() - (top + bottom) / sy)});
+    }
+
+    void Fail(const QString& message) {
+        loading.reset();
+        PendingIo::Moved();
+        if (callbacks.onError) callbacks.onError(message);
+    }
+
+    void Refuse(const QUrl& url) {
+        if (std::exchange(isRefused, true)) return;
+        Log::Warning("Web pages: refused " + Site(url) + ", which is not on an allowed host");
+        if (page) QMetaObject::invokeMethod(page, "stop");
+        Fail("Refused " + Site(url) + (url.host().isEmpty() ? "" : ": not an allowed host"));
+    }
+
+    // The engine's own view exists once the item has been given its first address.
+    void Watch() {
+        if (isWatched || !page) return;
+        for (QQuickItem* child : page->childItems()) {
+            if (child->metaObject()->indexOfSignal("navigationRequested(QWebEngineNavigationRequest*)") < 0) continue;
+            QMetaObject::invokeMethod(page, "watch", Q_ARG(QVariant, QVariant::fromValue<QObject*>(child)));
+            isWatched = true;
+        }
+    }
+
+    void OnLoading(int status, const QUrl& url, const QString& error) {
+        PendingIo::Moved();
+        if (isRefused) return;
+        if (status != Failed && status != Stopped && !WebPages::IsAllowed(url)) return Refuse(url);
+        switch (status) {
+            case Started:
+                if (!loading) loading.emplace();
+                if (callbacks.onStarted) callbacks.onStarted(url.toString());
+                break;
+            case Succeeded:
+                loading.reset();
+                if (callbacks.onLoaded) callbacks.onLoaded(url.toString());
+                break;
+            case Failed:
+                Fail(error.isEmpty() ? "The page could not be loaded" : error);
+                break;
+            default:
+                loading.reset();
+        }
+    }
+
+    // Whatever the engine reached without asking first is refused as soon as it shows.
+    void OnUrl(const QUrl& url) {
+        if (!isRefused && !url.isEmpty() && url.scheme() != "about" && url.scheme() != "data" &&
+            !WebPages::IsAllowed(url)) {
+            Refuse(url);
+        }
+    }
+};
+
+WebView::WebView(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+WebView::~WebView() = default;
+
+std::unique_ptr<WebView> WebView::Create(QQuickItem& parent, Callbacks callbacks) {
+    StartEngine();
+    auto state = std::make_shared<State>();
+    state->callbacks = std::move(callbacks);
+    state->parent = &parent;
+    const std::weak_ptr<State> weak = state;
+    const auto alive = [weak](auto action) {
+        return [weak, action](auto... args) {
+            if (const auto state = weak.lock()) action(*state, args...);
+        };
+    };
+    state->guard = std::make_unique<WebPageGuard>(
+        alive([](State& s, int status, QUrl url, QString error) { s.OnLoading(status, url, error); }),
+        alive([](State& s, QUrl url) { s.OnUrl(url); }), alive([](State& s, QUrl url) { s.Refuse(url); }));
+
+    static QQmlComponent* component = [] {
+        auto* made = new QQmlComponent(&Stage::Qml(), &Stage::Qml());
+        made->setData(kPageQml, QUrl("qrc:/WebPage.qml"));
+        return made;
+    }();
+    QObject* object = component->beginCreate(qmlContext(&parent) ? qmlContext(&parent) : Stage::Qml().rootContext());
+    auto* page = qobject_cast<QQuickItem*>(object);
+    if (!page) {
+        delete object;
+        throw Error("The web view could not be made: " + component->errorString());
+    }
+    QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
+    page->setProperty("guard", QVariant::fromValue<QObject*>(state->guard.get()));
+    page->setParentItem(&parent);
+    component->completeCreate();
+    state->page = page;
+    state->parentWidth = QObject::connect(&parent, &QQuickItem::widthChanged, page, [weak] {
+        if (const auto s = weak.lock()) s->Layout();
+    });
+    state->parentHeight = QObject::connect(&parent, &QQuickItem::heightChanged, page, [weak] {
+        if (const auto s = weak.lock()) s->Layout();
+    });
+    state->Layout();
+    return std::unique_ptr<WebView>(new WebView(std::move(state)));
+}
+
+void WebView::SetMargins(int left, int top, int right, int bottom) {
+    state_->margins[0] = left;
+    state_->margins[1] = top;
+    state_->margins[2] = right;
+    state_->margins[3] = bottom;
+    state_->Layout();
+}
+
+void WebView::SetVisible(bool visible) {
+    state_->Layout();
+    if (state_->page) state_->page->setVisible(visible);
+}
+
+void WebView::LoadUrl(const QString& address) {
+    const QUrl url(address);
+    state_->isRefused = false;
+    if (!WebPages::IsAllowed(url)) return state_->Refuse(url);
+    if (OutsideServices::Mode(OutsideService::Network) == ServiceMode::Offline) {
+        return state_->Fail("The device is offline");
+    }
+    state_->loading.emplace();
+    state_->page->setProperty("url", url);
+    state_->Watch();
+}
+
+const QQuickItem& WebView::Item() const {
+    return *state_->page;
+}
+
+void WebView::Prepare() {
+    // What the web engine asks of the application before it exists. It costs nothing until a page is opened.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+bool WebView::HasEngineStarted() {
+    return hasEngineStarted;
+}
+
+}  // namespace vellmoor
+
+#include "web_view.moc"

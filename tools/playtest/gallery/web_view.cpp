@@ -1,0 +1,49 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "engagement/webview/web_view_wrapper.h"
+#include "platform/services/settings.h"
+#include "playtest/gallery.h"
+#include "playtest/gallery/saved_run.h"
+#include "support/web_page_server.h"
+
+using namespace vellmoor;
+
+namespace {
+
+// The engine draws a page on its own time, which stepped frames do not give it.
+void LetThePageDraw(GameHarness& game) {
+    QElapsedTimer drawing;
+    drawing.start();
+    while (drawing.elapsed() < 1500) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    game.Step();
+}
+
+}  // namespace
+
+// A page of the news host over the campaign screen, and a page that could not be opened.
+GALLERY_SHOT("web-view") {
+    static WebPageServer server;
+    Settings::Set("hosts/inbox", server.Host());
+    ReachCampaign(game);
+    const auto frame = game.LoadQml<WebViewWrapper>("WebViewPopupFrame {}");
+    int loaded = 0;
+    int failed = 0;
+    frame->OnUrlLoaded.Subscribe(frame, [&] { ++loaded; });
+    frame->OnUrlError.Subscribe(frame, [&] { ++failed; });
+    game.Step(2);
+
+    frame->LoadUrl(server.Url("/page.html"));
+    game.RunUntil([&] { return loaded > 0; }, "the page");
+    LetThePageDraw(game);
+    GalleryShot::SavePage(game, "page");
+
+    frame->LoadUrl(server.Url("/dropped.html"));
+    game.RunUntil([&] { return failed > 0; }, "the failure");
+    game.Advance(0.2);
+    GalleryShot::SavePage(game, "failed");
+}
