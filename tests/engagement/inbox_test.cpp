@@ -7,6 +7,10 @@
 #include "storage/i_database_service.h"
 #include "support/game_test.h"
 #include "support/remote_values.h"
+#include "support/sent_events.h"
+#include "support/web_page_server.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
 namespace {
@@ -97,6 +101,83 @@ TEST_F(InboxRestart, AValueOrAddressThatMakesNoPageHidesTheButtonAndTheGameGoesO
             EXPECT_THAT(game.Logged(logged), testing::Not(testing::IsEmpty()));
         });
     }
+}
+
+bool IsPageOpen() {
+    return Get<IScreenFlowController>()->IsPopupOpen(Screens::InboxWebViewPopup);
+}
+
+float LastRead(Harness& game) {
+    return game.Await(InboxDAO::GetInboxData(GameDatabase())).LastOpenedVersion;
+}
+
+// The news page served by nginx on loopback, each launch a new start of the game on the same save.
+class InboxJourney : public RestartTest {
+protected:
+    // Starts the game on the title screen with that edition of the news, for a player who read `lastRead`.
+    void Title(GameHarness& game, const QString& version, std::optional<float> lastRead = {},
+               const QString& page = "/page.html") {
+        Settings::Set("hosts/inbox", server.Host());
+        UseInbox(version, server.Url(page), 1);
+        game.Boot();
+        if (lastRead) game.Await(GameDatabase()->InsertData(InboxDAO{.LastOpenedVersion = *lastRead}));
+        game.OpenMainMenu();
+        AwaitMenuButtonsDecided(game);
+    }
+
+    WebPageServer server;
+};
+
+// The badge goes out at the tap and stays out once the page has been read, by the back key here, until a newer
+// edition comes.
+TEST_F(InboxJourney, TheBadgeShowsForANewerEditionAndGoesOutWhenItIsRead) {
+    Launch([&](GameHarness& game) {
+        Title(game, "1.5", 1);
+        ASSERT_TRUE(game.CanTap("inboxButton"));
+        EXPECT_TRUE(game.Find("inboxBadge"));
+        game.Tap("inboxButton");
+        EXPECT_FALSE(game.Find("inboxBadge"));
+        game.RunUntil([&] { return !game.Logged("[Inbox]URL Loaded").isEmpty(); }, "the page");
+        EXPECT_TRUE(IsPageOpen());
+        EXPECT_EQ(LastRead(game), 1);
+        game.Back();
+        game.RunUntil([&] { return !IsPageOpen(); }, "the page to close");
+        EXPECT_EQ(LastRead(game), 1.5f);
+        EXPECT_TRUE(game.CanTap("inboxButton"));
+        EXPECT_FALSE(game.Find("inboxBadge"));
+        EXPECT_EQ(SentEvents("inbox_opened").size(), 1);
+    });
+    Launch([&](GameHarness& game) {
+        Title(game, "1.5");
+        EXPECT_TRUE(game.CanTap("inboxButton"));
+        EXPECT_FALSE(game.Find("inboxBadge"));
+    });
+    Launch([&](GameHarness& game) {
+        Title(game, "2");
+        EXPECT_TRUE(game.CanTap("inboxButton"));
+        EXPECT_TRUE(game.Find("inboxBadge"));
+    });
+}
+
+// A page that cannot be had still leaves by its close button, and the edition counts as read.
+TEST_F(InboxJourney, APageThatFailsIsLoggedAndClosingItStillReadsTheEdition) {
+    int launch = 0;
+    for (const char* page : {"/dropped.html", "/away.html", "/missing.html"}) {
+        SCOPED_TRACE(page);
+        options.dataFolder = folder.filePath(QString::number(launch++));
+        Launch([&](GameHarness& game) {
+            game.ExpectError("\\[Inbox\\]URL ERROR");
+            Title(game, "2", {}, page);
+            game.Tap("inboxButton");
+            game.RunUntil([&] { return !game.Logged("[Inbox]URL ERROR").isEmpty(); }, "the failure");
+            EXPECT_TRUE(IsPageOpen());
+            game.Tap("webViewCloseButton");
+            game.RunUntil([&] { return !IsPageOpen(); }, "the page to close");
+            EXPECT_EQ(LastRead(game), 2);
+            EXPECT_FALSE(game.Find("inboxBadge"));
+        });
+    }
+    EXPECT_THAT(server.OtherHostRequests(), testing::IsEmpty());
 }
 
 }  // namespace
