@@ -73,7 +73,8 @@ TEST_F(InboxRules, TheBadgeLightsForAnEditionNewerThanTheOneLastRead) {
 
 using InboxRestart = RestartTest;
 
-// Each a remote value that makes no inbox page: the game starts all the same and the button stays away.
+// The shipped value and settings, and each a remote value that makes no inbox page: the game starts all the same and
+// the button stays away.
 TEST_F(InboxRestart, AValueOrAddressThatMakesNoPageHidesTheButtonAndTheGameGoesOn) {
     struct Case {
         const char* value;
@@ -81,7 +82,8 @@ TEST_F(InboxRestart, AValueOrAddressThatMakesNoPageHidesTheButtonAndTheGameGoesO
     };
     int launch = 0;
     for (const auto& [value, logged] : {
-             Case{"{not json", "RemoteConfig Rejected"},
+             Case{nullptr, "URI Invalid https://news.vellmoor.invalid/"},  // as shipped, settings too
+             {"{not json", "RemoteConfig Rejected"},
              {R"({"Version": "new", "InboxURL": "http://127.0.0.1:9/inbox.html", "RunsToActivate": 0})",
               "RemoteConfig Rejected"},
              {R"({"Version": 1, "InboxURL": "", "RunsToActivate": 0})", "URI Invalid "},
@@ -89,11 +91,13 @@ TEST_F(InboxRestart, AValueOrAddressThatMakesNoPageHidesTheButtonAndTheGameGoesO
              {R"({"Version": 1, "InboxURL": "https://elsewhere.example/inbox.html", "RunsToActivate": 0})",
               "URI Invalid https://elsewhere.example/inbox.html"},
          }) {
-        SCOPED_TRACE(value);
+        SCOPED_TRACE(value ? value : "built in");
         options.dataFolder = folder.filePath(QString::number(launch++));
         Launch([&](GameHarness& game) {
-            Settings::Set("hosts/inbox", kHost);
-            SetRemoteValue("Inbox", value);
+            if (value) {
+                Settings::Set("hosts/inbox", kHost);
+                SetRemoteValue("Inbox", value);
+            }
             game.OpenMainMenu();
             AwaitMenuButtonsDecided(game);
             EXPECT_FALSE(game.CanTap("inboxButton"));

@@ -88,8 +88,9 @@ TEST_F(SurveyRules, ARunStartMakesTheVersionDueAndClosingThePageAnswersIt) {
 
 using SurveyRestart = RestartTest;
 
-// Each a remote value that cannot make a survey page, or makes none live: the button stays away from the main menu,
-// whose play button still works, even for a player whose run would make the survey due. The first is the control.
+// The shipped value and settings, and each a remote value that cannot make a survey page or makes none live: the button
+// stays away from the main menu, whose play button still works, even for a player whose run would make the survey due.
+// The first is the control.
 TEST_F(SurveyRestart, AnAddressOrVersionThatMakesNoPageHidesTheButtonAndTheGameGoesOn) {
     struct Case {
         const char* version;
@@ -100,6 +101,7 @@ TEST_F(SurveyRestart, AnAddressOrVersionThatMakesNoPageHidesTheButtonAndTheGameG
     int launch = 0;
     for (const Case& survey : {
              Case{"0.7", kPattern},                                        // shown
+             {nullptr, nullptr},                                           // as shipped, settings too
              {"0.7", kPattern, nullptr, "false"},                          // switched off
              {R"("seven")", kPattern},                                     // rejected with the whole remote value
              {"0.7", "", "The live survey has no address"},                //
@@ -114,9 +116,11 @@ TEST_F(SurveyRestart, AnAddressOrVersionThatMakesNoPageHidesTheButtonAndTheGameG
         const bool isControl = launch == 0;
         options.dataFolder = folder.filePath(QString::number(launch++));
         Launch([&](GameHarness& game) {
-            Settings::Set("hosts/survey", kHost);
-            SetRemoteValue("Survey", QString(R"({"Version": %1, "SurveyURL": "%2", "IsSurveyActive": %3})")
-                                         .arg(survey.version, survey.url, survey.isActive));
+            if (survey.version) {
+                Settings::Set("hosts/survey", kHost);
+                SetRemoteValue("Survey", QString(R"({"Version": %1, "SurveyURL": "%2", "IsSurveyActive": %3})")
+                                             .arg(survey.version, survey.url, survey.isActive));
+            }
             if (survey.error) game.ExpectError(survey.error);
             game.Boot();
             game.Await(
