@@ -1,4 +1,6 @@
 #include "platform/services/web_view.h"
+#include <unistd.h>
+
 #include "engagement/webview/web_view_controller.h"
 #include "platform/scene/stage.h"
 #include "platform/services/settings.h"
@@ -104,6 +106,12 @@ TEST_F(WebPage, APageOfAnAllowedHostLoadsAndEitherWayOfClosingRunsTheBookkeeping
         EXPECT_EQ(controller.closes, 1);
     }
     EXPECT_EQ(server.Requests().filter(".html"), QStringList({"/page.html", "/page.html"}));
+    // The engine's sandbox stays on unless the system cannot give it one, as for root, and the log says so once.
+    const QStringList sandboxOff = Logged("the web engine's sandbox is off");
+    if (geteuid() == 0) {
+        EXPECT_THAT(sandboxOff.filter("the game runs as root"), testing::SizeIs(1));
+    }
+    EXPECT_THAT(sandboxOff, testing::SizeIs(testing::Le(1)));
 }
 
 TEST_F(WebPage, APageThatFailsStallsRedirectsAwayOrIsMissingStillClosesWithItsBookkeeping) {

@@ -1,8 +1,11 @@
 #include "platform/services/web_view.h"
 
+#include <sched.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
+#include <QtGui/private/qopenglcontext_p.h>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -81,14 +84,8 @@ void AddEngineFlag(const QByteArray& flag) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags.isEmpty() ? flags : flags + ' ') + flag);
 }
 
-bool DrawsWithoutGraphicsCard() {
-    const QString backend = QQuickWindow::sceneGraphBackend();
-    return backend == "software" || qgetenv("QT_QUICK_BACKEND") == "software" ||
-           qEnvironmentVariableIsSet("LIBGL_ALWAYS_SOFTWARE") || QGuiApplication::platformName() == "offscreen";
-}
-
 // What the web engine's modules say of themselves as they load, in this version of Qt, is no fault of the game's:
-// that the engine was prepared without its start-up call (which would load it with every start), that some of its
+// that the engine was not prepared before the application (which would load it with every start), that some of its
 // types are not for QML, and that a window system without OpenGL leaves it to draw by the processor.
 bool IsEngineNotice(const QString& message) {
     static const QStringList kNotices = {
@@ -106,20 +103,39 @@ void OnEngineMessage(QtMsgType type, const QMessageLogContext& context, const QS
     if (gameMessageHandler) gameMessageHandler(type, context, message);
 }
 
+// The sandbox is made of namespaces that an unprivileged user may create; root may not run the engine in it at all.
+// A copy of the process tries, so that nothing changes in the game's own.
+QString WhySandboxCannotWork() {
+    if (geteuid() == 0) return "the game runs as root";
+    const pid_t child = fork();
+    if (child == 0) _exit(unshare(CLONE_NEWUSER | CLONE_NEWPID | CLONE_NEWNET) == 0 ? 0 : 1);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "this system lets no unprivileged user make namespaces";
+    }
+    return {};
+}
+
 // Once, right before the first page: the engine reads its flags when it starts.
 void StartEngine() {
     if (std::exchange(hasEngineStarted, true)) return;
     gameMessageHandler = qInstallMessageHandler(OnEngineMessage);
-    // The engine's sandbox needs an unprivileged user; run by root, the engine refuses to start with it.
-    if (geteuid() == 0) {
+    // The engine keeps its pages in a sandbox of their own wherever the system lets it make one.
+    if (const QString reason = WhySandboxCannotWork(); !reason.isEmpty()) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        Log::Warning("Web pages: the game runs as root, where the web engine's sandbox cannot work; it is off");
+        Log::Warning("Web pages: " + reason + ", so the web engine's sandbox is off");
     }
-    // Drawn by the processor, a page is composed by the processor too rather than by a graphics process that would
-    // find no graphics card.
-    if (DrawsWithoutGraphicsCard()) {
-        AddEngineFlag("--disable-gpu");
-        AddEngineFlag("--disable-gpu-compositing");
+    // The engine could draw into the game's own OpenGL textures only if every OpenGL context of the game were made
+    // shareable before the window opens, which costs each start about 40 ms and 2 MB, page or no page. Its pages are
+    // drawn by the processor instead, as under software OpenGL they would have to be anyway.
+    AddEngineFlag("--disable-gpu");
+    AddEngineFlag("--disable-gpu-compositing");
+    // What the engine would otherwise make on a thread of its own, where it may not: the context that it expects the
+    // application to share. It is made now, on the game's thread, rather than with every start.
+    if (!qt_gl_global_share_context()) {
+        auto* context = new QOpenGLContext(qApp);
+        context->create();
+        qt_gl_set_global_share_context(context);
     }
 }
 
@@ -314,11 +330,6 @@ void WebView::LoadUrl(const QString& address) {
 
 const QQuickItem& WebView::Item() const {
     return *state_->page;
-}
-
-void WebView::Prepare() {
-    // What the web engine asks of the application before it exists. It costs nothing until a page is opened.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 bool WebView::HasEngineStarted() {
