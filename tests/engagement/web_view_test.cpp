@@ -253,19 +253,29 @@ TEST_F(WebPage, ThePageSitsRightBelowTheHeaderAtAnyScale) {
     EXPECT_EQ(WebViewWrapper::TopMargin(84, 1), 84);
 
     AllowServer();
-    for (const qreal scale : {1.0, 0.75}) {
-        SCOPED_TRACE(scale);
+    struct Case {
+        qreal scale;
+        QSize window;
+    };
+    for (const auto& [scale, window] : {Case{1, {540, 960}}, Case{0.75, {540, 960}}, Case{1, {1280, 720}}}) {
+        SCOPED_TRACE(QString("scale %1 in %2 x %3").arg(scale).arg(window.width()).arg(window.height()).toStdString());
+        Stage::Window().resize(window);
         TestPageController& controller =
             Open(server.Url("/page.html"), [scale](TestPageController& page) { page.webViewWrapper->setScale(scale); });
         const WebViewWrapper& wrapper = Wrapper(controller);
         const QQuickItem& page = wrapper.Page()->Item();
         const QQuickItem* header = wrapper.webViewHeader;
-        const QRectF onCanvas = page.mapRectToItem(Stage::Root(), QRectF(0, 0, page.width(), page.height()));
-        const QRectF frame = wrapper.mapRectToItem(Stage::Root(), QRectF(0, 0, wrapper.width(), wrapper.height()));
-        EXPECT_NEAR(onCanvas.top() - frame.top(), WebViewWrapper::TopMargin(header->height(), scale), 1e-6);
-        EXPECT_NEAR(onCanvas.top(), header->mapToItem(Stage::Root(), QPointF(0, header->height())).y(), 1);
-        EXPECT_NEAR(onCanvas.bottom(), frame.bottom(), 1e-6);
-        EXPECT_NEAR(onCanvas.width(), frame.width(), 1e-6);
+        const auto onCanvas = [](const QQuickItem& item) {
+            return item.mapRectToItem(Stage::Root(), QRectF(0, 0, item.width(), item.height()));
+        };
+        const QRectF pageRect = onCanvas(page);
+        const QRectF frameRect = onCanvas(wrapper);
+        EXPECT_NEAR(pageRect.top() - frameRect.top(), WebViewWrapper::TopMargin(header->height(), scale), 1e-6);
+        EXPECT_NEAR(pageRect.top(), onCanvas(*header).bottom(), 1);
+        EXPECT_NEAR(pageRect.bottom(), frameRect.bottom(), 1e-6);
+        EXPECT_NEAR(pageRect.width(), frameRect.width(), 1e-6);
+        // The engine draws the page at its size in the window, so nothing between scales it again.
+        EXPECT_NEAR(page.mapRectToScene(QRectF(0, 0, 1, 1)).width(), 1, 1e-6);
         Close(CloseBy::Button);
     }
 }

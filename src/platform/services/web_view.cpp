@@ -193,16 +193,34 @@ struct WebView::State : std::enable_shared_from_this<State> {
         }
     }
 
-    void Layout() const {
+    // Follows the parent's size, and any scale between it and the window, such as the canvas's in a window of
+    // another shape.
+    Lifetime life;
+    qreal windowScale = 0;
+
+    void Layout() {
         if (!page || !parent) return;
         // Margins are canvas pixels; inside a scaled parent, fewer of its own units.
         const QRectF unit = parent->mapRectToItem(Stage::Root(), QRectF(0, 0, 1, 1));
         const qreal sx = unit.width() > 0 ? unit.width() : 1;
         const qreal sy = unit.height() > 0 ? unit.height() : 1;
         const auto [left, top, right, bottom] = margins;
+        const QSizeF size(std::max<qreal>(0, parent->width() - (left + right) / sx),
+                          std::max<qreal>(0, parent->height() - (top + bottom) / sy));
+        // The engine draws the page at the size that it has in the window, and the scales on the way would then
+        // shrink it once more: the page is given its size in window pixels and undoes those scales itself.
+        const QRectF inWindow = parent->mapRectToScene(QRectF(0, 0, 1, 1));
+        windowScale = inWindow.width() > 0 ? inWindow.width() : 1;
+        page->setTransformOrigin(QQuickItem::TopLeft);
+        page->setScale(1 / windowScale);
         page->setPosition({left / sx, top / sy});
-        page->setSize({std::max<qreal>(0, parent->width() - (left + right) / sx),
-                       std::max<qreal>(0, parent->height() - (top + bottom) / sy)});
+        page->setSize(size * windowScale);
+    }
+
+    void FollowWindow() {
+        if (page && parent && !qFuzzyCompare(parent->mapRectToScene(QRectF(0, 0, 1, 1)).width(), windowScale)) {
+            Layout();
+        }
     }
 
     void Fail(const QString& message) {
@@ -300,6 +318,9 @@ std::unique_ptr<WebView> WebView::Create(QQuickItem& parent, Callbacks callbacks
         if (const auto s = weak.lock()) s->Layout();
     });
     state->Layout();
+    FrameLoop::EveryFrame(Phase::LateUpdate, state->life, [weak] {
+        if (const auto s = weak.lock()) s->FollowWindow();
+    });
     return std::unique_ptr<WebView>(new WebView(std::move(state)));
 }
 
