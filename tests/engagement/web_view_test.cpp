@@ -1,6 +1,8 @@
 #include "platform/services/web_view.h"
 #include <unistd.h>
 
+#include <QThread>
+
 #include "engagement/webview/web_view_controller.h"
 #include "platform/scene/stage.h"
 #include "platform/services/settings.h"
@@ -121,16 +123,22 @@ TEST_F(WebPage, APageThatFailsStallsRedirectsAwayOrIsMissingStillClosesWithItsBo
         // What the controller logs of it before it is closed.
         const char* line;
         const char* status;
+        // Navigations to the other host that were refused.
+        int refusals = 0;
     };
+    const QString refusal = "Web pages: refused http://127.0.0.2";
     for (const Case& page : {
              Case{"/dropped.html", "[Pages]URL ERROR", "webview.failed"},
-             Case{"/away.html", "[Pages]URL ERROR Refused http://127.0.0.2", "webview.failed"},
+             Case{"/away.html", "[Pages]URL ERROR Refused http://127.0.0.2", "webview.failed", 1},
+             // A page on show stays when a frame in it, or the page itself, would take the player elsewhere.
+             Case{"/leaving.html", "[Pages]URL Loaded", "webview.loading", 2},
              // The engine counts an answer of 404 as a page that failed.
              Case{"/missing.html", "[Pages]URL ERROR No webpage was found", "webview.failed"},
              Case{"/slow.html", nullptr, "webview.loading"},
          }) {
         SCOPED_TRACE(page.path);
         const int before = page.line ? static_cast<int>(Logged(page.line).size()) : 0;
+        const int refusalsBefore = static_cast<int>(Logged(refusal).size());
         bool hasStarted = false;
         TestPageController& controller = Open(server.Url(page.path), [&](TestPageController& opened) {
             opened.webViewWrapper->OnUrlStarted.Subscribe(life, [&] { hasStarted = true; });
@@ -138,10 +146,21 @@ TEST_F(WebPage, APageThatFailsStallsRedirectsAwayOrIsMissingStillClosesWithItsBo
         if (page.line) {
             RunUntil([&] { return Logged(page.line).size() > before; }, page.line);
         } else {
+            const int loaded = LoadedLines();
             RunUntil([&] { return hasStarted; }, "the page to start loading");
             Advance(1);
-            EXPECT_EQ(LoadedLines(), 0);
+            EXPECT_EQ(LoadedLines(), loaded);
         }
+        // A page that has loaded runs its script on the engine's own time, which stepped frames do not give it.
+        RunUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                QThread::msleep(2);
+                return Logged(refusal).size() >= refusalsBefore + page.refusals;
+            },
+            "the refusals");
+        Advance(0.5);
+        EXPECT_EQ(Logged(refusal).size(), refusalsBefore + page.refusals);
         EXPECT_EQ(Wrapper(controller).statusLabel->Key(), page.status);
         // A page that could not be opened makes room for the game's word on it.
         EXPECT_EQ(Wrapper(controller).Page()->Item().isVisible(), QString(page.status) == "webview.loading");
@@ -151,7 +170,7 @@ TEST_F(WebPage, APageThatFailsStallsRedirectsAwayOrIsMissingStillClosesWithItsBo
         EXPECT_EQ(controller.closes, 1);
     }
     ExpectError("\\[Pages\\]URL ERROR");
-    EXPECT_EQ(pops, 4);
+    EXPECT_EQ(pops, 5);
     // The redirect was refused before anything reached the other host.
     EXPECT_THAT(server.OtherHostRequests(), testing::IsEmpty());
     ExpectIdle();

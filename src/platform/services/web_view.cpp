@@ -23,8 +23,9 @@ namespace vellmoor {
 namespace {
 
 // The page item, from Qt's web view module. The module and the web engine behind it load with the first page, so a game
-// that opens none pays nothing for them. A redirect shows itself to the engine's own view inside the item, which is
-// given to `watch` once it exists: a navigation to a host that is not allowed is rejected there, before any connection.
+// that opens none pays nothing for them. Every navigation, a redirect or a frame inside the page included, asks the
+// engine's own view inside the item, which is given to `watch` once it exists: one to a host that is not allowed is
+// rejected there, before any connection.
 constexpr char kPageQml[] = R"(
 import QtQuick
 import QtWebView
@@ -38,7 +39,7 @@ WebView {
         engineView.navigationRequested.connect(request => {
             if (!guard.allows(request.url)) {
                 request.reject()
-                guard.refuse(request.url)
+                guard.refuse(request.url, request.isMainFrame)
             }
         })
     }
@@ -46,7 +47,6 @@ WebView {
     visible: false
     onLoadingChanged: request => guard.loadingChanged(request.url, request.status, request.errorString)
     onLoadProgressChanged: guard.moved()
-    onUrlChanged: guard.urlChanged(page.url)
 }
 )";
 
@@ -151,22 +151,19 @@ class WebPageGuard : public QObject {
     Q_OBJECT
 
 public:
-    explicit WebPageGuard(std::function<void(int, QUrl, QString)> onLoading, std::function<void(QUrl)> onUrl,
-                          std::function<void(QUrl)> onRefused)
-        : onLoading_(std::move(onLoading)), onUrl_(std::move(onUrl)), onRefused_(std::move(onRefused)) {}
+    explicit WebPageGuard(std::function<void(int, QUrl, QString)> onLoading, std::function<void(QUrl, bool)> onRefused)
+        : onLoading_(std::move(onLoading)), onRefused_(std::move(onRefused)) {}
 
     Q_INVOKABLE bool allows(const QUrl& url) const { return WebPages::IsAllowed(url); }
-    Q_INVOKABLE void refuse(const QUrl& url) { onRefused_(url); }
+    Q_INVOKABLE void refuse(const QUrl& url, bool isMainFrame) { onRefused_(url, isMainFrame); }
     Q_INVOKABLE void loadingChanged(const QUrl& url, int status, const QString& error) {
         onLoading_(status, url, error);
     }
     Q_INVOKABLE void moved() { PendingIo::Moved(); }
-    Q_INVOKABLE void urlChanged(const QUrl& url) { onUrl_(url); }
 
 private:
     std::function<void(int, QUrl, QString)> onLoading_;
-    std::function<void(QUrl)> onUrl_;
-    std::function<void(QUrl)> onRefused_;
+    std::function<void(QUrl, bool)> onRefused_;
 };
 
 struct WebView::State : std::enable_shared_from_this<State> {
@@ -179,6 +176,8 @@ struct WebView::State : std::enable_shared_from_this<State> {
     bool isWatched = false;
     // Until the next address: the engine's word on a page that was refused adds nothing.
     bool isRefused = false;
+    // A page of an allowed host is on show.
+    bool hasLoaded = false;
     int margins[4] = {0, 0, 0, 0};
     // While a page is on its way.
     std::optional<PendingIo> loading;
@@ -225,15 +224,29 @@ struct WebView::State : std::enable_shared_from_this<State> {
 
     void Fail(const QString& message) {
         loading.reset();
+        hasLoaded = false;
         PendingIo::Moved();
         if (callbacks.onError) callbacks.onError(message);
     }
 
+    static void LogRefusal(const QUrl& url) {
+        Log::Warning("Web pages: refused " + Site(url) + ", which is not on an allowed host");
+    }
+
+    // The page that was asked for is not shown: it, or a redirect on its way, is on a host that is not allowed.
     void Refuse(const QUrl& url) {
         if (std::exchange(isRefused, true)) return;
-        Log::Warning("Web pages: refused " + Site(url) + ", which is not on an allowed host");
+        LogRefusal(url);
+        hasLoaded = false;
         if (page) QMetaObject::invokeMethod(page, "stop");
         Fail("Refused " + Site(url) + (url.host().isEmpty() ? "" : ": not an allowed host"));
+    }
+
+    // The engine asked first and was told no. A page on show stays, and so does the page around a frame: only the way
+    // off it was barred.
+    void OnNavigationRefused(const QUrl& url, bool isMainFrame) {
+        if (!isMainFrame || hasLoaded) return LogRefusal(url);
+        Refuse(url);
     }
 
     // The engine's own view exists once the item has been given its first address.
@@ -249,7 +262,12 @@ struct WebView::State : std::enable_shared_from_this<State> {
     void OnLoading(int status, const QUrl& url, const QString& error) {
         PendingIo::Moved();
         if (isRefused) return;
-        if (status != Failed && status != Stopped && !WebPages::IsAllowed(url)) return Refuse(url);
+        if (!WebPages::IsAllowed(url)) {
+            // A navigation that the engine's view refused ends as stopped or failed, and the page before it stays. One
+            // that arrived all the same, without asking, is taken off.
+            if (status == Succeeded) Refuse(url);
+            return;
+        }
         switch (status) {
             case Started:
                 if (!loading) loading.emplace();
@@ -257,6 +275,7 @@ struct WebView::State : std::enable_shared_from_this<State> {
                 break;
             case Succeeded:
                 loading.reset();
+                hasLoaded = true;
                 if (callbacks.onLoaded) callbacks.onLoaded(url.toString());
                 break;
             case Failed:
@@ -264,14 +283,6 @@ struct WebView::State : std::enable_shared_from_this<State> {
                 break;
             default:
                 loading.reset();
-        }
-    }
-
-    // Whatever the engine reached without asking first is refused as soon as it shows.
-    void OnUrl(const QUrl& url) {
-        if (!isRefused && !url.isEmpty() && url.scheme() != "about" && url.scheme() != "data" &&
-            !WebPages::IsAllowed(url)) {
-            Refuse(url);
         }
     }
 };
@@ -293,7 +304,7 @@ std::unique_ptr<WebView> WebView::Create(QQuickItem& parent, Callbacks callbacks
     };
     state->guard = std::make_unique<WebPageGuard>(
         alive([](State& s, int status, QUrl url, QString error) { s.OnLoading(status, url, error); }),
-        alive([](State& s, QUrl url) { s.OnUrl(url); }), alive([](State& s, QUrl url) { s.Refuse(url); }));
+        alive([](State& s, QUrl url, bool isMainFrame) { s.OnNavigationRefused(url, isMainFrame); }));
 
     static QQmlComponent* component = [] {
         auto* made = new QQmlComponent(&Stage::Qml(), &Stage::Qml());
@@ -340,6 +351,7 @@ void WebView::SetVisible(bool visible) {
 void WebView::LoadUrl(const QString& address) {
     const QUrl url(address);
     state_->isRefused = false;
+    state_->hasLoaded = false;
     if (!WebPages::IsAllowed(url)) return state_->Refuse(url);
     if (OutsideServices::Mode(OutsideService::Network) == ServiceMode::Offline) {
         return state_->Fail("The device is offline");
