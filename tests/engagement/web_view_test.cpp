@@ -127,50 +127,58 @@ TEST_F(WebPage, APageThatFailsStallsRedirectsAwayOrIsMissingStillClosesWithItsBo
         int refusals = 0;
     };
     const QString refusal = "Web pages: refused http://127.0.0.2";
-    for (const Case& page : {
-             Case{"/dropped.html", "[Pages]URL ERROR", "webview.failed"},
-             Case{"/away.html", "[Pages]URL ERROR Refused http://127.0.0.2", "webview.failed", 1},
-             // A page on show stays when a frame in it, or the page itself, would take the player elsewhere.
-             Case{"/leaving.html", "[Pages]URL Loaded", "webview.loading", 2},
-             // The engine counts an answer of 404 as a page that failed.
-             Case{"/missing.html", "[Pages]URL ERROR No webpage was found", "webview.failed"},
-             Case{"/slow.html", nullptr, "webview.loading"},
-         }) {
-        SCOPED_TRACE(page.path);
-        const int before = page.line ? static_cast<int>(Logged(page.line).size()) : 0;
-        const int refusalsBefore = static_cast<int>(Logged(refusal).size());
-        bool hasStarted = false;
-        TestPageController& controller = Open(server.Url(page.path), [&](TestPageController& opened) {
-            opened.webViewWrapper->OnUrlStarted.Subscribe(life, [&] { hasStarted = true; });
-        });
-        if (page.line) {
-            RunUntil([&] { return Logged(page.line).size() > before; }, page.line);
-        } else {
-            const int loaded = LoadedLines();
-            RunUntil([&] { return hasStarted; }, "the page to start loading");
-            Advance(1);
-            EXPECT_EQ(LoadedLines(), loaded);
+    const Case cases[] = {
+        Case{"/dropped.html", "[Pages]URL ERROR", "webview.failed"},
+        Case{"/away.html", "[Pages]URL ERROR Refused http://127.0.0.2", "webview.failed", 1},
+        // A page on show stays when a frame in it, or the page itself, would take the player elsewhere.
+        Case{"/leaving.html", "[Pages]URL Loaded", "webview.loading", 2},
+        // The engine counts an answer of 404 as a page that failed.
+        Case{"/missing.html", "[Pages]URL ERROR No webpage was found", "webview.failed"},
+        Case{"/slow.html", nullptr, "webview.loading"},
+    };
+    // Closed once the page has settled, and again the moment it has answered, while the engine may still be
+    // reporting on it.
+    for (const bool settles : {true, false})
+        for (const Case& page : cases) {
+            SCOPED_TRACE(page.path + std::string(settles ? "" : ", closed at once"));
+            const int before = page.line ? static_cast<int>(Logged(page.line).size()) : 0;
+            const int refusalsBefore = static_cast<int>(Logged(refusal).size());
+            bool hasStarted = false;
+            TestPageController& controller = Open(server.Url(page.path), [&](TestPageController& opened) {
+                opened.webViewWrapper->OnUrlStarted.Subscribe(life, [&] { hasStarted = true; });
+            });
+            if (page.line) {
+                RunUntil([&] { return Logged(page.line).size() > before; }, page.line);
+            } else {
+                const int loaded = LoadedLines();
+                RunUntil([&] { return hasStarted; }, "the page to start loading");
+                Advance(1);
+                EXPECT_EQ(LoadedLines(), loaded);
+            }
+            const auto counted = controller.KeepAlive();
+            if (!settles) {
+                Close(CloseBy::Button);
+                EXPECT_EQ(controller.closes, 1);
+                continue;
+            }
+            // A page that has loaded runs its script on the engine's own time, which stepped frames do not give it.
+            RunUntil(
+                [&] {
+                    QCoreApplication::processEvents();
+                    QThread::msleep(2);
+                    return Logged(refusal).size() >= refusalsBefore + page.refusals;
+                },
+                "the refusals");
+            Advance(0.5);
+            EXPECT_EQ(Logged(refusal).size(), refusalsBefore + page.refusals);
+            EXPECT_EQ(Wrapper(controller).statusLabel->Key(), page.status);
+            // A page that could not be opened makes room for the game's word on it.
+            EXPECT_EQ(Wrapper(controller).Page()->Item().isVisible(), QString(page.status) == "webview.loading");
+            Close(CloseBy::Button);
+            EXPECT_EQ(controller.closes, 1);
         }
-        // A page that has loaded runs its script on the engine's own time, which stepped frames do not give it.
-        RunUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                QThread::msleep(2);
-                return Logged(refusal).size() >= refusalsBefore + page.refusals;
-            },
-            "the refusals");
-        Advance(0.5);
-        EXPECT_EQ(Logged(refusal).size(), refusalsBefore + page.refusals);
-        EXPECT_EQ(Wrapper(controller).statusLabel->Key(), page.status);
-        // A page that could not be opened makes room for the game's word on it.
-        EXPECT_EQ(Wrapper(controller).Page()->Item().isVisible(), QString(page.status) == "webview.loading");
-
-        const auto counted = controller.KeepAlive();
-        Close(CloseBy::Button);
-        EXPECT_EQ(controller.closes, 1);
-    }
     ExpectError("\\[Pages\\]URL ERROR");
-    EXPECT_EQ(pops, 5);
+    EXPECT_EQ(pops, 10);
     // The redirect was refused before anything reached the other host.
     EXPECT_THAT(server.OtherHostRequests(), testing::IsEmpty());
     ExpectIdle();

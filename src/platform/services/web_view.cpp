@@ -170,7 +170,8 @@ struct WebView::State : std::enable_shared_from_this<State> {
     Callbacks callbacks;
     QPointer<QQuickItem> parent;
     QPointer<QQuickItem> page;
-    std::unique_ptr<WebPageGuard> guard;
+    // Belongs to the page, which goes at the end of the frame and may report what it was doing until then.
+    QPointer<WebPageGuard> guard;
     QMetaObject::Connection parentWidth;
     QMetaObject::Connection parentHeight;
     bool isWatched = false;
@@ -186,6 +187,8 @@ struct WebView::State : std::enable_shared_from_this<State> {
         QObject::disconnect(parentWidth);
         QObject::disconnect(parentHeight);
         if (page) {
+            // Nothing that the engine still says of the page reaches anyone.
+            page->blockSignals(true);
             page->setVisible(false);
             page->setParentItem(nullptr);
             page->deleteLater();
@@ -302,7 +305,7 @@ std::unique_ptr<WebView> WebView::Create(QQuickItem& parent, Callbacks callbacks
             if (const auto state = weak.lock()) action(*state, args...);
         };
     };
-    state->guard = std::make_unique<WebPageGuard>(
+    auto guard = std::make_unique<WebPageGuard>(
         alive([](State& s, int status, QUrl url, QString error) { s.OnLoading(status, url, error); }),
         alive([](State& s, QUrl url, bool isMainFrame) { s.OnNavigationRefused(url, isMainFrame); }));
 
@@ -318,7 +321,9 @@ std::unique_ptr<WebView> WebView::Create(QQuickItem& parent, Callbacks callbacks
         throw Error("The web view could not be made: " + component->errorString());
     }
     QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
-    page->setProperty("guard", QVariant::fromValue<QObject*>(state->guard.get()));
+    guard->setParent(page);
+    state->guard = guard.release();
+    page->setProperty("guard", QVariant::fromValue<QObject*>(state->guard.data()));
     page->setParentItem(&parent);
     component->completeCreate();
     state->page = page;
