@@ -14,7 +14,6 @@
 #include "platform/scene/stage.h"
 #include "platform/scene/view.h"
 #include "platform/services/preferences.h"
-#include "platform/services/web_view.h"
 #include "platform/system/application.h"
 #include "platform/system/data_folder.h"
 #include "platform/system/log.h"
@@ -104,7 +103,6 @@ void Engine::Prepare() {
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     // QML is loaded from the program and from nowhere else, a cache folder included.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
-    WebView::Prepare();
 }
 
 Engine::Engine(const EngineOptions& options) {

@@ -1,4 +1,8 @@
 #include "platform/services/web_view.h"
+#include <unistd.h>
+
+#include <QThread>
+
 #include "engagement/webview/web_view_controller.h"
 #include "platform/scene/stage.h"
 #include "platform/services/settings.h"
@@ -104,6 +108,12 @@ TEST_F(WebPage, APageOfAnAllowedHostLoadsAndEitherWayOfClosingRunsTheBookkeeping
         EXPECT_EQ(controller.closes, 1);
     }
     EXPECT_EQ(server.Requests().filter(".html"), QStringList({"/page.html", "/page.html"}));
+    // The engine's sandbox stays on unless the system cannot give it one, as for root, and the log says so once.
+    const QStringList sandboxOff = Logged("the web engine's sandbox is off");
+    if (geteuid() == 0) {
+        EXPECT_THAT(sandboxOff.filter("the game runs as root"), testing::SizeIs(1));
+    }
+    EXPECT_THAT(sandboxOff, testing::SizeIs(testing::Le(1)));
 }
 
 TEST_F(WebPage, APageThatFailsStallsRedirectsAwayOrIsMissingStillClosesWithItsBookkeeping) {
@@ -113,37 +123,62 @@ TEST_F(WebPage, APageThatFailsStallsRedirectsAwayOrIsMissingStillClosesWithItsBo
         // What the controller logs of it before it is closed.
         const char* line;
         const char* status;
+        // Navigations to the other host that were refused.
+        int refusals = 0;
     };
-    for (const Case& page : {
-             Case{"/dropped.html", "[Pages]URL ERROR", "webview.failed"},
-             Case{"/away.html", "[Pages]URL ERROR Refused http://127.0.0.2", "webview.failed"},
-             // The engine counts an answer of 404 as a page that failed.
-             Case{"/missing.html", "[Pages]URL ERROR No webpage was found", "webview.failed"},
-             Case{"/slow.html", nullptr, "webview.loading"},
-         }) {
-        SCOPED_TRACE(page.path);
-        const int before = page.line ? static_cast<int>(Logged(page.line).size()) : 0;
-        bool hasStarted = false;
-        TestPageController& controller = Open(server.Url(page.path), [&](TestPageController& opened) {
-            opened.webViewWrapper->OnUrlStarted.Subscribe(life, [&] { hasStarted = true; });
-        });
-        if (page.line) {
-            RunUntil([&] { return Logged(page.line).size() > before; }, page.line);
-        } else {
-            RunUntil([&] { return hasStarted; }, "the page to start loading");
-            Advance(1);
-            EXPECT_EQ(LoadedLines(), 0);
+    const QString refusal = "Web pages: refused http://127.0.0.2";
+    const Case cases[] = {
+        Case{"/dropped.html", "[Pages]URL ERROR", "webview.failed"},
+        Case{"/away.html", "[Pages]URL ERROR Refused http://127.0.0.2", "webview.failed", 1},
+        // A page on show stays when a frame in it, or the page itself, would take the player elsewhere.
+        Case{"/leaving.html", "[Pages]URL Loaded", "webview.loading", 2},
+        // The engine counts an answer of 404 as a page that failed.
+        Case{"/missing.html", "[Pages]URL ERROR No webpage was found", "webview.failed"},
+        Case{"/slow.html", nullptr, "webview.loading"},
+    };
+    // Closed once the page has settled, and again the moment it has answered, while the engine may still be
+    // reporting on it.
+    for (const bool settles : {true, false})
+        for (const Case& page : cases) {
+            SCOPED_TRACE(page.path + std::string(settles ? "" : ", closed at once"));
+            const int before = page.line ? static_cast<int>(Logged(page.line).size()) : 0;
+            const int refusalsBefore = static_cast<int>(Logged(refusal).size());
+            bool hasStarted = false;
+            TestPageController& controller = Open(server.Url(page.path), [&](TestPageController& opened) {
+                opened.webViewWrapper->OnUrlStarted.Subscribe(life, [&] { hasStarted = true; });
+            });
+            if (page.line) {
+                RunUntil([&] { return Logged(page.line).size() > before; }, page.line);
+            } else {
+                const int loaded = LoadedLines();
+                RunUntil([&] { return hasStarted; }, "the page to start loading");
+                Advance(1);
+                EXPECT_EQ(LoadedLines(), loaded);
+            }
+            const auto counted = controller.KeepAlive();
+            if (!settles) {
+                Close(CloseBy::Button);
+                EXPECT_EQ(controller.closes, 1);
+                continue;
+            }
+            // A page that has loaded runs its script on the engine's own time, which stepped frames do not give it.
+            RunUntil(
+                [&] {
+                    QCoreApplication::processEvents();
+                    QThread::msleep(2);
+                    return Logged(refusal).size() >= refusalsBefore + page.refusals;
+                },
+                "the refusals");
+            Advance(0.5);
+            EXPECT_EQ(Logged(refusal).size(), refusalsBefore + page.refusals);
+            EXPECT_EQ(Wrapper(controller).statusLabel->Key(), page.status);
+            // A page that could not be opened makes room for the game's word on it.
+            EXPECT_EQ(Wrapper(controller).Page()->Item().isVisible(), QString(page.status) == "webview.loading");
+            Close(CloseBy::Button);
+            EXPECT_EQ(controller.closes, 1);
         }
-        EXPECT_EQ(Wrapper(controller).statusLabel->Key(), page.status);
-        // A page that could not be opened makes room for the game's word on it.
-        EXPECT_EQ(Wrapper(controller).Page()->Item().isVisible(), QString(page.status) == "webview.loading");
-
-        const auto counted = controller.KeepAlive();
-        Close(CloseBy::Button);
-        EXPECT_EQ(controller.closes, 1);
-    }
     ExpectError("\\[Pages\\]URL ERROR");
-    EXPECT_EQ(pops, 4);
+    EXPECT_EQ(pops, 10);
     // The redirect was refused before anything reached the other host.
     EXPECT_THAT(server.OtherHostRequests(), testing::IsEmpty());
     ExpectIdle();
@@ -245,19 +280,29 @@ TEST_F(WebPage, ThePageSitsRightBelowTheHeaderAtAnyScale) {
     EXPECT_EQ(WebViewWrapper::TopMargin(84, 1), 84);
 
     AllowServer();
-    for (const qreal scale : {1.0, 0.75}) {
-        SCOPED_TRACE(scale);
+    struct Case {
+        qreal scale;
+        QSize window;
+    };
+    for (const auto& [scale, window] : {Case{1, {540, 960}}, Case{0.75, {540, 960}}, Case{1, {1280, 720}}}) {
+        SCOPED_TRACE(QString("scale %1 in %2 x %3").arg(scale).arg(window.width()).arg(window.height()).toStdString());
+        Stage::Window().resize(window);
         TestPageController& controller =
             Open(server.Url("/page.html"), [scale](TestPageController& page) { page.webViewWrapper->setScale(scale); });
         const WebViewWrapper& wrapper = Wrapper(controller);
         const QQuickItem& page = wrapper.Page()->Item();
         const QQuickItem* header = wrapper.webViewHeader;
-        const QRectF onCanvas = page.mapRectToItem(Stage::Root(), QRectF(0, 0, page.width(), page.height()));
-        const QRectF frame = wrapper.mapRectToItem(Stage::Root(), QRectF(0, 0, wrapper.width(), wrapper.height()));
-        EXPECT_NEAR(onCanvas.top() - frame.top(), WebViewWrapper::TopMargin(header->height(), scale), 1e-6);
-        EXPECT_NEAR(onCanvas.top(), header->mapToItem(Stage::Root(), QPointF(0, header->height())).y(), 1);
-        EXPECT_NEAR(onCanvas.bottom(), frame.bottom(), 1e-6);
-        EXPECT_NEAR(onCanvas.width(), frame.width(), 1e-6);
+        const auto onCanvas = [](const QQuickItem& item) {
+            return item.mapRectToItem(Stage::Root(), QRectF(0, 0, item.width(), item.height()));
+        };
+        const QRectF pageRect = onCanvas(page);
+        const QRectF frameRect = onCanvas(wrapper);
+        EXPECT_NEAR(pageRect.top() - frameRect.top(), WebViewWrapper::TopMargin(header->height(), scale), 1e-6);
+        EXPECT_NEAR(pageRect.top(), onCanvas(*header).bottom(), 1);
+        EXPECT_NEAR(pageRect.bottom(), frameRect.bottom(), 1e-6);
+        EXPECT_NEAR(pageRect.width(), frameRect.width(), 1e-6);
+        // The engine draws the page at its size in the window, so nothing between scales it again.
+        EXPECT_NEAR(page.mapRectToScene(QRectF(0, 0, 1, 1)).width(), 1, 1e-6);
         Close(CloseBy::Button);
     }
 }

@@ -72,6 +72,12 @@ WebPageServer::WebPageServer() {
     WriteWholeFile(folder_.filePath("pages/page.html"), kPage);
     // Enough bytes that, at one a second, the page outlasts any test.
     WriteWholeFile(folder_.filePath("pages/slow.html"), "<!DOCTYPE html><p>" + QByteArray(4096, '.') + "</p>");
+    const QString away = OtherHostUrl("/page.html");
+    WriteWholeFile(folder_.filePath("pages/leaving.html"),
+                   QString("<!DOCTYPE html><p>Off to elsewhere</p><iframe src=\"%1\"></iframe><script>"
+                           "addEventListener('load', () => setTimeout(() => { location.href = '%1' }, 100))</script>")
+                       .arg(away)
+                       .toUtf8());
     WriteWholeFile(folder_.filePath("nginx.conf"), QString(kConfig).arg(port_).arg(kOtherHost).toUtf8());
     nginx_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     nginx_.start("/usr/sbin/nginx", {"-p", folder_.path(), "-c", "nginx.conf", "-e", "errors"});

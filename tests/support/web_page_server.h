@@ -9,6 +9,7 @@ namespace vellmoor {
 //   /page.html     a page that loads
 //   /slow.html     a page whose bytes trickle in one a second, so that it never finishes loading
 //   /away.html     a redirect to /page.html on another host, 127.0.0.2 on the same port, which serves it too
+//   /leaving.html  a page that holds a frame of the other host and, once loaded, sends itself there
 //   /dropped.html  a connection closed without an answer, so that the load fails
 //   anything else  404, with nginx's page for it
 class WebPageServer {

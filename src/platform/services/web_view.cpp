@@ -1,8 +1,11 @@
 #include "platform/services/web_view.h"
 
+#include <sched.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
+#include <QtGui/private/qopenglcontext_p.h>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -20,8 +23,9 @@ namespace vellmoor {
 namespace {
 
 // The page item, from Qt's web view module. The module and the web engine behind it load with the first page, so a game
-// that opens none pays nothing for them. A redirect shows itself to the engine's own view inside the item, which is
-// given to `watch` once it exists: a navigation to a host that is not allowed is rejected there, before any connection.
+// that opens none pays nothing for them. Every navigation, a redirect or a frame inside the page included, asks the
+// engine's own view inside the item, which is given to `watch` once it exists: one to a host that is not allowed is
+// rejected there, before any connection.
 constexpr char kPageQml[] = R"(
 import QtQuick
 import QtWebView
@@ -35,7 +39,7 @@ WebView {
         engineView.navigationRequested.connect(request => {
             if (!guard.allows(request.url)) {
                 request.reject()
-                guard.refuse(request.url)
+                guard.refuse(request.url, request.isMainFrame)
             }
         })
     }
@@ -43,7 +47,6 @@ WebView {
     visible: false
     onLoadingChanged: request => guard.loadingChanged(request.url, request.status, request.errorString)
     onLoadProgressChanged: guard.moved()
-    onUrlChanged: guard.urlChanged(page.url)
 }
 )";
 
@@ -81,14 +84,8 @@ void AddEngineFlag(const QByteArray& flag) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags.isEmpty() ? flags : flags + ' ') + flag);
 }
 
-bool DrawsWithoutGraphicsCard() {
-    const QString backend = QQuickWindow::sceneGraphBackend();
-    return backend == "software" || qgetenv("QT_QUICK_BACKEND") == "software" ||
-           qEnvironmentVariableIsSet("LIBGL_ALWAYS_SOFTWARE") || QGuiApplication::platformName() == "offscreen";
-}
-
 // What the web engine's modules say of themselves as they load, in this version of Qt, is no fault of the game's:
-// that the engine was prepared without its start-up call (which would load it with every start), that some of its
+// that the engine was not prepared before the application (which would load it with every start), that some of its
 // types are not for QML, and that a window system without OpenGL leaves it to draw by the processor.
 bool IsEngineNotice(const QString& message) {
     static const QStringList kNotices = {
@@ -106,20 +103,39 @@ void OnEngineMessage(QtMsgType type, const QMessageLogContext& context, const QS
     if (gameMessageHandler) gameMessageHandler(type, context, message);
 }
 
+// The sandbox is made of namespaces that an unprivileged user may create; root may not run the engine in it at all.
+// A copy of the process tries, so that nothing changes in the game's own.
+QString WhySandboxCannotWork() {
+    if (geteuid() == 0) return "the game runs as root";
+    const pid_t child = fork();
+    if (child == 0) _exit(unshare(CLONE_NEWUSER | CLONE_NEWPID | CLONE_NEWNET) == 0 ? 0 : 1);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "this system lets no unprivileged user make namespaces";
+    }
+    return {};
+}
+
 // Once, right before the first page: the engine reads its flags when it starts.
 void StartEngine() {
     if (std::exchange(hasEngineStarted, true)) return;
     gameMessageHandler = qInstallMessageHandler(OnEngineMessage);
-    // The engine's sandbox needs an unprivileged user; run by root, the engine refuses to start with it.
-    if (geteuid() == 0) {
+    // The engine keeps its pages in a sandbox of their own wherever the system lets it make one.
+    if (const QString reason = WhySandboxCannotWork(); !reason.isEmpty()) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        Log::Warning("Web pages: the game runs as root, where the web engine's sandbox cannot work; it is off");
+        Log::Warning("Web pages: " + reason + ", so the web engine's sandbox is off");
     }
-    // Drawn by the processor, a page is composed by the processor too rather than by a graphics process that would
-    // find no graphics card.
-    if (DrawsWithoutGraphicsCard()) {
-        AddEngineFlag("--disable-gpu");
-        AddEngineFlag("--disable-gpu-compositing");
+    // The engine could draw into the game's own OpenGL textures only if every OpenGL context of the game were made
+    // shareable before the window opens, which costs each start about 40 ms and 2 MB, page or no page. Its pages are
+    // drawn by the processor instead, as under software OpenGL they would have to be anyway.
+    AddEngineFlag("--disable-gpu");
+    AddEngineFlag("--disable-gpu-compositing");
+    // What the engine would otherwise make on a thread of its own, where it may not: the context that it expects the
+    // application to share. It is made now, on the game's thread, rather than with every start.
+    if (!qt_gl_global_share_context()) {
+        auto* context = new QOpenGLContext(qApp);
+        context->create();
+        qt_gl_set_global_share_context(context);
     }
 }
 
@@ -135,34 +151,34 @@ class WebPageGuard : public QObject {
     Q_OBJECT
 
 public:
-    explicit WebPageGuard(std::function<void(int, QUrl, QString)> onLoading, std::function<void(QUrl)> onUrl,
-                          std::function<void(QUrl)> onRefused)
-        : onLoading_(std::move(onLoading)), onUrl_(std::move(onUrl)), onRefused_(std::move(onRefused)) {}
+    explicit WebPageGuard(std::function<void(int, QUrl, QString)> onLoading, std::function<void(QUrl, bool)> onRefused)
+        : onLoading_(std::move(onLoading)), onRefused_(std::move(onRefused)) {}
 
     Q_INVOKABLE bool allows(const QUrl& url) const { return WebPages::IsAllowed(url); }
-    Q_INVOKABLE void refuse(const QUrl& url) { onRefused_(url); }
+    Q_INVOKABLE void refuse(const QUrl& url, bool isMainFrame) { onRefused_(url, isMainFrame); }
     Q_INVOKABLE void loadingChanged(const QUrl& url, int status, const QString& error) {
         onLoading_(status, url, error);
     }
     Q_INVOKABLE void moved() { PendingIo::Moved(); }
-    Q_INVOKABLE void urlChanged(const QUrl& url) { onUrl_(url); }
 
 private:
     std::function<void(int, QUrl, QString)> onLoading_;
-    std::function<void(QUrl)> onUrl_;
-    std::function<void(QUrl)> onRefused_;
+    std::function<void(QUrl, bool)> onRefused_;
 };
 
 struct WebView::State : std::enable_shared_from_this<State> {
     Callbacks callbacks;
     QPointer<QQuickItem> parent;
     QPointer<QQuickItem> page;
-    std::unique_ptr<WebPageGuard> guard;
+    // Belongs to the page, which goes at the end of the frame and may report what it was doing until then.
+    QPointer<WebPageGuard> guard;
     QMetaObject::Connection parentWidth;
     QMetaObject::Connection parentHeight;
     bool isWatched = false;
     // Until the next address: the engine's word on a page that was refused adds nothing.
     bool isRefused = false;
+    // A page of an allowed host is on show.
+    bool hasLoaded = false;
     int margins[4] = {0, 0, 0, 0};
     // While a page is on its way.
     std::optional<PendingIo> loading;
@@ -171,35 +187,69 @@ struct WebView::State : std::enable_shared_from_this<State> {
         QObject::disconnect(parentWidth);
         QObject::disconnect(parentHeight);
         if (page) {
+            // Nothing that the engine still says of the page reaches anyone.
+            page->blockSignals(true);
             page->setVisible(false);
             page->setParentItem(nullptr);
             page->deleteLater();
         }
     }
 
-    void Layout() const {
+    // Follows the parent's size, and any scale between it and the window, such as the canvas's in a window of
+    // another shape.
+    Lifetime life;
+    qreal windowScale = 0;
+
+    void Layout() {
         if (!page || !parent) return;
         // Margins are canvas pixels; inside a scaled parent, fewer of its own units.
         const QRectF unit = parent->mapRectToItem(Stage::Root(), QRectF(0, 0, 1, 1));
         const qreal sx = unit.width() > 0 ? unit.width() : 1;
         const qreal sy = unit.height() > 0 ? unit.height() : 1;
         const auto [left, top, right, bottom] = margins;
+        const QSizeF size(std::max<qreal>(0, parent->width() - (left + right) / sx),
+                          std::max<qreal>(0, parent->height() - (top + bottom) / sy));
+        // The engine draws the page at the size that it has in the window, and the scales on the way would then
+        // shrink it once more: the page is given its size in window pixels and undoes those scales itself.
+        const QRectF inWindow = parent->mapRectToScene(QRectF(0, 0, 1, 1));
+        windowScale = inWindow.width() > 0 ? inWindow.width() : 1;
+        page->setTransformOrigin(QQuickItem::TopLeft);
+        page->setScale(1 / windowScale);
         page->setPosition({left / sx, top / sy});
-        page->setSize({std::max<qreal>(0, parent->width() - (left + right) / sx),
-                       std::max<qreal>(0, parent->height() - (top + bottom) / sy)});
+        page->setSize(size * windowScale);
+    }
+
+    void FollowWindow() {
+        if (page && parent && !qFuzzyCompare(parent->mapRectToScene(QRectF(0, 0, 1, 1)).width(), windowScale)) {
+            Layout();
+        }
     }
 
     void Fail(const QString& message) {
         loading.reset();
+        hasLoaded = false;
         PendingIo::Moved();
         if (callbacks.onError) callbacks.onError(message);
     }
 
+    static void LogRefusal(const QUrl& url) {
+        Log::Warning("Web pages: refused " + Site(url) + ", which is not on an allowed host");
+    }
+
+    // The page that was asked for is not shown: it, or a redirect on its way, is on a host that is not allowed.
     void Refuse(const QUrl& url) {
         if (std::exchange(isRefused, true)) return;
-        Log::Warning("Web pages: refused " + Site(url) + ", which is not on an allowed host");
+        LogRefusal(url);
+        hasLoaded = false;
         if (page) QMetaObject::invokeMethod(page, "stop");
         Fail("Refused " + Site(url) + (url.host().isEmpty() ? "" : ": not an allowed host"));
+    }
+
+    // The engine asked first and was told no. A page on show stays, and so does the page around a frame: only the way
+    // off it was barred.
+    void OnNavigationRefused(const QUrl& url, bool isMainFrame) {
+        if (!isMainFrame || hasLoaded) return LogRefusal(url);
+        Refuse(url);
     }
 
     // The engine's own view exists once the item has been given its first address.
@@ -215,7 +265,12 @@ struct WebView::State : std::enable_shared_from_this<State> {
     void OnLoading(int status, const QUrl& url, const QString& error) {
         PendingIo::Moved();
         if (isRefused) return;
-        if (status != Failed && status != Stopped && !WebPages::IsAllowed(url)) return Refuse(url);
+        if (!WebPages::IsAllowed(url)) {
+            // A navigation that the engine's view refused ends as stopped or failed, and the page before it stays. One
+            // that arrived all the same, without asking, is taken off.
+            if (status == Succeeded) Refuse(url);
+            return;
+        }
         switch (status) {
             case Started:
                 if (!loading) loading.emplace();
@@ -223,6 +278,7 @@ struct WebView::State : std::enable_shared_from_this<State> {
                 break;
             case Succeeded:
                 loading.reset();
+                hasLoaded = true;
                 if (callbacks.onLoaded) callbacks.onLoaded(url.toString());
                 break;
             case Failed:
@@ -230,14 +286,6 @@ struct WebView::State : std::enable_shared_from_this<State> {
                 break;
             default:
                 loading.reset();
-        }
-    }
-
-    // Whatever the engine reached without asking first is refused as soon as it shows.
-    void OnUrl(const QUrl& url) {
-        if (!isRefused && !url.isEmpty() && url.scheme() != "about" && url.scheme() != "data" &&
-            !WebPages::IsAllowed(url)) {
-            Refuse(url);
         }
     }
 };
@@ -257,9 +305,9 @@ std::unique_ptr<WebView> WebView::Create(QQuickItem& parent, Callbacks callbacks
             if (const auto state = weak.lock()) action(*state, args...);
         };
     };
-    state->guard = std::make_unique<WebPageGuard>(
+    auto guard = std::make_unique<WebPageGuard>(
         alive([](State& s, int status, QUrl url, QString error) { s.OnLoading(status, url, error); }),
-        alive([](State& s, QUrl url) { s.OnUrl(url); }), alive([](State& s, QUrl url) { s.Refuse(url); }));
+        alive([](State& s, QUrl url, bool isMainFrame) { s.OnNavigationRefused(url, isMainFrame); }));
 
     static QQmlComponent* component = [] {
         auto* made = new QQmlComponent(&Stage::Qml(), &Stage::Qml());
@@ -273,7 +321,9 @@ std::unique_ptr<WebView> WebView::Create(QQuickItem& parent, Callbacks callbacks
         throw Error("The web view could not be made: " + component->errorString());
     }
     QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
-    page->setProperty("guard", QVariant::fromValue<QObject*>(state->guard.get()));
+    guard->setParent(page);
+    state->guard = guard.release();
+    page->setProperty("guard", QVariant::fromValue<QObject*>(state->guard.data()));
     page->setParentItem(&parent);
     component->completeCreate();
     state->page = page;
@@ -284,6 +334,9 @@ std::unique_ptr<WebView> WebView::Create(QQuickItem& parent, Callbacks callbacks
         if (const auto s = weak.lock()) s->Layout();
     });
     state->Layout();
+    FrameLoop::EveryFrame(Phase::LateUpdate, state->life, [weak] {
+        if (const auto s = weak.lock()) s->FollowWindow();
+    });
     return std::unique_ptr<WebView>(new WebView(std::move(state)));
 }
 
@@ -303,6 +356,7 @@ void WebView::SetVisible(bool visible) {
 void WebView::LoadUrl(const QString& address) {
     const QUrl url(address);
     state_->isRefused = false;
+    state_->hasLoaded = false;
     if (!WebPages::IsAllowed(url)) return state_->Refuse(url);
     if (OutsideServices::Mode(OutsideService::Network) == ServiceMode::Offline) {
         return state_->Fail("The device is offline");
@@ -314,11 +368,6 @@ void WebView::LoadUrl(const QString& address) {
 
 const QQuickItem& WebView::Item() const {
     return *state_->page;
-}
-
-void WebView::Prepare() {
-    // What the web engine asks of the application before it exists. It costs nothing until a page is opened.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 bool WebView::HasEngineStarted() {

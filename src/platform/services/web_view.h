@@ -42,8 +42,6 @@ public:
     // The page's item, for layout checks.
     const QQuickItem& Item() const;
 
-    // Before the QGuiApplication is made: what the engine needs from it, without starting the engine.
-    static void Prepare();
     // Whether any page was made in this process.
     static bool HasEngineStarted();
 

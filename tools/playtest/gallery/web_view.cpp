@@ -2,11 +2,13 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "core/game_services.h"
 #include "engagement/webview/web_view_wrapper.h"
 #include "platform/services/settings.h"
 #include "playtest/gallery.h"
-#include "playtest/gallery/saved_run.h"
 #include "support/web_page_server.h"
+#include "ui/screen_flow/screen_flow_controller.h"
+#include "ui/screen_flow/stackable_screen_config.h"
 
 using namespace vellmoor;
 
@@ -25,12 +27,25 @@ void LetThePageDraw(GameHarness& game) {
 
 }  // namespace
 
-// A page of the news host over the campaign screen, and a page that could not be opened.
+// A page of the news host in its popup over the main menu, where the survey and the inbox open, and a page that
+// could not be opened.
 GALLERY_SHOT("web-view") {
     static WebPageServer server;
     Settings::Set("hosts/inbox", server.Host());
-    ReachCampaign(game);
-    const auto frame = game.LoadQml<WebViewWrapper>("WebViewPopupFrame {}");
+    game.OpenMainMenu();
+    // The survey's and the inbox's popups are this frame with their own controllers.
+    const auto flow = std::dynamic_pointer_cast<ScreenFlowController>(Get<IScreenFlowController>());
+    const auto config = std::make_shared<StackableScreenConfig>();
+    config->ScreenName = "WebPagePopup";
+    config->Scenes = {{"EmptyTransition"}};
+    config->IsPopup = true;
+    flow->RegisterScreen(config);
+    WebViewWrapper* frame = nullptr;
+    game.Await(flow->PushPopup("WebPagePopup", [&](QQuickItem& root) {
+        const auto made = game.LoadQml<WebViewWrapper>("WebViewPopupFrame {}");
+        made->setParentItem(&root);
+        frame = made.get();
+    }));
     int loaded = 0;
     int failed = 0;
     frame->OnUrlLoaded.Subscribe(frame, [&] { ++loaded; });
