@@ -12,8 +12,10 @@
 #include "economy/loot/loot_acquired_service.h"
 #include "economy/rewards/generic_reward_service.h"
 #include "engagement/i_local_notification_service.h"
-#include "engagement/i_survey_service.h"
+#include "engagement/i_store_rating_service.h"
+#include "engagement/inbox/inbox_service.h"
 #include "engagement/rating/store_rating_service.h"
+#include "engagement/survey/survey_service.h"
 #include "heroes/hero_analytics_event_logger.h"
 #include "heroes/hero_content_service.h"
 #include "heroes/player_info_service.h"
@@ -120,9 +122,14 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterUnlessPresent<IDailyStoreOfferPoolService>(co_await DailyStoreOfferPoolService::Create());
 
     BeginStep(0.91f, "Survey");
-    RegisterUnlessPresent<ISurveyService>(StandInFor<ISurveyService>());
+    const auto survey = std::make_shared<SurveyService>();
+    survey->Setup(*Get<IDatabaseService>());
+    RegisterUnlessPresent<ISurveyService>(survey);
 
     BeginStep(0.93f, "Inbox");
+    const auto inbox = std::make_shared<InboxService>();
+    inbox->Setup(*Get<IDatabaseService>());
+    RegisterUnlessPresent<IInboxService>(inbox);
 
     BeginStep(0.94f, "Encounter Tries");
     RegisterUnlessPresent<IEncounterTriesService>(std::make_shared<EncounterTriesService>());

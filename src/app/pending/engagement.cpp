@@ -1,6 +1,5 @@
 #include "app/pending/stand_ins.h"
 #include "engagement/i_local_notification_service.h"
-#include "engagement/i_survey_service.h"
 
 namespace vellmoor {
 
@@ -8,14 +7,6 @@ template <>
 Ref<ILocalNotificationService> StandInFor() {
     struct Idle : ILocalNotificationService {
         void SetCanUpdate(bool) override {}
-    };
-    return std::make_shared<Idle>();
-}
-
-template <>
-Ref<ISurveyService> StandInFor() {
-    struct Idle : ISurveyService {
-        void SetHasStartedARun() override {}
     };
     return std::make_shared<Idle>();
 }
