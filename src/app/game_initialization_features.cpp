@@ -14,6 +14,7 @@
 #include "engagement/i_local_notification_service.h"
 #include "engagement/i_store_rating_service.h"
 #include "engagement/i_survey_service.h"
+#include "engagement/notifications/local_notification_service.h"
 #include "heroes/hero_analytics_event_logger.h"
 #include "heroes/hero_content_service.h"
 #include "heroes/player_info_service.h"
@@ -91,7 +92,7 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterUnlessPresent<IStoreRatingService>(StandInFor<IStoreRatingService>());
 
     BeginStep(0.775f, "Local Notifications");
-    RegisterUnlessPresent<ILocalNotificationService>(StandInFor<ILocalNotificationService>());
+    Tracker::RegisterWhenReady<ILocalNotificationService>(LocalNotificationService::Create());
 
     BeginStep(0.8f, "DLC");
     RegisterUnlessPresent<IDLCService>(std::make_shared<DLCService>());

@@ -1,17 +1,8 @@
 #include "app/pending/stand_ins.h"
-#include "engagement/i_local_notification_service.h"
 #include "engagement/i_store_rating_service.h"
 #include "engagement/i_survey_service.h"
 
 namespace vellmoor {
-
-template <>
-Ref<ILocalNotificationService> StandInFor() {
-    struct Idle : ILocalNotificationService {
-        void SetCanUpdate(bool) override {}
-    };
-    return std::make_shared<Idle>();
-}
 
 template <>
 Ref<IStoreRatingService> StandInFor() {
