@@ -270,6 +270,22 @@ TEST_F(LocalNotifications, NotificationsAreScheduledByTheirRulesAndCancelledWhen
     EXPECT_EQ(started.size(), 3 * waiting.size());
 }
 
+TEST_F(LocalNotifications, LosingFocusDecidesTheRulesAndHandsThemOverEvenBeforeTheMenuHasStartedTheRefresh) {
+    Boot();
+    EXPECT_THAT(DesktopNotifications::Scheduled(), IsEmpty());
+    LoseFocus();
+    // A newcomer, who has not seen the intro.
+    EXPECT_THAT(WaitingIds(), testing::Contains("notification_first_battle"));
+    QStringList kept;
+    for (const QJsonValue entry : Kept()) kept << entry["title"].toString();
+    QStringList scheduled;
+    for (const auto& waiting : DesktopNotifications::Scheduled()) scheduled << waiting.notification.title;
+    EXPECT_EQ(kept, scheduled);
+    Application::OnFocus(true);
+    EXPECT_FALSE(DesktopNotifications::IsHandedOff());
+    EXPECT_FALSE(QFile::exists(DesktopNotifications::KeptFile()));
+}
+
 TEST_F(LocalNotifications, TurnedOffInTheSettingsNothingIsScheduledAndWhatAnEarlierRunLeftIsWithdrawn) {
     const QJsonObject leftOver{{"id", 3},
                                {"title", "Your patrol is back"},
