@@ -174,7 +174,8 @@ void WriteKept() {
 
 std::optional<QDBusConnection> Bus() {
     if (OutsideServices::Mode(OutsideService::Notifications) != ServiceMode::Working) return std::nullopt;
-    static std::optional<QDBusConnection> connection;
+    // Never destroyed: the bus's own manager may be gone by the end of the process.
+    static auto& connection = *new std::optional<QDBusConnection>;
     static std::optional<QString> connectedTo;
     if (connection && connectedTo == busAddress) return connection->isConnected() ? connection : std::nullopt;
     connectedTo = busAddress;
