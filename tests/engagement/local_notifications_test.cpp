@@ -248,9 +248,10 @@ TEST_F(LocalNotifications, NotificationsAreScheduledByTheirRulesAndCancelledWhen
              QString("--show-reminder"), DesktopNotifications::KeptFile(), number}));
     EXPECT_TRUE(started[0][0].endsWith("/systemd-run"));
     EXPECT_THAT(timer.toStdString(), testing::MatchesRegex("vellmoor-reminder-[0-9a-f]{8}-" + number.toStdString()));
-    // The refresh goes on meanwhile and starts nothing.
+    // Meanwhile the refresh leaves what was handed over as it is, and starts nothing.
     Advance(25);
     EXPECT_EQ(started.size(), waiting.size());
+    EXPECT_EQ(DesktopNotifications::Scheduled().at(0).id, waiting[0].id);
 
     // An hour later the player is back: the timers stop, and the next refresh counts from now.
     Time::SetWallClock(Time::UtcNow().addSecs(3600));
@@ -305,6 +306,30 @@ TEST_F(LocalNotifications, TurnedOffInTheSettingsNothingIsScheduledAndWhatAnEarl
     Await(Reminders()->UntilChecked());
     EXPECT_THAT(DesktopNotifications::Scheduled(), IsEmpty());
     EXPECT_THAT(DesktopNotifications::Channels(), IsEmpty());
+}
+
+using LocalNotificationsRestart = RestartTest;
+
+// A game that quits while the player is away leaves its reminders in the file; the next start takes them back, and its
+// first refresh withdraws each of them by its id rather than leaving it beside the new one.
+TEST_F(LocalNotificationsRestart, WhatWasHandedOverBeforeQuittingIsReplacedAtTheNextStart) {
+    Launch([](GameHarness& game) {
+        game.OpenMainMenu();
+        game.RunUntil([] { return !DesktopNotifications::Scheduled().empty(); }, "the first refresh");
+        Application::OnFocus(false);
+        game.RunUntil(DesktopNotifications::IsHandedOff, "the hand-off");
+        game.Advance(25);
+    });
+    Launch([](GameHarness& game) {
+        const qsizetype rules = Kept().size();
+        ASSERT_GT(rules, 0);
+        game.Boot();
+        EXPECT_EQ(qsizetype(DesktopNotifications::Scheduled().size()), rules);
+        game.OpenMainMenu();
+        game.Advance(1);
+        EXPECT_EQ(qsizetype(DesktopNotifications::Scheduled().size()), rules);
+        EXPECT_EQ(WaitingIds().size(), rules);
+    });
 }
 
 }  // namespace

@@ -125,13 +125,16 @@ Task<> LocalNotificationService::WalkTheRules() {
     }
 }
 
-// Holds the service only between its waits, so that the service's end stops it.
+// Holds the service only between its waits, so that the service's end stops it. While the player is away, what was
+// handed to the desktop stands, as when a phone puts the game to sleep; the first turn after coming back schedules
+// everything anew from that moment.
 Routine LocalNotificationService::HandleNotificationsUpdate(std::weak_ptr<LocalNotificationService> service) {
     const int frequency = service.expired() ? 0 : service.lock()->updateNotificationFrequency_;
     if (frequency <= 0) co_return LogError(kLogTag, "Update Frenquency cannot be less or equal 0");
     const auto refresh = [&service] {
         const Ref<LocalNotificationService> running = service.lock();
         if (!running || !running->canUpdate_ || Application::IsQuitRequested()) return false;
+        if (NotificationService::IsHandedOff()) return true;
         running->CancelAllNotifications();
         running->CheckForNotifications();
         return true;

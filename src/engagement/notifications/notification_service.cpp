@@ -28,4 +28,8 @@ void NotificationService::TakeBack() {
     DesktopNotifications::TakeBack();
 }
 
+bool NotificationService::IsHandedOff() {
+    return DesktopNotifications::IsHandedOff();
+}
+
 }  // namespace vellmoor

@@ -19,6 +19,7 @@ public:
     // While the player is away, what is scheduled is the desktop's to show; coming back takes it back.
     static void HandOff();
     static void TakeBack();
+    static bool IsHandedOff();
 
 private:
     Ref<INotificationService> platformNotificationService_;
