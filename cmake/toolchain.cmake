@@ -36,11 +36,14 @@ find_package(SQLite3 REQUIRED)
 find_package(OpenAL REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_library(SNDFILE_LIBRARY sndfile REQUIRED)
+# The desktop's notifications go over the session bus.
+find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
 
 # The outside libraries. Include roots come with the layers (see folders.cmake).
 add_library(libraries INTERFACE)
 target_link_libraries(libraries INTERFACE Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick Qt6::QuickPrivate Qt6::Svg
                                           SQLite::SQLite3 OpenAL::OpenAL ${SNDFILE_LIBRARY} Boost::headers)
+target_link_libraries(libraries INTERFACE Qt6::DBus)
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)

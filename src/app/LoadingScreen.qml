@@ -12,6 +12,9 @@ GameInitializationGraphics {
 
     TitleScenery { anchors.fill: parent }
 
+    // Hands the reminders to the desktop whenever the game loses focus, from now to the end of the run.
+    LocalNotificationComponent {}
+
     Pill {
         x: 110
         y: 822

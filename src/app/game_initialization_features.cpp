@@ -1,7 +1,6 @@
 #include "analytics/cumulative_tracker_service.h"
 #include "analytics/session_time_tracker_service.h"
 #include "app/game_initialization.h"
-#include "app/pending/stand_ins.h"
 #include "cards/cards_data_service.h"
 #include "combat/engine/combat_mode_service.h"
 #include "combat/engine/stats_calculator_service.h"
@@ -14,6 +13,7 @@
 #include "engagement/i_local_notification_service.h"
 #include "engagement/i_store_rating_service.h"
 #include "engagement/inbox/inbox_service.h"
+#include "engagement/notifications/local_notification_service.h"
 #include "engagement/rating/store_rating_service.h"
 #include "engagement/survey/survey_service.h"
 #include "heroes/hero_analytics_event_logger.h"
@@ -93,7 +93,7 @@ Task<> GameInitialization::InitializeGameServices() {
     Tracker::RegisterWhenReady<IStoreRatingService>(StoreRatingService::Create());
 
     BeginStep(0.775f, "Local Notifications");
-    RegisterUnlessPresent<ILocalNotificationService>(StandInFor<ILocalNotificationService>());
+    Tracker::RegisterWhenReady<ILocalNotificationService>(LocalNotificationService::Create());
 
     BeginStep(0.8f, "DLC");
     RegisterUnlessPresent<IDLCService>(std::make_shared<DLCService>());

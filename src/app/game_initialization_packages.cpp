@@ -22,6 +22,7 @@
 #include "core/logging/logger.h"
 #include "economy/credits_wallet.h"
 #include "economy/gacha/gacha_service.h"
+#include "engagement/notifications/notification_service.h"
 #include "engagement/privacy_policy_gdpr.h"
 #include "idle/vault/vault_service.h"
 #include "offers/ads/ads.h"
@@ -183,6 +184,8 @@ Task<> GameInitialization::InitializeHVServices() {
         Get<IAnalytics>(), databases.Result()->GetDatabaseProvider(), databases.Result(), Get<IBillingSdk>()));
 
     BeginStep(0.375f, "HV Local Notifications");
+    GameServices::RegisterService<NotificationService>(
+        std::make_shared<NotificationService>("Vellmoor", "Vellmoor", "Vellmoor"));
 
     BeginStep(0.387f, "Loading Quests Package");
     // The first reset of the quests uses both.

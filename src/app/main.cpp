@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "platform/engine.h"
+#include "platform/services/desktop_notifications.h"
 #include "platform/system/application.h"
 #include "platform/system/error.h"
 
@@ -47,6 +48,8 @@ EngineOptions ParseOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The session's timer starts the game this way to show a reminder while the game is closed.
+    if (const auto shown = DesktopNotifications::ShowReminderIfAsked(argc, argv)) return *shown;
     Application::StartedWith({argv, argv + argc});
     Engine::Prepare();
     const EngineOptions options = ParseOptions(argc, argv);

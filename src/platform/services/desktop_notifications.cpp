@@ -1,0 +1,444 @@
+#include "platform/services/desktop_notifications.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "platform/assets/picture.h"
+#include "platform/assets/rasters.h"
+#include "platform/async/frame_loop.h"
+#include "platform/async/time.h"
+#include "platform/services/device.h"
+#include "platform/services/outside_services.h"
+#include "platform/services/preferences.h"
+#include "platform/services/settings.h"
+#include "platform/system/application.h"
+#include "platform/system/files.h"
+#include "platform/system/log.h"
+
+namespace vellmoor::DesktopNotifications {
+namespace {
+
+constexpr auto kService = "org.freedesktop.Notifications";
+constexpr auto kPath = "/org/freedesktop/Notifications";
+constexpr auto kInterface = "org.freedesktop.Notifications";
+constexpr auto kShowOption = "--show-reminder";
+constexpr auto kNextNumberKey = "desktop_notifications_next_number";
+constexpr auto kIconFolder = "/notification-icons/";
+constexpr int kIconPixels = 128;
+// A reminder that the game could not show while the player was away is shown at the next start only this long after
+// its time: later, what it said is old news.
+constexpr qint64 kRelevantSeconds = 24 * 3600;
+// The timer is given at least this long, so that one due at the moment of handing over still fires.
+constexpr qint64 kTimerLeadSeconds = 2;
+
+// What the desktop is given, with the pictures drawn to files: this is what the file keeps.
+struct Prepared {
+    int id = 0;
+    DesktopNotification notification;
+    QString sender;
+    QString iconFile;
+    QString imageFile;
+    int urgency = 1;
+    QString timer;
+};
+
+std::map<QString, NotificationChannel> channels;
+std::vector<Prepared> scheduled;
+std::vector<Prepared> handedOff;
+bool isHandedOff = false;
+// The desktop's own number of each notification on show; 0 while its answer is on the way.
+std::map<int, uint> shown;
+std::set<int> closeWhenAnswered;
+QList<QStringList> startedPrograms;
+std::optional<QString> busAddress;
+std::set<QString> drawnIcons;
+bool hasBegun = false;
+
+bool SettingAllows() {
+    const QString value = Settings::Text("notifications/enabled").trimmed().toLower();
+    return value != "false" && value != "no" && value != "off" && value != "0";
+}
+
+QString IconFile(const QString& address) {
+    if (address.isEmpty()) return {};
+    const QString path = Application::CacheFolder() + kIconFolder + QString(address).replace('/', '_') + ".png";
+    if (drawnIcons.contains(address)) return path;
+    try {
+        QDir().mkpath(QFileInfo(path).path());
+        if (!Picture::Rasterise(address, {kIconPixels, kIconPixels})->Image().save(path, "PNG")) {
+            throw Error("it cannot be written to " + path);
+        }
+        drawnIcons.insert(address);
+        return path;
+    } catch (const std::exception& error) {
+        Log::Warning(QString("The notification picture %1 is left out: %2").arg(address, error.what()));
+        return {};
+    }
+}
+
+int UrgencyOf(int importance) {
+    return importance <= 2 ? 0 : 1;
+}
+
+Prepared Prepare(int id, const DesktopNotification& notification) {
+    const auto channel = channels.find(notification.channelId);
+    const NotificationChannel& known = channel != channels.end() ? channel->second : NotificationChannel{};
+    return {.id = id,
+            .notification = notification,
+            .sender = known.name.isEmpty() ? QCoreApplication::applicationName() : known.name,
+            .urgency = UrgencyOf(known.importance)};
+}
+
+void DrawPictures(Prepared& prepared) {
+    prepared.iconFile = IconFile(prepared.notification.smallIcon);
+    prepared.imageFile = IconFile(prepared.notification.largeIcon);
+}
+
+QJsonObject ToJson(const Prepared& prepared) {
+    const DesktopNotification& notification = prepared.notification;
+    return {{"id", prepared.id},
+            {"channel", notification.channelId},
+            {"sender", prepared.sender},
+            {"title", notification.title},
+            {"text", notification.text},
+            {"small_icon", notification.smallIcon},
+            {"large_icon", notification.largeIcon},
+            {"icon_file", prepared.iconFile},
+            {"image_file", prepared.imageFile},
+            {"urgency", prepared.urgency},
+            {"due", notification.fireTime.toUTC().toString(Qt::ISODateWithMs)},
+            {"timer", prepared.timer}};
+}
+
+std::optional<Prepared> FromJson(const QJsonObject& json) {
+    Prepared prepared{
+        .id = json["id"].toInt(),
+        .notification = {.channelId = json["channel"].toString(),
+                         .title = json["title"].toString(),
+                         .text = json["text"].toString(),
+                         .smallIcon = json["small_icon"].toString(),
+                         .largeIcon = json["large_icon"].toString(),
+                         .fireTime = QDateTime::fromString(json["due"].toString(), Qt::ISODateWithMs).toLocalTime()},
+        .sender = json["sender"].toString(),
+        .iconFile = json["icon_file"].toString(),
+        .imageFile = json["image_file"].toString(),
+        .urgency = json["urgency"].toInt(1),
+        .timer = json["timer"].toString()};
+    if (prepared.id < 1 || !prepared.notification.fireTime.isValid()) return std::nullopt;
+    return prepared;
+}
+
+std::vector<Prepared> ReadKept(const QString& file) {
+    std::vector<Prepared> kept;
+    if (!QFileInfo::exists(file)) return kept;
+    try {
+        const QJsonDocument document = QJsonDocument::fromJson(ReadWholeFile(file));
+        for (const QJsonValue entry : document.object()["notifications"].toArray()) {
+            if (auto prepared = FromJson(entry.toObject())) kept.push_back(*prepared);
+        }
+    } catch (const Error& error) {
+        Log::Warning(QString("The notifications kept for later are lost: %1").arg(error.what()));
+    }
+    return kept;
+}
+
+void WriteKept() {
+    const QString file = KeptFile();
+    if (handedOff.empty()) {
+        QFile::remove(file);
+        return;
+    }
+    QJsonArray entries;
+    for (const Prepared& prepared : handedOff) entries.append(ToJson(prepared));
+    try {
+        WriteWholeFile(file, QJsonDocument(QJsonObject{{"notifications", entries}}).toJson());
+    } catch (const Error& error) {
+        Log::Warning(QString("The notifications for later cannot be kept: %1").arg(error.what()));
+    }
+}
+
+std::optional<QDBusConnection> Bus() {
+    if (OutsideServices::Mode(OutsideService::Notifications) != ServiceMode::Working) return std::nullopt;
+    // Never destroyed: the bus's own manager may be gone by the end of the process.
+    static auto& connection = *new std::optional<QDBusConnection>;
+    static std::optional<QString> connectedTo;
+    if (connection && connectedTo == busAddress) return connection->isConnected() ? connection : std::nullopt;
+    connectedTo = busAddress;
+    if (busAddress) {
+        connection = QDBusConnection::connectToBus(*busAddress, "vellmoor-notifications");
+    } else if (Device::IsIsolated()) {
+        connection.reset();
+        return std::nullopt;
+    } else {
+        connection = QDBusConnection::sessionBus();
+    }
+    if (!connection->isConnected()) {
+        Log::Warning("Notifications cannot be shown: the desktop has no session bus");
+        return std::nullopt;
+    }
+    return connection;
+}
+
+QDBusMessage NotifyMessage(const Prepared& prepared) {
+    QVariantMap hints{{"urgency", QVariant::fromValue<uchar>(prepared.urgency)},
+                      {"desktop-entry", QCoreApplication::applicationName()}};
+    if (!prepared.imageFile.isEmpty()) hints["image-path"] = QUrl::fromLocalFile(prepared.imageFile).toString();
+    QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Notify");
+    // The sender, no notification to replace, the icon, the title, the text, no actions, the hints, and the
+    // desktop's own time on screen.
+    message << prepared.sender << uint(0) << prepared.iconFile << prepared.notification.title
+            << prepared.notification.text << QStringList() << hints << -1;
+    return message;
+}
+
+// Waits for the desktop's answer in the frame loop's sight, so that stepped play does not run past it.
+// Answers whether the message went out.
+bool Call(const QDBusMessage& message, std::function<void(const QDBusMessage&)> answered) {
+    const auto bus = Bus();
+    if (!bus) return false;
+    auto inFlight = std::make_shared<PendingIo>();
+    auto* watcher = new QDBusPendingCallWatcher(bus->asyncCall(message));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [watcher, inFlight, answered](auto*) mutable {
+                         watcher->deleteLater();
+                         inFlight.reset();
+                         PendingIo::Moved();
+                         const QDBusMessage reply = watcher->reply();
+                         if (reply.type() == QDBusMessage::ErrorMessage) {
+                             Log::Warning("The desktop refused a notification: " + reply.errorMessage());
+                             return;
+                         }
+                         if (answered) answered(reply);
+                     });
+    return true;
+}
+
+void Close(uint desktopNumber) {
+    Call(QDBusMessage::createMethodCall(kService, kPath, kInterface, "CloseNotification") << desktopNumber, {});
+}
+
+void Show(const Prepared& prepared) {
+    const int id = prepared.id;
+    const bool isSent = Call(NotifyMessage(prepared), [id](const QDBusMessage& reply) {
+        const uint desktopNumber = reply.arguments().value(0).toUInt();
+        if (closeWhenAnswered.erase(id) > 0) return Close(desktopNumber);
+        if (shown.contains(id)) shown[id] = desktopNumber;
+    });
+    if (isSent) shown[id] = 0;
+}
+
+void StartProgram(const QStringList& arguments) {
+    startedPrograms << arguments;
+    if (Device::IsIsolated()) return;
+    if (!QProcess::startDetached(arguments.first(), arguments.mid(1))) {
+        Log::Warning("The session's timer cannot be reached: " + arguments.first() + " does not start");
+    }
+}
+
+QString ProgramPath(const QString& name) {
+    const QString found = QStandardPaths::findExecutable(name);
+    return found.isEmpty() ? "/usr/bin/" + name : found;
+}
+
+// The user's own service manager, which keeps timers while the user is logged in.
+bool HasSessionTimer() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + "/systemd/private");
+}
+
+QString TimerName(int id) {
+    const QByteArray folder = QCryptographicHash::hash(Application::DataFolder().toUtf8(), QCryptographicHash::Sha1);
+    return QString("vellmoor-reminder-%1-%2").arg(QString::fromLatin1(folder.toHex().left(8))).arg(id);
+}
+
+// The service manager reads "$" in a command as the start of a variable.
+QString Literally(QString argument) {
+    return argument.replace("$", "$$");
+}
+
+void StartTimer(Prepared& prepared) {
+    const QDateTime earliest = Time::UtcNow().addSecs(kTimerLeadSeconds);
+    const QDateTime at = std::max(prepared.notification.fireTime.toUTC(), earliest);
+    prepared.timer = TimerName(prepared.id);
+    StartProgram({ProgramPath("systemd-run"), "--user", "--quiet", "--collect", "--unit=" + prepared.timer,
+                  "--on-calendar=" + at.toString("yyyy-MM-dd HH:mm:ss") + " UTC", "--timer-property=AccuracySec=1s",
+                  "--", Literally(QCoreApplication::applicationFilePath()), kShowOption, Literally(KeptFile()),
+                  QString::number(prepared.id)});
+}
+
+void StopTimer(const Prepared& prepared) {
+    StartProgram({ProgramPath("systemctl"), "--user", "--quiet", "stop", prepared.timer + ".timer"});
+}
+
+bool IsDue(const Prepared& prepared, const QDateTime& now) {
+    return prepared.notification.fireTime <= now;
+}
+
+// Those due while the game runs. While the player is away, the ones handed over stand for them: the desktop's timer
+// shows its own, and those kept in the file are shown from here.
+void ShowDue() {
+    const QDateTime now = Time::UtcNow();
+    if (isHandedOff) {
+        const auto due = [&](const Prepared& prepared) { return prepared.timer.isEmpty() && IsDue(prepared, now); };
+        if (std::ranges::none_of(handedOff, due)) return;
+        for (const Prepared& prepared : handedOff) {
+            if (due(prepared)) Show(prepared);
+        }
+        std::erase_if(handedOff, due);
+        return WriteKept();
+    }
+    while (!scheduled.empty() && IsDue(scheduled.front(), now)) {
+        Prepared prepared = scheduled.front();
+        scheduled.erase(scheduled.begin());
+        DrawPictures(prepared);
+        Show(prepared);
+        OnShownWhileRunning(prepared.id);
+    }
+}
+
+// What an earlier run handed over and did not take back: its timers are withdrawn, as when the player comes back,
+// and what is still ahead is scheduled again. A reminder kept in the file whose time came while the game was closed
+// is shown now, unless it is stale.
+void PickUpEarlierRun() {
+    const std::vector<Prepared> kept = ReadKept(KeptFile());
+    QFile::remove(KeptFile());
+    const QDateTime now = Time::UtcNow();
+    for (const Prepared& prepared : kept) {
+        const bool isAhead = !IsDue(prepared, now);
+        if (!prepared.timer.isEmpty() && isAhead) StopTimer(prepared);
+        if (!SettingAllows()) continue;
+        if (isAhead) {
+            scheduled.push_back(prepared);
+        } else if (prepared.timer.isEmpty() && prepared.notification.fireTime.secsTo(now) < kRelevantSeconds) {
+            Show(prepared);
+        }
+    }
+    std::ranges::stable_sort(scheduled, {}, [](const Prepared& prepared) { return prepared.notification.fireTime; });
+}
+
+void Begin() {
+    if (std::exchange(hasBegun, true)) return;
+    PickUpEarlierRun();
+    FrameLoop::EveryFrame(Phase::Update, Owner::Forever(), ShowDue);
+    Application::OnQuit.Subscribe(Owner::Forever(), [] {
+        if (!isHandedOff) HandOff();
+    });
+}
+
+}  // namespace
+
+bool AreAllowed() {
+    Begin();
+    return SettingAllows();
+}
+
+void RegisterChannel(const NotificationChannel& channel) {
+    Begin();
+    channels[channel.id] = channel;
+}
+
+std::vector<NotificationChannel> Channels() {
+    std::vector<NotificationChannel> all;
+    for (const auto& [id, channel] : channels) all.push_back(channel);
+    return all;
+}
+
+int Schedule(const DesktopNotification& notification) {
+    Begin();
+    const int id = std::max(Preferences::GetInt(kNextNumberKey, 1), 1);
+    Preferences::SetInt(kNextNumberKey, id + 1);
+    const auto later = std::ranges::upper_bound(
+        scheduled, notification.fireTime, {}, [](const Prepared& prepared) { return prepared.notification.fireTime; });
+    scheduled.insert(later, Prepare(id, notification));
+    return id;
+}
+
+void Withdraw(int id) {
+    if (id < 1) return;
+    std::erase_if(scheduled, [id](const Prepared& prepared) { return prepared.id == id; });
+    const auto onShow = shown.find(id);
+    if (onShow == shown.end()) return;
+    if (onShow->second == 0) {
+        closeWhenAnswered.insert(id);
+    } else {
+        Close(onShow->second);
+    }
+    shown.erase(onShow);
+}
+
+void HandOff() {
+    Begin();
+    if (std::exchange(isHandedOff, true)) return;
+    const bool hasTimer = HasSessionTimer();
+    for (const Prepared& waiting : scheduled) {
+        Prepared prepared = waiting;
+        DrawPictures(prepared);
+        if (hasTimer) StartTimer(prepared);
+        handedOff.push_back(prepared);
+    }
+    WriteKept();
+}
+
+void TakeBack() {
+    if (!std::exchange(isHandedOff, false)) return;
+    const QDateTime now = Time::UtcNow();
+    // Those whose time came while the player was away were the desktop's to show.
+    std::erase_if(scheduled, [&](const Prepared& prepared) { return IsDue(prepared, now); });
+    for (const Prepared& prepared : std::exchange(handedOff, {})) {
+        if (!prepared.timer.isEmpty() && !IsDue(prepared, now)) StopTimer(prepared);
+    }
+    WriteKept();
+}
+
+bool IsHandedOff() {
+    return isHandedOff;
+}
+
+std::vector<Waiting> Scheduled() {
+    std::vector<Waiting> waiting;
+    for (const Prepared& prepared : scheduled) waiting.push_back({prepared.id, prepared.notification});
+    return waiting;
+}
+
+const QList<QStringList>& StartedPrograms() {
+    return startedPrograms;
+}
+
+void UseBus(const QString& address) {
+    busAddress = address;
+}
+
+QString KeptFile() {
+    return Application::DataFolder() + "/notifications.json";
+}
+
+std::optional<int> ShowReminderIfAsked(int argc, char** argv) {
+    if (argc != 4 || std::strcmp(argv[1], kShowOption) != 0) return std::nullopt;
+    const QCoreApplication application(argc, argv);
+    const int id = QString(argv[3]).toInt();
+    const std::vector<Prepared> kept = ReadKept(QString::fromLocal8Bit(argv[2]));
+    const auto reminder = std::ranges::find(kept, id, &Prepared::id);
+    // Taken back since: the player has returned.
+    if (reminder == kept.end()) return 0;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(NotifyMessage(*reminder));
+    if (reply.type() != QDBusMessage::ErrorMessage) return 0;
+    std::fprintf(stderr, "The reminder cannot be shown: %s\n", qPrintable(reply.errorMessage()));
+    return 1;
+}
+
+}  // namespace vellmoor::DesktopNotifications
