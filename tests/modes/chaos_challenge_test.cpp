@@ -405,6 +405,39 @@ TEST_F(ChaosChallengeRun, AWonRunMarksItsChallengeWonOnce) {
     EXPECT_EQ(Coins(), coins + 100);
 }
 
+// A campaign run left under way, then a challenge played: the title screen still offers the campaign's run, and
+// continuing it resumes that run's fight in the campaign's mode.
+TEST_F(ChaosChallengeRun, TheTitleScreenResumesTheCampaignRunAfterAChallenge) {
+    ProvideChallenges();
+    IgnoreErrors("has no card cards/config/swordsman/gone");
+    Boot();
+    MarkAllTutorialsSeen();
+    Reach(*this, Character::Swordsman, 2);
+    const auto toTheFight = [&](const QString& what) {
+        RunUntil(
+            [&] {
+                if (CanTap("skipPack")) Tap("skipPack");
+                return CanAct();
+            },
+            what);
+    };
+    OpenCampaign();
+    Tap("startAdventureButton");
+    toTheFight("the campaign's fight");
+    const int world = Progression()->GetRunProgression(CombatModeType::Standard).CurrentRunWorld;
+
+    OpenCampaign();
+    Challenges()->StartChallenge("1-1");
+    toTheFight("the challenge's fight");
+    EXPECT_EQ(Progression()->GetCurrentCombatMode(), CombatModeType::ChaosChallenge);
+
+    OpenMainMenu();
+    Tap("continueButton");
+    toTheFight("the campaign's fight again");
+    EXPECT_EQ(Progression()->GetCurrentCombatMode(), CombatModeType::Standard);
+    EXPECT_EQ(Progression()->GetCurrentRunWorld(), world);
+}
+
 using ChaosChallengesRestart = KillTest;
 
 // The game is killed on frames after the claim: at the next start the challenge has been paid and claimed together,

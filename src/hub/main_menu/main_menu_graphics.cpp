@@ -46,6 +46,9 @@ Routine TryShowFirstAccessIntroAndWaitClosure() {
 }
 
 Routine OpenContinuePopupIfHasPersistedStandardRun() {
+    // The title screen deals with the campaign's run, as at the start of the game; a challenge played since then
+    // leaves its own mode current, whose run the continue popup would resume and the reset below would clear.
+    Get<IProgressionManager>()->SetCombatMode(CombatModeType::Standard);
     if (CanContinueSavedRun()) {
         co_await Until([] { return !Get<IScreenFlowController>()->IsInTransition(); });
         PopupContinueGraphics::Open();
