@@ -1,13 +1,19 @@
 #include "support/monkey.h"
 
 #include <QJsonArray>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "cloud/i_cloud_save_service.h"
 #include "core/game_services.h"
+#include "engagement/i_store_rating_service.h"
+#include "engagement/rating/rating_popup_graphics.h"
+#include "engagement/rating/report_a_problem_popup_graphics.h"
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "platform/async/time.h"
+#include "platform/services/settings.h"
+#include "platform/system/application.h"
 #include "platform/system/diagnostics.h"
 #include "platform/system/log.h"
 #include "playtest/subcommand.h"
@@ -16,6 +22,8 @@
 #include "support/cloud_devices.h"
 #include "support/flaky_store.h"
 #include "support/player/campaign.h"
+#include "support/remote_values.h"
+#include "support/web_page_server.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
@@ -39,6 +47,66 @@ void MoveOnPastWorldOne(GameHarness& game) {
     game.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
 }
 
+// The survey, the news and the rating question live, their pages on a server on loopback; now and then, while nothing
+// else is open on the title or campaign screen, one of the rating's popups comes up or the game loses its focus for a
+// while, as it does when the player looks away; so the monkey meets every popup of theirs.
+class Engagement {
+public:
+    explicit Engagement(quint32 seed) : dice_(seed) {
+        Settings::Set("hosts/survey", pages_.Host());
+        Settings::Set("hosts/inbox", pages_.Host());
+        SetRemoteValue("Survey", QString(R"({"Version": 1, "SurveyURL": "%1", "IsSurveyActive": true})")
+                                     .arg(pages_.Url("/page.html?version={0}&player={1}")));
+        SetRemoteValue(
+            "Inbox", QString(R"({"Version": 1, "InboxURL": "%1", "RunsToActivate": 0})").arg(pages_.Url("/page.html")));
+        SetRemoteValue("StoreRating",
+                       R"({"Active": true, "NumberOfSessionsRequired": 0, "MinimumSessionTime": "0d0h0m"})");
+    }
+
+    void BetweenActions() {
+        if (isAway_ && --awayActions_ <= 0) {
+            isAway_ = false;
+            Application::OnFocus(true);
+        }
+        if (++actions_ % 80 != 0) return;
+        const auto flow = Get<IScreenFlowController>();
+        const QString screen = Diagnostics::Read("screen").toString();
+        if (flow->IsInTransition() || flow->GetPopupCount() > 0) return;
+        if (screen != Screens::MainMenu && screen != Screens::WorldSelector) return;
+        switch (dice_.bounded(4)) {
+            case 0:
+                RatingPopupGraphics::Open();
+                break;
+            case 1:
+                ReportAProblemPopupGraphics::Open(dice_.bounded(2) ? "review -1" : "review 0");
+                break;
+            case 2:
+                Get<IStoreRatingService>()->RequestNativeReview();
+                break;
+            default:
+                if (isAway_) return;
+                isAway_ = true;
+                awayActions_ = 5 + dice_.bounded(20);
+                Application::OnFocus(false);
+                ++focusLosses;
+                return;
+        }
+        ++popups;
+    }
+
+    QStringList PagesAsked() const { return pages_.Requests(); }
+
+    int popups = 0;
+    int focusLosses = 0;
+
+private:
+    WebPageServer pages_;
+    QRandomGenerator dice_;
+    int actions_ = 0;
+    bool isAway_ = false;
+    int awayActions_ = 0;
+};
+
 // What the cloud save did while the monkey played on a flaky store.
 struct CloudCounts {
     int uploads = 0;
@@ -51,6 +119,7 @@ void RunMonkey(Invocation& invocation) {
     const int minutes = invocation.Number("minutes", 1);
     const QString hero = invocation.arguments.value("hero");
     const bool isCloud = invocation.arguments.isSet("cloud");
+    const bool isEngagement = invocation.arguments.isSet("engagement");
     int runs = 0;
     if (!hero.isEmpty() && hero != "swordsman" && hero != "witch") throw Error("--hero takes swordsman or witch");
 
@@ -66,12 +135,20 @@ void RunMonkey(Invocation& invocation) {
     }
     GameHarness game(invocation.options);
     Monkey monkey(game, static_cast<quint32>(invocation.options.seed));
+    std::optional<Engagement> engagement;
+    if (isEngagement) {
+        engagement.emplace(static_cast<quint32>(invocation.options.seed));
+        monkey.betweenActions = [&] { engagement->BetweenActions(); };
+    }
     std::optional<FlakyStore> store;
     CloudCounts cloud;
     const Lifetime counting;
     if (isCloud) {
         store.emplace(*server, static_cast<quint32>(invocation.options.seed));
-        monkey.betweenActions = [&] { store->Shake(); };
+        monkey.betweenActions = [&, along = monkey.betweenActions] {
+            store->Shake();
+            if (along) along();
+        };
         // A store that refuses or stalls is logged as an error by the storage client, the sync and the downloads of
         // the later worlds, which come from the same store; so is an upload that the sync holds back until it has
         // read the cloud save again, and a sign-in that the account registry in the store refused (its exception's
@@ -121,6 +198,11 @@ void RunMonkey(Invocation& invocation) {
         invocation.report["signed_in"] = Get<ICloudSaveService>()->IsLoggedIn();
         store->Settle();
     }
+    if (engagement) {
+        invocation.report["rating_popups_opened"] = engagement->popups;
+        invocation.report["focus_losses"] = engagement->focusLosses;
+        invocation.report["pages_asked"] = static_cast<int>(engagement->PagesAsked().size());
+    }
     if (monkey.stall) std::fprintf(stderr, "%s\n", qUtf8Printable(*monkey.stall));
     invocation.failed = monkey.stall.has_value();
     invocation.report["actions"] = monkey.actions;
@@ -141,7 +223,11 @@ const Subcommand monkey("monkey", "taps, drags, double-taps and presses back at 
                          {"cloud",
                           "signs in with a games identity and syncs the save through a WebDAV server on loopback "
                           "that now and then fails, stalls, goes offline, refuses downloads, uploads or checks, or "
-                          "sends slowly (writes the data folder's settings.ini)"}},
+                          "sends slowly (writes the data folder's settings.ini)"},
+                         {"engagement",
+                          "turns the survey, the news and the rating question on, with their pages on a server on "
+                          "loopback, and now and then opens one of the rating's popups or takes the game's focus away "
+                          "for a while"}},
                         RunMonkey);
 
 }  // namespace
