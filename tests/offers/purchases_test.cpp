@@ -22,6 +22,7 @@
 #include "support/remote_values.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
@@ -311,7 +312,16 @@ TEST_F(Purchases, ARestoreFromTheSettingsGrantsWhatTheStoreSaysIsOwnedAndSaysSo)
     OpenStore();
     Tap("settingsButton");
     Tap("restoreButton");
-    RunUntil([&] { return CanTap("okButton"); }, "the word that the purchases are back");
+    // Until the word is up, touch stays blocked: a tap on the way could start a change of screen over which it
+    // could not open.
+    int unblockedFrames = 0;
+    RunUntil(
+        [&] {
+            unblockedFrames += !Get<ITouchBlockerService>()->IsBlocked();
+            return CanTap("okButton");
+        },
+        "the word that the purchases are back");
+    EXPECT_EQ(unblockedFrames, 0);
     EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::SettingsPopup));
     ASSERT_TRUE(Find<Label>("infoText"));
     EXPECT_EQ(Find<Label>("infoText")->Text(), "Your purchases have been restored.");

@@ -20,6 +20,7 @@
 #include "storage/writes_together.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {
 
@@ -310,6 +311,9 @@ void IAPService::RestorePurchases(bool openConfirmationPopup, std::function<void
 }
 
 Task<> IAPService::ShowRestoreConfirmation() {
+    // From the settings' going to the confirmation's coming, a tap would start a change of screen over which the
+    // confirmation could not open.
+    const DefaultTouchBlockedScope blocked;
     co_await Get<IScreenFlowController>()->PopTopPopup();
     co_await GenericInfoPopupGraphics::Open(Localize(kPopupRestoreSuccessLocaleKey));
 }
