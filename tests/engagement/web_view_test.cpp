@@ -315,6 +315,9 @@ TEST_F(WebPage, ThePageSitsRightBelowTheHeaderAtAnyScale) {
         EXPECT_NEAR(page.mapRectToScene(QRectF(0, 0, 1, 1)).width(), 1, 1e-6);
         Close(CloseBy::Button);
     }
+    // One still open when the game quits goes with it.
+    Open(server.Url("/page.html"));
+    RunUntil([&] { return LoadedLines() == 4; }, "the page to load");
 }
 
 }  // namespace

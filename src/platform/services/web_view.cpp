@@ -322,6 +322,8 @@ std::unique_ptr<WebView> WebView::Create(QQuickItem& parent, Callbacks callbacks
     guard->setParent(page);
     state->guard = guard.release();
     page->setProperty("guard", QVariant::fromValue<QObject*>(state->guard.data()));
+    // The window takes a page that is still open when the game quits along with it.
+    page->setParent(Stage::Window().contentItem());
     page->setParentItem(Stage::Window().contentItem());
     component->completeCreate();
     state->page = page;
