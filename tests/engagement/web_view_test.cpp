@@ -246,7 +246,7 @@ TEST_F(WebPage, AFailingBookkeepingIsLoggedAndThePopupStillGoesOnce) {
     EXPECT_THAT(Logged("The page's record could not be read"), testing::SizeIs(2));
 }
 
-TEST_F(WebPage, AControllerDisabledAndEnabledAgainListensToEachEventOnce) {
+TEST_F(WebPage, AControllerDisabledAndEnabledAgainListensToEachEventOnceAndItsPageHidesMeanwhile) {
     AllowServer();
     TestPageController& controller = Open(server.Url("/page.html"));
     RunUntil([&] { return LoadedLines() == 1; }, "the page to load");
@@ -254,10 +254,20 @@ TEST_F(WebPage, AControllerDisabledAndEnabledAgainListensToEachEventOnce) {
     for (int round = 0; round < 2; ++round) {
         controller.setVisible(false);
         Step();
+        EXPECT_FALSE(wrapper.Page()->Item().isVisible());
         wrapper.OnUrlLoaded("while hidden");
         controller.setVisible(true);
         Step();
+        EXPECT_TRUE(wrapper.Page()->Item().isVisible());
     }
+    // The page hides while a popup lies over it.
+    AddScreen("OverPage", "EmptyTransition", true);
+    Await(flow->PushPopup("OverPage"));
+    Step();
+    EXPECT_FALSE(wrapper.Page()->Item().isVisible());
+    Await(flow->PopTopPopup());
+    Step();
+    EXPECT_TRUE(wrapper.Page()->Item().isVisible());
     EXPECT_EQ(LoadedLines(), 1);
     wrapper.OnUrlLoaded(server.Url("/page.html"));
     wrapper.OnUrlError("net::ERR_FAILED");
@@ -271,7 +281,7 @@ TEST_F(WebPage, AControllerDisabledAndEnabledAgainListensToEachEventOnce) {
     RunUntil([this] { return !flow->IsPopupOpen("PagePopup"); }, "the page to close");
     Settle();
     EXPECT_EQ(controller.closes, 1);
-    EXPECT_EQ(pops, 1);
+    EXPECT_EQ(pops, 2);
 }
 
 TEST_F(WebPage, ThePageSitsRightBelowTheHeaderAtAnyScale) {
@@ -305,6 +315,9 @@ TEST_F(WebPage, ThePageSitsRightBelowTheHeaderAtAnyScale) {
         EXPECT_NEAR(page.mapRectToScene(QRectF(0, 0, 1, 1)).width(), 1, 1e-6);
         Close(CloseBy::Button);
     }
+    // One still open when the game quits goes with it.
+    Open(server.Url("/page.html"));
+    RunUntil([&] { return LoadedLines() == 4; }, "the page to load");
 }
 
 }  // namespace

@@ -30,11 +30,29 @@ WebViewWrapper {
         tone: Theme.well
         radius: 0
     }
-    Body {
-        id: status
-        objectName: "webViewStatus"
-        anchors { fill: parent; topMargin: header.height; margins: Theme.margin * 2 }
-        wrap: true
+    // What the player sees until the page covers it, or in its place when it could not be opened.
+    Item {
+        anchors { fill: parent; topMargin: header.height }
+
+        Well {
+            anchors.centerIn: parent
+            width: parent.width - Theme.margin * 4
+            height: notice.height + Theme.margin * 2
+
+            Column {
+                id: notice
+                anchors.centerIn: parent
+                width: parent.width - Theme.margin * 2
+                spacing: Theme.gap
+
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: status.key === "webview.failed" ? "cloud" : "hourglass"
+                    size: 48
+                }
+                Body { id: status; objectName: "webViewStatus"; width: parent.width; wrap: true }
+            }
+        }
     }
     Item {
         id: header

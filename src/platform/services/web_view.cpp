@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/async/frame_loop.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/stage.h"
 #include "platform/services/outside_services.h"
 #include "platform/services/settings.h"
@@ -172,20 +173,18 @@ struct WebView::State : std::enable_shared_from_this<State> {
     QPointer<QQuickItem> page;
     // Belongs to the page, which goes at the end of the frame and may report what it was doing until then.
     QPointer<WebPageGuard> guard;
-    QMetaObject::Connection parentWidth;
-    QMetaObject::Connection parentHeight;
+    Lifetime life;
     bool isWatched = false;
     // Until the next address: the engine's word on a page that was refused adds nothing.
     bool isRefused = false;
     // A page of an allowed host is on show.
     bool hasLoaded = false;
     int margins[4] = {0, 0, 0, 0};
+    bool isWanted = false;
     // While a page is on its way.
     std::optional<PendingIo> loading;
 
     ~State() {
-        QObject::disconnect(parentWidth);
-        QObject::disconnect(parentHeight);
         if (page) {
             // Nothing that the engine still says of the page reaches anyone.
             page->blockSignals(true);
@@ -195,34 +194,33 @@ struct WebView::State : std::enable_shared_from_this<State> {
         }
     }
 
-    // Follows the parent's size, and any scale between it and the window, such as the canvas's in a window of
-    // another shape.
-    Lifetime life;
-    qreal windowScale = 0;
-
-    void Layout() {
-        if (!page || !parent) return;
-        // Margins are canvas pixels; inside a scaled parent, fewer of its own units.
-        const QRectF unit = parent->mapRectToItem(Stage::Root(), QRectF(0, 0, 1, 1));
-        const qreal sx = unit.width() > 0 ? unit.width() : 1;
-        const qreal sy = unit.height() > 0 ? unit.height() : 1;
+    // The engine's items stand over the window's content rather than among the game's own, which walks its items and
+    // could not tell what these are: they lie above the stage, at the place of the parent, and follow it every frame.
+    void Place() {
+        if (!page) return;
+        if (!parent) return page->setVisible(false);
+        const qreal canvasPixel = Stage::Root()->mapRectToScene(QRectF(0, 0, 1, 1)).width();
+        const QRectF area = parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()));
         const auto [left, top, right, bottom] = margins;
-        const QSizeF size(std::max<qreal>(0, parent->width() - (left + right) / sx),
-                          std::max<qreal>(0, parent->height() - (top + bottom) / sy));
-        // The engine draws the page at the size that it has in the window, and the scales on the way would then
-        // shrink it once more: the page is given its size in window pixels and undoes those scales itself.
-        const QRectF inWindow = parent->mapRectToScene(QRectF(0, 0, 1, 1));
-        windowScale = inWindow.width() > 0 ? inWindow.width() : 1;
-        page->setTransformOrigin(QQuickItem::TopLeft);
-        page->setScale(1 / windowScale);
-        page->setPosition({left / sx, top / sy});
-        page->setSize(size * windowScale);
+        page->setPosition(area.topLeft() + QPointF(left, top) * canvasPixel);
+        page->setSize({std::max<qreal>(0, area.width() - (left + right) * canvasPixel),
+                       std::max<qreal>(0, area.height() - (top + bottom) * canvasPixel)});
+        page->setVisible(isWanted && parent->isVisible() && !IsCovered());
     }
 
-    void FollowWindow() {
-        if (page && parent && !qFuzzyCompare(parent->mapRectToScene(QRectF(0, 0, 1, 1)).width(), windowScale)) {
-            Layout();
+    // Whether a scene in front of the parent's own, such as a popup opened over it, would be hidden by the page.
+    bool IsCovered() const {
+        const QQuickItem* scene = parent;
+        while (scene->parentItem() && scene->parentItem() != Stage::Root()) scene = scene->parentItem();
+        bool isInFront = false;
+        for (const Ref<QQuickItem>& root : Scenes::Roots()) {
+            if (root.get() == scene) {
+                isInFront = true;
+            } else if (root->isVisible() && (root->z() > scene->z() || (isInFront && root->z() == scene->z()))) {
+                return true;
+            }
         }
+        return false;
     }
 
     void Fail(const QString& message) {
@@ -324,18 +322,15 @@ std::unique_ptr<WebView> WebView::Create(QQuickItem& parent, Callbacks callbacks
     guard->setParent(page);
     state->guard = guard.release();
     page->setProperty("guard", QVariant::fromValue<QObject*>(state->guard.data()));
-    page->setParentItem(&parent);
+    // The window takes a page that is still open when the game quits along with it.
+    page->setParent(Stage::Window().contentItem());
+    page->setParentItem(Stage::Window().contentItem());
     component->completeCreate();
     state->page = page;
-    state->parentWidth = QObject::connect(&parent, &QQuickItem::widthChanged, page, [weak] {
-        if (const auto s = weak.lock()) s->Layout();
-    });
-    state->parentHeight = QObject::connect(&parent, &QQuickItem::heightChanged, page, [weak] {
-        if (const auto s = weak.lock()) s->Layout();
-    });
-    state->Layout();
-    FrameLoop::EveryFrame(Phase::LateUpdate, state->life, [weak] {
-        if (const auto s = weak.lock()) s->FollowWindow();
+    state->Place();
+    // After the stage has settled the frame's layout.
+    FrameLoop::EveryFrame(Phase::Destruction, state->life, [weak] {
+        if (const auto s = weak.lock()) s->Place();
     });
     return std::unique_ptr<WebView>(new WebView(std::move(state)));
 }
@@ -345,12 +340,12 @@ void WebView::SetMargins(int left, int top, int right, int bottom) {
     state_->margins[1] = top;
     state_->margins[2] = right;
     state_->margins[3] = bottom;
-    state_->Layout();
+    state_->Place();
 }
 
 void WebView::SetVisible(bool visible) {
-    state_->Layout();
-    if (state_->page) state_->page->setVisible(visible);
+    state_->isWanted = visible;
+    state_->Place();
 }
 
 void WebView::LoadUrl(const QString& address) {

@@ -17,9 +17,10 @@ bool IsAllowed(const QUrl& url);
 
 }  // namespace WebPages
 
-// One web page shown inside the game, as a child item of a view. The web engine starts with the first one made: a
-// game that opens no page never starts it. A page on a host that WebPages refuses, the target of a redirect included,
-// is not loaded; the error callback says so.
+// One web page shown inside the game, over a view: it stands above the stage at the view's place and follows it, and
+// hides while the view is hidden or a scene lies in front of the view's own. The web engine starts with the first one
+// made: a game that opens no page never starts it. A page on a host that WebPages refuses, the target of a redirect
+// included, is not loaded; the error callback says so.
 class WebView {
 public:
     struct Callbacks {
@@ -39,7 +40,7 @@ public:
     void SetVisible(bool visible);
     void LoadUrl(const QString& url);
 
-    // The page's item, for layout checks.
+    // The page's item, for checks of its place.
     const QQuickItem& Item() const;
 
     // Whether any page was made in this process.
