@@ -317,7 +317,8 @@ TEST_F(Purchases, ARestoreFromTheSettingsGrantsWhatTheStoreSaysIsOwnedAndSaysSo)
     int unblockedFrames = 0;
     RunUntil(
         [&] {
-            unblockedFrames += !Get<ITouchBlockerService>()->IsBlocked();
+            const bool isUp = Get<IScreenFlowController>()->IsPopupOpen(Screens::GenericInfoPopup);
+            unblockedFrames += !isUp && !Get<ITouchBlockerService>()->IsBlocked();
             return CanTap("okButton");
         },
         "the word that the purchases are back");

@@ -313,7 +313,7 @@ void IAPService::RestorePurchases(bool openConfirmationPopup, std::function<void
 Task<> IAPService::ShowRestoreConfirmation() {
     // From the settings' going to the confirmation's coming, a tap would start a change of screen over which the
     // confirmation could not open.
-    const DefaultTouchBlockedScope blocked;
+    const TouchBlockedScope blocked("showing the restored purchases");
     co_await Get<IScreenFlowController>()->PopTopPopup();
     co_await GenericInfoPopupGraphics::Open(Localize(kPopupRestoreSuccessLocaleKey));
 }
