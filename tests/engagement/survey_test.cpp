@@ -1,4 +1,5 @@
 #include "cloud/i_authentication_service.h"
+#include "core/game_services.h"
 #include "engagement/i_survey_service.h"
 #include "engagement/main_menu_buttons.h"
 #include "engagement/survey/survey_dao.h"
@@ -41,6 +42,25 @@ protected:
         Boot();
     }
 };
+
+// An account id is whatever the server sent: it stays one value of the address, and the page must be on the survey's
+// own host, not the news inbox's.
+TEST_F(SurveyRules, TheAccountIdStaysOneValueOfTheAddress) {
+    struct Account : IAuthenticationService {
+        UserInfo LoggedUser() const override { return {CloudSignIn::User{.id = "a&b=c#d e"}}; }
+        bool IsLoggedIn() const override { return true; }
+        bool IsAnonymous() const override { return false; }
+        bool IsAuthenticated() const override { return true; }
+        bool Logout(bool) override { return false; }
+        bool HasRequestedLogout() const override { return false; }
+        Task<bool> LoginWith(std::type_index, Ref<IAuthenticationParameters>, bool) override { return {}; }
+        bool IsProviderLinkedWith(std::type_index) const override { return true; }
+        Task<> DeleteUserWith(std::type_index, Ref<IAuthenticationParameters>) override { return {}; }
+    };
+    GameServices::RegisterService<IAuthenticationService>(std::make_shared<Account>());
+    EXPECT_EQ(Get<ISurveyService>()->GetFormattedSurveyUrl(),
+              QString("http://127.0.0.1:9/survey?version=%1&player=a%26b%3Dc%23d%20e").arg(Application::Version()));
+}
 
 // The live survey is 0.7, a number that a single float holds only roughly: the stored 0.7 is the remote 0.7 on both
 // sides, neither older nor newer.
@@ -110,6 +130,7 @@ TEST_F(SurveyRestart, AnAddressOrVersionThatMakesNoPageHidesTheButtonAndTheGameG
              {"0.7", "/survey?p={1}"},                                     // relative
              {"0.7", "survey page {1}"},                                   //
              {"0.7", "https://elsewhere.example/survey?p={1}"},            // a host that the settings do not name
+             {"0.7", "http://127.0.0.2:9/survey?p={1}"},                   // the news inbox's host
              {"0.7", "ftp://127.0.0.1:9/survey?p={1}"},                    //
          }) {
         SCOPED_TRACE(QString("%1 %2 %3").arg(survey.version, survey.url, survey.isActive).toStdString());
@@ -118,6 +139,7 @@ TEST_F(SurveyRestart, AnAddressOrVersionThatMakesNoPageHidesTheButtonAndTheGameG
         Launch([&](GameHarness& game) {
             if (survey.version) {
                 Settings::Set("hosts/survey", kHost);
+                Settings::Set("hosts/inbox", "http://127.0.0.2:9");
                 SetRemoteValue("Survey", QString(R"({"Version": %1, "SurveyURL": "%2", "IsSurveyActive": %3})")
                                              .arg(survey.version, survey.url, survey.isActive));
             }

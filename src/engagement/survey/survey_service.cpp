@@ -5,6 +5,7 @@
 #include "core/constants/game_constants.h"
 #include "core/logging/verbose_log.h"
 #include "core/tools/text_tools.h"
+#include "engagement/mail/support_email_generator.h"
 #include "platform/services/web_view.h"
 #include "platform/system/application.h"
 #include "platform/text/format.h"
@@ -81,14 +82,16 @@ bool SurveyService::IsUrlValid() {
         return false;
     }
     const QUrl page(url, QUrl::StrictMode);
-    if (page.isValid() && !page.isRelative() && WebPages::IsAllowed(page)) return true;
+    if (page.isValid() && !page.isRelative() && WebPages::IsAllowedOn(page, "hosts/survey")) return true;
     Verbose("URI Invalid " + url);
     return false;
 }
 
 QString SurveyService::GetFormattedSurveyUrl() {
     const QString& pattern = remoteConfig_.SurveyURL;
-    const QString url = Format(pattern, Application::Version(), Get<IAuthenticationService>()->LoggedUser().Id());
+    // Escaped, so that neither value can add a parameter or end the address early.
+    const QString url = Format(pattern, SupportEmailGenerator::EscapeURL(Application::Version()),
+                               SupportEmailGenerator::EscapeURL(Get<IAuthenticationService>()->LoggedUser().Id()));
     if (url == pattern) LogWarning(LoggerTags::Survey, "Formatting the URL didn't work");
     return url;
 }

@@ -142,9 +142,13 @@ void StartEngine() {
 
 }  // namespace
 
-bool WebPages::IsAllowed(const QUrl& url) {
+bool WebPages::IsAllowedOn(const QUrl& url, const QString& hostSetting) {
     if (!url.isValid() || url.isRelative() || !IsWebScheme(url.scheme()) || url.host().isEmpty()) return false;
-    return IsOnHostOf(url, "hosts/survey") || IsOnHostOf(url, "hosts/inbox");
+    return IsOnHostOf(url, hostSetting);
+}
+
+bool WebPages::IsAllowed(const QUrl& url) {
+    return IsAllowedOn(url, "hosts/survey") || IsAllowedOn(url, "hosts/inbox");
 }
 
 // The page's signals, which reach it through QML.

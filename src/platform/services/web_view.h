@@ -14,6 +14,8 @@ namespace vellmoor {
 namespace WebPages {
 
 bool IsAllowed(const QUrl& url);
+// The same for the one host of that setting, "hosts/survey" or "hosts/inbox": each feature's page on its own host.
+bool IsAllowedOn(const QUrl& url, const QString& hostSetting);
 
 }  // namespace WebPages
 
