@@ -61,6 +61,31 @@ constexpr char kPage[] = R"(<!DOCTYPE html>
 </body></html>
 )";
 
+// A few questions, as the survey's host would ask them.
+constexpr char kSurvey[] = R"(<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><title>Your opinion</title>
+<meta name="viewport" content="width=device-width">
+<style>
+  body { margin: 0; background: #f6e7c6; color: #3a2740; font: 17px/1.45 serif; }
+  header { background: #664e96; color: #fff4dc; padding: 18px 22px; font-size: 24px; }
+  form { padding: 8px 22px; } fieldset { border: 2px solid #b8935a; border-radius: 8px; margin: 14px 0; }
+  legend { font-weight: bold; padding: 0 6px; } label { display: block; margin: 6px 0; }
+  textarea { width: 100%; box-sizing: border-box; height: 90px; font: inherit; }
+  button { background: #e9a23b; border: 0; border-radius: 8px; color: #3a2740; font: bold 19px serif; padding: 10px 28px; }
+</style></head>
+<body><header>Your opinion</header>
+<form>
+<fieldset><legend>How much do you enjoy your runs?</legend>
+<label><input type="radio" name="fun"> A lot</label><label><input type="radio" name="fun"> Somewhat</label>
+<label><input type="radio" name="fun"> Not much</label></fieldset>
+<fieldset><legend>Which hero do you play most?</legend>
+<label><input type="radio" name="hero"> Tobren the swordsman</label><label><input type="radio" name="hero"> Maelis the witch</label></fieldset>
+<fieldset><legend>What should we make better?</legend><textarea></textarea></fieldset>
+<button type="button">Send</button>
+</form>
+</body></html>
+)";
+
 }  // namespace
 
 WebPageServer::WebPageServer() {
@@ -70,6 +95,7 @@ WebPageServer::WebPageServer() {
     freePort.close();
     QDir().mkpath(folder_.filePath("pages"));
     WriteWholeFile(folder_.filePath("pages/page.html"), kPage);
+    WriteWholeFile(folder_.filePath("pages/survey.html"), kSurvey);
     // Enough bytes that, at one a second, the page outlasts any test.
     WriteWholeFile(folder_.filePath("pages/slow.html"), "<!DOCTYPE html><p>" + QByteArray(4096, '.') + "</p>");
     const QString away = OtherHostUrl("/page.html");

@@ -6,7 +6,8 @@
 namespace vellmoor {
 
 // A real nginx on loopback that serves web pages, as the survey's and the news inbox's hosts do. Its pages:
-//   /page.html     a page that loads
+//   /page.html     a page that loads (the news)
+//   /survey.html   a page of questions, as the survey's host would ask them
 //   /slow.html     a page whose bytes trickle in one a second, so that it never finishes loading
 //   /away.html     a redirect to /page.html on another host, 127.0.0.2 on the same port, which serves it too
 //   /leaving.html  a page that holds a frame of the other host and, once loaded, sends itself there

@@ -22,7 +22,7 @@ void BootWithSurveyAndNews(GameHarness& game) {
     Settings::Set("hosts/survey", Pages().Host());
     Settings::Set("hosts/inbox", Pages().Host());
     SetRemoteValue("Survey", QString(R"({"Version": 2, "SurveyURL": "%1", "IsSurveyActive": true})")
-                                 .arg(Pages().Url("/page.html?player={1}")));
+                                 .arg(Pages().Url("/survey.html?player={1}")));
     SetRemoteValue("Inbox",
                    QString(R"({"Version": 3, "InboxURL": "%1", "RunsToActivate": 0})").arg(Pages().Url("/page.html")));
     game.Boot();
