@@ -13,6 +13,7 @@
 #include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "support/game_test.h"
+#include "support/signed_in_account.h"
 
 namespace vellmoor {
 namespace {
@@ -28,21 +29,6 @@ TEST(SupportMailEscaping, LeavesNoSpaceAsPlusAndNoDelimiterBare) {
     }
 }
 
-// An account with two sign-in providers, whose ids are anything a server may send.
-struct Account : IAuthenticationService {
-    UserInfo LoggedUser() const override {
-        return {CloudSignIn::User{.id = "account", .isAnonymous = false, .providers = {{"games"}, {"p&body=forged"}}}};
-    }
-    bool IsLoggedIn() const override { return true; }
-    bool IsAnonymous() const override { return false; }
-    bool IsAuthenticated() const override { return true; }
-    bool Logout(bool) override { return false; }
-    bool HasRequestedLogout() const override { return false; }
-    Task<bool> LoginWith(std::type_index, Ref<IAuthenticationParameters>, bool) override { return {}; }
-    bool IsProviderLinkedWith(std::type_index) const override { return true; }
-    Task<> DeleteUserWith(std::type_index, Ref<IAuthenticationParameters>) override { return {}; }
-};
-
 using SupportMail = GameTest;
 
 // The settings' support button writes the whole datasheet into the mail: the shipped content's until a downloaded
@@ -53,7 +39,9 @@ TEST_F(SupportMail, TheSettingsButtonOpensTheMailWithTheDatasheet) {
     OpenCampaign();
     Preferences::SetString("user-id", hostileId);
     Get<ICredits>()->SetCredits(Credits::GiftOfPerseverance, 1, "test");
-    GameServices::RegisterService<IAuthenticationService>(std::make_shared<Account>());
+    // An account with two sign-in providers, whose ids are anything a server may send.
+    GameServices::RegisterService<IAuthenticationService>(std::make_shared<SignedInAccount>(
+        CloudSignIn::User{.id = "account", .isAnonymous = false, .providers = {{"games"}, {"p&body=forged"}}}));
     QFile::remove(DLCMetadataPersistence::DatasheetPath());
     const auto config = Await(BundleResources::LoadAssetAsync<DLCConfig>("dlc/config", "DLCConfig"));
     const QString shipped = "Local Datasheet\n\n" + QString::fromUtf8(config->SelectedPlatformDatasheet().ToJsonText());

@@ -10,6 +10,7 @@
 #include "support/game_test.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
+#include "support/signed_in_account.h"
 #include "support/web_page_server.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
@@ -46,18 +47,8 @@ protected:
 // An account id is whatever the server sent: it stays one value of the address, and the page must be on the survey's
 // own host, not the news inbox's.
 TEST_F(SurveyRules, TheAccountIdStaysOneValueOfTheAddress) {
-    struct Account : IAuthenticationService {
-        UserInfo LoggedUser() const override { return {CloudSignIn::User{.id = "a&b=c#d e"}}; }
-        bool IsLoggedIn() const override { return true; }
-        bool IsAnonymous() const override { return false; }
-        bool IsAuthenticated() const override { return true; }
-        bool Logout(bool) override { return false; }
-        bool HasRequestedLogout() const override { return false; }
-        Task<bool> LoginWith(std::type_index, Ref<IAuthenticationParameters>, bool) override { return {}; }
-        bool IsProviderLinkedWith(std::type_index) const override { return true; }
-        Task<> DeleteUserWith(std::type_index, Ref<IAuthenticationParameters>) override { return {}; }
-    };
-    GameServices::RegisterService<IAuthenticationService>(std::make_shared<Account>());
+    GameServices::RegisterService<IAuthenticationService>(
+        std::make_shared<SignedInAccount>(CloudSignIn::User{.id = "a&b=c#d e"}));
     EXPECT_EQ(Get<ISurveyService>()->GetFormattedSurveyUrl(),
               QString("http://127.0.0.1:9/survey?version=%1&player=a%26b%3Dc%23d%20e").arg(Application::Version()));
 }

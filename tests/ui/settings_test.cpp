@@ -8,6 +8,7 @@
 #include "platform/services/device.h"
 #include "platform/services/outside_services.h"
 #include "support/sent_events.h"
+#include "support/signed_in_account.h"
 #include "support/tutorials.h"
 #include "ui/settings/popup_privacy_policy_gdpr_graphics.h"
 #include "ui/settings/settings_graphics.h"
@@ -71,23 +72,10 @@ TEST_F(SettingsPopup, AnOfflineRestoreSaysSoAndGivesTheSettingsBack) {
 }
 
 TEST_F(SettingsPopup, FollowsTheSignedInPlayerAndCopiesTheBareId) {
-    struct Account : IAuthenticationService {
-        UserInfo LoggedUser() const override { return user; }
-        bool IsLoggedIn() const override { return true; }
-        bool IsAnonymous() const override { return false; }
-        bool IsAuthenticated() const override { return true; }
-        bool Logout(bool) override { return false; }
-        bool HasRequestedLogout() const override { return false; }
-        Task<bool> LoginWith(std::type_index, Ref<IAuthenticationParameters>, bool) override { return {}; }
-        bool IsProviderLinkedWith(std::type_index) const override { return true; }
-        Task<> DeleteUserWith(std::type_index, Ref<IAuthenticationParameters>) override { return {}; }
-        static UserInfo Named(const QString& id) { return {CloudSignIn::User{.id = id}}; }
-        UserInfo user = Named("first");
-    };
-    const auto account = std::make_shared<Account>();
+    const auto account = std::make_shared<SignedInAccount>(CloudSignIn::User{.id = "first"});
     GameServices::RegisterService<IAuthenticationService>(account);
     Await(SettingsGraphics::Open());
-    account->OnLoginStateChanged(account->user = Account::Named("second"));
+    account->OnLoginStateChanged(account->user = UserInfo{CloudSignIn::User{.id = "second"}});
     EXPECT_EQ(Find<Label>("idLabel")->Text(), "Player ID: second");
     Tap("playerIdButton");
     EXPECT_EQ(Device::ClipboardText(), "second");
