@@ -25,6 +25,8 @@ struct GalleryShot {
     // For a shot that is several pages: saves the screen as "<name>-<page>.png", in place of the one closing picture.
     // Each page needs a name of its own.
     static void SavePage(GameHarness& game, const QString& page);
+    // The web engine draws a page on its own time, which stepped frames do not give it.
+    static void LetThePageDraw(GameHarness& game);
 
     bool boots;
     std::function<void(BattleHarness&)> pose;

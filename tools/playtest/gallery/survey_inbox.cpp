@@ -1,7 +1,3 @@
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-
 #include "engagement/survey/survey_dao.h"
 #include "platform/services/settings.h"
 #include "playtest/gallery.h"
@@ -39,13 +35,7 @@ void AwaitMenuButtons(GameHarness& game) {
 // The engine draws a page on its own time, which stepped frames do not give it.
 void AwaitPageDrawn(GameHarness& game, const QString& tag) {
     game.RunUntil([&] { return !game.Logged("[" + tag + "]URL Loaded").isEmpty(); }, "the page");
-    QElapsedTimer drawing;
-    drawing.start();
-    while (drawing.elapsed() < 1500) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-    game.Step();
+    GalleryShot::LetThePageDraw(game);
 }
 
 }  // namespace

@@ -12,10 +12,8 @@
 
 using namespace vellmoor;
 
-namespace {
-
 // The engine draws a page on its own time, which stepped frames do not give it.
-void LetThePageDraw(GameHarness& game) {
+void GalleryShot::LetThePageDraw(GameHarness& game) {
     QElapsedTimer drawing;
     drawing.start();
     while (drawing.elapsed() < 1500) {
@@ -24,8 +22,6 @@ void LetThePageDraw(GameHarness& game) {
     }
     game.Step();
 }
-
-}  // namespace
 
 // A page of the news host in its popup over the main menu, where the survey and the inbox open, and a page that
 // could not be opened.
@@ -54,7 +50,7 @@ GALLERY_SHOT("web-view") {
 
     frame->LoadUrl(server.Url("/page.html"));
     game.RunUntil([&] { return loaded > 0; }, "the page");
-    LetThePageDraw(game);
+    GalleryShot::LetThePageDraw(game);
     GalleryShot::SavePage(game, "page");
 
     frame->LoadUrl(server.Url("/dropped.html"));
