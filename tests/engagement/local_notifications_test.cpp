@@ -2,6 +2,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
+#include <ctime>
 
 #include "core/game_services.h"
 #include "core/time/epoch.h"
@@ -80,6 +82,17 @@ void GiveTheSessionATimer() {
     WriteWholeFile(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/systemd/private", {});
 }
 
+// The player's clock in a zone that keeps summer time, for the rest of the scope.
+[[nodiscard]] auto InMadrid() {
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Madrid");
+    tzset();
+    return qScopeGuard([zone] {
+        qputenv("TZ", zone);
+        tzset();
+    });
+}
+
 class LocalNotifications : public GameTest {
 protected:
     // Steps until the player's loss of focus has been handed to the desktop.
@@ -91,24 +104,39 @@ protected:
 
 TEST_F(LocalNotifications, FireTimesKeepOutOfTheNightOnTheLocalClock) {
     Boot();
+    const auto inMadrid = InMadrid();
     struct Case {
+        QDate day;
         QTime now;
         int seconds;
         int days;
         QTime fires;
     };
-    const QDate day(2026, 3, 4);
+    const QDate winter(2026, 3, 4);
+    const QDate summer(2026, 7, 15);
     const auto service = Reminders();
-    for (const auto& [now, seconds, days, fires] : std::vector<Case>{{{20, 30}, 3600, 0, {21, 30}},
-                                                                     {{2, 15}, 3600, 0, {9, 15}},
-                                                                     {{7, 59, 30}, 3600, 0, {9, 59, 30}},
-                                                                     {{8, 59, 59}, 0, 0, {9, 59, 59}},
-                                                                     {{21, 59, 59}, 0, 0, {21, 59, 59}},
-                                                                     {{22, 0}, 0, 1, {9, 0}},
-                                                                     {{21, 30}, 3600, 1, {9, 30}},
-                                                                     {{23, 45, 10}, 600, 1, {9, 55, 10}},
-                                                                     {{10, 0}, 86400, 1, {10, 0}}}) {
-        SCOPED_TRACE(now.toString().toStdString() + " + " + std::to_string(seconds));
+    for (const auto& [day, now, seconds, days, fires] : std::vector<Case>{
+             {winter, {20, 30}, 3600, 0, {21, 30}},
+             {winter, {2, 15}, 3600, 0, {9, 15}},
+             {winter, {7, 59, 30}, 3600, 0, {9, 59, 30}},
+             {winter, {8, 59, 59}, 0, 0, {9, 59, 59}},
+             {winter, {21, 59, 59}, 0, 0, {21, 59, 59}},
+             {winter, {22, 0}, 0, 1, {9, 0}},
+             {winter, {21, 30}, 3600, 1, {9, 30}},
+             {winter, {23, 45, 10}, 600, 1, {9, 55, 10}},
+             {winter, {10, 0}, 86400, 1, {10, 0}},
+             // Two hours ahead of UTC: the local hour decides, where UTC's would fall on the other side.
+             {summer, {10, 30}, 0, 0, {10, 30}},
+             {summer, {8, 30}, 0, 0, {9, 30}},
+             {summer, {22, 30}, 0, 1, {9, 30}},
+             {summer, {23, 30}, 0, 1, {9, 30}},
+             // The clocks go forward at 2:00 and back at 3:00; the 9 o'clock hour is that of the local day.
+             {QDate(2026, 3, 29), {0, 30}, 0, 0, {9, 30}},
+             {QDate(2026, 3, 29), {1, 30}, 3600, 0, {9, 30}},
+             {QDate(2026, 10, 24), {23, 30}, 0, 1, {9, 30}},
+             {QDate(2026, 10, 25), {1, 30}, 3600, 0, {9, 30}},
+             {QDate(2026, 12, 31), {22, 0}, 0, 1, {9, 0}}}) {
+        SCOPED_TRACE(QDateTime(day, now).toString(Qt::ISODate).toStdString() + " + " + std::to_string(seconds));
         Time::SetWallClock(QDateTime(day, now, Qt::LocalTime).toUTC());
         service->SetLocalNotification("reminder", "notification_patrol", seconds);
         // Each one withdrew the one before under the same id.
@@ -118,6 +146,7 @@ TEST_F(LocalNotifications, FireTimesKeepOutOfTheNightOnTheLocalClock) {
     }
 
     // The testers' offset moves the game's clock, not the player's.
+    const QDate day = winter;
     Time::SetWallClock(QDateTime(day, {12, 0}, Qt::LocalTime).toUTC());
     Epoch::SetDebug(true);
     Epoch::SetDebugOffset(11 * Epoch::Hour);
@@ -176,12 +205,15 @@ TEST_F(LocalNotifications, TheRulesAreWalkedInOrderUntilAWorldOrAPreferenceMatch
         const auto tutorials = Get<ITutorialService>();
         Await(hasSeenIntro ? tutorials->SetSeen(TutorialKey::FirstAccessIntro)
                            : tutorials->ResetSeen(TutorialKey::FirstAccessIntro));
+        // The last rule lies beyond the end of every walk: one scheduled under its id stays untouched.
+        service->SetLocalNotification("notification_world_5", "notification_world_5", 3600);
         service->CheckForNotifications();
         Await(service->UntilChecked());
-        EXPECT_THAT(WaitingIds(), UnorderedElementsAreArray(scheduled));
-        // Every rule that was reached is withdrawn with the rest.
+        EXPECT_THAT(WaitingIds(), UnorderedElementsAreArray(scheduled + QStringList{"notification_world_5"}));
+        // Every rule that was reached is withdrawn with the rest, and none beyond.
         service->CancelAllNotifications();
-        EXPECT_THAT(DesktopNotifications::Scheduled(), IsEmpty());
+        EXPECT_THAT(WaitingIds(), ElementsAre("notification_world_5"));
+        service->CancelNotification("notification_world_5");
     }
 }
 
