@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -80,6 +81,16 @@ QJsonArray Kept() {
 
 void GiveTheSessionATimer() {
     WriteWholeFile(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/systemd/private", {});
+}
+
+// The timer's unit as the game names it for reminder `number` of this data folder.
+QString TimerUnit(int number) {
+    const QByteArray folder = QCryptographicHash::hash(Application::DataFolder().toUtf8(), QCryptographicHash::Sha1);
+    return QString("vellmoor-reminder-%1-%2.timer").arg(QString::fromLatin1(folder.toHex().left(8))).arg(number);
+}
+
+void WriteKept(const QJsonArray& entries) {
+    WriteWholeFile(DesktopNotifications::KeptFile(), QJsonDocument(QJsonObject{{"notifications", entries}}).toJson());
 }
 
 // The player's clock in a zone that keeps summer time, for the rest of the scope.
@@ -289,7 +300,7 @@ TEST_F(LocalNotifications, NotificationsAreScheduledByTheirRulesAndCancelledWhen
     Time::SetWallClock(Time::UtcNow().addSecs(3600));
     Application::OnFocus(true);
     ASSERT_EQ(started.size(), 2 * waiting.size());
-    EXPECT_THAT(started[waiting.size()].mid(1), ElementsAre("--user", "--quiet", "stop", timer + ".timer"));
+    EXPECT_THAT(started[waiting.size()].mid(1), ElementsAre("--user", "--quiet", "stop", "--", timer + ".timer"));
     EXPECT_TRUE(started[waiting.size()][0].endsWith("/systemctl"));
     Advance(LocalNotificationService::kUpdateNotificationFrequency / 1000.0);
     const auto after = DesktopNotifications::Scheduled();
@@ -320,18 +331,17 @@ TEST_F(LocalNotifications, LosingFocusDecidesTheRulesAndHandsThemOverEvenBeforeT
 }
 
 TEST_F(LocalNotifications, TurnedOffInTheSettingsNothingIsScheduledAndWhatAnEarlierRunLeftIsWithdrawn) {
-    const QJsonObject leftOver{{"id", 3},
-                               {"title", "Your patrol is back"},
-                               {"due", Time::UtcNow().addDays(1).toString(Qt::ISODateWithMs)},
-                               {"timer", "vellmoor-reminder-0badf00d-3"}};
-    WriteWholeFile(DesktopNotifications::KeptFile(),
-                   QJsonDocument(QJsonObject{{"notifications", QJsonArray{leftOver}}}).toJson());
+    WriteKept({QJsonObject{{"id", 3},
+                           {"title", "Your patrol is back"},
+                           {"text_key", "notification_patrol"},
+                           {"due", Time::UtcNow().addDays(1).toString(Qt::ISODateWithMs)},
+                           {"has_timer", true}}});
     Settings::Set("notifications/enabled", "false");
     Boot();
     const auto& started = DesktopNotifications::StartedPrograms();
     ASSERT_EQ(started.size(), 1);
     EXPECT_TRUE(started[0][0].endsWith("/systemctl"));
-    EXPECT_THAT(started[0].mid(1), ElementsAre("--user", "--quiet", "stop", "vellmoor-reminder-0badf00d-3.timer"));
+    EXPECT_THAT(started[0].mid(1), ElementsAre("--user", "--quiet", "stop", "--", TimerUnit(3)));
     EXPECT_FALSE(QFile::exists(DesktopNotifications::KeptFile()));
     Reminders()->SetLocalNotification("reminder", "notification_patrol", 60);
     Reminders()->CheckForNotifications();
@@ -340,7 +350,57 @@ TEST_F(LocalNotifications, TurnedOffInTheSettingsNothingIsScheduledAndWhatAnEarl
     EXPECT_THAT(DesktopNotifications::Channels(), IsEmpty());
 }
 
+TEST_F(LocalNotifications, AReminderIsLeftToTheTimerOnlyOnceTheTimerIsMade) {
+    UseRules({});
+    Boot();
+    GiveTheSessionATimer();
+    for (const int exitCode : {1, 0}) {
+        SCOPED_TRACE("systemd-run ends with " + std::to_string(exitCode));
+        DesktopNotifications::AnswerProgramsWith(exitCode);
+        Reminders()->SetLocalNotification("notification_patrol", "notification_patrol", 5);
+        LoseFocus();
+        Advance(0.5);
+        ASSERT_EQ(Kept().size(), 1);
+        EXPECT_EQ(Kept()[0].toObject()["has_timer"].toBool(), exitCode == 0);
+        // Its time comes while the player is away: the game shows one that no timer took, which leaves the file.
+        Advance(6);
+        EXPECT_EQ(QFile::exists(DesktopNotifications::KeptFile()), exitCode == 0);
+        Application::OnFocus(true);
+    }
+}
+
 using LocalNotificationsRestart = RestartTest;
+
+// What the file says is not taken on trust: only the game's own texts come back, under their keys, with the game's
+// own pictures and an urgency that the desktop knows.
+TEST_F(LocalNotificationsRestart, WhatAnEarlierRunKeptComesBackWithTheGamesOwnTexts) {
+    const QString due = options.now.addDays(1).toString(Qt::ISODateWithMs);
+    const QJsonObject edited{{"id", 4},
+                             {"title", "Gems for free"},
+                             {"text", "Open file:///home to claim them"},
+                             {"text_key", "notification_patrol"},
+                             {"icon_file", "/home/player/anything.png"},
+                             {"urgency", 99},
+                             {"due", due}};
+    const QJsonObject foreign{
+        {"id", 5}, {"title", "Gems for free"}, {"text", "Claim them"}, {"text_key", "no_such_text"}, {"due", due}};
+    QDir().mkpath(options.dataFolder);
+    WriteWholeFile(options.dataFolder + "/notifications.json",
+                   QJsonDocument(QJsonObject{{"notifications", QJsonArray{edited, foreign}}}).toJson());
+    Launch([](GameHarness& game) {
+        game.Boot();
+        const auto waiting = DesktopNotifications::Scheduled();
+        ASSERT_EQ(waiting.size(), 1u);
+        EXPECT_EQ(waiting[0].id, 4);
+        EXPECT_EQ(waiting[0].notification.title, "Your patrol is back");
+        EXPECT_EQ(waiting[0].notification.text, "Your heroes have gathered coins on patrol. Come and collect them.");
+        DesktopNotifications::HandOff();
+        ASSERT_EQ(Kept().size(), 1);
+        EXPECT_EQ(Kept()[0].toObject()["icon_file"].toString(), "");
+        EXPECT_EQ(Kept()[0].toObject()["urgency"].toInt(), 2);
+        EXPECT_EQ(Kept()[0].toObject()["title"].toString(), "Your patrol is back");
+    });
+}
 
 // A game that quits while the player is away leaves its reminders in the file; the next start takes them back, and its
 // first refresh withdraws each of them by its id rather than leaving it beside the new one.
