@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QProcess>
+#include <QSettings>
 #include <QThread>
 #include <QUrl>
 
@@ -194,6 +195,13 @@ TEST_F(NotificationBus, TheDesktopShowsWhatIsDueAndTakesItBackWhenItIsWithdrawn)
     UntilShown(3);
     EXPECT_EQ(Server().AllShown().at(2).title, DesktopNotifications::Scheduled().at(0).notification.title);
     EXPECT_FALSE(Server().AllShown().at(2).icon.isEmpty());
+    // Nor once the player has turned reminders off in the data folder's settings.
+    {
+        QSettings settings(Application::DataFolder() + "/settings.ini", QSettings::IniFormat);
+        settings.setValue("notifications/enabled", "false");
+    }
+    EXPECT_EQ(showKept(kept), 0);
+    QSettings(Application::DataFolder() + "/settings.ini", QSettings::IniFormat).remove("notifications/enabled");
     Application::OnFocus(true);
     EXPECT_EQ(showKept(kept), 0);
     Advance(1);

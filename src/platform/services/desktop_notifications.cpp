@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cstring>
@@ -75,9 +76,13 @@ std::function<std::optional<Texts>(const QString&)> textsOf;
 std::set<QProcess*> running;
 std::vector<std::function<void()>> answersOnTheWay;
 
-bool SettingAllows() {
-    const QString value = Settings::Text("notifications/enabled").trimmed().toLower();
+bool IsOn(const QString& setting) {
+    const QString value = setting.trimmed().toLower();
     return value != "false" && value != "no" && value != "off" && value != "0";
+}
+
+bool SettingAllows() {
+    return IsOn(Settings::Text("notifications/enabled"));
 }
 
 QString IconFolder() {
@@ -531,9 +536,12 @@ std::optional<int> ShowReminderIfAsked(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const int id = QString(argv[3]).toInt();
     const QString file = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
-    // The reminder belongs to the data folder that the file lies in, and so do its pictures.
+    // The reminder belongs to the data folder that the file lies in: its settings, and its pictures.
     const QString folder = QFileInfo(file).absolutePath();
     if (folder != Application::DataFolder()) Application::OverrideDataFolder(folder);
+    const QSettings settings(folder + "/settings.ini", QSettings::IniFormat);
+    // Turned off since the timer was made.
+    if (!IsOn(settings.value("notifications/enabled", "true").toStringList().join(','))) return 0;
     const std::vector<Prepared> kept = ReadKept(file);
     const auto reminder = std::ranges::find(kept, id, &Prepared::id);
     // Taken back since: the player has returned.
