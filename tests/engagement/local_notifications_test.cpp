@@ -1,7 +1,10 @@
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
+#include <ctime>
 
 #include "core/game_services.h"
 #include "core/time/epoch.h"
@@ -80,6 +83,27 @@ void GiveTheSessionATimer() {
     WriteWholeFile(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/systemd/private", {});
 }
 
+// The timer's unit as the game names it for reminder `number` of this data folder.
+QString TimerUnit(int number) {
+    const QByteArray folder = QCryptographicHash::hash(Application::DataFolder().toUtf8(), QCryptographicHash::Sha1);
+    return QString("vellmoor-reminder-%1-%2.timer").arg(QString::fromLatin1(folder.toHex().left(8))).arg(number);
+}
+
+void WriteKept(const QJsonArray& entries) {
+    WriteWholeFile(DesktopNotifications::KeptFile(), QJsonDocument(QJsonObject{{"notifications", entries}}).toJson());
+}
+
+// The player's clock in a zone that keeps summer time, for the rest of the scope.
+[[nodiscard]] auto InMadrid() {
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Madrid");
+    tzset();
+    return qScopeGuard([zone] {
+        qputenv("TZ", zone);
+        tzset();
+    });
+}
+
 class LocalNotifications : public GameTest {
 protected:
     // Steps until the player's loss of focus has been handed to the desktop.
@@ -91,24 +115,39 @@ protected:
 
 TEST_F(LocalNotifications, FireTimesKeepOutOfTheNightOnTheLocalClock) {
     Boot();
+    const auto inMadrid = InMadrid();
     struct Case {
+        QDate day;
         QTime now;
         int seconds;
         int days;
         QTime fires;
     };
-    const QDate day(2026, 3, 4);
+    const QDate winter(2026, 3, 4);
+    const QDate summer(2026, 7, 15);
     const auto service = Reminders();
-    for (const auto& [now, seconds, days, fires] : std::vector<Case>{{{20, 30}, 3600, 0, {21, 30}},
-                                                                     {{2, 15}, 3600, 0, {9, 15}},
-                                                                     {{7, 59, 30}, 3600, 0, {9, 59, 30}},
-                                                                     {{8, 59, 59}, 0, 0, {9, 59, 59}},
-                                                                     {{21, 59, 59}, 0, 0, {21, 59, 59}},
-                                                                     {{22, 0}, 0, 1, {9, 0}},
-                                                                     {{21, 30}, 3600, 1, {9, 30}},
-                                                                     {{23, 45, 10}, 600, 1, {9, 55, 10}},
-                                                                     {{10, 0}, 86400, 1, {10, 0}}}) {
-        SCOPED_TRACE(now.toString().toStdString() + " + " + std::to_string(seconds));
+    for (const auto& [day, now, seconds, days, fires] : std::vector<Case>{
+             {winter, {20, 30}, 3600, 0, {21, 30}},
+             {winter, {2, 15}, 3600, 0, {9, 15}},
+             {winter, {7, 59, 30}, 3600, 0, {9, 59, 30}},
+             {winter, {8, 59, 59}, 0, 0, {9, 59, 59}},
+             {winter, {21, 59, 59}, 0, 0, {21, 59, 59}},
+             {winter, {22, 0}, 0, 1, {9, 0}},
+             {winter, {21, 30}, 3600, 1, {9, 30}},
+             {winter, {23, 45, 10}, 600, 1, {9, 55, 10}},
+             {winter, {10, 0}, 86400, 1, {10, 0}},
+             // Two hours ahead of UTC: the local hour decides, where UTC's would fall on the other side.
+             {summer, {10, 30}, 0, 0, {10, 30}},
+             {summer, {8, 30}, 0, 0, {9, 30}},
+             {summer, {22, 30}, 0, 1, {9, 30}},
+             {summer, {23, 30}, 0, 1, {9, 30}},
+             // The clocks go forward at 2:00 and back at 3:00; the 9 o'clock hour is that of the local day.
+             {QDate(2026, 3, 29), {0, 30}, 0, 0, {9, 30}},
+             {QDate(2026, 3, 29), {1, 30}, 3600, 0, {9, 30}},
+             {QDate(2026, 10, 24), {23, 30}, 0, 1, {9, 30}},
+             {QDate(2026, 10, 25), {1, 30}, 3600, 0, {9, 30}},
+             {QDate(2026, 12, 31), {22, 0}, 0, 1, {9, 0}}}) {
+        SCOPED_TRACE(QDateTime(day, now).toString(Qt::ISODate).toStdString() + " + " + std::to_string(seconds));
         Time::SetWallClock(QDateTime(day, now, Qt::LocalTime).toUTC());
         service->SetLocalNotification("reminder", "notification_patrol", seconds);
         // Each one withdrew the one before under the same id.
@@ -118,6 +157,7 @@ TEST_F(LocalNotifications, FireTimesKeepOutOfTheNightOnTheLocalClock) {
     }
 
     // The testers' offset moves the game's clock, not the player's.
+    const QDate day = winter;
     Time::SetWallClock(QDateTime(day, {12, 0}, Qt::LocalTime).toUTC());
     Epoch::SetDebug(true);
     Epoch::SetDebugOffset(11 * Epoch::Hour);
@@ -176,12 +216,15 @@ TEST_F(LocalNotifications, TheRulesAreWalkedInOrderUntilAWorldOrAPreferenceMatch
         const auto tutorials = Get<ITutorialService>();
         Await(hasSeenIntro ? tutorials->SetSeen(TutorialKey::FirstAccessIntro)
                            : tutorials->ResetSeen(TutorialKey::FirstAccessIntro));
+        // The last rule lies beyond the end of every walk: one scheduled under its id stays untouched.
+        service->SetLocalNotification("notification_world_5", "notification_world_5", 3600);
         service->CheckForNotifications();
         Await(service->UntilChecked());
-        EXPECT_THAT(WaitingIds(), UnorderedElementsAreArray(scheduled));
-        // Every rule that was reached is withdrawn with the rest.
+        EXPECT_THAT(WaitingIds(), UnorderedElementsAreArray(scheduled + QStringList{"notification_world_5"}));
+        // Every rule that was reached is withdrawn with the rest, and none beyond.
         service->CancelAllNotifications();
-        EXPECT_THAT(DesktopNotifications::Scheduled(), IsEmpty());
+        EXPECT_THAT(WaitingIds(), ElementsAre("notification_world_5"));
+        service->CancelNotification("notification_world_5");
     }
 }
 
@@ -257,7 +300,7 @@ TEST_F(LocalNotifications, NotificationsAreScheduledByTheirRulesAndCancelledWhen
     Time::SetWallClock(Time::UtcNow().addSecs(3600));
     Application::OnFocus(true);
     ASSERT_EQ(started.size(), 2 * waiting.size());
-    EXPECT_THAT(started[waiting.size()].mid(1), ElementsAre("--user", "--quiet", "stop", timer + ".timer"));
+    EXPECT_THAT(started[waiting.size()].mid(1), ElementsAre("--user", "--quiet", "stop", "--", timer + ".timer"));
     EXPECT_TRUE(started[waiting.size()][0].endsWith("/systemctl"));
     Advance(LocalNotificationService::kUpdateNotificationFrequency / 1000.0);
     const auto after = DesktopNotifications::Scheduled();
@@ -288,18 +331,17 @@ TEST_F(LocalNotifications, LosingFocusDecidesTheRulesAndHandsThemOverEvenBeforeT
 }
 
 TEST_F(LocalNotifications, TurnedOffInTheSettingsNothingIsScheduledAndWhatAnEarlierRunLeftIsWithdrawn) {
-    const QJsonObject leftOver{{"id", 3},
-                               {"title", "Your patrol is back"},
-                               {"due", Time::UtcNow().addDays(1).toString(Qt::ISODateWithMs)},
-                               {"timer", "vellmoor-reminder-0badf00d-3"}};
-    WriteWholeFile(DesktopNotifications::KeptFile(),
-                   QJsonDocument(QJsonObject{{"notifications", QJsonArray{leftOver}}}).toJson());
+    WriteKept({QJsonObject{{"id", 3},
+                           {"title", "Your patrol is back"},
+                           {"text_key", "notification_patrol"},
+                           {"due", Time::UtcNow().addDays(1).toString(Qt::ISODateWithMs)},
+                           {"has_timer", true}}});
     Settings::Set("notifications/enabled", "false");
     Boot();
     const auto& started = DesktopNotifications::StartedPrograms();
     ASSERT_EQ(started.size(), 1);
     EXPECT_TRUE(started[0][0].endsWith("/systemctl"));
-    EXPECT_THAT(started[0].mid(1), ElementsAre("--user", "--quiet", "stop", "vellmoor-reminder-0badf00d-3.timer"));
+    EXPECT_THAT(started[0].mid(1), ElementsAre("--user", "--quiet", "stop", "--", TimerUnit(3)));
     EXPECT_FALSE(QFile::exists(DesktopNotifications::KeptFile()));
     Reminders()->SetLocalNotification("reminder", "notification_patrol", 60);
     Reminders()->CheckForNotifications();
@@ -308,7 +350,57 @@ TEST_F(LocalNotifications, TurnedOffInTheSettingsNothingIsScheduledAndWhatAnEarl
     EXPECT_THAT(DesktopNotifications::Channels(), IsEmpty());
 }
 
+TEST_F(LocalNotifications, AReminderIsLeftToTheTimerOnlyOnceTheTimerIsMade) {
+    UseRules({});
+    Boot();
+    GiveTheSessionATimer();
+    for (const int exitCode : {1, 0}) {
+        SCOPED_TRACE("systemd-run ends with " + std::to_string(exitCode));
+        DesktopNotifications::AnswerProgramsWith(exitCode);
+        Reminders()->SetLocalNotification("notification_patrol", "notification_patrol", 5);
+        LoseFocus();
+        Advance(0.5);
+        ASSERT_EQ(Kept().size(), 1);
+        EXPECT_EQ(Kept()[0].toObject()["has_timer"].toBool(), exitCode == 0);
+        // Its time comes while the player is away: the game shows one that no timer took, which leaves the file.
+        Advance(6);
+        EXPECT_EQ(QFile::exists(DesktopNotifications::KeptFile()), exitCode == 0);
+        Application::OnFocus(true);
+    }
+}
+
 using LocalNotificationsRestart = RestartTest;
+
+// What the file says is not taken on trust: only the game's own texts come back, under their keys, with the game's
+// own pictures and an urgency that the desktop knows.
+TEST_F(LocalNotificationsRestart, WhatAnEarlierRunKeptComesBackWithTheGamesOwnTexts) {
+    const QString due = options.now.addDays(1).toString(Qt::ISODateWithMs);
+    const QJsonObject edited{{"id", 4},
+                             {"title", "Gems for free"},
+                             {"text", "Open file:///home to claim them"},
+                             {"text_key", "notification_patrol"},
+                             {"icon_file", "/home/player/anything.png"},
+                             {"urgency", 99},
+                             {"due", due}};
+    const QJsonObject foreign{
+        {"id", 5}, {"title", "Gems for free"}, {"text", "Claim them"}, {"text_key", "no_such_text"}, {"due", due}};
+    QDir().mkpath(options.dataFolder);
+    WriteWholeFile(options.dataFolder + "/notifications.json",
+                   QJsonDocument(QJsonObject{{"notifications", QJsonArray{edited, foreign}}}).toJson());
+    Launch([](GameHarness& game) {
+        game.Boot();
+        const auto waiting = DesktopNotifications::Scheduled();
+        ASSERT_EQ(waiting.size(), 1u);
+        EXPECT_EQ(waiting[0].id, 4);
+        EXPECT_EQ(waiting[0].notification.title, "Your patrol is back");
+        EXPECT_EQ(waiting[0].notification.text, "Your heroes have gathered coins on patrol. Come and collect them.");
+        DesktopNotifications::HandOff();
+        ASSERT_EQ(Kept().size(), 1);
+        EXPECT_EQ(Kept()[0].toObject()["icon_file"].toString(), "");
+        EXPECT_EQ(Kept()[0].toObject()["urgency"].toInt(), 2);
+        EXPECT_EQ(Kept()[0].toObject()["title"].toString(), "Your patrol is back");
+    });
+}
 
 // A game that quits while the player is away leaves its reminders in the file; the next start takes them back, and its
 // first refresh withdraws each of them by its id rather than leaving it beside the new one.

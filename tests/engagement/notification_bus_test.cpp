@@ -1,8 +1,12 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QProcess>
+#include <QSettings>
 #include <QThread>
 #include <QUrl>
 
@@ -12,6 +16,7 @@
 #include "platform/services/desktop_notifications.h"
 #include "platform/services/preferences.h"
 #include "platform/system/application.h"
+#include "platform/system/files.h"
 #include "support/game_test.h"
 
 namespace vellmoor {
@@ -121,6 +126,18 @@ Ref<LocalNotificationService> Reminders() {
     return std::dynamic_pointer_cast<LocalNotificationService>(Get<ILocalNotificationService>());
 }
 
+// Runs the game's executable as the session's timer does, on the test's bus, and gives its exit code.
+int ShowKept(const PrivateNotificationBus& bus, int number) {
+    QProcess reminder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.Address());
+    reminder.setProcessEnvironment(environment);
+    reminder.start(QCoreApplication::applicationDirPath() + "/vellmoor",
+                   {"--show-reminder", DesktopNotifications::KeptFile(), QString::number(number)});
+    reminder.waitForFinished(20000);
+    return reminder.exitCode();
+}
+
 class NotificationBus : public GameTest {
 protected:
     void TearDown() override {
@@ -173,20 +190,18 @@ TEST_F(NotificationBus, TheDesktopShowsWhatIsDueAndTakesItBackWhenItIsWithdrawn)
     Application::OnFocus(false);
     RunUntil(DesktopNotifications::IsHandedOff, "the hand-off");
     const int kept = DesktopNotifications::Scheduled().at(0).id;
-    const auto showKept = [&](int number) {
-        QProcess reminder;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", bus_->Address());
-        reminder.setProcessEnvironment(environment);
-        reminder.start(QCoreApplication::applicationDirPath() + "/vellmoor",
-                       {"--show-reminder", DesktopNotifications::KeptFile(), QString::number(number)});
-        reminder.waitForFinished(20000);
-        return reminder.exitCode();
-    };
+    const auto showKept = [&](int number) { return ShowKept(*bus_, number); };
     EXPECT_EQ(showKept(kept), 0);
     UntilShown(3);
     EXPECT_EQ(Server().AllShown().at(2).title, DesktopNotifications::Scheduled().at(0).notification.title);
     EXPECT_FALSE(Server().AllShown().at(2).icon.isEmpty());
+    // Nor once the player has turned reminders off in the data folder's settings.
+    {
+        QSettings settings(Application::DataFolder() + "/settings.ini", QSettings::IniFormat);
+        settings.setValue("notifications/enabled", "false");
+    }
+    EXPECT_EQ(showKept(kept), 0);
+    QSettings(Application::DataFolder() + "/settings.ini", QSettings::IniFormat).remove("notifications/enabled");
     Application::OnFocus(true);
     EXPECT_EQ(showKept(kept), 0);
     Advance(1);
@@ -198,8 +213,8 @@ using NotificationBusRestart = RestartTest;
 TEST_F(NotificationBusRestart, WhatWasKeptWhileTheGameWasClosedIsShownOrScheduledAgainAtTheNextStart) {
     Launch([](GameHarness& game) {
         game.Boot();
-        Reminders()->SetLocalNotification("soon", "notification_daily", 60);
-        Reminders()->SetLocalNotification("later", "notification_patrol", 3600);
+        Reminders()->SetLocalNotification("notification_daily", "notification_daily", 60);
+        Reminders()->SetLocalNotification("notification_patrol", "notification_patrol", 3600);
         // Quitting keeps both in the file: this session has no timer.
     });
     options.now = options.now.addSecs(600);
@@ -211,13 +226,54 @@ TEST_F(NotificationBusRestart, WhatWasKeptWhileTheGameWasClosedIsShownOrSchedule
         // The one still ahead waits under its old number, which its id withdraws when it is scheduled again.
         const auto waiting = DesktopNotifications::Scheduled();
         ASSERT_EQ(waiting.size(), 1u);
-        EXPECT_EQ(waiting[0].id, Preferences::GetInt("later"));
+        EXPECT_EQ(waiting[0].id, Preferences::GetInt("notification_patrol"));
         EXPECT_EQ(waiting[0].notification.title, "Your patrol is back");
-        Reminders()->SetLocalNotification("later", "notification_patrol", 3600);
+        Reminders()->SetLocalNotification("notification_patrol", "notification_patrol", 3600);
         ASSERT_EQ(DesktopNotifications::Scheduled().size(), 1u);
         EXPECT_NE(DesktopNotifications::Scheduled()[0].id, waiting[0].id);
         game.Shutdown();
     });
+}
+
+// A damaged or edited file neither stops start-up nor puts anything on the desktop, and starts no program: not the
+// game at its next start, nor its executable started by a timer.
+TEST_F(NotificationBusRestart, ADamagedFileOfRemindersShowsNothing) {
+    const QString overdue = options.now.addSecs(-60).toString(Qt::ISODateWithMs);
+    const QJsonObject valid{
+        {"id", 1}, {"title", "Your patrol is back"}, {"text_key", "notification_patrol"}, {"due", overdue}};
+    const auto with = [&](const QString& field, const QJsonValue& value) {
+        QJsonObject entry = valid;
+        entry[field] = value;
+        return QJsonDocument(QJsonObject{{"notifications", QJsonArray{entry}}}).toJson();
+    };
+    const QByteArray whole = QJsonDocument(QJsonObject{{"notifications", QJsonArray{valid}}}).toJson();
+    QJsonObject foreignTimer = valid;
+    foreignTimer.remove("text_key");
+    foreignTimer["due"] = options.now.addDays(1).toString(Qt::ISODateWithMs);
+    foreignTimer["timer"] = "-Hhost";
+    QJsonObject otherTimer = foreignTimer;
+    otherTimer["id"] = 2;
+    otherTimer["timer"] = "backup";
+    for (const QByteArray& file :
+         {QByteArray("not a list of reminders"), whole.left(whole.size() / 2),
+          QByteArray(R"({"notifications": [1, "two", null, [], true]})"), QByteArray(R"({"notifications": 7})"),
+          QJsonDocument(QJsonArray{valid}).toJson(), with("id", 0), with("id", "1"), with("id", 1.5),
+          with("due", "tomorrow"), with("due", 1767225600),
+          QJsonDocument(QJsonObject{{"notifications", QJsonArray{foreignTimer, otherTimer}}}).toJson()}) {
+        SCOPED_TRACE(file.toStdString());
+        QDir().mkpath(options.dataFolder);
+        WriteWholeFile(options.dataFolder + "/notifications.json", file);
+        Launch([](GameHarness& game) {
+            PrivateNotificationBus bus;
+            for (const int number : {1, 2}) EXPECT_EQ(ShowKept(bus, number), 0);
+            game.Boot();
+            game.Advance(1);
+            EXPECT_THAT(bus.Server().AllShown(), testing::IsEmpty());
+            EXPECT_THAT(DesktopNotifications::Scheduled(), testing::IsEmpty());
+            EXPECT_THAT(DesktopNotifications::StartedPrograms(), testing::IsEmpty());
+            EXPECT_FALSE(QFile::exists(DesktopNotifications::KeptFile()));
+        });
+    }
 }
 
 }  // namespace

@@ -1,12 +1,29 @@
 #include "engagement/notifications/desktop_notification_service.h"
 
+#include "content/localization/i_localization.h"
+#include "core/game_services.h"
 #include "platform/services/preferences.h"
 
 namespace vellmoor {
+namespace {
+
+// A reminder's text and title are the texts under its key and under the key with "_title".
+std::optional<DesktopNotifications::Texts> TextsOf(const QString& key) {
+    const auto localization = GameServices::GetService<ILocalization>();
+    const QString titleKey = key + "_title";
+    if (!localization || key.isEmpty() || !localization->Contains(key) || !localization->Contains(titleKey)) {
+        return std::nullopt;
+    }
+    return DesktopNotifications::Texts{localization->Get(titleKey), localization->Get(key)};
+}
+
+}  // namespace
 
 DesktopNotificationService::DesktopNotificationService(const QString& channelId, const QString& channelName,
-                                                       const QString& channelDescription)
-    : isSupported_(DesktopNotifications::AreAllowed()) {
+                                                       const QString& channelDescription) {
+    // Set before what an earlier run left is picked up.
+    DesktopNotifications::UseTexts(TextsOf);
+    isSupported_ = DesktopNotifications::AreAllowed();
     if (!isSupported_) return;
     channel_ = {.id = channelId, .name = channelName, .description = channelDescription, .importance = 3};
     notificationId_ = channelId;
@@ -21,12 +38,14 @@ void DesktopNotificationService::SetLocalNotification(const QString& id, const Q
                                                       int /*notificationStyle*/) {
     if (!isSupported_) return;
     if (Preferences::GetInt(id, -1) != -1) CancelLocalNotification(id);
-    const int number = DesktopNotifications::Schedule({.channelId = notificationId_,
-                                                       .title = title,
-                                                       .text = description,
-                                                       .smallIcon = smallIcon,
-                                                       .largeIcon = largeIcon,
-                                                       .fireTime = fireTime});
+    const int number = DesktopNotifications::Schedule(
+        {.channelId = notificationId_,
+         .title = title,
+         .text = description,
+         .smallIcon = smallIcon,
+         .largeIcon = largeIcon,
+         .fireTime = fireTime,
+         .textKey = TextsOf(id) == DesktopNotifications::Texts{title, description} ? id : QString()});
     Preferences::SetInt(id, number);
 }
 

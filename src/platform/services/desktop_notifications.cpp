@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cstring>
@@ -54,7 +55,8 @@ struct Prepared {
     QString iconFile;
     QString imageFile;
     int urgency = 1;
-    QString timer;
+    // Whether the session's timer shows it: asked for while systemd-run has not answered yet.
+    enum class Timer { None, Asked, Running } timer = Timer::None;
 };
 
 std::map<QString, NotificationChannel> channels;
@@ -68,15 +70,28 @@ QList<QStringList> startedPrograms;
 std::optional<QString> busAddress;
 std::set<QString> drawnIcons;
 bool hasBegun = false;
+int programsExitCode = 0;
+std::function<std::optional<Texts>(const QString&)> textsOf;
+// The programs whose answer has not come yet, and, under the harness, the answers on their way.
+std::set<QProcess*> running;
+std::vector<std::function<void()>> answersOnTheWay;
+
+bool IsOn(const QString& setting) {
+    const QString value = setting.trimmed().toLower();
+    return value != "false" && value != "no" && value != "off" && value != "0";
+}
 
 bool SettingAllows() {
-    const QString value = Settings::Text("notifications/enabled").trimmed().toLower();
-    return value != "false" && value != "no" && value != "off" && value != "0";
+    return IsOn(Settings::Text("notifications/enabled"));
+}
+
+QString IconFolder() {
+    return QDir::cleanPath(Application::CacheFolder() + kIconFolder);
 }
 
 QString IconFile(const QString& address) {
     if (address.isEmpty()) return {};
-    const QString path = Application::CacheFolder() + kIconFolder + QString(address).replace('/', '_') + ".png";
+    const QString path = IconFolder() + '/' + QString(address).replace('/', '_') + ".png";
     if (drawnIcons.contains(address)) return path;
     try {
         QDir().mkpath(QFileInfo(path).path());
@@ -116,13 +131,22 @@ QJsonObject ToJson(const Prepared& prepared) {
             {"sender", prepared.sender},
             {"title", notification.title},
             {"text", notification.text},
+            {"text_key", notification.textKey},
             {"small_icon", notification.smallIcon},
             {"large_icon", notification.largeIcon},
             {"icon_file", prepared.iconFile},
             {"image_file", prepared.imageFile},
             {"urgency", prepared.urgency},
             {"due", notification.fireTime.toUTC().toString(Qt::ISODateWithMs)},
-            {"timer", prepared.timer}};
+            {"has_timer", prepared.timer == Prepared::Timer::Running}};
+}
+
+// Only the pictures that the game drew itself, in its own folder.
+QString OwnPicture(const QString& file) {
+    const QFileInfo info(file);
+    const bool isOurs = info.isAbsolute() && QDir::cleanPath(file) == file && info.absolutePath() == IconFolder() &&
+                        info.suffix() == "png";
+    return isOurs ? file : QString();
 }
 
 std::optional<Prepared> FromJson(const QJsonObject& json) {
@@ -133,13 +157,18 @@ std::optional<Prepared> FromJson(const QJsonObject& json) {
                          .text = json["text"].toString(),
                          .smallIcon = json["small_icon"].toString(),
                          .largeIcon = json["large_icon"].toString(),
-                         .fireTime = QDateTime::fromString(json["due"].toString(), Qt::ISODateWithMs).toLocalTime()},
+                         .fireTime = QDateTime::fromString(json["due"].toString(), Qt::ISODateWithMs).toLocalTime(),
+                         .textKey = json["text_key"].toString()},
         .sender = json["sender"].toString(),
-        .iconFile = json["icon_file"].toString(),
-        .imageFile = json["image_file"].toString(),
-        .urgency = json["urgency"].toInt(1),
-        .timer = json["timer"].toString()};
-    if (prepared.id < 1 || !prepared.notification.fireTime.isValid()) return std::nullopt;
+        .iconFile = OwnPicture(json["icon_file"].toString()),
+        .imageFile = OwnPicture(json["image_file"].toString()),
+        // Low, normal or critical.
+        .urgency = std::clamp(json["urgency"].toInt(1), 0, 2),
+        .timer = json["has_timer"].toBool() ? Prepared::Timer::Running : Prepared::Timer::None};
+    // One without a text of the game's is none of the game's reminders.
+    if (prepared.id < 1 || !prepared.notification.fireTime.isValid() || prepared.notification.textKey.isEmpty()) {
+        return std::nullopt;
+    }
     return prepared;
 }
 
@@ -242,12 +271,50 @@ void Show(const Prepared& prepared) {
     if (isSent) shown[id] = 0;
 }
 
-void StartProgram(const QStringList& arguments) {
+void SettleFakes() {
+    for (const auto& answer : std::exchange(answersOnTheWay, {})) answer();
+}
+
+// Waits for the programs' answers: at quit, when no later frame will hear them.
+void Settle() {
+    SettleFakes();
+    for (QProcess* process : std::set(running)) process->waitForFinished(3000);
+}
+
+// Runs the program without waiting for it; `finished` learns whether it did what it was asked, on a later frame.
+void StartProgram(const QStringList& arguments, std::function<void(bool)> finished = {}) {
     startedPrograms << arguments;
-    if (Device::IsIsolated()) return;
-    if (!QProcess::startDetached(arguments.first(), arguments.mid(1))) {
-        Log::Warning("The session's timer cannot be reached: " + arguments.first() + " does not start");
+    if (Device::IsIsolated()) {
+        const bool isDone = programsExitCode == 0;
+        if (!finished) return;
+        answersOnTheWay.push_back([finished, isDone] { finished(isDone); });
+        FrameLoop::Post(Phase::Update, SettleFakes);
+        return;
     }
+    auto* process = new QProcess;
+    running.insert(process);
+    // Held until the one answer, whichever signal brings it.
+    auto inFlight = std::make_shared<std::unique_ptr<PendingIo>>(std::make_unique<PendingIo>());
+    const QString program = arguments.first();
+    const auto end = [process, inFlight, program, finished](bool isDone, const QString& why) {
+        if (!*inFlight) return;
+        inFlight->reset();
+        PendingIo::Moved();
+        running.erase(process);
+        process->deleteLater();
+        if (!isDone) Log::Warning("The session's timer cannot be reached: " + program + " " + why);
+        if (finished) finished(isDone);
+    };
+    QObject::connect(process, &QProcess::finished, process, [process, end](int exitCode, QProcess::ExitStatus status) {
+        const bool isDone = status == QProcess::NormalExit && exitCode == 0;
+        end(isDone, "ends with " + QString::number(exitCode) + ": " +
+                        QString::fromLocal8Bit(process->readAllStandardError()).trimmed());
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [end](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) end(false, "does not start");
+    });
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start(program, arguments.mid(1));
 }
 
 QString ProgramPath(const QString& name) {
@@ -271,18 +338,33 @@ QString Literally(QString argument) {
     return argument.replace("$", "$$");
 }
 
+Prepared* HandedOff(int id) {
+    const auto found = std::ranges::find(handedOff, id, &Prepared::id);
+    return found == handedOff.end() ? nullptr : &*found;
+}
+
+// The reminder is the timer's only once systemd-run has made the timer; until then, and when it cannot, the file
+// keeps it for the game to show.
 void StartTimer(Prepared& prepared) {
     const QDateTime earliest = Time::UtcNow().addSecs(kTimerLeadSeconds);
     const QDateTime at = std::max(prepared.notification.fireTime.toUTC(), earliest);
-    prepared.timer = TimerName(prepared.id);
-    StartProgram({ProgramPath("systemd-run"), "--user", "--quiet", "--collect", "--unit=" + prepared.timer,
-                  "--on-calendar=" + at.toString("yyyy-MM-dd HH:mm:ss") + " UTC", "--timer-property=AccuracySec=1s",
-                  "--", Literally(QCoreApplication::applicationFilePath()), kShowOption, Literally(KeptFile()),
-                  QString::number(prepared.id)});
+    prepared.timer = Prepared::Timer::Asked;
+    const int id = prepared.id;
+    StartProgram(
+        {ProgramPath("systemd-run"), "--user", "--quiet", "--collect", "--unit=" + TimerName(id),
+         "--on-calendar=" + at.toString("yyyy-MM-dd HH:mm:ss") + " UTC", "--timer-property=AccuracySec=1s", "--",
+         Literally(QCoreApplication::applicationFilePath()), kShowOption, Literally(KeptFile()), QString::number(id)},
+        [id](bool isMade) {
+            Prepared* prepared = HandedOff(id);
+            if (!prepared || prepared->timer != Prepared::Timer::Asked) return;
+            prepared->timer = isMade ? Prepared::Timer::Running : Prepared::Timer::None;
+            WriteKept();
+        });
 }
 
+// By the name that the reminder's number gives, never one read from the file.
 void StopTimer(const Prepared& prepared) {
-    StartProgram({ProgramPath("systemctl"), "--user", "--quiet", "stop", prepared.timer + ".timer"});
+    StartProgram({ProgramPath("systemctl"), "--user", "--quiet", "stop", "--", TimerName(prepared.id) + ".timer"});
 }
 
 bool IsDue(const Prepared& prepared, const QDateTime& now) {
@@ -294,7 +376,9 @@ bool IsDue(const Prepared& prepared, const QDateTime& now) {
 void ShowDue() {
     const QDateTime now = Time::UtcNow();
     if (isHandedOff) {
-        const auto due = [&](const Prepared& prepared) { return prepared.timer.isEmpty() && IsDue(prepared, now); };
+        const auto due = [&](const Prepared& prepared) {
+            return prepared.timer == Prepared::Timer::None && IsDue(prepared, now);
+        };
         if (std::ranges::none_of(handedOff, due)) return;
         for (const Prepared& prepared : handedOff) {
             if (due(prepared)) Show(prepared);
@@ -318,13 +402,24 @@ void PickUpEarlierRun() {
     const std::vector<Prepared> kept = ReadKept(KeptFile());
     QFile::remove(KeptFile());
     const QDateTime now = Time::UtcNow();
-    for (const Prepared& prepared : kept) {
+    for (Prepared prepared : kept) {
         const bool isAhead = !IsDue(prepared, now);
-        if (!prepared.timer.isEmpty() && isAhead) StopTimer(prepared);
+        if (prepared.timer != Prepared::Timer::None && isAhead) StopTimer(prepared);
         if (!SettingAllows()) continue;
+        const auto texts =
+            textsOf && !prepared.notification.textKey.isEmpty() ? textsOf(prepared.notification.textKey) : std::nullopt;
+        if (!texts) {
+            Log::Warning("A notification kept for later is dropped: it shows none of the game's texts");
+            continue;
+        }
+        prepared.notification.title = texts->title;
+        prepared.notification.text = texts->text;
         if (isAhead) {
+            // Its timer was stopped: it waits here, as any other.
+            prepared.timer = Prepared::Timer::None;
             scheduled.push_back(prepared);
-        } else if (prepared.timer.isEmpty() && prepared.notification.fireTime.secsTo(now) < kRelevantSeconds) {
+        } else if (prepared.timer == Prepared::Timer::None &&
+                   prepared.notification.fireTime.secsTo(now) < kRelevantSeconds) {
             Show(prepared);
         }
     }
@@ -337,6 +432,7 @@ void Begin() {
     FrameLoop::EveryFrame(Phase::Update, Owner::Forever(), ShowDue);
     Application::OnQuit.Subscribe(Owner::Forever(), [] {
         if (!isHandedOff) HandOff();
+        Settle();
     });
 }
 
@@ -345,6 +441,10 @@ void Begin() {
 bool AreAllowed() {
     Begin();
     return SettingAllows();
+}
+
+void UseTexts(std::function<std::optional<Texts>(const QString& key)> lookUp) {
+    textsOf = std::move(lookUp);
 }
 
 void RegisterChannel(const NotificationChannel& channel) {
@@ -400,7 +500,7 @@ void TakeBack() {
     // Those whose time came while the player was away were the desktop's to show.
     std::erase_if(scheduled, [&](const Prepared& prepared) { return IsDue(prepared, now); });
     for (const Prepared& prepared : std::exchange(handedOff, {})) {
-        if (!prepared.timer.isEmpty() && !IsDue(prepared, now)) StopTimer(prepared);
+        if (prepared.timer != Prepared::Timer::None && !IsDue(prepared, now)) StopTimer(prepared);
     }
     WriteKept();
 }
@@ -423,6 +523,10 @@ void UseBus(const QString& address) {
     busAddress = address;
 }
 
+void AnswerProgramsWith(int exitCode) {
+    programsExitCode = exitCode;
+}
+
 QString KeptFile() {
     return Application::DataFolder() + "/notifications.json";
 }
@@ -431,7 +535,14 @@ std::optional<int> ShowReminderIfAsked(int argc, char** argv) {
     if (argc != 4 || std::strcmp(argv[1], kShowOption) != 0) return std::nullopt;
     const QCoreApplication application(argc, argv);
     const int id = QString(argv[3]).toInt();
-    const std::vector<Prepared> kept = ReadKept(QString::fromLocal8Bit(argv[2]));
+    const QString file = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    // The reminder belongs to the data folder that the file lies in: its settings, and its pictures.
+    const QString folder = QFileInfo(file).absolutePath();
+    if (folder != Application::DataFolder()) Application::OverrideDataFolder(folder);
+    const QSettings settings(folder + "/settings.ini", QSettings::IniFormat);
+    // Turned off since the timer was made.
+    if (!IsOn(settings.value("notifications/enabled", "true").toStringList().join(','))) return 0;
+    const std::vector<Prepared> kept = ReadKept(file);
     const auto reminder = std::ranges::find(kept, id, &Prepared::id);
     // Taken back since: the player has returned.
     if (reminder == kept.end()) return 0;

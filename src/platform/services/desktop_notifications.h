@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct DesktopNotification {
     QString largeIcon;
     // On the local clock.
     QDateTime fireTime;
+    // The key of the game's own text that it shows, by which a later run looks the texts up again; empty for any other
+    // text.
+    QString textKey;
     bool operator==(const DesktopNotification&) const = default;
 };
 
@@ -40,6 +44,15 @@ namespace DesktopNotifications {
 
 // The player's setting; without it nothing is scheduled, and what an earlier run left waiting is withdrawn.
 bool AreAllowed();
+
+// The game's title and text under a key, or nothing. What an earlier run left is shown or scheduled again only with
+// its texts looked up anew through this, so that nothing but the game's own texts comes back from the file.
+struct Texts {
+    QString title;
+    QString text;
+    bool operator==(const Texts&) const = default;
+};
+void UseTexts(std::function<std::optional<Texts>(const QString& key)> lookUp);
 
 // Registering a channel again replaces it.
 void RegisterChannel(const NotificationChannel& channel);
@@ -69,6 +82,8 @@ std::vector<Waiting> Scheduled();
 // they are only recorded, and nothing is sent to a bus that the test has not given.
 const QList<QStringList>& StartedPrograms();
 void UseBus(const QString& address);
+// The exit code that the recorded programs answer with, on a later frame; 0 unless a test says otherwise.
+void AnswerProgramsWith(int exitCode);
 
 // Where the file is, and the timer's mode of the game's own executable: given "--show-reminder FILE NUMBER", it shows
 // that notification of the file, if it is still there, and gives the exit code.
