@@ -88,13 +88,27 @@ Task<> LocalNotificationService::UntilChecked() {
     co_await Until([this] { return walksUnderWay_ == 0; });
 }
 
-// A world or a preference that matches ends the walk: the rules after it are neither scheduled nor taken on.
+Task<std::vector<bool>> LocalNotificationService::SeenTutorials(Ref<const LocalNotificationsConfig> config) {
+    std::vector<bool> seen;
+    for (const NotificationEntry& entry : config->NotificationEntries) {
+        seen.push_back(entry.Type == LocalNotificationType::TutorialBased &&
+                       co_await Get<ITutorialService>()->HasSeen(std::vector{entry.TutorialKey}));
+    }
+    co_return seen;
+}
+
 Task<> LocalNotificationService::WalkTheRules() {
     ++walksUnderWay_;
     const auto done = qScopeGuard([this] { --walksUnderWay_; });
     const Ref<const LocalNotificationsConfig> config = config_;
+    Walk(*config, co_await SeenTutorials(config));
+}
+
+// A world or a preference that matches ends the walk: the rules after it are neither scheduled nor taken on.
+void LocalNotificationService::Walk(const LocalNotificationsConfig& config, const std::vector<bool>& seen) {
     const int world = Get<IProgressionManager>()->GetRunProgression(CombatModeType::Standard).CurrentRunWorld;
-    for (const NotificationEntry& entry : config->NotificationEntries) {
+    for (std::size_t index = 0; index < config.NotificationEntries.size(); ++index) {
+        const NotificationEntry& entry = config.NotificationEntries[index];
         if (std::ranges::find(activeNotificationId_, entry.Key) == activeNotificationId_.end()) {
             activeNotificationId_.push_back(entry.Key);
         }
@@ -104,22 +118,21 @@ Task<> LocalNotificationService::WalkTheRules() {
                 bool isNumber = false;
                 const int entryWorld = entry.Value.toInt(&isNumber);
                 if (!isNumber) {
-                    co_return LogError(kLogTag, QString("The reminder %1 names no world but \"%2\"; the rules after "
-                                                        "it are left out")
-                                                    .arg(entry.Key, entry.Value));
+                    return LogError(kLogTag, QString("The reminder %1 names no world but \"%2\"; the rules after "
+                                                     "it are left out")
+                                                 .arg(entry.Key, entry.Value));
                 }
-                if (world == entryWorld) co_return schedule();
+                if (world == entryWorld) return schedule();
                 break;
             }
             case LocalNotificationType::TimeBased:
                 schedule();
                 break;
             case LocalNotificationType::PrefsBased:
-                if (Preferences::GetInt(entry.Value, 0) == 0) co_return schedule();
+                if (Preferences::GetInt(entry.Value, 0) == 0) return schedule();
                 break;
             case LocalNotificationType::TutorialBased:
-                if (co_await Get<ITutorialService>()->HasSeen(std::vector{entry.TutorialKey}) == entry.TriggerWhenSeen)
-                    schedule();
+                if (seen[index] == entry.TriggerWhenSeen) schedule();
                 break;
         }
     }
@@ -131,15 +144,24 @@ Task<> LocalNotificationService::WalkTheRules() {
 Routine LocalNotificationService::HandleNotificationsUpdate(std::weak_ptr<LocalNotificationService> service) {
     const int frequency = service.expired() ? 0 : service.lock()->updateNotificationFrequency_;
     if (frequency <= 0) co_return LogError(kLogTag, "Update Frenquency cannot be less or equal 0");
-    const auto refresh = [&service] {
+    const auto mayGoOn = [&service] {
         const Ref<LocalNotificationService> running = service.lock();
-        if (!running || !running->canUpdate_ || Application::IsQuitRequested()) return false;
-        if (NotificationService::IsHandedOff()) return true;
-        running->CancelAllNotifications();
-        running->CheckForNotifications();
-        return true;
+        return running && running->canUpdate_ && !Application::IsQuitRequested();
     };
-    while (refresh()) co_await RealSeconds(frequency / 1000.0);
+    while (mayGoOn()) {
+        if (!NotificationService::IsHandedOff()) {
+            // The tutorials are read first; the withdrawal and the walk then follow in one go, so that a quit in
+            // between hands over the whole schedule or the last one.
+            const std::vector<bool> seen = co_await SeenTutorials(service.lock()->config_);
+            if (!mayGoOn()) co_return;
+            if (!NotificationService::IsHandedOff()) {
+                const Ref<LocalNotificationService> running = service.lock();
+                running->CancelAllNotifications();
+                running->Walk(*running->config_, seen);
+            }
+        }
+        co_await RealSeconds(frequency / 1000.0);
+    }
 }
 
 }  // namespace vellmoor

@@ -33,6 +33,10 @@ public:
 private:
     Task<> Setup();
     Task<> WalkTheRules();
+    // Whether each rule's tutorial has been seen (false for the rules of other kinds): read before a walk, so that
+    // the walk itself, and a refresh's withdrawal before it, take no wait in which the game could quit.
+    static Task<std::vector<bool>> SeenTutorials(Ref<const LocalNotificationsConfig> config);
+    void Walk(const LocalNotificationsConfig& config, const std::vector<bool>& seen);
     static Routine HandleNotificationsUpdate(std::weak_ptr<LocalNotificationService> service);
 
     bool isSetup_ = false;
