@@ -94,7 +94,8 @@ TEST_F(WebPage, APageOfAnAllowedHostLoadsAndEitherWayOfClosingRunsTheBookkeeping
         SCOPED_TRACE(way == CloseBy::Button ? "button" : "back key");
         const int loaded = LoadedLines();
         const int popsBefore = pops;
-        TestPageController& controller = Open(server.Url("/page.html"));
+        // The page writes its address, with the player's id in it, to its console.
+        TestPageController& controller = Open(server.Url("/page.html?player=p-4711"));
         RunUntil([&] { return LoadedLines() == loaded + 1; }, "the page to load");
         EXPECT_TRUE(Wrapper(controller).Page()->Item().isVisible());
         EXPECT_TRUE(WebView::HasEngineStarted());
@@ -107,7 +108,8 @@ TEST_F(WebPage, APageOfAnAllowedHostLoadsAndEitherWayOfClosingRunsTheBookkeeping
         ExpectIdle();
         EXPECT_EQ(controller.closes, 1);
     }
-    EXPECT_EQ(server.Requests().filter(".html"), QStringList({"/page.html", "/page.html"}));
+    EXPECT_EQ(server.Requests().filter("/page.html").size(), 2);
+    EXPECT_THAT(Logged("p-4711"), testing::IsEmpty());
     // The engine's sandbox stays on unless the system cannot give it one, as for root, and the log says so once.
     const QStringList sandboxOff = Logged("the web engine's sandbox is off");
     if (geteuid() == 0) {

@@ -51,7 +51,7 @@ constexpr char kPage[] = R"(<!DOCTYPE html>
   article { padding: 6px 22px 18px; border-bottom: 2px solid #b8935a; }
   h2 { font-size: 20px; margin: 14px 0 4px; } p { margin: 6px 0; } small { color: #857d92; }
 </style></head>
-<body><header>News from Vellmoor</header>
+<body><script>console.warn("Reading " + location.href)</script><header>News from Vellmoor</header>
 <article><h2>The witch's new grimoire</h2><small>March 4</small>
 <p>Twelve new spells wait in the witch's deck, among them the hex that burns a little more each turn.</p></article>
 <article><h2>A fairer map</h2><small>February 20</small>

@@ -1,5 +1,7 @@
 #include "platform/services/web_view.h"
 
+#include <cstring>
+
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +102,9 @@ bool IsEngineNotice(const QString& message) {
 QtMessageHandler gameMessageHandler = nullptr;
 
 void OnEngineMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // What a page writes to its console, and the engine's own warnings about it, quote the page's address, query and
+    // all, which may carry the player's id: that stays out of the game's log.
+    if (context.category && std::strcmp(context.category, "js") == 0) return;
     if (type != QtFatalMsg && IsEngineNotice(message)) type = QtInfoMsg;
     if (gameMessageHandler) gameMessageHandler(type, context, message);
 }
