@@ -20,6 +20,7 @@ public:
     QString url;
     int closes = 0;
     bool failsOnClose = false;
+    bool hangsOnClose = false;
 
 protected:
     QString LoggerTag() const override { return "Pages"; }
@@ -27,7 +28,8 @@ protected:
     Task<> OnClose() override {
         ++closes;
         if (failsOnClose) throw Error("The page's record could not be read");
-        co_return;
+        // As a save that does not answer.
+        if (hangsOnClose) co_await RealSeconds(600);
     }
 };
 
@@ -246,6 +248,22 @@ TEST_F(WebPage, AFailingBookkeepingIsLoggedAndThePopupStillGoesOnce) {
     }
     ExpectError("The page's record could not be read");
     EXPECT_THAT(Logged("The page's record could not be read"), testing::SizeIs(2));
+}
+
+// Bookkeeping that never ends holds the popup only so long: by then the back key and the close button are gone.
+TEST_F(WebPage, BookkeepingThatHangsLetsThePopupGoAfterTenSeconds) {
+    AllowServer();
+    const int popsBefore = pops;
+    TestPageController& controller =
+        Open(server.Url("/page.html"), [](TestPageController& page) { page.hangsOnClose = true; });
+    const auto counted = controller.KeepAlive();
+    Tap("webViewCloseButton");
+    Advance(9);
+    EXPECT_EQ(pops, popsBefore);
+    RunUntil([&] { return pops == popsBefore + 1; }, "the popup to go");
+    EXPECT_EQ(controller.closes, 1);
+    ExpectError("The page's bookkeeping did not end in time");
+    ExpectIdle();
 }
 
 TEST_F(WebPage, AControllerDisabledAndEnabledAgainListensToEachEventOnceAndItsPageHidesMeanwhile) {

@@ -2,17 +2,28 @@
 
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
+#include "platform/async/time.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
 namespace {
 
-// The feature's bookkeeping may fail; the player leaves the page all the same, and the popup goes once.
+// The longest that the feature's bookkeeping holds the popup: the back-key action and the close button are gone by
+// then, so a save that does not answer must not keep the player on the page.
+constexpr double kMostSecondsOfBookkeeping = 10;
+
+// The feature's bookkeeping may fail or hang; the player leaves the page all the same, and the popup goes once.
 Task<> FinishClosing(Task<> onClose, QString tag, [[maybe_unused]] Ref<const void> keptAlive, QQuickItem* popup) {
-    try {
-        co_await std::move(onClose);
-    } catch (...) {
-        LogException(tag);
+    const double end = Time::RealNow() + kMostSecondsOfBookkeeping;
+    co_await Until([&] { return onClose.IsCompleted() || Time::RealNow() >= end; });
+    if (!onClose.IsCompleted()) {
+        LogError(tag, "The page's bookkeeping did not end in time; the page closes without waiting for it");
+    } else {
+        try {
+            co_await std::move(onClose);
+        } catch (...) {
+            LogException(tag);
+        }
     }
     co_await Get<IScreenFlowController>()->PopPopup(popup);
 }
