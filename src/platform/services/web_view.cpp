@@ -368,6 +368,13 @@ void WebView::LoadUrl(const QString& address) {
     state_->loading.emplace();
     state_->page->setProperty("url", url);
     state_->Watch();
+    // Without the engine's view to ask before each navigation, nothing would hold the page to its hosts: none opens.
+    if (!state_->isWatched) {
+        Log::Warning("Web pages: the engine's view cannot be watched, so no page opens");
+        state_->isRefused = true;
+        QMetaObject::invokeMethod(state_->page, "stop");
+        state_->Fail("The page cannot be held to its hosts");
+    }
 }
 
 const QQuickItem& WebView::Item() const {
