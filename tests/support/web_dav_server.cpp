@@ -1,15 +1,11 @@
 #include "support/web_dav_server.h"
 
-#include <sys/prctl.h>
-
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <csignal>
 
 #include "platform/system/error.h"
 #include "platform/system/files.h"
+#include "support/loopback_nginx.h"
 
 namespace vellmoor {
 namespace {
@@ -52,15 +48,10 @@ http {
 
 }  // namespace
 
-WebDavServer::WebDavServer() {
-    QTcpServer freePort;
-    freePort.listen(QHostAddress::LocalHost);
-    port_ = freePort.serverPort();
-    freePort.close();
+WebDavServer::WebDavServer() : port_(FreeLoopbackPort()) {
     QDir().mkpath(Root());
     QDir().mkpath(FaultsFolder());
     WriteWholeFile(folder_.filePath("nginx.conf"), QString(kConfig).arg(port_).arg(FaultsFolder()).toUtf8());
-    nginx_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     Start();
 }
 
@@ -69,13 +60,7 @@ QString WebDavServer::Url() const {
 }
 
 void WebDavServer::Start() {
-    nginx_.start("/usr/sbin/nginx", {"-p", folder_.path(), "-c", "nginx.conf", "-e", "errors"});
-    for (const QDeadlineTimer deadline(10'000); !deadline.hasExpired(); QThread::msleep(10)) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, port_);
-        if (probe.waitForConnected()) return;
-    }
-    throw Error("nginx did not start: " + nginx_.errorString() + ' ' + nginx_.readAllStandardError());
+    StartNginx(nginx_, folder_.path(), QHostAddress::LocalHost, port_);
 }
 
 void WebDavServer::Stop() {

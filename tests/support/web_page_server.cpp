@@ -1,16 +1,9 @@
 #include "support/web_page_server.h"
 
-#include <sys/prctl.h>
-
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
-#include <csignal>
 
-#include "platform/system/error.h"
 #include "platform/system/files.h"
+#include "support/loopback_nginx.h"
 
 namespace vellmoor {
 namespace {
@@ -88,11 +81,7 @@ constexpr char kSurvey[] = R"(<!DOCTYPE html>
 
 }  // namespace
 
-WebPageServer::WebPageServer() {
-    QTcpServer freePort;
-    freePort.listen(QHostAddress::LocalHost);
-    port_ = freePort.serverPort();
-    freePort.close();
+WebPageServer::WebPageServer() : port_(FreeLoopbackPort()) {
     QDir().mkpath(folder_.filePath("pages"));
     WriteWholeFile(folder_.filePath("pages/page.html"), kPage);
     WriteWholeFile(folder_.filePath("pages/survey.html"), kSurvey);
@@ -105,14 +94,7 @@ WebPageServer::WebPageServer() {
                        .arg(away)
                        .toUtf8());
     WriteWholeFile(folder_.filePath("nginx.conf"), QString(kConfig).arg(port_).arg(kOtherHost).toUtf8());
-    nginx_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    nginx_.start("/usr/sbin/nginx", {"-p", folder_.path(), "-c", "nginx.conf", "-e", "errors"});
-    for (const QDeadlineTimer deadline(10'000); !deadline.hasExpired(); QThread::msleep(10)) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress(kOtherHost), port_);
-        if (probe.waitForConnected()) return;
-    }
-    throw Error("nginx did not start: " + nginx_.errorString() + ' ' + nginx_.readAllStandardError());
+    StartNginx(nginx_, folder_.path(), QHostAddress(kOtherHost), port_);
 }
 
 WebPageServer::~WebPageServer() {
