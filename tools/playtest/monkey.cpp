@@ -78,7 +78,8 @@ public:
                 RatingPopupGraphics::Open();
                 break;
             case 1:
-                ReportAProblemPopupGraphics::Open(dice_.bounded(2) ? "review -1" : "review 0");
+                ReportAProblemPopupGraphics::Open(dice_.bounded(2) ? RatingPopupGraphics::reportAProblemBadRating
+                                                                   : RatingPopupGraphics::reportAProblemNeutralRating);
                 break;
             case 2:
                 Get<IStoreRatingService>()->RequestNativeReview();

@@ -35,7 +35,7 @@ Task<bool> InboxService::ShouldNotify() {
 bool InboxService::ShouldShow() {
     if (!remoteConfig_ || !GameConstants::System::IsInternetReachable()) return false;
     const QUrl page(remoteConfig_->InboxURL, QUrl::StrictMode);
-    if (!page.isValid() || page.isRelative() || !WebPages::IsAllowedOn(page, "hosts/inbox")) {
+    if (!WebPages::IsAllowedOn(page, "hosts/inbox")) {
         LogInfo(LoggerTags::Inbox, "URI Invalid " + remoteConfig_->InboxURL);
         return false;
     }

@@ -82,7 +82,7 @@ bool SurveyService::IsUrlValid() {
         return false;
     }
     const QUrl page(url, QUrl::StrictMode);
-    if (page.isValid() && !page.isRelative() && WebPages::IsAllowedOn(page, "hosts/survey")) return true;
+    if (WebPages::IsAllowedOn(page, "hosts/survey")) return true;
     Verbose("URI Invalid " + url);
     return false;
 }

@@ -14,21 +14,14 @@ int WebViewWrapper::TopMargin(qreal headerHeight, qreal verticalScale) {
 
 void WebViewWrapper::OnCreate() {
     closeButton->OnClick.Subscribe(this, &WebViewWrapper::OnCloseButtonClicked);
-    // Each event is raised only while someone listens: the page's answers may come after its controller has gone.
     webViewObject_ = WebView::Create(*this, {
                                                 .onError =
                                                     [this](const QString& message) {
                                                         ShowStatus("webview.failed", false);
-                                                        if (OnUrlError.HasSubscribers()) OnUrlError(message);
+                                                        OnUrlError(message);
                                                     },
-                                                .onStarted =
-                                                    [this](const QString& url) {
-                                                        if (OnUrlStarted.HasSubscribers()) OnUrlStarted(url);
-                                                    },
-                                                .onLoaded =
-                                                    [this](const QString& url) {
-                                                        if (OnUrlLoaded.HasSubscribers()) OnUrlLoaded(url);
-                                                    },
+                                                .onStarted = [this](const QString& url) { OnUrlStarted(url); },
+                                                .onLoaded = [this](const QString& url) { OnUrlLoaded(url); },
                                             });
     ShowStatus("webview.loading", true);
 }
@@ -54,7 +47,7 @@ void WebViewWrapper::ShowStatus(const QString& key, bool isPageShown) {
 }
 
 void WebViewWrapper::OnCloseButtonClicked() {
-    if (OnWebViewClosed.HasSubscribers()) OnWebViewClosed();
+    OnWebViewClosed();
     webViewObject_.reset();
     Destroy(this);
 }
