@@ -26,14 +26,11 @@ void OnFocusChanged(bool hasFocus) {
         HandOffs().StopAll();
         return NotificationService::TakeBack();
     }
-    const auto service = GameServices::GetService<ILocalNotificationService>();
+    const auto service =
+        std::dynamic_pointer_cast<LocalNotificationService>(GameServices::GetService<ILocalNotificationService>());
     if (!service || !service->IsSetup()) return;
     service->CheckForNotifications();
-    if (const auto local = std::dynamic_pointer_cast<LocalNotificationService>(service)) {
-        HandOffs().Start(HandOffOnceChecked(local));
-    } else {
-        NotificationService::HandOff();
-    }
+    HandOffs().Start(HandOffOnceChecked(service));
 }
 
 }  // namespace
