@@ -90,6 +90,10 @@ function(vellmoor_folder)
   # The features come before the start-up order, which links them all.
   list(SORT lists)
   list(FILTER lists EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/app/CMakeLists.txt$")
+  # The testers' tools are compiled into development builds alone.
+  if(NOT VELLMOOR_DEVELOPMENT)
+    list(FILTER lists EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/qa/CMakeLists.txt$")
+  endif()
   if(path STREQUAL "" AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/app/CMakeLists.txt)
     list(APPEND lists ${CMAKE_CURRENT_SOURCE_DIR}/app/CMakeLists.txt)
   endif()
