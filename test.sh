@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the tests. Needs no display and no sound card.
-#   --sanitize      with AddressSanitizer and UBSan
+#   --sanitize      with AddressSanitizer and UBSan, in a development build
 #   --development   the development build, with the testers' tools and their tests
 # Further arguments go to CTest: ./test.sh -R Battle
 set -euo pipefail
