@@ -7,13 +7,14 @@ EpochManipulatorGraphics {
         property alias key: unit.key
 
         width: (parent.width - 2 * Theme.gap) / 3
-        height: 74
+        height: 72
         add: add
         subtract: subtract
 
-        Caption { id: unit; width: parent.width; height: 22; size: 16; color: Theme.muted; wrap: false }
-        IconButton { id: subtract; y: 26; size: 44; icon: "minus" }
-        IconButton { id: add; x: parent.width - width; y: 26; size: 44; icon: "plus" }
+        Plate { anchors.fill: parent; radius: 12; tone: Theme.panel }
+        Caption { id: unit; y: 4; width: parent.width; height: 20; size: 15; color: Theme.muted; wrap: false }
+        IconButton { id: subtract; x: 6; y: 25; size: 40; icon: "minus" }
+        IconButton { id: add; x: parent.width - width - 6; y: 25; size: 40; icon: "plus" }
     }
 
     width: 424

@@ -20,11 +20,11 @@ ProgressionTrackTestPanelGraphics {
         statBreakdownFullLabel: full
 
         Plate { anchors.fill: parent; radius: 12; tone: Theme.panel }
-        Caption { id: name; x: 14; y: 8; width: 120; height: 26; size: 18; color: Theme.gold; align: Qt.AlignLeft | Qt.AlignVCenter; wrap: false }
-        Body { x: 140; y: 8; width: 130; height: 26; size: 15; color: Theme.muted; align: Qt.AlignRight | Qt.AlignVCenter; wrap: false; key: "qa.panels.track.no_equipment" }
-        Caption { id: noEquip; objectName: "noEquipment"; x: 276; y: 8; width: 40; height: 26; size: 18; align: Qt.AlignLeft | Qt.AlignVCenter; wrap: false }
-        Body { x: 316; y: 8; width: 90; height: 26; size: 15; color: Theme.muted; align: Qt.AlignRight | Qt.AlignVCenter; wrap: false; key: "qa.panels.track.final" }
-        Caption { id: final_; objectName: "final"; x: parent.width - 50; y: 8; width: 40; height: 26; size: 18; align: Qt.AlignLeft | Qt.AlignVCenter; wrap: false }
+        Caption { id: name; x: 14; y: 8; width: 110; height: 26; size: 18; color: Theme.gold; align: Qt.AlignLeft | Qt.AlignVCenter; wrap: false }
+        Body { x: 130; y: 8; width: 150; height: 26; size: 15; color: Theme.muted; align: Qt.AlignRight | Qt.AlignVCenter; wrap: false; key: "qa.panels.track.no_equipment" }
+        Caption { id: noEquip; objectName: "noEquipment"; x: 286; y: 8; width: 44; height: 26; size: 18; align: Qt.AlignLeft | Qt.AlignVCenter; wrap: false }
+        Body { x: 330; y: 8; width: 70; height: 26; size: 15; color: Theme.muted; align: Qt.AlignRight | Qt.AlignVCenter; wrap: false; key: "qa.panels.track.final" }
+        Caption { id: final_; objectName: "final"; x: 406; y: 8; width: parent.width - 416; height: 26; size: 18; align: Qt.AlignLeft | Qt.AlignVCenter; wrap: false }
         Body { id: full; objectName: "breakdown"; x: 14; y: 40; width: parent.width - 28; size: 16; align: Qt.AlignLeft }
     }
 

@@ -12,8 +12,6 @@ namespace {
 [[maybe_unused]] const bool kTool =
     QaTools::DeclareTool({"qa.panels.clock.title", [] { ClockTestPanelGraphics::Open(); }, {}});
 
-constexpr auto kTypedPattern = "yyyy-MM-dd HH:mm";
-
 }  // namespace
 
 Task<> ClockTestPanelGraphics::Open() {
@@ -42,7 +40,7 @@ void ClockTestPanelGraphics::GoToTypedMoment() {
     const QString typed = dateField->property("text").toString().trimmed();
     const std::optional<qint64> moment = ParseMoment(typed);
     if (!moment) {
-        messageLabel->SetKey("qa.panels.clock.bad_moment", typed, kTypedPattern);
+        messageLabel->SetKey("qa.panels.clock.bad_moment", typed);
         return;
     }
     epochManipulatorGraphics->MoveTo(*moment);
