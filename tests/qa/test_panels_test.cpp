@@ -17,6 +17,8 @@
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
 #include "support/remote_values.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
 namespace {
@@ -190,6 +192,11 @@ TEST_F(QaPanels, APanelOpensByItsArchiveAsOftenAsAskedAndClosesWhole) {
     Step();
     EXPECT_EQ(FindAll<OfferBundlesTestPanelGraphics>().size(), 1);
     EXPECT_TRUE(IsDestroyed(row)) << "Its rows go with it";
+    OpenTool<OfferBundlesTestPanelGraphics>("qa.panels.bundles.title");
+    Back();
+    Step();
+    EXPECT_EQ(FindAll<OfferBundlesTestPanelGraphics>().size(), 1) << "The back key closes the panel on top";
+    EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::ExitGamePopup)) << "and only the panel";
 
     for (const auto& [archive, templateName] : std::vector<std::pair<QString, QString>>{
              {"qa/panel/missing", "OfferBundlesTestCanvas"},
