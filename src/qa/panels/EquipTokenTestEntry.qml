@@ -27,9 +27,9 @@ EquipTokenTestEntryGraphics {
     }
     Body { id: current; x: 14; y: 38; width: 190; height: 44; size: 16; align: Qt.AlignLeft | Qt.AlignVCenter }
     Body { id: lifetime; x: 214; y: 38; width: parent.width - 228; height: 44; size: 16; align: Qt.AlignLeft | Qt.AlignVCenter }
-    QuantityStepper { id: stepper; x: 10; y: 86 }
-    TextButton { id: update; objectName: "update"; x: 200; y: 88; width: 120; height: 52; key: "qa.panels.update"; tone: Theme.green }
-    TextButton { id: reset; objectName: "reset"; x: parent.width - width - 10; y: 88; width: parent.width - 340; height: 52; key: "qa.panels.reset"; tone: Theme.red }
+    QuantityStepper { id: stepper; x: 8; y: 86; width: 224 }
+    TextButton { id: update; objectName: "update"; x: 238; y: 88; width: 100; height: 52; key: "qa.panels.update"; tone: Theme.green }
+    TextButton { id: reset; objectName: "reset"; x: parent.width - width - 10; y: 88; width: parent.width - 352; height: 52; key: "qa.panels.reset"; tone: Theme.red }
     Body {
         id: message
         objectName: "message"

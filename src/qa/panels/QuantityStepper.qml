@@ -12,6 +12,6 @@ AddSubtractButtons {
     subtract: subtract
 
     IconButton { id: subtract; anchors.verticalCenter: parent.verticalCenter; size: 44; icon: "minus" }
-    NameField { id: field; objectName: "quantityField"; x: 50; width: parent.width - 100 }
+    NameField { id: field; objectName: "quantityField"; x: 48; width: parent.width - 96; input.font.pixelSize: 18 }
     IconButton { id: add; x: parent.width - width; anchors.verticalCenter: parent.verticalCenter; size: 44; icon: "plus" }
 }
