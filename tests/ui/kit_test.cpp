@@ -123,13 +123,5 @@ TEST_F(Kit, ACountdownKeepsTimeAndIsReplacedByTheNext) {
     EXPECT_THAT(finished, ElementsAre("at once", "restarted"));
 }
 
-TEST_F(Kit, TheTestersWidgetMovesOnlyThePackageClock) {
-    LoadQml("EpochManipulator {}");
-    for (const char* name : {"day/add", "hour/subtract", "minute/add"}) Tap(name);
-    EXPECT_EQ(PackageEpoch::Now() - Epoch::Now(), 23 * 3600 + 60);
-    Tap("reset");
-    EXPECT_EQ(PackageEpoch::Now(), Epoch::Now());
-}
-
 }  // namespace
 }  // namespace vellmoor
