@@ -96,7 +96,8 @@ TEST_F(QaEnemySpeechMockup, StepsThroughAWorldThreeEnemysLinesInSpanish) {
     EXPECT_TRUE(Find<SpeechBubbleGraphics>("SpeechBubble")->speechContainer->isVisible());
 }
 
-// A silent enemy is grey and says that it has nothing to say; another enemy takes the figure's place.
+// A silent enemy is grey and says that it has nothing to say; another enemy takes the figure's place and starts again
+// at its first line.
 TEST_F(QaEnemySpeechMockup, ASilentEnemyIsGreyAndAnotherEnemyReplacesTheFigure) {
     InstallDownloads();
     EnemySpeechMockupGraphics& screen = OpenScreen();
@@ -106,23 +107,31 @@ TEST_F(QaEnemySpeechMockup, ASilentEnemyIsGreyAndAnotherEnemyReplacesTheFigure) 
     Choose(*this, "worldFilter", 3);
     EXPECT_EQ(Entry(screen, "basket_cobra").Tint(), QColor::fromRgbF(0.5, 0.5, 0.5, 0.4));
     EXPECT_EQ(Entry(screen, "geode_wyrm").Tint(), QColor::fromRgbF(0, 1, 0, 1));
+    const auto figures = [&] {
+        Step();
+        QStringList sources;
+        for (QQuickItem* child : screen.animatedBody->childItems()) sources << qobject_cast<Figure*>(child)->Source();
+        return sources;
+    };
+
+    Tap("geode_wyrm");
+    Tap("nextButton");
+    EXPECT_EQ(Counter(), "Number: 2 | 3");
+    const QPointer<QQuickItem> wyrm = screen.CurrentFigure();
+    Tap("bottle_genie");
+    EXPECT_EQ(Counter(), "Number: 1 | 1");
+    EXPECT_EQ(Bubble(), "You wished for a beating? Granted!");
+    EXPECT_THAT(figures(), ElementsAre("enemy/animated-body/world-3/bottle_genie")) << "Never two figures at once";
+    EXPECT_TRUE(!wyrm || IsDestroyed(wyrm));
 
     Tap("basket_cobra");
     EXPECT_EQ(Bubble(), "Does Not Have Speech");
-    Tap("nextButton");
-    EXPECT_EQ(Bubble(), "Does Not Have Speech");
-    Step();
-    const QPointer<QQuickItem> cobra = screen.CurrentFigure();
-    ASSERT_TRUE(cobra);
-
-    Tap("geode_wyrm");
-    Step();
-    EXPECT_TRUE(!cobra || IsDestroyed(cobra));
-    ASSERT_EQ(screen.animatedBody->childItems().size(), 1) << "Never two figures at once";
-    EXPECT_EQ(qobject_cast<Figure*>(screen.animatedBody->childItems().front())->Source(),
-              "enemy/animated-body/world-3/geode_wyrm");
-    EXPECT_EQ(Counter(), "Number: 1 | 3");
-    EXPECT_EQ(Bubble(), "Mmh. Five more centuries...");
+    EXPECT_EQ(Counter(), "");
+    for (const char* step : {"nextButton", "previousButton"}) {
+        Tap(step);
+        EXPECT_EQ(Bubble(), "Does Not Have Speech");
+    }
+    EXPECT_THAT(figures(), ElementsAre("enemy/animated-body/world-3/basket_cobra"));
 }
 
 // Worlds 2 to 5 are downloads. Without a connection their enemies are left out, and the screen still takes touches and
