@@ -3,10 +3,24 @@
 #include <QJsonArray>
 
 #include "platform/async/time.h"
+#include "platform/scene/placement.h"
 #include "platform/scene/stage.h"
 #include "platform/system/diagnostics.h"
+#include "ui/popups/hide_by_condition.h"
 
 namespace vellmoor {
+namespace {
+
+// A testers' control of a development build, which no player has before them.
+bool IsTestersControl(const QQuickItem* item) {
+    for (const QQuickItem* up = item; up; up = ParentOf(up)) {
+        const auto* hider = qobject_cast<const HideByCondition*>(up);
+        if (hider && hider->byBuild && hider->buildToHide == HideByCondition::BuildTypes::Production) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void Monkey::Play(double seconds, const std::function<bool()>& isDone) {
     for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && !stall && !(isDone && isDone());
@@ -47,9 +61,11 @@ QPointF Monkey::AnyPoint() {
     return QPointF(x, dice_.bounded(Stage::kHeight));
 }
 
-// It never aims at the exit question's yes. A stray tap may hit it; the harness plays on after a quit request.
+// It never aims at the exit question's yes, nor at a testers' control. A stray tap may hit either; the harness plays
+// on after a quit request.
 QPointF Monkey::PointOnATappable() {
     std::vector<QQuickItem*> tappables = game_.Tappables();
+    std::erase_if(tappables, IsTestersControl);
     if (Diagnostics::Read("popups").toArray().contains("ExitGamePopup")) {
         std::erase(tappables, game_.Find("PopupExitGameGraphics/acceptButton"));
     }

@@ -13,6 +13,7 @@ CombatInitializer {
     stageLabel: stageLabel
     pauseMenuButton: pause
     helpMenuButton: help
+    cardsPopupButton: testersCards
     navigationDeckButton: navigation.deckButton
     leftEnemySlot: leftSlot
     centerEnemySlot: centerSlot
@@ -105,6 +106,12 @@ CombatInitializer {
             Title { id: stageLabel; anchors { fill: parent; leftMargin: 14; rightMargin: 14 } size: 20; wrap: false }
         }
         IconButton { id: help; x: 474; y: 14; icon: "help" }
+        HideByCondition {
+            byBuild: true
+            buildToHide: HideByCondition.Production
+
+            IconButton { id: testersCards; objectName: "testersCardsButton"; x: 474; y: 76; icon: "cards"; tone: Theme.grey }
+        }
         EmblemRow { id: emblemRow; x: 14; y: 70 }
     }
 

@@ -46,6 +46,8 @@ public:
     VIEW_REF(Label, stageLabel)
     VIEW_REF(Button, pauseMenuButton)
     VIEW_REF(Button, helpMenuButton)
+    // The testers' card popup; hidden in a release build, which has no such popup.
+    VIEW_REF(Button, cardsPopupButton)
     VIEW_REF(Button, navigationDeckButton)
 
     VIEW_REF(EnemySlotGraphics, leftEnemySlot)

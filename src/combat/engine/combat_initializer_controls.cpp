@@ -1,6 +1,7 @@
 #include "combat/engine/combat_initializer.h"
 #include "combat/engine/combat_scene_parts.h"
 #include "combat/pause/pause_graphics.h"
+#include "content/dlc/i_dlc_service.h"
 #include "content/localization/i_localization.h"
 #include "core/logging/i_logger.h"
 #include "heroes/deck_viewer/deck_viewer_graphics.h"
@@ -28,6 +29,14 @@ void CallForTutorial() {
     if (key != TutorialKey::None) tutorials->OpenTutorial(key, {}, true);
 }
 
+// The testers' card popup lists the witch's cards too, so it waits until they are on the device.
+Routine CallForQACardsPopup() {
+    const auto flow = Get<IScreenFlowController>();
+    if (!flow->HasScreen(Screens::CardsMockup)) co_return;
+    if (!co_await Get<IDLCService>()->IsCharacterContentAvailable(Character::Witch)) co_return;
+    co_await flow->PushPopup(Screens::CardsMockup);
+}
+
 }  // namespace
 
 void CombatInitializer::SetupButtons() {
@@ -37,6 +46,7 @@ void CombatInitializer::SetupButtons() {
         if (isPaused) Pause();
     });
     helpMenuButton->OnClick.Subscribe(this, CallForTutorial);
+    cardsPopupButton->OnClick.Subscribe(this, [this] { Start(CallForQACardsPopup()); });
     deckHolder->button->OnClick.Subscribe(this, [this] {
         OpenViewer(Task<CardList>::Completed(cardManager_->GetDrawPileCards()), "screen_drawpile_title",
                    "screen_drawpile_text");

@@ -8,6 +8,8 @@ DeckViewerGraphics {
     property int previews: 0
     // Keeps room for the action button.
     property bool selectable: previews > 0
+    // Room between the description and the grid, for controls of the popup's own.
+    property real headerHeight: 0
     property alias arrowIcon: arrow.name
     property alias leftHintKey: left.hintKey
     property alias rightHintKey: right.hintKey
@@ -46,7 +48,7 @@ DeckViewerGraphics {
             PreviewCard { id: right; visible: viewer.previews > 1 }
         }
         Well {
-            anchors { fill: parent; margins: -14; topMargin: previewRow.y + previewRow.height }
+            anchors { fill: parent; margins: -14; topMargin: previewRow.y + previewRow.height + viewer.headerHeight }
             anchors.bottomMargin: viewer.selectable ? 68 : -14
 
             ScrollArea {
