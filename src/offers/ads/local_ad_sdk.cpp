@@ -22,12 +22,12 @@ MediationState LocalAdSdk::DebugState() const {
     MediationState state{
         .network = "Local",
         .isInitialized = isInitialized_,
-        .switches = {{"Verbose log", onOff(VerboseLogging)},
-                     {"User consent", onOff(HasUserConsent)},
-                     {"Do not sell", onOff(DoNotSell)},
-                     {"Age restricted", onOff(IsAgeRestrictedUser)},
-                     {"No fill", onOff(Settings::Text("ads/no_fill") == "true")},
-                     {"Display failure", onOff(Settings::Text("ads/display_failure") == "true")}},
+        .switches = {{"verbose_log", onOff(VerboseLogging)},
+                     {"user_consent", onOff(HasUserConsent)},
+                     {"do_not_sell", onOff(DoNotSell)},
+                     {"age_restricted", onOff(IsAgeRestrictedUser)},
+                     {"no_fill", onOff(Settings::Text("ads/no_fill") == "true")},
+                     {"display_failure", onOff(Settings::Text("ads/display_failure") == "true")}},
     };
     for (const auto& [unitId, unit] : units_) {
         state.units.push_back({.unitId = unitId,
