@@ -33,7 +33,25 @@ void UnloadArchivesOf(const ScreenConfigRef& config) {
     for (const BundledSceneWeakReference& scene : config->Scenes) BundleResources::UnloadBundle(scene.BundleName);
 }
 
+std::vector<ScreenConfigRef>& Declared() {
+    static std::vector<ScreenConfigRef> declared;
+    return declared;
+}
+
 }  // namespace
+
+bool DeclaredScreens::Declare(QString screenName, QString sceneName, bool isPopup) {
+    const auto config = std::make_shared<StackableScreenConfig>();
+    config->ScreenName = std::move(screenName);
+    config->Scenes = {{std::move(sceneName), {}}};
+    config->IsPopup = isPopup;
+    Declared().push_back(config);
+    return true;
+}
+
+const std::vector<ScreenConfigRef>& DeclaredScreens::All() {
+    return Declared();
+}
 
 Ref<SceneStackManager> SceneStackManager::Create() {
     const auto configs = BundleResources::LoadAllAssets<SceneStackManagerConfig>(kConfigsAssetBundle);
@@ -41,6 +59,7 @@ Ref<SceneStackManager> SceneStackManager::Create() {
     for (const auto& screen : BundleResources::LoadAllAssets<StackableScreenConfig>(kConfigsAssetBundle)) {
         manager->RegisterScreen(screen);
     }
+    for (const ScreenConfigRef& screen : DeclaredScreens::All()) manager->RegisterScreen(screen);
     return manager;
 }
 

@@ -20,7 +20,7 @@ class SceneStackManager : public Shared {
 public:
     static constexpr auto kConfigsAssetBundle = "hv-screen-flow-configs-bundle";
 
-    // With every screen of the archive registered.
+    // With every screen of the archive registered, and every declared one.
     static Ref<SceneStackManager> Create();
     explicit SceneStackManager(Ref<const SceneStackManagerConfig> config) : managerConfig_(std::move(config)) {}
 

@@ -27,4 +27,15 @@ struct StackableScreenConfig : Asset {
 
 using ScreenConfigRef = Ref<const StackableScreenConfig>;
 
+// Screens and popups that code brings along beside those of the configuration archive. The testers' screens of a
+// development build declare themselves from static objects of their own files, so that a release build has none:
+//     [[maybe_unused]] const bool kDeclared = DeclaredScreens::Declare("CardsMockup", "CardsMockup", true);
+// The screen flow registers every one declared before it is made.
+namespace DeclaredScreens {
+
+bool Declare(QString screenName, QString sceneName, bool isPopup);
+const std::vector<ScreenConfigRef>& All();
+
+}  // namespace DeclaredScreens
+
 }  // namespace vellmoor
