@@ -193,15 +193,13 @@ TEST_F(QaAdTester, ARewardedTesterShowsAnAdThatPaysNothingAndOneWithoutATypeOnly
     const auto ads = GameServices::GetService<Ads>();
     RunUntil([&] { return ads->HasRewardedAvailable(); }, "a rewarded ad");
 
-    const Ref<AdTester> idle = LoadQml<AdTester>("TestAdButton { objectName: \"idleTester\" }");
+    const Ref<AdTester> idle = LoadQml<AdTester>("TestAdButton { objectName: \"idleTester\"; z: 1000 }");
     EXPECT_EQ(Logged("Missing setup for a ad tester component in this scene").size(), 1);
-    Tap("idleTester/testAdButton");
-    Step(5);
-    EXPECT_FALSE(Find("PlaceholderAd"));
+    EXPECT_FALSE(CanTap("idleTester/testAdButton")) << "Nothing listens to its button";
     Destroy(idle);
 
     const double soft = Get<ICredits>()->GetCreditValue(Credits::SoftCurrency);
-    const Ref<AdTester> rewarded = LoadQml<AdTester>("TestAdButton { adType: AdTester.Rewarded }");
+    const Ref<AdTester> rewarded = LoadQml<AdTester>("TestAdButton { z: 1000; adType: AdTester.Rewarded }");
     // The next ad will not load, so that the second tap finds none.
     Settings::Set("ads/no_fill", "true");
     Tap("testAdButton");

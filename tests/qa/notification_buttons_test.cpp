@@ -180,7 +180,8 @@ TEST_F(QaNotificationButtons, ABadEntryFailsTheButtonInTheLogAlone) {
         "NotificationEntries": [{"Key": "qa_probe", "Seconds": 60, "Type": "TimeBased"}]}})");
     Boot();
     Get<ILocalization>()->AddLocalizationStrings(
-        {{"QaProbe", R"({"en": {"qa_probe": "Probe", "qa_probe_title": "Probe title"}, "es": {"qa_probe": "Sonda"}})"}});
+        {{"QaProbe",
+          R"({"en": {"qa_probe": "Probe", "qa_probe_title": "Probe title"}, "es": {"qa_probe": "Sonda"}})"}});
     OpenMainMenu();
     ExpectError("There is no reminder 1: the rules hold 1");
     ExpectError("Key qa_probe_title was not found in language es");

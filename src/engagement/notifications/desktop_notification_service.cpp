@@ -48,15 +48,14 @@ void DesktopNotificationService::SetLocalNotification(const QString& id, const Q
     const DesktopNotifications::Texts shown{title, description};
     const NotificationTexts source = texts.key.isEmpty() ? NotificationTexts{id, {}} : texts;
     const bool isGameText = TextsOf(source.key, source.language) == shown;
-    const int number = DesktopNotifications::Schedule(
-        {.channelId = notificationId_,
-         .title = title,
-         .text = description,
-         .smallIcon = smallIcon,
-         .largeIcon = largeIcon,
-         .fireTime = fireTime,
-         .textKey = isGameText ? source.key : QString(),
-         .textLanguage = isGameText ? source.language : QString()});
+    const int number = DesktopNotifications::Schedule({.channelId = notificationId_,
+                                                       .title = title,
+                                                       .text = description,
+                                                       .smallIcon = smallIcon,
+                                                       .largeIcon = largeIcon,
+                                                       .fireTime = fireTime,
+                                                       .textKey = isGameText ? source.key : QString(),
+                                                       .textLanguage = isGameText ? source.language : QString()});
     Preferences::SetInt(id, number);
 }
 

@@ -12,7 +12,7 @@ CurrencyToHudTestPopupGraphics {
     PopupFrame {
         id: frame
         titleKey: "qa.currency_popup.title"
-        contentHeight: 330
+        contentHeight: 250
 
         Body { id: hint; width: parent.width; key: "qa.currency_popup.hint" }
         Row {
@@ -23,7 +23,7 @@ CurrencyToHudTestPopupGraphics {
             CurrencySetup {
                 id: soft
                 width: (parent.width - parent.spacing) / 2
-                height: 190
+                height: 150
                 credit: "SoftCurrency"
                 quantity: 100
                 holder: softHolder
@@ -60,7 +60,7 @@ CurrencyToHudTestPopupGraphics {
             CurrencySetup {
                 id: hard
                 width: (parent.width - parent.spacing) / 2
-                height: 190
+                height: 150
                 credit: "HardCurrency"
                 quantity: 100
                 holder: hardHolder

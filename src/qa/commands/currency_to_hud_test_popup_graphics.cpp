@@ -4,12 +4,16 @@
 #include "core/logging/i_logger.h"
 #include "economy/i_currency_tracker.h"
 #include "qa/tools_panel/qa_tools.h"
+#include "ui/screen_flow/stackable_screen_config.h"
 
 namespace vellmoor {
 namespace {
 
-[[maybe_unused]] const bool kDeclared = QaTools::DeclareTool(
-    {.name = "qa.currency_popup.tool", .open = [] { CurrencyToHudTestPopupGraphics::Open(); }, .available = {}});
+[[maybe_unused]] const bool kDeclared =
+    DeclaredScreens::Declare(CurrencyToHudTestPopupGraphics::kPopupName, CurrencyToHudTestPopupGraphics::kPopupName,
+                             true) &&
+    QaTools::DeclareTool(
+        {.name = "qa.currency_popup.tool", .open = [] { CurrencyToHudTestPopupGraphics::Open(); }, .available = {}});
 
 }  // namespace
 

@@ -1,13 +1,14 @@
 #include "qa/commands/qa_tools_ads.h"
 
+#include "content/localization/i_localization.h"
 #include "core/constants/ads_constants.h"
 #include "core/game_services.h"
-#include "content/localization/i_localization.h"
 #include "core/logging/i_logger.h"
 #include "offers/ads/i_ads_service.h"
 #include "platform/services/preferences.h"
 #include "qa/tools_panel/qa_tools.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/stackable_screen_config.h"
 
 namespace vellmoor {
 namespace QA {
@@ -26,6 +27,7 @@ QaTools::ButtonTag AdsButton(const QString& name) {
 }
 
 [[maybe_unused]] const bool kDeclared =
+    DeclaredScreens::Declare(MediationDebuggerGraphics::kPopupName, MediationDebuggerGraphics::kPopupName, true) &&
     QaTools::Declare(QaTools::MakeCommand<&QAToolsAds::ShowMediationDebug>("ShowMediationDebug"),
                      {AdsButton("Toggle Mediation Debugger")}) &&
     QaTools::Declare(QaTools::MakeCommand<&QAToolsAds::TurnOnVerboseLogging>("TurnOnVerboseLogging"),

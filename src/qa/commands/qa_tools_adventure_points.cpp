@@ -8,9 +8,9 @@
 namespace vellmoor::QA {
 namespace {
 
-[[maybe_unused]] const bool kDeclared = QaTools::Declare(
-    QaTools::MakeCommand<&QAToolsAdventurePoints::ShowAdventurePoints>("ShowAdventurePoints"),
-    {QaTools::LabelTag{"AdventurePoints", QaTools::Values{}, 1, 0, 0.24f, 0.5f}});
+[[maybe_unused]] const bool kDeclared =
+    QaTools::Declare(QaTools::MakeCommand<&QAToolsAdventurePoints::ShowAdventurePoints>("ShowAdventurePoints"),
+                     {QaTools::LabelTag{"AdventurePoints", QaTools::Values{}, 1, 0, 0.24f, 0.5f}});
 
 }  // namespace
 
