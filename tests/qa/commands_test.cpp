@@ -132,6 +132,21 @@ TEST_F(QaCommands, TheAdventurePointsLabelGivesEachCounterAgainstTheTargetOfTheF
               QString("Reached: 0/25\nElsewhere: 0/-1\nZero: 0/%1\n").arg(world == 0 ? 9 : -1));
 }
 
+using QaCommandsRestart = RestartTest;
+
+TEST_F(QaCommandsRestart, TheAdServicesVerboseLogIsAsTheButtonsLeftItAtTheNextStart) {
+    for (const bool isOn : {true, false}) {
+        Launch([isOn](GameHarness& game) {
+            game.OpenMainMenu();
+            PressButton("Ads", isOn ? "Ad SDK Verbose Log On" : "Ad SDK Verbose Log Off");
+        });
+        Launch([isOn](GameHarness& game) {
+            game.Boot();
+            EXPECT_EQ(Get<IAdSdk>()->VerboseLogging, isOn);
+        });
+    }
+}
+
 class QaCurrencyPopup : public GameTest {
 protected:
     CurrencyToHudTestPopupGraphics& Open() {

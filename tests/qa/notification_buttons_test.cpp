@@ -253,5 +253,25 @@ TEST_F(QaNotificationButtons, TestRemindersReachTheSessionTimerWhetherMadeBefore
     EXPECT_FALSE(QFile::exists(DesktopNotifications::KeptFile()));
 }
 
+using QaNotificationButtonsRestart = RestartTest;
+
+// Left waiting when the game quits, the testers' reminders come back at the next start with their texts looked up
+// again, each in its own language.
+TEST_F(QaNotificationButtonsRestart, TestRemindersLeftAtQuitComeBackInTheirOwnLanguage) {
+    Launch([](GameHarness& game) {
+        game.OpenMainMenu();
+        PressNotifications("30s Local");
+        PressNotifications("Notification 2, All Languages");
+        game.Step(2);
+    });
+    Launch([](GameHarness& game) {
+        game.Boot();
+        EXPECT_EQ(WaitingUnder("Test").value_or(Waiting{}).title, "Ready for more?");
+        EXPECT_EQ(WaitingUnder("notification_dailyes").value_or(Waiting{}).title, "Un nuevo día en Vellmoor");
+        EXPECT_EQ(WaitingUnder("notification_dailyen").value_or(Waiting{}).title, "A new day in Vellmoor");
+        EXPECT_THAT(game.Logged("A notification kept for later is dropped"), IsEmpty());
+    });
+}
+
 }  // namespace
 }  // namespace vellmoor

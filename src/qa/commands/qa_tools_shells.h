@@ -124,7 +124,7 @@ public:
     QAToolsVerboseLogging() {}
 };
 
-// Of no area: the gacha's own commands, such as logging the pity counters, live beside the gacha.
+// Of no game area.
 class QAToolsMethods {
 public:
     QAToolsMethods() {}
