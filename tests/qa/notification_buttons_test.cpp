@@ -139,7 +139,7 @@ TEST_F(QaNotificationButtons, EveryReminderIsScheduledThirtySecondsAheadInThePla
     EXPECT_EQ(Preferences::GetInt("notification_patroles"), untouched);
     EXPECT_EQ(DesktopNotifications::Scheduled().size(), 1 + kRules.size() * (1 + languages.size()));
 
-    // While the game stays in front each is shown when its time comes, and taken off the desktop at once.
+    // While the game stays in front each is shown when its time comes.
     std::vector<int> shown;
     DesktopNotifications::OnShownWhileRunning.Subscribe(Owner::Forever(), [&](int id) { shown.push_back(id); });
     Time::SetWallClock(Time::UtcNow().addSecs(29));

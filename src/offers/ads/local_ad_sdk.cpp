@@ -18,16 +18,15 @@ Task<> LocalAdSdk::AnnounceReady() {
 }
 
 MediationState LocalAdSdk::DebugState() const {
-    const auto onOff = [](bool isOn) { return QString(isOn ? "on" : "off"); };
     MediationState state{
         .network = "Local",
         .isInitialized = isInitialized_,
-        .switches = {{"verbose_log", onOff(VerboseLogging)},
-                     {"user_consent", onOff(HasUserConsent)},
-                     {"do_not_sell", onOff(DoNotSell)},
-                     {"age_restricted", onOff(IsAgeRestrictedUser)},
-                     {"no_fill", onOff(Settings::Text("ads/no_fill") == "true")},
-                     {"display_failure", onOff(Settings::Text("ads/display_failure") == "true")}},
+        .switches = {{"verbose_log", VerboseLogging},
+                     {"user_consent", HasUserConsent},
+                     {"do_not_sell", DoNotSell},
+                     {"age_restricted", IsAgeRestrictedUser},
+                     {"no_fill", Settings::Text("ads/no_fill") == "true"},
+                     {"display_failure", Settings::Text("ads/display_failure") == "true"}},
     };
     for (const auto& [unitId, unit] : units_) {
         state.units.push_back({.unitId = unitId,

@@ -29,8 +29,8 @@ struct AdUnitState {
 struct MediationState {
     QString network;
     bool isInitialized = false;
-    // Name and value of each of the service's own switches.
-    std::vector<std::pair<QString, QString>> switches;
+    // Each of the service's own switches, by a name of its own, and whether it is on.
+    std::vector<std::pair<QString, bool>> switches;
     std::vector<AdUnitState> units;
 };
 

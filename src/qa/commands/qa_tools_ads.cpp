@@ -69,25 +69,27 @@ void QAToolsAds::ToggleAdsAvailability() {
 
 }  // namespace QA
 
-Task<> MediationDebuggerGraphics::Open() {
-    co_await Push<MediationDebuggerGraphics>(kPopupName);
-}
+namespace {
 
-bool MediationDebuggerGraphics::IsOpen() {
-    return Get<IScreenFlowController>()->IsPopupOpen(kPopupName);
-}
+// The service's state as the debugger words it, in its three parts.
+struct DebuggerText {
+    QString summary;
+    QString switches;
+    QString units;
+};
 
-MediationDebuggerGraphics::Text MediationDebuggerGraphics::Describe(const MediationState& state) {
+DebuggerText Describe(const MediationState& state) {
     const auto yesNo = [](bool isOn) { return Localize(isOn ? "qa.ads.on" : "qa.ads.off"); };
-    Text text;
+    DebuggerText text;
     text.summary = Localize("qa.ads.network", state.network) + "\n" +
                    Localize(state.isInitialized ? "qa.ads.started" : "qa.ads.not_started");
     QStringList switches;
+    const auto localization = GameServices::GetService<ILocalization>();
     for (const auto& [name, isOn] : state.switches) {
+        // A switch that the debugger has no words for goes by the service's own name.
         const QString key = "qa.ads.switch." + name;
-        const auto localization = GameServices::GetService<ILocalization>();
         const QString shown = localization && localization->Contains(key) ? Localize(key) : name;
-        switches << shown + ": " + (isOn == "on" ? yesNo(true) : isOn == "off" ? yesNo(false) : isOn);
+        switches << shown + ": " + yesNo(isOn);
     }
     text.switches = switches.join('\n');
     QStringList units;
@@ -104,6 +106,16 @@ MediationDebuggerGraphics::Text MediationDebuggerGraphics::Describe(const Mediat
     return text;
 }
 
+}  // namespace
+
+Task<> MediationDebuggerGraphics::Open() {
+    co_await Push<MediationDebuggerGraphics>(kPopupName);
+}
+
+bool MediationDebuggerGraphics::IsOpen() {
+    return Get<IScreenFlowController>()->IsPopupOpen(kPopupName);
+}
+
 void MediationDebuggerGraphics::AwakeFirstSetup() {
     if (const auto sdk = GameServices::GetService<IAdSdk>()) {
         sdk->OnStateChanged.Subscribe(this, &MediationDebuggerGraphics::Refresh);
@@ -113,7 +125,7 @@ void MediationDebuggerGraphics::AwakeFirstSetup() {
 
 void MediationDebuggerGraphics::Refresh() {
     const auto sdk = GameServices::GetService<IAdSdk>();
-    const Text text = sdk ? Describe(sdk->DebugState()) : Text{Localize("qa.ads.no_service"), {}, {}};
+    const DebuggerText text = sdk ? Describe(sdk->DebugState()) : DebuggerText{Localize("qa.ads.no_service"), {}, {}};
     summaryLabel->SetText(text.summary);
     switchesLabel->SetText(text.switches);
     unitsLabel->SetText(text.units);

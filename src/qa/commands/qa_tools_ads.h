@@ -36,14 +36,6 @@ public:
     VIEW_REF(Label, switchesLabel)
     VIEW_REF(Label, unitsLabel)
 
-    // The service's state as the debugger words it, in three parts.
-    struct Text {
-        QString summary;
-        QString switches;
-        QString units;
-    };
-    static Text Describe(const MediationState& state);
-
 private:
     void AwakeFirstSetup() override;
     void Refresh();
