@@ -10,6 +10,7 @@
 #include "platform/text/label.h"
 #include "qa/commands/ad_tester.h"
 #include "qa/commands/currency_to_hud_test_popup_graphics.h"
+#include "qa/commands/qa_tools_ads.h"
 #include "qa/tools_panel/qa_tools.h"
 #include "run/i_progression_manager.h"
 #include "support/game_test.h"
@@ -95,8 +96,12 @@ TEST_F(QaCommands, TheMediationDebuggerFollowsTheAdServiceAndTheButtonTogglesIt)
     OpenMainMenu();
     const auto ads = Get<IAdsService>();
     RunUntil([&] { return Await(ads->HasRewardedVideo()); }, "a rewarded video");
+    // A second press while it is on its way opens no second one.
+    PressButton("Ads", "Toggle Mediation Debugger");
     PressButton("Ads", "Toggle Mediation Debugger");
     RunUntil([this] { return CanTap("MediationDebugger/closeButton"); }, "the debugger");
+    Step(5);
+    EXPECT_EQ(FindAll<MediationDebuggerGraphics>().size(), 1u);
     const auto text = [this](const QString& name) { return Find<Label>(name)->Text().toStdString(); };
     EXPECT_THAT(text("mediationSummary"), HasSubstr("Network: Local"));
     EXPECT_THAT(text("mediationSummary"), HasSubstr("Started"));
@@ -154,8 +159,12 @@ protected:
         const auto& tools = QaTools::Tools();
         const auto tool = std::ranges::find(tools, QString("qa.currency_popup.tool"), &QaTools::Tool::name);
         EXPECT_NE(tool, tools.end());
+        // Twice, as a hasty tester might: one popup opens.
+        tool->open();
         tool->open();
         RunUntil([this] { return CanTap("earnHardCurrency"); }, "the popup");
+        Step(5);
+        EXPECT_EQ(FindAll<CurrencyToHudTestPopupGraphics>().size(), 1u);
         return *Find<CurrencyToHudTestPopupGraphics>("CurrencyToHudTestPopupGraphics");
     }
     static double Balance(Credits credit) { return Get<ICredits>()->GetCreditValue(credit); }

@@ -1,9 +1,12 @@
 #include "qa/commands/currency_to_hud_test_popup_graphics.h"
 
+#include <QScopeGuard>
+
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
 #include "economy/i_currency_tracker.h"
 #include "qa/tools_panel/qa_tools.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/stackable_screen_config.h"
 
 namespace vellmoor {
@@ -40,6 +43,9 @@ Task<> CurrencySetup::GiveCreditSpawnAndAnimate() {
 }
 
 Task<> CurrencyToHudTestPopupGraphics::Open() {
+    if (isOpening_ || Get<IScreenFlowController>()->IsPopupOpen(kPopupName)) co_return;
+    isOpening_ = true;
+    const auto opened = qScopeGuard([] { isOpening_ = false; });
     co_await Push<CurrencyToHudTestPopupGraphics>(kPopupName);
 }
 

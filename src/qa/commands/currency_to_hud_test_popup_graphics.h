@@ -32,6 +32,7 @@ class CurrencyToHudTestPopupGraphics : public CloseablePopupGraphics {
 public:
     static constexpr auto kPopupName = "CurrencyToHudTestPopup";
 
+    // Does nothing while it is open or on its way.
     static Task<> Open();
 
     VIEW_REF(CurrencySetup, scSetup)
@@ -39,6 +40,8 @@ public:
 
 private:
     void CloseablePopupAfterOpeningSetup() override;
+
+    static inline bool isOpening_ = false;
 };
 
 }  // namespace vellmoor

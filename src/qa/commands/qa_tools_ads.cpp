@@ -1,5 +1,7 @@
 #include "qa/commands/qa_tools_ads.h"
 
+#include <QScopeGuard>
+
 #include "content/localization/i_localization.h"
 #include "core/constants/ads_constants.h"
 #include "core/game_services.h"
@@ -40,17 +42,7 @@ QaTools::ButtonTag AdsButton(const QString& name) {
 }  // namespace
 
 void QAToolsAds::ShowMediationDebug() {
-    if (!MediationDebuggerGraphics::IsOpen()) {
-        MediationDebuggerGraphics::Open();
-        return;
-    }
-    const auto flow = Get<IScreenFlowController>();
-    for (int index = flow->GetPopupCount() - 1; index >= 0; --index) {
-        if (flow->GetPopupNameAtIndex(index) == MediationDebuggerGraphics::kPopupName) {
-            flow->RemovePopupAtIndex(index);
-            return;
-        }
-    }
+    MediationDebuggerGraphics::Toggle();
 }
 
 void QAToolsAds::TurnOnVerboseLogging() {
@@ -109,11 +101,26 @@ DebuggerText Describe(const MediationState& state) {
 }  // namespace
 
 Task<> MediationDebuggerGraphics::Open() {
+    if (isOpening_ || IsOpen()) co_return;
+    isOpening_ = true;
+    const auto opened = qScopeGuard([] { isOpening_ = false; });
     co_await Push<MediationDebuggerGraphics>(kPopupName);
 }
 
 bool MediationDebuggerGraphics::IsOpen() {
     return Get<IScreenFlowController>()->IsPopupOpen(kPopupName);
+}
+
+void MediationDebuggerGraphics::Toggle() {
+    if (isOpening_) return;
+    const auto flow = Get<IScreenFlowController>();
+    for (int index = flow->GetPopupCount() - 1; index >= 0; --index) {
+        if (flow->GetPopupNameAtIndex(index) == kPopupName) {
+            flow->RemovePopupAtIndex(index);
+            return;
+        }
+    }
+    Open();
 }
 
 void MediationDebuggerGraphics::AwakeFirstSetup() {

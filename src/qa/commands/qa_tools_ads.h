@@ -29,8 +29,11 @@ class MediationDebuggerGraphics : public CloseablePopupGraphics {
 public:
     static constexpr auto kPopupName = "MediationDebugger";
 
+    // Does nothing while it is open or on its way.
     static Task<> Open();
     static bool IsOpen();
+    // Opens it, or closes it when it is open; a press while it is on its way is ignored.
+    static void Toggle();
 
     VIEW_REF(Label, summaryLabel)
     VIEW_REF(Label, switchesLabel)
@@ -39,6 +42,8 @@ public:
 private:
     void AwakeFirstSetup() override;
     void Refresh();
+
+    static inline bool isOpening_ = false;
 };
 
 }  // namespace vellmoor
