@@ -169,7 +169,8 @@ TEST_F(LocalNotifications, FireTimesKeepOutOfTheNightOnTheLocalClock) {
                                           .text = "Your heroes have gathered coins on patrol. Come and collect them.",
                                           .smallIcon = "ui/art/app_icon",
                                           .largeIcon = "ui/art/chest_golden_closed",
-                                          .fireTime = shown.fireTime}));
+                                          .fireTime = shown.fireTime,
+                                          .textKey = "notification_patrol"}));
     EXPECT_EQ(DesktopNotifications::Channels(),
               (std::vector<NotificationChannel>{{"Vellmoor", "Vellmoor", "Vellmoor"}}));
 

@@ -26,6 +26,9 @@ public:
         return store_->GetAndFormat(key, values);
     }
     bool Contains(const QString& key) override { return store_->Contains(key); }
+    std::optional<QString> FindIn(const QString& language, const QString& key) const override {
+        return store_->FindIn(language, key);
+    }
 
 private:
     Ref<Localization> store_;

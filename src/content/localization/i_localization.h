@@ -28,6 +28,8 @@ public:
     // Throws FormatError; `Localize` does not.
     virtual QString GetAndFormat(const QString& key, const QStringList& values) = 0;
     virtual bool Contains(const QString& key) = 0;
+    // The text of a key in one language, whichever the player chose, or nothing when that language lacks it.
+    virtual std::optional<QString> FindIn(const QString& language, const QString& key) const = 0;
 
     Event<> OnLanguageChange;
 };

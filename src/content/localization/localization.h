@@ -39,6 +39,10 @@ public:
     QString GetAndFormat(const QString& key, const QStringList& values);
     QString GetKeyOnFallbackLanguage(const QString& key);
     bool Contains(const QString& key) { return Find(CurrentLanguage(), key) != nullptr; }
+    std::optional<QString> FindIn(const QString& language, const QString& key) const {
+        const QString* text = Find(language, key);
+        return text ? std::optional(*text) : std::nullopt;
+    }
     QStringList Keys() const;
 
     // The old language and the new one.

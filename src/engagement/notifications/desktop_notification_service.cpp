@@ -7,13 +7,19 @@
 namespace vellmoor {
 namespace {
 
-// A reminder's text and title are the texts under its key and under the key with "_title".
-std::optional<DesktopNotifications::Texts> TextsOf(const QString& key) {
+// A reminder's text and title are the texts under its key and under the key with "_title", in the language given or
+// else the player's.
+std::optional<DesktopNotifications::Texts> TextsOf(const QString& key, const QString& language) {
     const auto localization = GameServices::GetService<ILocalization>();
+    if (!localization || key.isEmpty()) return std::nullopt;
     const QString titleKey = key + "_title";
-    if (!localization || key.isEmpty() || !localization->Contains(key) || !localization->Contains(titleKey)) {
-        return std::nullopt;
+    if (!language.isEmpty()) {
+        const auto title = localization->FindIn(language, titleKey);
+        const auto text = localization->FindIn(language, key);
+        if (!title || !text) return std::nullopt;
+        return DesktopNotifications::Texts{*title, *text};
     }
+    if (!localization->Contains(key) || !localization->Contains(titleKey)) return std::nullopt;
     return DesktopNotifications::Texts{localization->Get(titleKey), localization->Get(key)};
 }
 
@@ -35,17 +41,21 @@ DesktopNotificationService::DesktopNotificationService(const QString& channelId,
 void DesktopNotificationService::SetLocalNotification(const QString& id, const QString& title,
                                                       const QString& description, const QDateTime& fireTime,
                                                       const QString& smallIcon, const QString& largeIcon,
-                                                      int /*notificationStyle*/) {
+                                                      int /*notificationStyle*/, const NotificationTexts& texts) {
     if (!isSupported_) return;
     if (Preferences::GetInt(id, -1) != -1) CancelLocalNotification(id);
-    const int number = DesktopNotifications::Schedule(
-        {.channelId = notificationId_,
-         .title = title,
-         .text = description,
-         .smallIcon = smallIcon,
-         .largeIcon = largeIcon,
-         .fireTime = fireTime,
-         .textKey = TextsOf(id) == DesktopNotifications::Texts{title, description} ? id : QString()});
+    // Kept with the key of the game's texts that it shows, if they are such texts.
+    const DesktopNotifications::Texts shown{title, description};
+    const NotificationTexts source = texts.key.isEmpty() ? NotificationTexts{id, {}} : texts;
+    const bool isGameText = TextsOf(source.key, source.language) == shown;
+    const int number = DesktopNotifications::Schedule({.channelId = notificationId_,
+                                                       .title = title,
+                                                       .text = description,
+                                                       .smallIcon = smallIcon,
+                                                       .largeIcon = largeIcon,
+                                                       .fireTime = fireTime,
+                                                       .textKey = isGameText ? source.key : QString(),
+                                                       .textLanguage = isGameText ? source.language : QString()});
     Preferences::SetInt(id, number);
 }
 

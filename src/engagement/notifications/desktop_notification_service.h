@@ -15,7 +15,7 @@ public:
 
     void SetLocalNotification(const QString& id, const QString& title, const QString& description,
                               const QDateTime& fireTime, const QString& smallIcon, const QString& largeIcon,
-                              int notificationStyle) override;
+                              int notificationStyle, const NotificationTexts& texts) override;
     void CancelLocalNotification(const QString& id) override;
 
 private:

@@ -62,7 +62,7 @@ void LocalNotificationService::SetLocalNotification(const QString& id, const QSt
     }
     Get<NotificationService>()->SetLocalNotification(id, localization->Get(titleKey), localization->Get(key),
                                                      FireTime(Time::LocalNow(), seconds), config_->SmallIconName,
-                                                     config_->LargeIconName, 0);
+                                                     config_->LargeIconName, 0, {key, {}});
 }
 
 void LocalNotificationService::CancelNotification(const QString& id) {

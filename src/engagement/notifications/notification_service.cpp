@@ -11,9 +11,10 @@ NotificationService::NotificationService(const QString& channelId, const QString
 
 void NotificationService::SetLocalNotification(const QString& id, const QString& title, const QString& description,
                                                const QDateTime& fireTime, const QString& smallIcon,
-                                               const QString& largeIcon, int notificationStyle) {
+                                               const QString& largeIcon, int notificationStyle,
+                                               const NotificationTexts& texts) {
     platformNotificationService_->SetLocalNotification(id, title, description, fireTime, smallIcon, largeIcon,
-                                                       notificationStyle);
+                                                       notificationStyle, texts);
 }
 
 void NotificationService::CancelLocalNotification(const QString& id) {

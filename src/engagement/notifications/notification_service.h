@@ -13,7 +13,7 @@ public:
 
     void SetLocalNotification(const QString& id, const QString& title, const QString& description,
                               const QDateTime& fireTime, const QString& smallIcon, const QString& largeIcon,
-                              int notificationStyle);
+                              int notificationStyle, const NotificationTexts& texts = {});
     void CancelLocalNotification(const QString& id);
 
     // While the player is away, what is scheduled is the desktop's to show; coming back takes it back.

@@ -12,7 +12,35 @@ namespace vellmoor {
 
 Task<> LocalAdSdk::AnnounceReady() {
     co_await NextFrame();
+    isInitialized_ = true;
+    OnStateChanged();
     OnInitialized(true);
+}
+
+MediationState LocalAdSdk::DebugState() const {
+    MediationState state{
+        .network = "Local",
+        .isInitialized = isInitialized_,
+        .switches = {{"verbose_log", VerboseLogging},
+                     {"user_consent", HasUserConsent},
+                     {"do_not_sell", DoNotSell},
+                     {"age_restricted", IsAgeRestrictedUser},
+                     {"no_fill", Settings::Text("ads/no_fill") == "true"},
+                     {"display_failure", Settings::Text("ads/display_failure") == "true"}},
+    };
+    for (const auto& [unitId, unit] : units_) {
+        state.units.push_back({.unitId = unitId,
+                               .kind = unit.first,
+                               .isLoading = loading_.contains(unitId),
+                               .isReady = ready_.contains(unitId),
+                               .lastFailure = unit.second});
+    }
+    return state;
+}
+
+void LocalAdSdk::Note(AdKind kind, const QString& unitId, const QString& failure) {
+    units_[unitId] = {kind, failure};
+    OnStateChanged();
 }
 
 Task<QString> LocalAdSdk::Ask(QString request, QString refusalSwitch) {
@@ -28,10 +56,12 @@ Task<QString> LocalAdSdk::Ask(QString request, QString refusalSwitch) {
 Task<> LocalAdSdk::Fetch(AdKind kind, QString unitId) {
     if (loading_.contains(unitId)) co_return;
     loading_.insert(unitId);
+    Note(kind, unitId, {});
     const QString refusal = co_await Ask("load " + unitId, "no_fill");
     loading_.remove(unitId);
+    if (refusal.isEmpty()) ready_.insert(unitId);
+    Note(kind, unitId, refusal);
     if (!refusal.isEmpty()) co_return EventsOf(kind).LoadFailed(refusal);
-    ready_.insert(unitId);
     EventsOf(kind).Loaded();
 }
 
@@ -39,8 +69,13 @@ Task<> LocalAdSdk::Display(AdKind kind, QString unitId) {
     AdEvents& events = EventsOf(kind);
     const AdInfo ad{.networkName = "Local", .adUnitIdentifier = unitId, .placement = ""};
     const bool wasReady = ready_.remove(unitId);
+    Note(kind, unitId, {});
     const QString refusal = co_await Ask("show " + unitId, "display_failure");
-    if (!wasReady || !refusal.isEmpty()) co_return events.DisplayFailed(wasReady ? refusal : "not loaded", ad);
+    if (!wasReady || !refusal.isEmpty()) {
+        const QString failure = wasReady ? refusal : "not loaded";
+        Note(kind, unitId, failure);
+        co_return events.DisplayFailed(failure, ad);
+    }
 
     const auto placeholder = Instantiate<PlaceholderAdGraphics>("PlaceholderAd", Stage::Root());
     placeholder->adButton->OnClick.Subscribe(this, [&events] { events.Clicked(); });

@@ -71,7 +71,7 @@ std::optional<QString> busAddress;
 std::set<QString> drawnIcons;
 bool hasBegun = false;
 int programsExitCode = 0;
-std::function<std::optional<Texts>(const QString&)> textsOf;
+std::function<std::optional<Texts>(const QString&, const QString&)> textsOf;
 // The programs whose answer has not come yet, and, under the harness, the answers on their way.
 std::set<QProcess*> running;
 std::vector<std::function<void()>> answersOnTheWay;
@@ -132,6 +132,7 @@ QJsonObject ToJson(const Prepared& prepared) {
             {"title", notification.title},
             {"text", notification.text},
             {"text_key", notification.textKey},
+            {"text_language", notification.textLanguage},
             {"small_icon", notification.smallIcon},
             {"large_icon", notification.largeIcon},
             {"icon_file", prepared.iconFile},
@@ -158,7 +159,8 @@ std::optional<Prepared> FromJson(const QJsonObject& json) {
                          .smallIcon = json["small_icon"].toString(),
                          .largeIcon = json["large_icon"].toString(),
                          .fireTime = QDateTime::fromString(json["due"].toString(), Qt::ISODateWithMs).toLocalTime(),
-                         .textKey = json["text_key"].toString()},
+                         .textKey = json["text_key"].toString(),
+                         .textLanguage = json["text_language"].toString()},
         .sender = json["sender"].toString(),
         .iconFile = OwnPicture(json["icon_file"].toString()),
         .imageFile = OwnPicture(json["image_file"].toString()),
@@ -367,6 +369,13 @@ void StopTimer(const Prepared& prepared) {
     StartProgram({ProgramPath("systemctl"), "--user", "--quiet", "stop", "--", TimerName(prepared.id) + ".timer"});
 }
 
+// One more for the time the player is away: its pictures drawn, and its timer asked for where the session has one.
+void HandOverOne(Prepared prepared, bool hasTimer) {
+    DrawPictures(prepared);
+    if (hasTimer) StartTimer(prepared);
+    handedOff.push_back(prepared);
+}
+
 bool IsDue(const Prepared& prepared, const QDateTime& now) {
     return prepared.notification.fireTime <= now;
 }
@@ -406,8 +415,8 @@ void PickUpEarlierRun() {
         const bool isAhead = !IsDue(prepared, now);
         if (prepared.timer != Prepared::Timer::None && isAhead) StopTimer(prepared);
         if (!SettingAllows()) continue;
-        const auto texts =
-            textsOf && !prepared.notification.textKey.isEmpty() ? textsOf(prepared.notification.textKey) : std::nullopt;
+        const DesktopNotification& kept = prepared.notification;
+        const auto texts = textsOf && !kept.textKey.isEmpty() ? textsOf(kept.textKey, kept.textLanguage) : std::nullopt;
         if (!texts) {
             Log::Warning("A notification kept for later is dropped: it shows none of the game's texts");
             continue;
@@ -443,7 +452,7 @@ bool AreAllowed() {
     return SettingAllows();
 }
 
-void UseTexts(std::function<std::optional<Texts>(const QString& key)> lookUp) {
+void UseTexts(std::function<std::optional<Texts>(const QString& key, const QString& language)> lookUp) {
     textsOf = std::move(lookUp);
 }
 
@@ -465,12 +474,21 @@ int Schedule(const DesktopNotification& notification) {
     const auto later = std::ranges::upper_bound(
         scheduled, notification.fireTime, {}, [](const Prepared& prepared) { return prepared.notification.fireTime; });
     scheduled.insert(later, Prepare(id, notification));
+    if (isHandedOff) {
+        HandOverOne(Prepare(id, notification), HasSessionTimer());
+        WriteKept();
+    }
     return id;
 }
 
 void Withdraw(int id) {
     if (id < 1) return;
     std::erase_if(scheduled, [id](const Prepared& prepared) { return prepared.id == id; });
+    if (const Prepared* away = HandedOff(id)) {
+        if (away->timer != Prepared::Timer::None) StopTimer(*away);
+        std::erase_if(handedOff, [id](const Prepared& prepared) { return prepared.id == id; });
+        WriteKept();
+    }
     const auto onShow = shown.find(id);
     if (onShow == shown.end()) return;
     if (onShow->second == 0) {
@@ -485,12 +503,7 @@ void HandOff() {
     Begin();
     if (std::exchange(isHandedOff, true)) return;
     const bool hasTimer = HasSessionTimer();
-    for (const Prepared& waiting : scheduled) {
-        Prepared prepared = waiting;
-        DrawPictures(prepared);
-        if (hasTimer) StartTimer(prepared);
-        handedOff.push_back(prepared);
-    }
+    for (const Prepared& waiting : scheduled) HandOverOne(waiting, hasTimer);
     WriteKept();
 }
 

@@ -33,6 +33,8 @@ struct DesktopNotification {
     // The key of the game's own text that it shows, by which a later run looks the texts up again; empty for any other
     // text.
     QString textKey;
+    // The language of those texts, when it is not the one the player chose: a tester's reminder in every language.
+    QString textLanguage;
     bool operator==(const DesktopNotification&) const = default;
 };
 
@@ -45,22 +47,24 @@ namespace DesktopNotifications {
 // The player's setting; without it nothing is scheduled, and what an earlier run left waiting is withdrawn.
 bool AreAllowed();
 
-// The game's title and text under a key, or nothing. What an earlier run left is shown or scheduled again only with
-// its texts looked up anew through this, so that nothing but the game's own texts comes back from the file.
+// The game's title and text under a key, in the language given or else the player's, or nothing. What an earlier run
+// left is shown or scheduled again only with its texts looked up anew through this, so that nothing but the game's own
+// texts comes back from the file.
 struct Texts {
     QString title;
     QString text;
     bool operator==(const Texts&) const = default;
 };
-void UseTexts(std::function<std::optional<Texts>(const QString& key)> lookUp);
+void UseTexts(std::function<std::optional<Texts>(const QString& key, const QString& language)> lookUp);
 
 // Registering a channel again replaces it.
 void RegisterChannel(const NotificationChannel& channel);
 std::vector<NotificationChannel> Channels();
 
-// Gives the notification's number: 1 and up, never given twice with this data folder.
+// Gives the notification's number: 1 and up, never given twice with this data folder. While the player is away it is
+// handed over at once, as if it had been there when the game lost focus.
 int Schedule(const DesktopNotification& notification);
-// Withdraws the notification, whether it still waits or is shown. Neither starts a program.
+// Withdraws the notification, whether it still waits, is shown, or was handed over (its timer is stopped).
 void Withdraw(int id);
 // Raised with the number of a notification that the desktop shows while the game is in front.
 inline Event<int> OnShownWhileRunning;

@@ -14,6 +14,26 @@ struct AdInfo {
     QString placement;
 };
 
+// One ad unit as the service sees it, for the testers' view of the mediation.
+struct AdUnitState {
+    QString unitId;
+    AdKind kind = AdKind::Interstitial;
+    bool isLoading = false;
+    bool isReady = false;
+    // Why its last load or display failed; empty after a success.
+    QString lastFailure;
+    bool operator==(const AdUnitState&) const = default;
+};
+
+// The mediation debugger's view: the service, its switches, and every unit it has been asked about, in that order.
+struct MediationState {
+    QString network;
+    bool isInitialized = false;
+    // Each of the service's own switches, by a name of its own, and whether it is on.
+    std::vector<std::pair<QString, bool>> switches;
+    std::vector<AdUnitState> units;
+};
+
 // An ad-mediation service. Every answer is an event on a later frame.
 class IAdSdk : public Service {
 public:
@@ -43,6 +63,10 @@ public:
     virtual void Load(AdKind kind, const QString& unitId) = 0;
     virtual bool IsReady(const QString& unitId) const = 0;
     virtual void Show(AdKind kind, const QString& unitId) = 0;
+
+    // For testers: what the service holds now. OnStateChanged is raised whenever that changes.
+    virtual MediationState DebugState() const = 0;
+    Event<> OnStateChanged;
 
 private:
     AdEvents interstitial_;
