@@ -5,6 +5,7 @@
 #include "qa/overlay/debug_component.h"
 #include "qa/overlay/debug_console_qa_tools.h"
 #include "qa/overlay/log_console.h"
+#include "qa/overlay/small_components.h"
 #include "qa/tools_panel/qa_tools.h"
 #include "support/game_test.h"
 #include "ui/kit/scroll_view.h"
@@ -135,6 +136,18 @@ TEST_F(QaTestersMenu, DebugConsoleCopiesAndExportsTheLog) {
     EXPECT_TRUE(link.startsWith("mailto:testers@vellmoor.example?subject=Log%20vellmoor%2C%20")) << link.toStdString();
     EXPECT_TRUE(link.contains("&body=%5BTests%5Da%20warning%20%26%20more%0A%0A%0A")) << link.toStdString();
     EXPECT_FALSE(link.contains('+'));
+}
+
+// The gate lets no verbose group log, so a switch reads OFF before and after a tap; the tap is logged all the same.
+TEST_F(QaTestersMenu, VerboseSwitchReportsEveryToggle) {
+    OpenMenu();
+    auto* verbose = static_cast<VerboseToggleButton*>(Reveal("verbose:SoundFx"));
+    EXPECT_EQ(verbose->label->Text(), "SoundFx: <color=red>OFF</color>");
+    Tap(verbose);
+    Tap(verbose);
+    EXPECT_EQ(verbose->label->Text(), "SoundFx: <color=red>OFF</color>");
+    EXPECT_EQ(Logged("<color=green>ON</color>: SoundFx (Verbose)").size(), 1);
+    EXPECT_EQ(Logged("<color=red>OFF</color>: SoundFx (Verbose)").size(), 1);
 }
 
 // The overlay's own items exist but stay out of a screenshot; content's debug-only objects go at once.

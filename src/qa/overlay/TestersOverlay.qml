@@ -4,6 +4,7 @@ import Vellmoor
 // What a development build shows over every screen for its testers: a button to drag out of the way, which opens
 // the testers' menu, as three quick taps in the screen's corners do, and the log console.
 TestersOverlayGraphics {
+    objectName: "testersOverlay"
     width: 540
     height: 960
     button: testersButton
