@@ -40,6 +40,14 @@ Task<QString> Counted() {
     co_return QString("asked %1").arg(labelAsked);
 }
 
+double balance = 0;
+std::vector<double> changes;
+
+double Credit(QString, double change) {
+    changes.push_back(change);
+    return balance += change;
+}
+
 QaTools::InputTextInfo InputOver(const QaTools::Command& command) {
     return std::get<QaTools::InputTextInfo>(MakeInfo(command, QaTools::InputTextTag{"Tests", command.name}));
 }
@@ -50,6 +58,8 @@ protected:
         calls.clear();
         numbers.clear();
         labelAsked = 0;
+        balance = 0;
+        changes.clear();
     }
 };
 
@@ -144,6 +154,41 @@ TEST_F(QaToolsPanel, LabelRefreshesOnGameTime) {
     const int hiddenAt = labelAsked;
     Advance(1);
     EXPECT_EQ(labelAsked, hiddenAt);
+}
+
+// A credit's stepper steps by its eight buttons; a click shows nothing by itself, the redraw routine shows the balance
+// on game time, and stands still with it.
+TEST_F(QaToolsPanel, CreditStepperShowsTheBalanceOnGameTime) {
+    static const QaTools::Command credit = QaTools::MakeCommand<&Credit>("Credit");
+    const auto info =
+        std::get<QaTools::CreditsButtonInfo>(MakeInfo(credit, QaTools::CreditsButtonTag{"Tests", "Gems", 0.5f}));
+    QString buttons;
+    for (const QString& name : {"m1", "m10", "m100", "m1000", "p1", "p10", "p100", "p1000"}) {
+        buttons +=
+            QString("TextButton { id: %1; objectName: \"%1\"; width: 60; height: 50; text: \"%1\" }\n").arg(name);
+    }
+    const auto stepper = LoadQml<CreditsButton>(
+        "CreditsButton { width: 540; height: 200; minusButton: [m1, m10, m100, m1000]; plusButton: [p1, p10, p100, "
+        "p1000]; creditNameText: n; valueText: v\nCaption { id: n; width: 200; height: 30 }\n"
+        "Caption { id: v; x: 300; width: 200; height: 30 }\nRow { y: 60\n" +
+        buttons + "} }");
+    stepper->Setup(info);
+    Step();
+    EXPECT_EQ(stepper->creditNameText->Text(), "Gems");
+    EXPECT_EQ(stepper->valueText->Text(), "0");
+
+    Tap("p1000");
+    Tap("m10");
+    EXPECT_THAT(changes, ElementsAre(0, 1000, -10));
+    EXPECT_EQ(stepper->valueText->Text(), "0") << "A click does not refresh the value";
+    Advance(0.6);
+    EXPECT_EQ(stepper->valueText->Text(), QLocale().toString(990.0));
+
+    Time::SetScale(0);
+    Tap("p100");
+    Advance(2);
+    EXPECT_EQ(stepper->valueText->Text(), QLocale().toString(990.0)) << "Stopped with game time";
+    Time::SetScale(1);
 }
 
 // The build's text: a label per manifest key, in its groups, with the empty lines between the groups kept where a
