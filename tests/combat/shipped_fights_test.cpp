@@ -129,6 +129,8 @@ TEST_P(ShippedFights, NothingCoversAnEnemysIntentArmorOrStatuses) {
                 const QQuickItem* item = *above;
                 if (!(item->flags() & QQuickItem::ItemHasContents) || OpacityOf(item) < 0.05) continue;
                 if (IsWithin(item, each.group)) continue;
+                // A development build's testers' button floats over every screen, and is dragged out of the way.
+                if (IsTestersTool(item)) continue;
                 const QRectF overlap = OnStage(item).intersected(place);
                 EXPECT_LT(overlap.width() * overlap.height(), 9)
                     << each.what.toStdString() << " is covered by " << NameOf(item).toStdString() << " of "

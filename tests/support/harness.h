@@ -84,7 +84,10 @@ public:
     // A point on the stage at which a press would reach the item or one of its children and do something.
     std::optional<QPointF> ReachablePoint(QQuickItem* item) const;
     bool CanTap(const QString& name) const;
+    // What a player could tap now; a development build's testers' overlay is left out.
     std::vector<QQuickItem*> Tappables() const;
+    static constexpr auto kTestersOverlay = "testersOverlay";
+    static bool IsTestersTool(const QQuickItem* item);
 
     // These wait until the item can be reached, as a player would. Points are stage coordinates: (0, 0) is top left.
     void Tap(const QString& name);

@@ -126,7 +126,16 @@ bool Harness::CanTap(const QString& name) const {
 std::vector<QQuickItem*> Harness::Tappables() const {
     std::vector<QQuickItem*> items = VisibleItems();
     std::erase_if(items, [this](QQuickItem* item) { return !Responds(item) || !ReachablePoint(item); });
+    // What a development build puts over every screen for its testers is nothing that a player taps.
+    std::erase_if(items, [](QQuickItem* item) { return IsTestersTool(item); });
     return items;
+}
+
+bool Harness::IsTestersTool(const QQuickItem* item) {
+    for (; item; item = ParentOf(item)) {
+        if (item->objectName() == kTestersOverlay) return true;
+    }
+    return false;
 }
 
 QPointF Harness::AwaitReachable(const std::function<std::vector<QQuickItem*>()>& candidates, const QString& name) {

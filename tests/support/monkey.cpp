@@ -23,6 +23,8 @@ bool IsTestersControl(const QQuickItem* item) {
 }  // namespace
 
 void Monkey::Play(double seconds, const std::function<bool()>& isDone) {
+    // It plays as a player would: a development build's testers' tools are out of its way, gesture and all.
+    if (QQuickItem* testers = game_.Find(Harness::kTestersOverlay)) testers->setVisible(false);
     for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && !stall && !(isDone && isDone());
          ++actions) {
         Act();

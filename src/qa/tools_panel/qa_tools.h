@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QStringList>
+#include <deque>
 #include <variant>
 
 #include "platform/async/task.h"
@@ -84,8 +85,9 @@ struct TaggedCommand {
     std::vector<Tag> tags;
 };
 
-// Every declared command, in the order of declaration within a file.
-const std::vector<TaggedCommand>& Registry();
+// Every declared command, in the order of declaration within a file. A command stays where it is for the whole run,
+// so that the infos may point at it.
+const std::deque<TaggedCommand>& Registry();
 bool Declare(Command command, std::vector<Tag> tags);
 
 // A tool of its own that the testers' menu lists beside the commands: a test panel, a mockup, a menu.
@@ -120,11 +122,20 @@ QString TypeName() {
         return "Object";
 }
 
+template <class U, class... Alternatives>
+constexpr bool IsOneOf(std::variant<Alternatives...>*) {
+    return (std::is_same_v<U, Alternatives> || ...);
+}
+template <class U>
+constexpr bool IsAlternative = IsOneOf<U>(static_cast<Value*>(nullptr));
+
 // A value of the parameter's own type; a number of another width is taken as it stands.
 template <class T>
 T ValueAs(const Value& value, const QString& command) {
     using U = std::remove_cvref_t<T>;
-    if (const U* exact = std::get_if<U>(&value)) return *exact;
+    if constexpr (IsAlternative<U>) {
+        if (const U* exact = std::get_if<U>(&value)) return *exact;
+    }
     if constexpr (std::is_arithmetic_v<U> && !std::is_same_v<U, bool>) {
         if (const auto* i = std::get_if<int>(&value)) return static_cast<U>(*i);
         if (const auto* f = std::get_if<float>(&value)) return static_cast<U>(*f);
@@ -220,6 +231,9 @@ struct CreditsButtonInfo {
 
 using Info = std::variant<ButtonInfo, CategoryLevelButtonInfo, InputTextInfo, LabelInfo, KeyboardShortcutInfo,
                           CreditsButtonInfo>;
+
+// The info of one tag of a command. A text input over a parameter it cannot fill logs "Type X not implemented".
+Info MakeInfo(const Command& command, const Tag& tag);
 
 // The infos of every tag of the registry, grouped by category (categories in the order first declared).
 struct Category {
