@@ -14,6 +14,7 @@
 #include "platform/system/data_folder.h"
 #include "storage/save_files.h"
 #include "storage/system_dao.h"
+#include "ui/hud/global_layers.h"
 #include "ui/popups/save_trouble_notice.h"
 #include "ui/settings/popup_privacy_policy_gdpr_graphics.h"
 
@@ -56,6 +57,7 @@ Task<> GameInitializationGraphics::LoadServices() {
     GameInitialization::LoadingTextAction.Subscribe(debugLoadingText, &Label::SetText);
     co_await GameInitialization::Run();
     SaveTroubleNotice::ScreensAreReady();
+    GlobalLayers::MakeAll();
 
     co_await SystemDao::IncrementSessionCounter();
     co_await SystemDao::UpdateSessionDatesIncrementDaysPlayed();
