@@ -7,7 +7,7 @@
 #include "platform/services/preferences.h"
 #include "platform/system/application.h"
 #include "platform/system/data_folder.h"
-#include "qa/qa_tools_panel.h"
+#include "qa/tools_panel/qa_tools.h"
 #include "storage/save_files.h"
 #include "storage/sql_database.h"
 
@@ -95,27 +95,31 @@ Task<> AtTheEndOfTheFrame() {
     co_await NextFrame();
 }
 
-const QColor kLabelColour = QColor::fromRgbF(0, 0.24f, 0.5f);
+using QaTools::ButtonTag;
+using QaTools::LabelTag;
+using QaTools::MakeCommand;
+using QaTools::Values;
 
-[[maybe_unused]] const bool kListed = QaToolsPanel::List([] {
-    using QaToolsPanel::Buttons;
-    const auto tint = [](float red, float green, float blue) { return QColor::fromRgbF(red, green, blue); };
-    Buttons().push_back({"database", "clear databases", tint(1, 1, 1), [] { DatabaseQATools::ClearDbQaTool(); }});
-    Buttons().push_back(
-        {"database", "clear Preferences", tint(1, 1, 1), [] { DatabaseQATools::ClearPreferencesQaTool(); }});
-    Buttons().push_back({"database", "clear All Persistent Data", tint(1, 0.46f, 0.46f),
-                         [] { DatabaseQATools::ClearPersistentDataQaTool(); }});
+// The clearing buttons, then, for each snapshot, its label and its "Save", "Clear" and "Load" buttons.
+[[maybe_unused]] const bool kDeclared = [] {
+    QaTools::Declare(MakeCommand<&DatabaseQATools::ClearDbQaTool>("ClearDbQaTool"),
+                     {ButtonTag{"database", "clear databases", std::nullopt, 1, 1, 1}});
+    QaTools::Declare(MakeCommand<&DatabaseQATools::ClearPreferencesQaTool>("ClearPreferencesQaTool"),
+                     {ButtonTag{"database", "clear Preferences", std::nullopt, 1, 1, 1}});
+    QaTools::Declare(MakeCommand<&DatabaseQATools::ClearPersistentDataQaTool>("ClearPersistentDataQaTool"),
+                     {ButtonTag{"database", "clear All Persistent Data", std::nullopt, 1, 0.46f, 0.46f}});
     for (int number = 1; number <= DatabaseTools::kSnapshotCount; ++number) {
-        QaToolsPanel::Labels().push_back(
-            {"database", 0.03, kLabelColour, [number] { return DatabaseQATools::SnapshotQAToolsLabel(number); }});
-        Buttons().push_back({"database", QString("Save %1").arg(number), tint(0.88f, 1, 0.76f),
-                             [number] { DatabaseQATools::SaveSnapQaTool(number); }});
-        Buttons().push_back({"database", QString("Clear %1").arg(number), tint(1, 0.86f, 0.86f),
-                             [number] { DatabaseQATools::ClearSnapQaTool(number); }});
-        Buttons().push_back({"database", QString("Load %1\n(And quit)").arg(number), tint(1, 1, 1),
-                             [number] { DatabaseQATools::LoadSnapQaTool(number); }});
+        QaTools::Declare(MakeCommand<&DatabaseQATools::SnapshotQAToolsLabel>("SnapshotQAToolsLabel"),
+                         {LabelTag{"database", Values{number}, 0.03f, 0, 0.24f, 0.5f}});
+        QaTools::Declare(MakeCommand<&DatabaseQATools::SaveSnapQaTool>("SaveSnapQaTool"),
+                         {ButtonTag{"database", QString("Save %1").arg(number), Values{number}, 0.88f, 1, 0.76f}});
+        QaTools::Declare(MakeCommand<&DatabaseQATools::ClearSnapQaTool>("ClearSnapQaTool"),
+                         {ButtonTag{"database", QString("Clear %1").arg(number), Values{number}, 1, 0.86f, 0.86f}});
+        QaTools::Declare(MakeCommand<&DatabaseQATools::LoadSnapQaTool>("LoadSnapQaTool"),
+                         {ButtonTag{"database", QString("Load %1\n(And quit)").arg(number), Values{number}, 1, 1, 1}});
     }
-});
+    return true;
+}();
 
 }  // namespace
 

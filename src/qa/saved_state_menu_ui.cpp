@@ -7,7 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/scene/stage.h"
 #include "platform/system/application.h"
-#include "qa/qa_tools_panel.h"
+#include "qa/tools_panel/qa_tools.h"
 #include "storage/i_database_service.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
@@ -36,8 +36,9 @@ Ref<SavedStateService> TheService() {
     return service;
 }
 
-[[maybe_unused]] const bool kListed = QaToolsPanel::List(
-    [] { QaToolsPanel::CategoryButtons().push_back({"Saved State", SavedStatedQATools::OpenSaveSelectionMenu}); });
+[[maybe_unused]] const bool kDeclared =
+    QaTools::Declare(QaTools::MakeCommand<&SavedStatedQATools::OpenSaveSelectionMenu>("OpenSaveSelectionMenu"),
+                     {QaTools::CategoryLevelButtonTag{"Saved State Menu", std::nullopt}});
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QStringList>
+#include <deque>
 #include <variant>
 
 #include "platform/async/task.h"
@@ -84,8 +85,9 @@ struct TaggedCommand {
     std::vector<Tag> tags;
 };
 
-// Every declared command, in the order of declaration within a file.
-const std::vector<TaggedCommand>& Registry();
+// Every declared command, in the order of declaration within a file. A command stays where it is for the whole run,
+// so that the infos may point at it.
+const std::deque<TaggedCommand>& Registry();
 bool Declare(Command command, std::vector<Tag> tags);
 
 // A tool of its own that the testers' menu lists beside the commands: a test panel, a mockup, a menu.
@@ -220,6 +222,9 @@ struct CreditsButtonInfo {
 
 using Info = std::variant<ButtonInfo, CategoryLevelButtonInfo, InputTextInfo, LabelInfo, KeyboardShortcutInfo,
                           CreditsButtonInfo>;
+
+// The info of one tag of a command. A text input over a parameter it cannot fill logs "Type X not implemented".
+Info MakeInfo(const Command& command, const Tag& tag);
 
 // The infos of every tag of the registry, grouped by category (categories in the order first declared).
 struct Category {

@@ -1,0 +1,165 @@
+#include "qa/overlay/overlay_components.h"
+
+#include <QLineF>
+
+#include "platform/async/time.h"
+#include "platform/scene/input.h"
+#include "platform/scene/placement.h"
+#include "platform/scene/stage.h"
+
+namespace vellmoor {
+namespace {
+
+qreal Distance(QPointF from, QPointF to) {
+    return QLineF(from, to).length();
+}
+
+// The live helpers, in the order they were made.
+std::vector<SafeAreaHelper*>& Helpers() {
+    static std::vector<SafeAreaHelper*> helpers;
+    return helpers;
+}
+
+struct ScreenRecord {
+    bool isInitialized = false;
+    QSize resolution;
+    QRectF safeArea;
+};
+
+ScreenRecord& LastScreen() {
+    static ScreenRecord record;
+    return record;
+}
+
+QSize Resolution() {
+    return Stage::Window().size();
+}
+
+}  // namespace
+
+void DraggableButton::OnCreate() {
+    area->OnPointerDown.Subscribe(this, &DraggableButton::Press);
+    area->OnPointerUp.Subscribe(this, &DraggableButton::Release);
+}
+
+void DraggableButton::Press(QPointF pointer) {
+    clicked_ = true;
+    clickPosition_ = pointer;
+    buttonClickPosition_ = WorldPosition(this);
+}
+
+void DraggableButton::OnUpdate() {
+    if (!clicked_) return;
+    const QPointF pointer = Input::PointerPosition();
+    if (Distance(pointer, clickPosition_) > kDragDistance) dragging_ = true;
+    if (dragging_) SetWorldPosition(this, pointer - clickPosition_ + buttonClickPosition_);
+}
+
+void DraggableButton::Release(QPointF pointer) {
+    if (!clicked_) return;
+    if (dragging_) SetWorldPosition(this, pointer - clickPosition_ + buttonClickPosition_);
+    clicked_ = false;
+    dragging_ = false;
+    // Centre positions, from the middle of the stage: the button lies fully inside it.
+    QPointF centre = WorldPosition(this);
+    const qreal halfWidth = width() / 2;
+    const qreal halfHeight = height() / 2;
+    const qreal right = Stage::kWidth / 2.0;
+    const qreal bottom = Stage::kHeight / 2.0;
+    if (centre.x() < -right + halfWidth)
+        centre.setX(-right + halfWidth);
+    else if (centre.x() > right - halfWidth)
+        centre.setX(right - halfWidth);
+    if (centre.y() < -bottom + halfHeight)
+        centre.setY(-bottom + halfHeight);
+    else if (centre.y() > bottom - halfHeight)
+        centre.setY(bottom - halfHeight);
+    SetWorldPosition(this, centre);
+    if (Distance(pointer, clickPosition_) < kDragDistance) OnClick();
+}
+
+void DraggableButton::OnDisable() {
+    clicked_ = false;
+    dragging_ = false;
+}
+
+bool TripleTouchDisable::IsInCorner(QPointF point) const {
+    const qreal width = Stage::kWidth * cornerTolerance;
+    const qreal height = Stage::kHeight * cornerTolerance;
+    const bool atASide = point.x() <= width || point.x() >= Stage::kWidth - width;
+    const bool atTopOrBottom = point.y() <= height || point.y() >= Stage::kHeight - height;
+    return atASide && atTopOrBottom;
+}
+
+void TripleTouchDisable::CornerPress(double now) {
+    if (now - firstTouchTimeStamp_ > timeWindow) {
+        firstTouchTimeStamp_ = now;
+        touchCount_ = 1;
+        return;
+    }
+    if (touchCount_++ != 2) return;
+    firstTouchTimeStamp_ = 0;
+    touchCount_ = 0;
+    for (QQuickItem* object : objectsToToggle) object->setVisible(!object->isVisible());
+    OnToggled();
+}
+
+void TripleTouchDisable::OnUpdate() {
+    if (!Input::PointerPressed()) return;
+    if (IsInCorner(Input::PointerPosition() + Stage::kCentre)) CornerPress(Time::Now());
+}
+
+Event<>& SafeAreaHelper::OnResolutionOrOrientationChanged() {
+    static auto* event = new Event<>;
+    return *event;
+}
+
+QRectF SafeAreaHelper::SafeArea() {
+    return QRectF(QPointF(0, 0), Resolution());
+}
+
+void SafeAreaHelper::OnCreate() {
+    if (std::ranges::find(Helpers(), this) == Helpers().end()) Helpers().push_back(this);
+    for (QQuickItem* child : childItems()) {
+        if (child->objectName() == "SafeArea") {
+            safeAreaTransform_ = child;
+            break;
+        }
+    }
+    ScreenRecord& screen = LastScreen();
+    if (!screen.isInitialized) screen = {true, Resolution(), SafeArea()};
+    ApplySafeArea();
+}
+
+void SafeAreaHelper::ApplySafeArea() {
+    if (!safeAreaTransform_) return;
+    const QSizeF pixels = Resolution();
+    if (pixels.isEmpty()) return;
+    const QRectF area = LastScreen().safeArea;
+    // The anchors are the safe area's share of the screen, laid over this item.
+    safeAreaTransform_->setX(area.x() / pixels.width() * width());
+    safeAreaTransform_->setY(area.y() / pixels.height() * height());
+    safeAreaTransform_->setWidth(area.width() / pixels.width() * width());
+    safeAreaTransform_->setHeight(area.height() / pixels.height() * height());
+}
+
+void SafeAreaHelper::OnUpdate() {
+    if (Helpers().empty() || Helpers().front() != this) return;
+    ScreenRecord& screen = LastScreen();
+    if (const QRectF area = SafeArea(); area != screen.safeArea) {
+        screen.safeArea = area;
+        for (SafeAreaHelper* helper : Helpers()) helper->ApplySafeArea();
+    }
+    if (const QSize resolution = Resolution(); resolution != screen.resolution) {
+        screen.resolution = resolution;
+        OnResolutionOrOrientationChanged()();
+    }
+}
+
+void SafeAreaHelper::OnDestroy() {
+    std::erase(Helpers(), this);
+}
+
+REGISTER_QML_TYPES(DraggableButton, TripleTouchDisable, SafeAreaHelper);
+
+}  // namespace vellmoor
