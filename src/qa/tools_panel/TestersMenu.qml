@@ -26,7 +26,7 @@ TestersMenuGraphics {
             }
         }
     }
-    buttonTemplate: Component { TextButton { width: 204; height: 60; sound: "" } }
+    buttonTemplate: Component { TextButton { width: 200; height: 60; sound: "" } }
     wideButtonTemplate: Component { TextButton { width: 416; height: 56; tone: Theme.blue } }
     labelTemplate: Component {
         ToolsPanelLabel {
@@ -35,7 +35,7 @@ TestersMenuGraphics {
             text: labelText
             background: labelBackground
 
-            Well { id: labelBackground; width: parent.width; height: 40 }
+            Plate { id: labelBackground; width: parent.width; height: 40; radius: 10 }
             Body { id: labelText; x: 12; y: 10; width: parent.width - 24; size: 16; align: Qt.AlignLeft }
         }
     }
@@ -116,6 +116,6 @@ TestersMenuGraphics {
         tone: Theme.blue
         contentHeight: 790
 
-        ScrollList { id: entries; anchors.fill: parent; spacing: 14 }
+        ScrollList { id: entries; objectName: "menuList"; anchors.fill: parent; spacing: 14 }
     }
 }

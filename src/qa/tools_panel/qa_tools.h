@@ -122,11 +122,20 @@ QString TypeName() {
         return "Object";
 }
 
+template <class U, class... Alternatives>
+constexpr bool IsOneOf(std::variant<Alternatives...>*) {
+    return (std::is_same_v<U, Alternatives> || ...);
+}
+template <class U>
+constexpr bool IsAlternative = IsOneOf<U>(static_cast<Value*>(nullptr));
+
 // A value of the parameter's own type; a number of another width is taken as it stands.
 template <class T>
 T ValueAs(const Value& value, const QString& command) {
     using U = std::remove_cvref_t<T>;
-    if (const U* exact = std::get_if<U>(&value)) return *exact;
+    if constexpr (IsAlternative<U>) {
+        if (const U* exact = std::get_if<U>(&value)) return *exact;
+    }
     if constexpr (std::is_arithmetic_v<U> && !std::is_same_v<U, bool>) {
         if (const auto* i = std::get_if<int>(&value)) return static_cast<U>(*i);
         if (const auto* f = std::get_if<float>(&value)) return static_cast<U>(*f);

@@ -27,7 +27,8 @@ Routine ToolsPanelLabel::PropertyDrawUpdate(QaTools::LabelInfo info, QPointer<To
 }
 
 void ToolsPanelLabel::Setup(const QaTools::LabelInfo& info) {
-    text->SetColor(QColor(info.color.red(), info.color.green(), info.color.blue()));
+    // The label's colour is its background's, nearly opaque; the text stays light over it.
+    background->setProperty("tone", QColor(info.color.red(), info.color.green(), info.color.blue()));
     background->setOpacity(info.color.alphaF());
     Start(PropertyDrawUpdate(info, this));
 }

@@ -1,0 +1,59 @@
+#include "platform/system/application.h"
+#include "support/battle_test.h"
+
+namespace vellmoor {
+namespace {
+
+// Where the testers' button stands in a development build, and a point in each corner of the stage.
+constexpr QPointF kButtonPlace(26, 276);
+constexpr QPointF kBottomLeft(10, 950);
+constexpr QPointF kTopRight(530, 10);
+
+class TestersTools : public BattleTest {
+protected:
+    void TapThreeCorners() {
+        for (const QPointF corner : {kBottomLeft, kTopRight, kBottomLeft}) {
+            TapAt(corner);
+            Step();
+        }
+    }
+
+    // Any visible item of the testers' own, by its name.
+    QStringList TestersItems() const {
+        QStringList names;
+        for (QQuickItem* item : VisibleItems()) {
+            const QString name = NameOf(item);
+            if (name.startsWith("testers") || name.startsWith("Testers") || name == "logConsole") names << name;
+        }
+        return names;
+    }
+};
+
+// A player's build shows nothing of the testers' tools in a battle, where the testers' cards button would be, and
+// neither the corner gesture nor a tap where the testers' button would stand opens anything. A development build
+// has the overlay over the same battle, and the gesture opens its menu.
+TEST_F(TestersTools, AreInDevelopmentBuildsAlone) {
+    Start(BattleSetup{});
+    if (!Application::IsDevelopmentBuild()) {
+        EXPECT_THAT(TestersItems(), testing::IsEmpty());
+        EXPECT_FALSE(Find("testersCardsButton")) << "The battle's testers' cards button is hidden";
+        TapThreeCorners();
+        TapAt(kButtonPlace);
+        Step(5);
+        EXPECT_THAT(TestersItems(), testing::IsEmpty()) << "Nothing opens";
+        EXPECT_FALSE(Find("TestersMenuGraphics"));
+        return;
+    }
+    EXPECT_TRUE(CanTap("testersButton"));
+    EXPECT_FALSE(Find("testersMenu"));
+    TapThreeCorners();
+    RunUntil([this] { return CanTap("testersMenu/closeButton"); }, "the testers' menu");
+    Tap("testersMenu/closeButton");
+    Step();
+    EXPECT_FALSE(Find("testersMenu"));
+    TapAt(kButtonPlace);
+    RunUntil([this] { return Find("testersMenu"); }, "the testers' menu by its button");
+}
+
+}  // namespace
+}  // namespace vellmoor
