@@ -9,7 +9,7 @@ constexpr QPointF kButtonPlace(26, 276);
 constexpr QPointF kBottomLeft(10, 950);
 constexpr QPointF kTopRight(530, 10);
 
-class TestersTools : public BattleTest {
+class QaTestersTools : public BattleTest {
 protected:
     void TapThreeCorners() {
         for (const QPointF corner : {kBottomLeft, kTopRight, kBottomLeft}) {
@@ -32,7 +32,7 @@ protected:
 // A player's build shows nothing of the testers' tools in a battle, where the testers' cards button would be, and
 // neither the corner gesture nor a tap where the testers' button would stand opens anything. A development build
 // has the overlay over the same battle, and the gesture opens its menu.
-TEST_F(TestersTools, AreInDevelopmentBuildsAlone) {
+TEST_F(QaTestersTools, AreInDevelopmentBuildsAlone) {
     Start(BattleSetup{});
     if (!Application::IsDevelopmentBuild()) {
         EXPECT_THAT(TestersItems(), testing::IsEmpty());
