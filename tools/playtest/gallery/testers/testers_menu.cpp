@@ -20,15 +20,16 @@ void ScrollMenuTo(GameHarness& game, const QString& section) {
 
 }  // namespace
 
-// The testers' menu over the campaign screen, opened by its button: its first commands, the database's snapshots,
-// the list of tools, and the log console with a few lines of each kind, one of them selected.
+// The testers' menu over the campaign screen, opened by its button: its first commands (the database's snapshots),
+// the build's information, the game's speed and the list of tools, and the log console with a few lines of each kind,
+// one of them selected.
 GALLERY_SHOT("qa-menu") {
     ReachCampaign(game);
     game.Tap("testersButton");
     game.Advance(0.6);
     GalleryShot::SavePage(game, "menu");
-    ScrollMenuTo(game, "section:database");
-    GalleryShot::SavePage(game, "database");
+    ScrollMenuTo(game, "section:BuildInfo");
+    GalleryShot::SavePage(game, "build");
     ScrollMenuTo(game, "section:tools");
     GalleryShot::SavePage(game, "tools");
 
