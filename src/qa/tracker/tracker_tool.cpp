@@ -234,32 +234,32 @@ QString TrackerTool::BuildDescription(const QString& typed, bool isBugReport, bo
 }
 
 void TrackerTool::OnCreateNewTask() {
-    // Before the overlay hides the form, and the selectors with it.
+    // The form is read before the overlay hides it: what is shown then, selectors and tags, is what counts.
     const bool hasStatus = statusSelector->isVisible();
     const bool hasPriority = prioritySelector->isVisible();
-    Start(CreateNewTask(hasStatus, hasPriority));
+    const QStringList tags = TickedTags();
+    const bool isBugReport = tags.contains("bug");
+    TaskParams params{
+        .name = TextOf(taskName),
+        .description = std::nullopt,
+        .markdown_description =
+            BuildDescription(TextOf(taskDescription), isBugReport, includeSystemDescriptionToggle->IsOn()),
+        .tags = std::vector<QString>(tags.begin(), tags.end()),
+        .status = hasStatus && statusSelector->Value() > 0
+                      ? std::optional(statusSelector->Options()[statusSelector->Value() - 1])
+                      : std::nullopt,
+        .priority = hasPriority ? std::max(1, prioritySelector->Value()) : 1,
+    };
+    Start(CreateNewTask(std::move(params)));
 }
 
-Routine TrackerTool::CreateNewTask(bool hasStatus, bool hasPriority) {
+Routine TrackerTool::CreateNewTask(TaskParams params) {
     ToggleLoadingMessage(true, "Creating\nTask");
     std::exception_ptr failure;
     try {
         const Board* board = SelectedBoard();
         if (!board) throw Error("No list of the tracker is chosen");
         const QString boardName = board->name;
-        const QStringList tags = TickedTags();
-        const bool isBugReport = tags.contains("bug");
-        TaskParams params{
-            .name = TextOf(taskName),
-            .description = std::nullopt,
-            .markdown_description =
-                BuildDescription(TextOf(taskDescription), isBugReport, includeSystemDescriptionToggle->IsOn()),
-            .tags = std::vector<QString>(tags.begin(), tags.end()),
-            .status = hasStatus && statusSelector->Value() > 0
-                          ? std::optional(statusSelector->Options()[statusSelector->Value() - 1])
-                          : std::nullopt,
-            .priority = hasPriority ? std::max(1, prioritySelector->Value()) : 1,
-        };
         const TrackerTask task = co_await api_.CreateTask(board->id, params);
         if (sendScreenshotToggle->IsOn()) {
             ToggleLoadingMessage(true, "Attaching\nScreenshot");

@@ -60,7 +60,7 @@ private:
     void OnSelectedNewParentList(int index);
     void OnCreateNewTask();
     Routine RefreshData();
-    Routine CreateNewTask(bool hasStatus, bool hasPriority);
+    Routine CreateNewTask(TaskParams params);
     const Board* SelectedBoard() const;
     QStringList TickedTags() const;
     // Shows the names, the first of them that is among `preferred` chosen, or hides the selector when there are none.
