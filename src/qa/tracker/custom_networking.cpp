@@ -17,9 +17,9 @@ QString Escaped(const QString& value) {
 CustomNetworking::CustomNetworking(QString baseUrl, TextMap baseHeaders)
     : baseUrl_(std::move(baseUrl)), baseHeaders_(std::move(baseHeaders)) {}
 
-// The tracker's own client puts values into URLs as they stand. Ids come from the tracker's replies, and a request
-// carries the tester's token, so here every value is percent-encoded instead, and "." and ".." are refused: no reply
-// can send a request to another path or add to its query.
+// Values once went into URLs just as they stood. But ids come from the tracker's replies and every request carries the
+// tester's token, so each value is now percent-encoded, and "." and ".." are refused: no reply can send a request to
+// another path or add to its query. Letters, digits and "-._~" are left alone, so ordinary ids give the same URLs.
 std::optional<QString> CustomNetworking::BuildQueryParameters(const std::optional<TextMap>& query) {
     if (!query) return std::nullopt;
     QStringList entries;

@@ -70,6 +70,11 @@ QString Failed(const QString& message, const std::exception_ptr& failure) {
     return reason.isEmpty() ? message : message + '\n' + reason;
 }
 
+// A window that has been closed shows nothing more.
+bool IsThere(const QPointer<TrackerTool>& tool) {
+    return tool && !tool->IsDestroyed();
+}
+
 QString TextOf(QQuickItem* field) {
     auto* input = field->property("input").value<QQuickItem*>();
     return (input ? input : field)->property("text").toString();
@@ -126,32 +131,39 @@ void TrackerTool::ToggleInputFields(bool inputActive, const QString& message) {
 }
 
 void TrackerTool::OnRefreshData() {
-    Start(RefreshData());
+    RefreshData(this);
 }
 
-Routine TrackerTool::RefreshData() {
-    data_.reset();
-    ToggleLoadingMessage(true, "Refreshing\nTracker Data");
+Task<> TrackerTool::RefreshData(QPointer<TrackerTool> tool) {
+    tool->data_.reset();
+    tool->ToggleLoadingMessage(true, "Refreshing\nTracker Data");
     std::exception_ptr failure;
     try {
-        std::shared_ptr<Spaces> data = co_await GetData(api_);
-        data_ = std::move(data);
-        const QStringList paths = data_->GetAllBoardPathIds();
-        parentList->ClearOptions();
-        parentList->AddOptions(paths);
-        const int position = std::max<int>(0, paths.indexOf(TrackerAPI::DefaultListPath()));
-        // The list's first option stands for none, so the positions of the paths start at 1.
-        parentList->SetValueWithoutNotify(position + 1);
-        OnSelectedNewParentList(position + 1);
-        ToggleInputFields(true, "Initialized!");
+        std::shared_ptr<Spaces> data = co_await GetData(tool->api_);
+        if (!IsThere(tool)) co_return;
+        tool->ShowData(std::move(data));
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
-        data_.reset();
-        ToggleInputFields(false, Failed("An error occurred while refreshing data. Check the log!", failure));
+        const QString message = Failed("An error occurred while refreshing data. Check the log!", failure);
+        if (!IsThere(tool)) co_return;
+        tool->data_.reset();
+        tool->ToggleInputFields(false, message);
     }
-    ToggleLoadingMessage(false, "Loading...");
+    tool->ToggleLoadingMessage(false, "Loading...");
+}
+
+void TrackerTool::ShowData(std::shared_ptr<Spaces> data) {
+    data_ = std::move(data);
+    const QStringList paths = data_->GetAllBoardPathIds();
+    parentList->ClearOptions();
+    parentList->AddOptions(paths);
+    const int position = std::max<int>(0, paths.indexOf(TrackerAPI::DefaultListPath()));
+    // The list's first option stands for none, so the positions of the paths start at 1.
+    parentList->SetValueWithoutNotify(position + 1);
+    OnSelectedNewParentList(position + 1);
+    ToggleInputFields(true, "Initialized!");
 }
 
 Task<std::shared_ptr<Spaces>> TrackerTool::GetData(TrackerAPI api) {
@@ -250,32 +262,38 @@ void TrackerTool::OnCreateNewTask() {
                       : std::nullopt,
         .priority = hasPriority ? std::max(1, prioritySelector->Value()) : 1,
     };
-    Start(CreateNewTask(std::move(params)));
+    CreateNewTask(this, std::move(params));
 }
 
-Routine TrackerTool::CreateNewTask(TaskParams params) {
-    ToggleLoadingMessage(true, "Creating\nTask");
+Task<> TrackerTool::CreateNewTask(QPointer<TrackerTool> tool, TaskParams params) {
+    tool->ToggleLoadingMessage(true, "Creating\nTask");
+    const TrackerAPI api = tool->api_;
+    const bool withScreenshot = tool->sendScreenshotToggle->IsOn();
     std::exception_ptr failure;
     try {
-        const Board* board = SelectedBoard();
+        const Board* board = tool->SelectedBoard();
         if (!board) throw Error("No list of the tracker is chosen");
         const QString boardName = board->name;
-        const TrackerTask task = co_await api_.CreateTask(board->id, params);
-        if (sendScreenshotToggle->IsOn()) {
-            ToggleLoadingMessage(true, "Attaching\nScreenshot");
+        const TrackerTask task = co_await api.CreateTask(board->id, params);
+        if (!IsThere(tool)) co_return;
+        if (withScreenshot) {
+            tool->ToggleLoadingMessage(true, "Attaching\nScreenshot");
             const QByteArray png = co_await TakeScreenshot();
-            co_await api_.AttachFileToTask(task.id, "screenshot.png", png);
+            co_await api.AttachFileToTask(task.id, "screenshot.png", png);
+            if (!IsThere(tool)) co_return;
         }
-        statusLabel->SetText(QString("Created Task ID '%1' at board '%2'").arg(task.id, boardName));
-        statusLabel->SetColor(kGreen);
+        tool->statusLabel->SetText(QString("Created Task ID '%1' at board '%2'").arg(task.id, boardName));
+        tool->statusLabel->SetColor(kGreen);
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
-        statusLabel->SetText(Failed("An error happened while creating task. Check the log!", failure));
-        statusLabel->SetColor(kRed);
+        const QString message = Failed("An error happened while creating task. Check the log!", failure);
+        if (!IsThere(tool)) co_return;
+        tool->statusLabel->SetText(message);
+        tool->statusLabel->SetColor(kRed);
     }
-    ToggleLoadingMessage(false, "Loading...");
+    tool->ToggleLoadingMessage(false, "Loading...");
 }
 
 Task<QByteArray> TrackerTool::TakeScreenshot() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/text/label.h"
 #include "qa/saved_state_menu_ui.h"
 #include "qa/tracker/tracker_api.h"
@@ -59,8 +61,10 @@ private:
     void OnRefreshData();
     void OnSelectedNewParentList(int index);
     void OnCreateNewTask();
-    Routine RefreshData();
-    Routine CreateNewTask(TaskParams params);
+    // These run on when the window is closed, so that no request is cut off; what comes of them is then not shown.
+    static Task<> RefreshData(QPointer<TrackerTool> tool);
+    static Task<> CreateNewTask(QPointer<TrackerTool> tool, TaskParams params);
+    void ShowData(std::shared_ptr<Spaces> data);
     const Board* SelectedBoard() const;
     QStringList TickedTags() const;
     // Shows the names, the first of them that is among `preferred` chosen, or hides the selector when there are none.
