@@ -219,12 +219,16 @@ TEST_F(QaTracker, TheTaskFollowsTheListTagsAndToggles) {
         {kBugs, true, true, "/api/v2/list/1001/task", "to do", 3, "### STR:\n"},
     };
     TrackerTool& reporter = OpenReporter();
+    EXPECT_EQ(reporter.parentList->Value(), kSketches) << "Without a default list, the first";
+    EXPECT_FALSE(CanTap("trackerStatus/opener")) << "The first list has no statuses, and no priorities";
+    EXPECT_FALSE(CanTap("trackerPriority/opener"));
     Type("trackerTitle", "Overlap");
     Type("trackerDescription", typed);
     for (const Case& row : cases) {
         SCOPED_TRACE(row.path.toStdString());
         Choose("trackerList", row.list);
         EXPECT_EQ(CanTap("trackerStatus/opener"), !row.status.isNull());
+        EXPECT_EQ(CanTap("trackerPriority/opener"), row.priority != 1);
         if (Find<Toggle>("tagBug")->IsOn() != row.bug) Tap("tagBug");
         if (reporter.includeSystemDescriptionToggle->IsOn() != row.details) Tap("trackerSystemDetails");
         Create();

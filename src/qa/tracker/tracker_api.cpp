@@ -5,8 +5,9 @@
 namespace vellmoor {
 namespace {
 
+// Sent exactly as stored.
 QString Token() {
-    return Settings::Text("keys/issue_tracker_token").trimmed();
+    return Settings::Text("keys/issue_tracker_token");
 }
 
 QString Host() {

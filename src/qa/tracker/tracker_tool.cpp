@@ -162,8 +162,9 @@ void TrackerTool::ShowData(std::shared_ptr<Spaces> data) {
     const int position = std::max<int>(0, paths.indexOf(TrackerAPI::DefaultListPath()));
     // The list's first option stands for none, so the positions of the paths start at 1.
     parentList->SetValueWithoutNotify(position + 1);
-    OnSelectedNewParentList(position + 1);
+    // The form first, then the chosen list's selectors, which stay hidden when it has no statuses or priorities.
     ToggleInputFields(true, "Initialized!");
+    OnSelectedNewParentList(position + 1);
 }
 
 Task<std::shared_ptr<Spaces>> TrackerTool::GetData(TrackerAPI api) {
