@@ -410,6 +410,49 @@ TEST(QaTrackerUrls, OrdinaryIdsAsTheyStandAndTheRestEncoded) {
               "https://tracker.example/api/v2/task/...");
 }
 
+// Replies are read by their keys alone: others are skipped, missing and null ones leave their fields empty, ids may
+// come as numbers, and a list that is missing is not one that is empty.
+TEST(QaTrackerReplies, AreReadByKey) {
+    const auto spaces = ReadTrackerReply<Spaces>(R"({"spaces":[
+        {"id":77,"name":"A","statuses":[],"unknown":{"deep":[1,2]},"features":null},
+        {"id":"x","name":null,"Statuses":[{"status":"not read: the key differs in case"}],
+         "features":{"priorities":{"enabled":true}}}]})");
+    ASSERT_EQ(spaces.spaces.size(), 2u);
+    EXPECT_EQ(spaces.spaces[0].id, "77");
+    EXPECT_TRUE(spaces.spaces[0].statuses.has_value());
+    EXPECT_FALSE(spaces.spaces[0].features.has_value());
+    EXPECT_EQ(spaces.spaces[1].name, "");
+    EXPECT_FALSE(spaces.spaces[1].statuses.has_value());
+    EXPECT_TRUE(spaces.spaces[1].GetPriorities().isEmpty()) << "A missing level of the priorities gives none";
+
+    const auto attachment = ReadTrackerReply<AttachmentPostInfo>(R"({"id":"a","date":"1767060001000"})");
+    EXPECT_EQ(attachment.date, 1767060001000) << "A whole number may come as text";
+
+    for (const char* wrong : {R"({"teams":"none"})", R"({"teams":[{"id":true}]})",
+                              R"({"teams":[{"roles":[{"id":1.5}]}]})", "not json", ""}) {
+        EXPECT_THROW(ReadTrackerReply<Teams>(wrong), TrackerReplyError) << wrong;
+    }
+}
+
+TEST(QaTrackerBodies, TaskJsonInItsOrderAndTheAttachmentsParts) {
+    const TaskParams task{
+        .name = "Say \"hi\"\nthen go", .markdown_description = "", .tags = {"vellmoor", "bug"}, .priority = 2};
+    EXPECT_EQ(QString::fromUtf8(task.ToJson()),
+              R"({"name":"Say \"hi\"\nthen go","description":null,"markdown_description":"",)"
+              R"("tags":["vellmoor","bug"],"status":null,"priority":2})");
+    EXPECT_TRUE(TaskParams{.name = "Reprodução"}.ToJson().contains("Reprodu\xc3\xa7\xc3\xa3o")) << "UTF-8";
+
+    for (const auto& [name, type] : {std::pair("screenshot.png", "image/png"),
+                                     {"log.txt", "application/octet-stream"},
+                                     {"shot.PNG", "application/octet-stream"}}) {
+        const QByteArray body = TrackerAPI::MultipartBody(name, "\x89PNG");
+        EXPECT_TRUE(body.startsWith("--bfuhfhbaufhbbaufyy23ygyb4fo877\r\n")) << name;
+        EXPECT_TRUE(body.endsWith("\r\n--bfuhfhbaufhbbaufyy23ygyb4fo877--\r\n"));
+        EXPECT_TRUE(
+            body.contains(QByteArray("filename=\"") + name + "\"\r\nContent-Type: " + type + "\r\n\r\n\x89PNG"));
+    }
+}
+
 TEST(QaTrackerAspectRatio, ClassesByTheLongerSideOverTheShorter) {
     const std::tuple<int, int, QString> cases[] = {
         {1920, 1080, "16:9"}, {1080, 2400, "16:9"}, {2560, 1600, "16:10"},  {1024, 768, "4:3"},  {1280, 1024, "5:4"},
