@@ -25,7 +25,7 @@ TrackerTool {
         id: frame
         titleKey: "qa.tracker.title"
         tone: Theme.blue
-        contentHeight: 772
+        contentHeight: 812
 
         Item {
             id: form
@@ -131,8 +131,9 @@ TrackerTool {
                 objectName: "trackerStatusLine"
                 y: 718
                 width: parent.width
-                height: 54
+                height: 94
                 size: 16
+                align: Qt.AlignHCenter | Qt.AlignTop
             }
         }
 

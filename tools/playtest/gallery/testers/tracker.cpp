@@ -16,15 +16,22 @@ void WaitForTheReporter(GameHarness& game) {
 
 }  // namespace
 
-// The testers' bug reporter over the campaign screen, with a tracker of its own on loopback: the tracker's error in
-// red, the form filled in for a bug with its list, status and priority chosen, the lists to choose from, and the
-// overlay while the tracker is asked.
+// The testers' bug reporter over the campaign screen, with a tracker of its own on loopback: on a device without a
+// token, the tracker's error in red, the form filled in for a bug with its list, status and priority chosen, the lists
+// to choose from, and the overlay while the tracker is asked.
 GALLERY_SHOT("qa-tracker") {
     IssueTrackerServer tracker;
     Settings::Set("hosts/issue_tracker", tracker.Host());
-    Settings::Set("keys/issue_tracker_token", "tk_7001234_Q4ZP0V8W3M2K9R6T1Y5H7J2L4N8B3X6C");
     Settings::Set("issue_tracker/default_list", "Vellmoor/QA/Bugs");
     ReachCampaign(game);
+
+    Settings::Set("keys/issue_tracker_token", "");
+    QAToolsTracker::ShowTrackerPanel();
+    WaitForTheReporter(game);
+    GalleryShot::SavePage(game, "not-set-up");
+    Destroy(game.Find("TrackerTool"));
+    game.Step();
+    Settings::Set("keys/issue_tracker_token", "tk_7001234_Q4ZP0V8W3M2K9R6T1Y5H7J2L4N8B3X6C");
 
     tracker.SetAnswer("GET", "/team", {.status = 401, .body = R"({"err":"Token invalid","ECODE":"OAUTH_025"})"});
     game.ExpectError("Error \\(code 401\\) in Request");
