@@ -360,9 +360,16 @@ TEST_F(QaTracker, AStalledTrackerIsGivenUpAndTheGameGoesOn) {
     EXPECT_GE(Time::Frame() - before, static_cast<qint64>(CustomNetworking::kStallSeconds / kFrameSeconds));
     EXPECT_THAT(StatusLine().toStdString(), HasSubstr(Localize("qa.tracker.timed_out").toStdString()));
     EXPECT_EQ(StatusColour(), kRed);
+
+    // Closed while it waits, the window lets the request run out and says nothing of it.
+    Tap("trackerRefresh");
+    Step();
     Tap(Find<TrackerTool>("TrackerTool")->closeButton);
     Step();
     EXPECT_FALSE(Find("TrackerTool"));
+    Advance(CustomNetworking::kStallSeconds + 1);
+    EXPECT_EQ(tracker.RequestsTo("GET", "/team").size(), 2u);
+    EXPECT_EQ(Logged("The request timed out").size(), 1) << "Only the first time-out, which the window showed";
     EXPECT_TRUE(CanTap("playButton")) << "The main menu still answers";
 }
 

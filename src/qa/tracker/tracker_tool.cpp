@@ -145,9 +145,10 @@ Task<> TrackerTool::RefreshData(QPointer<TrackerTool> tool) {
     } catch (...) {
         failure = std::current_exception();
     }
+    // A window closed meanwhile says nothing more, in the log or on the screen.
+    if (!IsThere(tool)) co_return;
     if (failure) {
         const QString message = Failed("An error occurred while refreshing data. Check the log!", failure);
-        if (!IsThere(tool)) co_return;
         tool->data_.reset();
         tool->ToggleInputFields(false, message);
     }
@@ -288,9 +289,9 @@ Task<> TrackerTool::CreateNewTask(QPointer<TrackerTool> tool, TaskParams params)
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!IsThere(tool)) co_return;
     if (failure) {
         const QString message = Failed("An error happened while creating task. Check the log!", failure);
-        if (!IsThere(tool)) co_return;
         tool->statusLabel->SetText(message);
         tool->statusLabel->SetColor(kRed);
     }
