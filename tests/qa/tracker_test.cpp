@@ -142,7 +142,7 @@ TEST_F(QaTracker, FilesABugWithItsScreenshotByPointer) {
               R"({"name":"Cards vanish","description":null,"markdown_description":"### STR:\n1. PassoA\n2. PassoB\n\n)"
               R"(### O Que Ocorreu:\nThe hand was empty after the shop\n\n### O Que Deveria ter Ocorrido:\n\n)"
               "#### Taxa de Reprodução: X/3\","
-              R"("tags":["vellmoor","bug"],"status":"to do","priority":3})");
+              R"("tags":["qt","bug"],"status":"to do","priority":3})");
 
     const auto attachments = tracker.RequestsTo("POST", "/task/86c1x7/attachment");
     ASSERT_EQ(attachments.size(), 1u);
@@ -240,7 +240,7 @@ TEST_F(QaTracker, TheTaskFollowsTheListTagsAndToggles) {
         EXPECT_EQ(body.value("status"), row.status);
         EXPECT_EQ(body.value("priority").toInt(), row.priority);
         EXPECT_TRUE(body.value("description").isNull());
-        EXPECT_EQ(body.value("tags").toArray(), row.bug ? QJsonArray({"vellmoor", "bug"}) : QJsonArray({"vellmoor"}));
+        EXPECT_EQ(body.value("tags").toArray(), row.bug ? QJsonArray({"qt", "bug"}) : QJsonArray({"qt"}));
         const QString description = body.value("markdown_description").toString();
         EXPECT_THAT(description.toStdString(), StartsWith(row.descriptionStart.toStdString()));
         EXPECT_EQ(description.contains("### Game / System Attributes:\n * [App] Name: "), row.details);
@@ -443,10 +443,10 @@ TEST(QaTrackerReplies, AreReadByKey) {
 
 TEST(QaTrackerBodies, TaskJsonInItsOrderAndTheAttachmentsParts) {
     const TaskParams task{
-        .name = "Say \"hi\"\nthen go", .markdown_description = "", .tags = {"vellmoor", "bug"}, .priority = 2};
+        .name = "Say \"hi\"\nthen go", .markdown_description = "", .tags = {"qt", "bug"}, .priority = 2};
     EXPECT_EQ(QString::fromUtf8(task.ToJson()),
               R"({"name":"Say \"hi\"\nthen go","description":null,"markdown_description":"",)"
-              R"("tags":["vellmoor","bug"],"status":null,"priority":2})");
+              R"("tags":["qt","bug"],"status":null,"priority":2})");
     EXPECT_TRUE(TaskParams{.name = "Reprodução"}.ToJson().contains("Reprodu\xc3\xa7\xc3\xa3o")) << "UTF-8";
 
     for (const auto& [name, type] : {std::pair("screenshot.png", "image/png"),

@@ -33,8 +33,8 @@ public:
     VIEW_REF(Label, statusLabel)
     VIEW_REF(Button, closeButton)
 
-    // The tag that says where a task comes from.
-    static constexpr char kOriginTag[] = "vellmoor";
+    // Every task's first tag: the engine the game runs on, as the tracker's tasks from the game are marked.
+    static constexpr char kOriginTag[] = "qt";
 
     void ToggleLoadingMessage(bool loadingActive, const QString& message);
     void ToggleInputFields(bool inputActive, const QString& message);
