@@ -83,11 +83,21 @@ TEST_F(QaTimedRewardsPanel, ClaimsCountDownAndTheClockRefreshesEveryRow) {
     EXPECT_THAT(Text("QuickEarningHc/next").toStdString(), AnyOf(StartsWith("-1d 00:00:00"), StartsWith("-0d 23:59:")))
         << "A reward that cannot be claimed counts down";
 
+    // Two taps before the first claim is saved count two.
+    const QPointF claimGold = *ReachablePoint(Find("Gold/setToNow"));
+    for (int tap = 0; tap < 2; ++tap) {
+        Press(claimGold);
+        Release(claimGold);
+    }
+    Advance(1);
+    EXPECT_EQ(Text("Gold/claims"), "1");
+
     const qint64 before = Epoch::Now();
     Tap("clock/day/add");
     EXPECT_NEAR(Epoch::Now() - before, Epoch::Day, 2);
-    RunUntil([&] { return Text("QuickEarningHc/claims") == "2"; }, "the rows to follow the clock");
-    EXPECT_THAT(Column(panel, "environment"), Each(QString("TimeTravel")));
+    RunUntil([&] { return std::ranges::count(Column(panel, "environment"), "TimeTravel") == 5; },
+             "every row to read the moved clock");
+    EXPECT_EQ(Text("QuickEarningHc/claims"), "2");
     EXPECT_THAT(Text("QuickEarningHc/next").toStdString(), StartsWith("0d 00:00:"));
 
     // While the sync is blocked, a time travel is not forgiven.

@@ -1,5 +1,7 @@
 #include "qa/panels/timed_rewards_test_panel_graphics.h"
 
+#include <QScopeGuard>
+
 #include "core/game_services.h"
 #include "idle/timed_rewards_config.h"
 #include "platform/scene/stage.h"
@@ -43,16 +45,30 @@ Task<> TimedRewardTestPanelEntryGraphics::UpdateAvailabilityDisplay() {
     environment->SetText(EnumName(co_await service->CheckEnvironment(timedReward_)));
 }
 
+// A row's buttons act one after another: two claims counted at once would read the same count and save one.
+Routine TimedRewardTestPanelEntryGraphics::InTurn(std::function<Task<>()> operation) {
+    const int turn = nextTurn_++;
+    co_await Until([this, turn] { return currentTurn_ == turn; });
+    const auto next = qScopeGuard([this] { ++currentTurn_; });
+    co_await operation();
+}
+
 Routine TimedRewardTestPanelEntryGraphics::Refresh() {
-    co_await UpdateAvailabilityDisplay();
+    return InTurn([this] { return UpdateAvailabilityDisplay(); });
 }
 
 Routine TimedRewardTestPanelEntryGraphics::StartCooldown() {
-    Get<ITimedRewardService>()->StartCooldown(timedReward_);
-    co_await UpdateAvailabilityDisplay();
+    return InTurn([this] {
+        Get<ITimedRewardService>()->StartCooldown(timedReward_);
+        return UpdateAvailabilityDisplay();
+    });
 }
 
 Routine TimedRewardTestPanelEntryGraphics::SaveToNow() {
+    return InTurn([this] { return SaveClaimedNowAndShow(); });
+}
+
+Task<> TimedRewardTestPanelEntryGraphics::SaveClaimedNowAndShow() {
     co_await Get<ITimedRewardService>()->SaveClaimedNow(timedReward_);
     co_await UpdateAvailabilityDisplay();
 }

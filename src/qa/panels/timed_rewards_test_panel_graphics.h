@@ -34,12 +34,16 @@ protected:
     void OnCreate() override;
 
 private:
+    Routine InTurn(std::function<Task<>()> operation);
     Routine Refresh();
     Routine StartCooldown();
     Routine SaveToNow();
+    Task<> SaveClaimedNowAndShow();
 
     TimedReward timedReward_ = TimedReward::None;
     QString spanFormat_;
+    int nextTurn_ = 0;
+    int currentTurn_ = 0;
 };
 
 // The testers' panel of the timed rewards: a row for each, the clock to move them on, a button that ends every
