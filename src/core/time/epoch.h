@@ -39,8 +39,11 @@ protected:
     static qint64 ActiveOffset() { return IsDebug ? DebugOffset : 0; }
 };
 
-// The income vault's clock.
-struct PackageEpoch : ShiftableClock<PackageEpoch> {};
+// The income vault's clock. It runs on the game clock, so that the patrol follows the testers' moves of it, and has
+// an offset of its own besides.
+struct PackageEpoch : ShiftableClock<PackageEpoch> {
+    static qint64 Now();
+};
 
 // The game's clock.
 struct Epoch : ShiftableClock<Epoch> {
@@ -75,6 +78,10 @@ struct Epoch : ShiftableClock<Epoch> {
     // "25:00:00" for 90000.
     static QString ToFormattedString(qint64 seconds);
 };
+
+inline qint64 PackageEpoch::Now() {
+    return Epoch::Now() + ActiveOffset();
+}
 
 // Results keep the argument's offset from UTC.
 namespace DateTimeOffsetUtils {
