@@ -55,7 +55,7 @@ TEST_F(Tools, DurationsParseOrAreRefused) {
     EXPECT_EQ(Epoch::ToFormattedString(90065), "25:01:05");
 }
 
-// The income vault's clock runs on the game clock, testers' offset included, and its own offset moves it alone.
+// The income vault's clock is the game clock, testers' offset included.
 TEST_F(Tools, TheClockFindsTimesOfDayAndCarriesTheVaultsClock) {
     const qint64 now = Epoch::Now();  // Wednesday, 10:00
     EXPECT_EQ(Epoch::GetNextOccurence(HourOfTheDay::_10_00AM), now + Epoch::Day);
@@ -70,10 +70,6 @@ TEST_F(Tools, TheClockFindsTimesOfDayAndCarriesTheVaultsClock) {
     Epoch::SetDebug(true);
     EXPECT_EQ(Epoch::Today(), now - 9 * Epoch::Hour);
     EXPECT_EQ(PackageEpoch::Now(), now + Epoch::Hour);
-    PackageEpoch::SetDebug(true);
-    PackageEpoch::SetDebugOffset(Epoch::Minute);
-    EXPECT_EQ(PackageEpoch::Now(), now + Epoch::Hour + Epoch::Minute);
-    EXPECT_EQ(Epoch::Now(), now + Epoch::Hour);
 }
 
 TEST_F(Tools, ChanceRespectsItsEndsAndWeights) {

@@ -39,12 +39,6 @@ protected:
     static qint64 ActiveOffset() { return IsDebug ? DebugOffset : 0; }
 };
 
-// The income vault's clock. It runs on the game clock, so that the patrol follows the testers' moves of it, and has
-// an offset of its own besides.
-struct PackageEpoch : ShiftableClock<PackageEpoch> {
-    static qint64 Now();
-};
-
 // The game's clock.
 struct Epoch : ShiftableClock<Epoch> {
     static constexpr qint64 Week = 7 * Day;
@@ -79,9 +73,9 @@ struct Epoch : ShiftableClock<Epoch> {
     static QString ToFormattedString(qint64 seconds);
 };
 
-inline qint64 PackageEpoch::Now() {
-    return Epoch::Now() + ActiveOffset();
-}
+// The income vault's clock, under the name its code knows it by, is the game clock: one testers' offset moves both,
+// so that the patrol follows the testers' clock.
+using PackageEpoch = Epoch;
 
 // Results keep the argument's offset from UTC.
 namespace DateTimeOffsetUtils {
