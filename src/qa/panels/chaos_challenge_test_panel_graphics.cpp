@@ -1,7 +1,6 @@
 #include "qa/panels/chaos_challenge_test_panel_graphics.h"
 
 #include <QPointer>
-#include <QScopeGuard>
 
 #include "core/game_services.h"
 #include "heroes/i_hero_content_service.h"
@@ -52,11 +51,14 @@ Task<ChallengeStatus> ChaosChallengeTestEntryGraphics::GetChallengeStatus(QStrin
 }
 
 // The game claims for the selected hero, so another hero's row would claim what is not its own. The claim ends once
-// its rewards popup has been closed, which the panel steps aside for.
+// its rewards popup, if it pays anything, has been closed.
 Routine ChaosChallengeTestEntryGraphics::ClaimReward(QString challengeId) {
     if (Get<IProgressionManager>()->GetSelectedCharacter() != character_) co_return;
     const Task<> claim = Get<IChaosChallengeService>()->TryToClaimChallenge(challengeId);
-    co_await StepAsideWhile(claim, Screens::GenericRewardsPopup);
+    const auto flow = Get<IScreenFlowController>();
+    co_await Until([&] { return claim.IsCompleted() || flow->IsPopupOpen(Screens::GenericRewardsPopup); });
+    const Ref<void> hidden = claim.IsCompleted() ? nullptr : HidePanel();
+    co_await claim;
     co_await SetLabels();
 }
 
@@ -64,30 +66,19 @@ Routine ChaosChallengeTestEntryGraphics::OpenInfo(ChaosChallengeEntry entry) {
     co_await ChaosChallengeInfoGraphics::Open(std::move(entry));
     const auto flow = Get<IScreenFlowController>();
     if (!flow->IsPopupOpen(Screens::ChaosChallengeInfoPopup)) co_return;
-    QQuickItem* panel = Panel();
-    panel->setVisible(false);
-    const auto show = qScopeGuard([panel = QPointer(panel)] {
-        if (panel) panel->setVisible(true);
-    });
+    const Ref<void> hidden = HidePanel();
     co_await Until([flow] { return !flow->IsPopupOpen(Screens::ChaosChallengeInfoPopup); });
 }
 
-// The game's popups stand under the testers' panels: the panel is hidden while the popup is up.
-Task<> ChaosChallengeTestEntryGraphics::StepAsideWhile(Task<> work, QString popup) {
-    const auto flow = Get<IScreenFlowController>();
-    co_await Until([&] { return work.IsCompleted() || flow->IsPopupOpen(popup); });
-    QQuickItem* panel = Panel();
-    panel->setVisible(false);
-    const auto show = qScopeGuard([panel = QPointer(panel)] {
-        if (panel) panel->setVisible(true);
-    });
-    co_await work;
-}
-
-QQuickItem* ChaosChallengeTestEntryGraphics::Panel() {
+// The game's popups stand under the testers' panels, so the panel makes way until the answer goes.
+Ref<void> ChaosChallengeTestEntryGraphics::HidePanel() {
     QQuickItem* item = this;
     while (item && !qobject_cast<TestPanelGraphics*>(item)) item = item->parentItem();
-    return item ? item : this;
+    const QPointer<QQuickItem> panel = item ? item : this;
+    panel->setVisible(false);
+    return Ref<void>(nullptr, [panel](void*) {
+        if (panel) panel->setVisible(true);
+    });
 }
 
 Task<> ChaosChallengeTestPanelGraphics::Open() {

@@ -38,8 +38,7 @@ private:
     // Waits for the claim before it reads the status again.
     Routine ClaimReward(QString challengeId);
     Routine OpenInfo(ChaosChallengeEntry entry);
-    Task<> StepAsideWhile(Task<> work, QString popup);
-    QQuickItem* Panel();
+    Ref<void> HidePanel();
     Task<ChallengeStatus> GetChallengeStatus(QString challengeId, Character character);
 
     ChaosChallengeEntry entry_;
