@@ -1,17 +1,10 @@
 #pragma once
 
-#include <QDateTime>
-
 #include "core/time/epoch.h"
 #include "platform/text/label.h"
 #include "qa/panels/test_panel_graphics.h"
 
 namespace vellmoor {
-
-// A date in a custom pattern of the kind testers' templates give: runs of y, M, d, H, h, m, s, f and t are fields,
-// text in ' or " and a character after \ is copied, and so is every other character, curly quotes included.
-// Names of months and days are English, whatever the language.
-QString FormatDateTimePattern(const QDateTime& dateTime, const QString& pattern);
 
 // Moves the game clock by whole days, hours or minutes through its debug offset, and shows it every second as a
 // number and as a date. The offset is the clock's, so it outlives this view and every copy moves the same clock.

@@ -3,9 +3,11 @@
 #include <map>
 #include <set>
 
+#include "core/game_services.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/stage.h"
 #include "platform/system/error.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
 namespace {
@@ -38,6 +40,8 @@ Task<> TestPanelGraphics::InstantiatePanel(QString archive, QString templateName
 
 void TestPanelGraphics::OnCreate() {
     closeButton->OnClick.Subscribe(this, &TestPanelGraphics::Close);
+    // The back key closes the panel rather than acting on the screen under it.
+    Get<IScreenFlowController>()->PushBackButtonAction(this, [this] { Close(); });
     if (frame) {
         if (auto* animator = frame->property("animator").value<Animator*>()) animator->Play("in");
     }

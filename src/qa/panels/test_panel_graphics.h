@@ -25,7 +25,7 @@ public:
     // with an Error, and no panel is made. Two opens make two panels.
     static Task<> InstantiatePanel(QString archive, QString templateName);
 
-    // The panel goes with everything under it.
+    // The panel goes with everything under it. The close button and the back key do it.
     void Close();
 
 protected:
