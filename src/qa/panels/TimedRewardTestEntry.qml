@@ -16,7 +16,7 @@ TimedRewardTestPanelEntryGraphics {
     }
 
     width: parent.width
-    height: 112
+    height: 106
     rewardLabel: name
     claimIntervalLabel: intervalField.value
     canClaimLabel: claimsField.value
@@ -31,7 +31,7 @@ TimedRewardTestPanelEntryGraphics {
     Caption { id: state; objectName: "environment"; x: parent.width - 14 - width; y: 6; width: 200; height: 26; size: 18; align: Qt.AlignRight | Qt.AlignVCenter }
     Row {
         x: 14
-        y: 34
+        y: 32
         spacing: 14
 
         Value { id: intervalField; valueName: "interval"; key: "qa.timed_rewards.interval" }
@@ -40,12 +40,12 @@ TimedRewardTestPanelEntryGraphics {
     }
     Row {
         x: 10
-        y: 62
+        y: 58
         width: parent.width - 20
         spacing: 8
 
-        TextButton { id: update; objectName: "update"; width: (parent.width - 16) / 3; height: 42; key: "qa.timed_rewards.update"; tone: Theme.blue }
-        TextButton { id: cooldown; objectName: "startCooldown"; width: update.width; height: 42; key: "qa.timed_rewards.start_cooldown"; tone: Theme.purple }
-        TextButton { id: claimNow; objectName: "setToNow"; width: update.width; height: 42; key: "qa.timed_rewards.claim_now"; tone: Theme.green }
+        TextButton { id: update; objectName: "update"; width: (parent.width - 16) / 3; height: 40; key: "qa.timed_rewards.update"; tone: Theme.blue }
+        TextButton { id: cooldown; objectName: "startCooldown"; width: update.width; height: 40; key: "qa.timed_rewards.start_cooldown"; tone: Theme.purple }
+        TextButton { id: claimNow; objectName: "setToNow"; width: update.width; height: 40; key: "qa.timed_rewards.claim_now"; tone: Theme.green }
     }
 }
