@@ -55,7 +55,8 @@ TEST_F(Tools, DurationsParseOrAreRefused) {
     EXPECT_EQ(Epoch::ToFormattedString(90065), "25:01:05");
 }
 
-TEST_F(Tools, TheClockFindsTimesOfDayAndMovesAlone) {
+// The income vault's clock is the game clock, testers' offset included.
+TEST_F(Tools, TheClockFindsTimesOfDayAndCarriesTheVaultsClock) {
     const qint64 now = Epoch::Now();  // Wednesday, 10:00
     EXPECT_EQ(Epoch::GetNextOccurence(HourOfTheDay::_10_00AM), now + Epoch::Day);
     EXPECT_EQ(Epoch::GetLastOccurence(HourOfTheDay::_10_00AM), now - Epoch::Day);
@@ -68,7 +69,7 @@ TEST_F(Tools, TheClockFindsTimesOfDayAndMovesAlone) {
     EXPECT_EQ(Epoch::Now(), now);
     Epoch::SetDebug(true);
     EXPECT_EQ(Epoch::Today(), now - 9 * Epoch::Hour);
-    EXPECT_EQ(PackageEpoch::Now(), now);
+    EXPECT_EQ(PackageEpoch::Now(), now + Epoch::Hour);
 }
 
 TEST_F(Tools, ChanceRespectsItsEndsAndWeights) {

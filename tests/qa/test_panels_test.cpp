@@ -345,7 +345,7 @@ TEST_F(QaPanels, TheClockGoesToATypedMomentThatExists) {
     Tap("goToMoment");
     const qint64 target = QDateTime(QDate(2027, 3, 1), QTime(12, 30), Qt::UTC).toSecsSinceEpoch();
     EXPECT_EQ(Epoch::Now(), target);
-    EXPECT_EQ(PackageEpoch::Now(), RealNow()) << "Only the game clock moves";
+    EXPECT_EQ(PackageEpoch::Now(), Epoch::Now()) << "The income vault's clock is the game clock";
     EXPECT_EQ(Text("clock/now"),
               QStringLiteral("2027\u2019-\u201803\u2019-\u201801\u2019T\u201912\u2019:\u201930\u2019:\u201900"));
     EXPECT_EQ(Text("message"), "The game clock reads 2027-03-01 12:30 now.");

@@ -39,9 +39,6 @@ protected:
     static qint64 ActiveOffset() { return IsDebug ? DebugOffset : 0; }
 };
 
-// The income vault's clock.
-struct PackageEpoch : ShiftableClock<PackageEpoch> {};
-
 // The game's clock.
 struct Epoch : ShiftableClock<Epoch> {
     static constexpr qint64 Week = 7 * Day;
@@ -75,6 +72,10 @@ struct Epoch : ShiftableClock<Epoch> {
     // "25:00:00" for 90000.
     static QString ToFormattedString(qint64 seconds);
 };
+
+// The income vault's clock, under the name its code knows it by, is the game clock: one testers' offset moves both,
+// so that the patrol follows the testers' clock.
+using PackageEpoch = Epoch;
 
 // Results keep the argument's offset from UTC.
 namespace DateTimeOffsetUtils {
