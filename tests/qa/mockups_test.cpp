@@ -135,7 +135,7 @@ TEST_F(QaEnemySpeechMockup, ASilentEnemyIsGreyAndAnotherEnemyReplacesTheFigure) 
 }
 
 // Worlds 2 to 5 are downloads. Without a connection their enemies are left out, and the screen still takes touches and
-// can be left.
+// can be left, even after the testers' menu over it has opened it once more.
 TEST_F(QaEnemySpeechMockup, WorldsThatCannotBeLoadedAreLeftOutAndTheScreenCanBeLeft) {
     EnemySpeechMockupGraphics& screen =
         OpenScreen([] { OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline); });
@@ -147,6 +147,13 @@ TEST_F(QaEnemySpeechMockup, WorldsThatCannotBeLoadedAreLeftOutAndTheScreenCanBeL
         EXPECT_THAT(Logged(QString("enemy/configs/world-%1 are left out").arg(world)), testing::SizeIs(1));
     }
 
+    const std::size_t listed = screen.EnemyButtons().size();
+    ToolNamed("qa.mockups.enemy_tool").open();
+    Advance(5);
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked()) << qPrintable(DescribeState());
+    EXPECT_EQ(Find<EnemySpeechMockupGraphics>("EnemySpeechMockup"), &screen) << "The same screen stays";
+    EXPECT_EQ(screen.EnemyButtons().size(), listed);
+    EXPECT_TRUE(CanTap("closeButton"));
     Tap("closeButton");
     RunUntil([] { return Get<IScreenFlowController>()->GetCurrentScreenName() == Screens::MainMenu; }, "the main menu");
     RunUntil([] { return !Get<ITouchBlockerService>()->IsBlocked(); }, "touch");

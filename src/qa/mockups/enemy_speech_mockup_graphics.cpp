@@ -77,6 +77,9 @@ void EnemyMockupEntryGraphics::OnDestroy() {
 }
 
 Task<> EnemySpeechMockupGraphics::Open() {
+    // The testers' menu stands over this screen too. Pushed again, the screen would not be made anew, and nothing
+    // would give touch back.
+    if (Get<IScreenFlowController>()->GetCurrentScreenName() == GameConstants::Tests::EnemyMockupScene) co_return;
     const auto blocker = Get<ITouchBlockerService>();
     // The screen takes touches again once its list is built.
     blocker->BlockTouch();
