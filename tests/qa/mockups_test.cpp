@@ -159,6 +159,33 @@ TEST_F(QaEnemySpeechMockup, WorldsThatCannotBeLoadedAreLeftOutAndTheScreenCanBeL
     RunUntil([] { return !Get<ITouchBlockerService>()->IsBlocked(); }, "touch");
 }
 
+// A download that stalls holds back its world alone: the first world is listed, and the screen can be left while the
+// download waits.
+TEST_F(QaEnemySpeechMockup, AStalledDownloadLeavesTheScreenToTheTester) {
+    OpenMainMenu();
+    OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Stall);
+    IgnoreErrors("No data came|Could not fetch asset bundle|Reached Timeout");
+    ToolNamed("qa.mockups.enemy_tool").open();
+    RunUntil([this] { return CanTap("closeButton"); }, "the screen's close button");
+    const auto* screen = Find<EnemySpeechMockupGraphics>("EnemySpeechMockup");
+    ASSERT_TRUE(screen);
+    Advance(3);
+    EXPECT_FALSE(screen->IsListBuilt()) << "The second world's download still waits";
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked()) << qPrintable(DescribeState());
+    ASSERT_FALSE(screen->EnemyButtons().empty());
+    for (const EnemyMockupListEntry& entry : screen->EnemyButtons()) EXPECT_EQ(entry.WorldID, 1);
+    EXPECT_TRUE(CanTap(screen->EnemyButtons().front().EnemyMockupEntry->objectName()));
+
+    Tap("closeButton");
+    RunUntil([] { return Get<IScreenFlowController>()->GetCurrentScreenName() == Screens::MainMenu; }, "the main menu");
+    RunUntil([] { return !Get<ITouchBlockerService>()->IsBlocked(); }, "touch");
+    // The download that comes in at last finds no screen to fill.
+    OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Working);
+    Advance(5);
+    EXPECT_EQ(Get<IScreenFlowController>()->GetCurrentScreenName(), Screens::MainMenu);
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+}
+
 class QaCardMockup : public BattleTest {
 protected:
     static Ref<ICardManager> Cards() { return Get<ICardManager>(); }
