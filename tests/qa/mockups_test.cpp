@@ -313,18 +313,24 @@ TEST_F(QaCardMockup, PuttingIntoAnEmptyHandOrWithoutAChoiceChangesNothing) {
     EXPECT_TRUE(BattleDeck()->Cards.empty());
 }
 
-// Confirm, the close button and the back key all close the popup and give the battle back.
+// Confirm, the close button and the back key all close the popup, hide the chosen card's tooltip and give the battle
+// back its hand, which was taken away while the popup stood.
 TEST_F(QaCardMockup, EveryWayOutLeavesTheBattleInteractive) {
     Start(BattleSetup{});
-    const std::function<void(CardMockupGraphics&)> ways[] = {
-        [&](CardMockupGraphics& popup) { Tap(popup.deckViewer->actionButton); },
-        [&](CardMockupGraphics& popup) { Tap(popup.deckViewer->closeButton); },
-        [&](CardMockupGraphics&) { Back(); },
+    const std::pair<const char*, std::function<void(CardMockupGraphics&)>> ways[] = {
+        {"Confirm", [&](CardMockupGraphics& popup) { Tap(popup.deckViewer->actionButton); }},
+        {"close button", [&](CardMockupGraphics& popup) { Tap(popup.deckViewer->closeButton); }},
+        {"back key", [&](CardMockupGraphics&) { Back(); }},
     };
-    for (const auto& leave : ways) {
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
         CardMockupGraphics& popup = OpenPopup();
         ChooseFirstCard(popup);
+        const QPointer<TooltipGraphics> tooltip = popup.tooltipGraphics;
+        ASSERT_TRUE(tooltip && tooltip->IsShown());
+        Cards()->SetInteraction(false);
         leave(popup);
+        EXPECT_FALSE(tooltip && tooltip->IsShown()) << "The tooltip is hidden as the popup closes";
         ExpectTheBattleGoesOn();
     }
 }
