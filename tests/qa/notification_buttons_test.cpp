@@ -247,9 +247,20 @@ TEST_F(QaNotificationButtons, TestRemindersReachTheSessionTimerWhetherMadeBefore
     ASSERT_EQ(timerOf(again).size(), 1);
     EXPECT_TRUE(keptEntry(again)["has_timer"].toBool());
 
+    // Once its time has come its timer has fired and is gone: pressed again, nothing is asked to stop it.
+    Time::SetWallClock(Time::UtcNow().addSecs(31));
+    Step(2);
+    PressNotifications("30s Local");
+    Step(2);
+    const int third = Preferences::GetInt("Test");
+    ASSERT_NE(third, again);
+    EXPECT_EQ(timerOf(again).size(), 1);
+    EXPECT_TRUE(keptEntry(again).isEmpty());
+    ASSERT_EQ(timerOf(third).size(), 1);
+
     // Coming back takes it back, timer and all.
     Application::OnFocus(true);
-    EXPECT_EQ(timerOf(again).size(), 2);
+    EXPECT_EQ(timerOf(third).size(), 2);
     EXPECT_FALSE(QFile::exists(DesktopNotifications::KeptFile()));
 }
 
