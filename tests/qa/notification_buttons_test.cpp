@@ -196,6 +196,18 @@ TEST_F(QaNotificationButtons, ABadEntryFailsTheButtonInTheLogAlone) {
     Step(2);
     EXPECT_EQ(WaitingUnder("qa_probeen"), (Waiting{"Probe title", "Probe", In30Seconds()}));
     EXPECT_EQ(DesktopNotifications::Scheduled().size(), ruled + 1);
+
+    // In the players' language: set in English, refused in Spanish, where it has no title, and never said to be set.
+    ExpectError("The reminder qa_probe has no text qa_probe and is not scheduled");
+    const QString set = "Notification qa_probe set to 30s.";
+    PressNotifications("All 30s (Current Language)");
+    Step(2);
+    EXPECT_EQ(Logged(set).size(), 1);
+    Get<ILocalization>()->SetCurrentLanguage("es");
+    PressNotifications("All 30s (Current Language)");
+    Step(2);
+    EXPECT_EQ(Logged(set).size(), 1);
+    EXPECT_EQ(Logged("The reminder qa_probe has no text").size(), 1);
 }
 
 // A test reminder made while the game is in front is handed over with the rest when the player leaves, under the key
