@@ -135,7 +135,7 @@ TEST_F(QaEnemySpeechMockup, ASilentEnemyIsGreyAndAnotherEnemyReplacesTheFigure) 
 }
 
 // Worlds 2 to 5 are downloads. Without a connection their enemies are left out, and the screen still takes touches and
-// can be left.
+// can be left, even after the testers' menu over it has opened it once more.
 TEST_F(QaEnemySpeechMockup, WorldsThatCannotBeLoadedAreLeftOutAndTheScreenCanBeLeft) {
     EnemySpeechMockupGraphics& screen =
         OpenScreen([] { OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline); });
@@ -147,9 +147,43 @@ TEST_F(QaEnemySpeechMockup, WorldsThatCannotBeLoadedAreLeftOutAndTheScreenCanBeL
         EXPECT_THAT(Logged(QString("enemy/configs/world-%1 are left out").arg(world)), testing::SizeIs(1));
     }
 
+    const std::size_t listed = screen.EnemyButtons().size();
+    ToolNamed("qa.mockups.enemy_tool").open();
+    Advance(5);
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked()) << qPrintable(DescribeState());
+    EXPECT_EQ(Find<EnemySpeechMockupGraphics>("EnemySpeechMockup"), &screen) << "The same screen stays";
+    EXPECT_EQ(screen.EnemyButtons().size(), listed);
+    EXPECT_TRUE(CanTap("closeButton"));
     Tap("closeButton");
     RunUntil([] { return Get<IScreenFlowController>()->GetCurrentScreenName() == Screens::MainMenu; }, "the main menu");
     RunUntil([] { return !Get<ITouchBlockerService>()->IsBlocked(); }, "touch");
+}
+
+// A download that stalls holds back its world alone: the first world is listed, and the screen can be left while the
+// download waits.
+TEST_F(QaEnemySpeechMockup, AStalledDownloadLeavesTheScreenToTheTester) {
+    OpenMainMenu();
+    OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Stall);
+    IgnoreErrors("No data came|Could not fetch asset bundle|Reached Timeout");
+    ToolNamed("qa.mockups.enemy_tool").open();
+    RunUntil([this] { return CanTap("closeButton"); }, "the screen's close button");
+    const auto* screen = Find<EnemySpeechMockupGraphics>("EnemySpeechMockup");
+    ASSERT_TRUE(screen);
+    Advance(3);
+    EXPECT_FALSE(screen->IsListBuilt()) << "The second world's download still waits";
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked()) << qPrintable(DescribeState());
+    ASSERT_FALSE(screen->EnemyButtons().empty());
+    for (const EnemyMockupListEntry& entry : screen->EnemyButtons()) EXPECT_EQ(entry.WorldID, 1);
+    EXPECT_TRUE(CanTap(screen->EnemyButtons().front().EnemyMockupEntry->objectName()));
+
+    Tap("closeButton");
+    RunUntil([] { return Get<IScreenFlowController>()->GetCurrentScreenName() == Screens::MainMenu; }, "the main menu");
+    RunUntil([] { return !Get<ITouchBlockerService>()->IsBlocked(); }, "touch");
+    // The download that comes in at last finds no screen to fill.
+    OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Working);
+    Advance(5);
+    EXPECT_EQ(Get<IScreenFlowController>()->GetCurrentScreenName(), Screens::MainMenu);
+    EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
 }
 
 class QaCardMockup : public BattleTest {
@@ -279,18 +313,24 @@ TEST_F(QaCardMockup, PuttingIntoAnEmptyHandOrWithoutAChoiceChangesNothing) {
     EXPECT_TRUE(BattleDeck()->Cards.empty());
 }
 
-// Confirm, the close button and the back key all close the popup and give the battle back.
+// Confirm, the close button and the back key all close the popup, hide the chosen card's tooltip and give the battle
+// back its hand, which was taken away while the popup stood.
 TEST_F(QaCardMockup, EveryWayOutLeavesTheBattleInteractive) {
     Start(BattleSetup{});
-    const std::function<void(CardMockupGraphics&)> ways[] = {
-        [&](CardMockupGraphics& popup) { Tap(popup.deckViewer->actionButton); },
-        [&](CardMockupGraphics& popup) { Tap(popup.deckViewer->closeButton); },
-        [&](CardMockupGraphics&) { Back(); },
+    const std::pair<const char*, std::function<void(CardMockupGraphics&)>> ways[] = {
+        {"Confirm", [&](CardMockupGraphics& popup) { Tap(popup.deckViewer->actionButton); }},
+        {"close button", [&](CardMockupGraphics& popup) { Tap(popup.deckViewer->closeButton); }},
+        {"back key", [&](CardMockupGraphics&) { Back(); }},
     };
-    for (const auto& leave : ways) {
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
         CardMockupGraphics& popup = OpenPopup();
         ChooseFirstCard(popup);
+        const QPointer<TooltipGraphics> tooltip = popup.tooltipGraphics;
+        ASSERT_TRUE(tooltip && tooltip->IsShown());
+        Cards()->SetInteraction(false);
         leave(popup);
+        EXPECT_FALSE(tooltip && tooltip->IsShown()) << "The tooltip is hidden as the popup closes";
         ExpectTheBattleGoesOn();
     }
 }

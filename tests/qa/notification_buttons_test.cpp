@@ -196,6 +196,18 @@ TEST_F(QaNotificationButtons, ABadEntryFailsTheButtonInTheLogAlone) {
     Step(2);
     EXPECT_EQ(WaitingUnder("qa_probeen"), (Waiting{"Probe title", "Probe", In30Seconds()}));
     EXPECT_EQ(DesktopNotifications::Scheduled().size(), ruled + 1);
+
+    // In the players' language: set in English, refused in Spanish, where it has no title, and never said to be set.
+    ExpectError("The reminder qa_probe has no text qa_probe and is not scheduled");
+    const QString set = "Notification qa_probe set to 30s.";
+    PressNotifications("All 30s (Current Language)");
+    Step(2);
+    EXPECT_EQ(Logged(set).size(), 1);
+    Get<ILocalization>()->SetCurrentLanguage("es");
+    PressNotifications("All 30s (Current Language)");
+    Step(2);
+    EXPECT_EQ(Logged(set).size(), 1);
+    EXPECT_EQ(Logged("The reminder qa_probe has no text").size(), 1);
 }
 
 // A test reminder made while the game is in front is handed over with the rest when the player leaves, under the key
@@ -247,9 +259,20 @@ TEST_F(QaNotificationButtons, TestRemindersReachTheSessionTimerWhetherMadeBefore
     ASSERT_EQ(timerOf(again).size(), 1);
     EXPECT_TRUE(keptEntry(again)["has_timer"].toBool());
 
+    // Once its time has come its timer has fired and is gone: pressed again, nothing is asked to stop it.
+    Time::SetWallClock(Time::UtcNow().addSecs(31));
+    Step(2);
+    PressNotifications("30s Local");
+    Step(2);
+    const int third = Preferences::GetInt("Test");
+    ASSERT_NE(third, again);
+    EXPECT_EQ(timerOf(again).size(), 1);
+    EXPECT_TRUE(keptEntry(again).isEmpty());
+    ASSERT_EQ(timerOf(third).size(), 1);
+
     // Coming back takes it back, timer and all.
     Application::OnFocus(true);
-    EXPECT_EQ(timerOf(again).size(), 2);
+    EXPECT_EQ(timerOf(third).size(), 2);
     EXPECT_FALSE(QFile::exists(DesktopNotifications::KeptFile()));
 }
 

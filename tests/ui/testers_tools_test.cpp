@@ -1,11 +1,15 @@
 #include "platform/system/application.h"
 #include "support/battle_test.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
 namespace {
 
 // Where the testers' button stands in a development build, and a point in each corner of the stage.
 constexpr QPointF kButtonPlace(26, 276);
+// Inside the battle's testers' cards button, under the help button of the top bar.
+constexpr QPointF kCardsButtonPlace(500, 102);
 constexpr QPointF kBottomLeft(10, 950);
 constexpr QPointF kTopRight(530, 10);
 
@@ -39,11 +43,18 @@ TEST_F(QaTestersTools, AreInDevelopmentBuildsAlone) {
         EXPECT_FALSE(Find("testersCardsButton")) << "The battle's testers' cards button is hidden";
         TapThreeCorners();
         TapAt(kButtonPlace);
+        TapAt(kCardsButtonPlace);
         Step(5);
         EXPECT_THAT(TestersItems(), testing::IsEmpty()) << "Nothing opens";
         EXPECT_FALSE(Find("TestersMenuGraphics"));
+        EXPECT_FALSE(Find("CardMockup")) << "No card popup opens";
+        EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::CardsMockup));
         return;
     }
+    // The place tapped in a player's build is the cards button's own.
+    QQuickItem* cardsButton = Find("testersCardsButton");
+    ASSERT_TRUE(cardsButton);
+    EXPECT_TRUE(cardsButton->contains(cardsButton->mapFromScene(kCardsButtonPlace)));
     EXPECT_TRUE(CanTap("testersButton"));
     EXPECT_FALSE(Find("testersMenu"));
     TapThreeCorners();

@@ -485,7 +485,8 @@ void Withdraw(int id) {
     if (id < 1) return;
     std::erase_if(scheduled, [id](const Prepared& prepared) { return prepared.id == id; });
     if (const Prepared* away = HandedOff(id)) {
-        if (away->timer != Prepared::Timer::None) StopTimer(*away);
+        // A timer that has fired is gone with its unit.
+        if (away->timer != Prepared::Timer::None && !IsDue(*away, Time::UtcNow())) StopTimer(*away);
         std::erase_if(handedOff, [id](const Prepared& prepared) { return prepared.id == id; });
         WriteKept();
     }

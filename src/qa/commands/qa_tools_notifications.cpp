@@ -84,8 +84,11 @@ void QAToolsNotifications::SetLocalNotification(int seconds) {
 
 Task<> QAToolsNotifications::SetAllLocalNotificationInCurrentLanguage() {
     const Ref<LocalNotificationsConfig> config = co_await LoadConfig();
+    const auto localization = Get<ILocalization>();
     for (const NotificationEntry& entry : config->NotificationEntries) {
         Get<ILocalNotificationService>()->SetLocalNotification(entry.Key, entry.Key, kTestSeconds);
+        // The service refuses, in the log, an entry without its texts: none is set to say otherwise.
+        if (!localization->Contains(entry.Key) || !localization->Contains(entry.Key + "_title")) continue;
         LogInfo(kLogTag, "Notification " + entry.Key + " set to 30s.");
     }
 }

@@ -33,7 +33,7 @@ const QColor kSilent = QColor::fromRgbF(0.5, 0.5, 0.5, 0.4);
 [[maybe_unused]] const bool kTool =
     QaTools::DeclareTool({"qa.mockups.enemy_tool", [] { EnemySpeechMockupGraphics::Open(); }, {}});
 
-// Releases the default touch key however the list's building ends: done, failed or stopped with the screen.
+// Releases the default touch key at the end of the screen's set-up, however the set-up ends.
 struct UnblockTouchAtEnd {
     UnblockTouchAtEnd() = default;
     UnblockTouchAtEnd(const UnblockTouchAtEnd&) = delete;
@@ -77,8 +77,11 @@ void EnemyMockupEntryGraphics::OnDestroy() {
 }
 
 Task<> EnemySpeechMockupGraphics::Open() {
+    // The testers' menu stands over this screen too. Pushed again, the screen would not be made anew, and nothing
+    // would give touch back.
+    if (Get<IScreenFlowController>()->GetCurrentScreenName() == GameConstants::Tests::EnemyMockupScene) co_return;
     const auto blocker = Get<ITouchBlockerService>();
-    // The screen takes touches again once its list is built.
+    // The screen takes touches again once its list has begun to be built.
     blocker->BlockTouch();
     try {
         co_await Get<IScreenFlowController>()->PushScreen(GameConstants::Tests::EnemyMockupScene);
@@ -89,6 +92,8 @@ Task<> EnemySpeechMockupGraphics::Open() {
 }
 
 void EnemySpeechMockupGraphics::OnCreate() {
+    // The later worlds are downloads, which may be slow or stall: the list fills in while the screen takes touches.
+    const UnblockTouchAtEnd unblock;
     previousButton->OnClick.Subscribe(this, [this] { Step(-1); });
     nextButton->OnClick.Subscribe(this, [this] { Step(1); });
     closeButton->OnClick.Subscribe(this, [] { LeaveForMainMenu(); });
@@ -108,7 +113,6 @@ void EnemySpeechMockupGraphics::OnCreate() {
 }
 
 Routine EnemySpeechMockupGraphics::BuildList() {
-    const UnblockTouchAtEnd unblock;
     gameProgression_ = Get<IProgressionManager>()->GetProgressionConfig(CombatModeType::Standard);
     for (int world = 0; world < gameProgression_->WorldsAmount(); ++world) co_await AddWorld(world);
     isListBuilt_ = true;
