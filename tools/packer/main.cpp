@@ -3,6 +3,7 @@
 
 #include "packer/archive_builder.h"
 #include "packer/downloads.h"
+#include "packer/texts.h"
 #include "platform/assets/archive_format.h"
 
 namespace vellmoor::packer {
@@ -64,6 +65,7 @@ void PackAll(const QCommandLineParser& arguments) {
 
     Plans plans;
     FindSources(source + "/assets", {}, plans);
+    if (arguments.isSet("without-testers")) plans["localization"].sources.removeIf(IsTestersText);
     plans[ArchiveFormat::kFontArchive].sources << arguments.values("font");
     for (const QString& archive : downloads.Archives()) plans[archive];
     QStringList outputs{downloads.DatasheetPath(), builtInPath(ArchiveFormat::kManifestArchive)};
@@ -95,10 +97,12 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     QCommandLineParser arguments;
     arguments.addHelpOption();
-    arguments.addOptions({{"source", "The source tree, which holds assets/ and tools/.", "DIR"},
-                          {"out", "The folder that ships with the game.", "DIR"},
-                          {"state", "Where to remember what has been packed.", "FILE"},
-                          {"font", "A font to pack.", "FILE"}});
+    arguments.addOptions(
+        {{"source", "The source tree, which holds assets/ and tools/.", "DIR"},
+         {"out", "The folder that ships with the game.", "DIR"},
+         {"state", "Where to remember what has been packed.", "FILE"},
+         {"font", "A font to pack.", "FILE"},
+         {"without-testers", "Leaves out the testers' texts, for a build without the testers' tools."}});
     arguments.process(application);
     try {
         vellmoor::packer::PackAll(arguments);

@@ -6,6 +6,10 @@ bool IsTextSource(const QString& archive, const QString& path) {
     return archive == "localization" && path.contains(QRegularExpression(R"(/[^./]+\.[a-z]{2}(-\w+)?\.json$)"));
 }
 
+bool IsTestersText(const QString& path) {
+    return QFileInfo(path).fileName().contains(QRegularExpression(R"(^qa[-_.])"));
+}
+
 Files MergeTexts(const QStringList& sources) {
     QMap<QString, QMap<QString, QVariantMap>> tables{{"General", {}}, {"Cards", {}}};
     QHash<std::pair<QString, QString>, QString> origins;
