@@ -1,3 +1,6 @@
+#include <QPointer>
+#include <limits>
+
 #include "core/game_services.h"
 #include "core/time/epoch.h"
 #include "economy/i_credits.h"
@@ -206,6 +209,45 @@ TEST_F(QaPanels, APanelOpensByItsArchiveAsOftenAsAskedAndClosesWhole) {
     }
     Step();
     EXPECT_EQ(FindAll<TestPanelGraphics>().size(), 1) << "A failed open makes no panel";
+}
+
+// A popup that the game opens over a panel is the tester's to answer first; one that was open before stays under it.
+// A new screen, or the same one made again, takes the panel away.
+TEST_F(QaPanels, APanelMakesWayForAPopupOpenedOverItAndGoesWithItsScreen) {
+    OpenMainMenu();
+    const auto flow = Get<IScreenFlowController>();
+    const auto settle = [&] { Advance(0.5); };
+    auto& panel = OpenTool<OfferBundlesTestPanelGraphics>("qa.panels.bundles.title");
+    Await(flow->PushPopup(Screens::ExitGamePopup));
+    settle();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_TRUE(CanTap("denyButton")) << "The popup is on top";
+    Back();
+    settle();
+    EXPECT_FALSE(flow->IsPopupOpen(Screens::ExitGamePopup)) << "and takes the back key";
+    EXPECT_TRUE(CanTap("closeButton")) << "The panel shows again once the popup has gone";
+    Back();
+    settle();
+    EXPECT_TRUE(FindAll<TestPanelGraphics>().empty());
+
+    Await(flow->PushPopup(Screens::ExitGamePopup));
+    settle();
+    OpenTool<OfferBundlesTestPanelGraphics>("qa.panels.bundles.title");
+    EXPECT_FALSE(CanTap("denyButton")) << "A popup open before the panel stays under it";
+    Back();
+    settle();
+    EXPECT_TRUE(FindAll<TestPanelGraphics>().empty());
+    EXPECT_TRUE(flow->IsPopupOpen(Screens::ExitGamePopup)) << "The back key closed the panel alone";
+    Tap("denyButton");
+    settle();
+
+    const QPointer<QQuickItem> overMenu = &OpenTool<OfferBundlesTestPanelGraphics>("qa.panels.bundles.title");
+    Await(flow->ReloadScreen());
+    settle();
+    EXPECT_TRUE(IsDestroyed(overMenu)) << "The screen made again takes the panel";
+    const QPointer<QQuickItem> overCampaign = &OpenTool<OfferBundlesTestPanelGraphics>("qa.panels.bundles.title");
+    OpenCampaign();
+    EXPECT_TRUE(IsDestroyed(overCampaign)) << "So does a new screen";
 }
 
 // ---- The progression-track panel ----
