@@ -96,6 +96,11 @@ void AddSubtractButtons::OnCreate() {
     subtract->OnClick.Subscribe(this, &AddSubtractButtons::Subtract);
 }
 
+int AddSubtractButtons::Stepped(int quantity, int step) {
+    return static_cast<int>(std::clamp<qint64>(static_cast<qint64>(quantity) + step, std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max()));
+}
+
 REGISTER_QML_TYPES(AddSubtractButtons);
 
 }  // namespace vellmoor

@@ -65,6 +65,9 @@ public:
     void Add() { OnChange(1); }
     void Subtract() { OnChange(-1); }
 
+    // A quantity moved by a step, held within what an int holds: a step beyond either end leaves it there.
+    static int Stepped(int quantity, int step);
+
 protected:
     void OnCreate() override;
 };
