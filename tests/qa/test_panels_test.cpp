@@ -222,9 +222,11 @@ TEST_F(QaPanels, APanelOpensByItsArchiveAsOftenAsAskedAndClosesWhole) {
     EXPECT_EQ(FindAll<OfferBundlesTestPanelGraphics>().size(), 1) << "The back key closes the panel on top";
     EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::ExitGamePopup)) << "and only the panel";
 
+    TestPanelGraphics::DeclareArchive("qa/panel/broken", "NoSuchTestCanvas");
     for (const auto& [archive, templateName] : std::vector<std::pair<QString, QString>>{
              {"qa/panel/missing", "OfferBundlesTestCanvas"},
              {"qa/panel/offer-bundles", "QuestsTestCanvas"},
+             {"qa/panel/broken", "NoSuchTestCanvas"},
          }) {
         EXPECT_THROW(Await(TestPanelGraphics::InstantiatePanel(archive, templateName)), Error) << archive.toStdString();
     }
