@@ -278,8 +278,17 @@ TEST_F(QaPanels, APanelMakesWayForAPopupOpenedOverItAndGoesWithItsScreen) {
 TEST_F(QaPanels, ATrackUpgradeIsGivenAndShowsWhenThePanelOpensAgain) {
     Boot();
     const auto track = Get<IProgressionTrackService>();
-    OpenTool<ProgressionTrackTestPanelGraphics>("qa.panels.track.title");
+    auto& panel = OpenTool<ProgressionTrackTestPanelGraphics>("qa.panels.track.title");
     EXPECT_EQ(Text("selectedHero"), "Swordsman");
+    // A row without a rune: its set-up and its button leave it as the template made it.
+    TestUpgradesEntriesDisplayer& list = *panel.upgradesEntriesDisplayer;
+    const auto bare = list.upgradesHolder->Add<TrackUpgradeTestEntryGraphics>(list.upgradeTestEntryGraphicsTemplate);
+    bare->Setup(Character::Swordsman, nullptr);
+    bare->GiveUpgrade();
+    EXPECT_EQ(bare->upgradeIdLabel->Text(), "");
+    EXPECT_TRUE(Logged("Giving Upgrade").empty());
+    Destroy(bare);
+    Step();
     const auto& entries = FindAll<TrackUpgradeTestEntryGraphics>();
     ASSERT_FALSE(entries.empty());
     RunUntil([&] { return Text("Attack/breakdown").startsWith("Base: + "); }, "the breakdown");
