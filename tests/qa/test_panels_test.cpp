@@ -1,9 +1,13 @@
+#include <QPointer>
+#include <limits>
+
 #include "core/game_services.h"
 #include "core/time/epoch.h"
 #include "economy/i_credits.h"
 #include "modes/i_progression_track_service.h"
 #include "platform/async/time.h"
 #include "platform/records/json.h"
+#include "platform/text/format.h"
 #include "qa/panels/clock_test_panel_graphics.h"
 #include "qa/panels/equip_token_test_panel_graphics.h"
 #include "qa/panels/offer_bundles_test_panel_graphics.h"
@@ -135,15 +139,19 @@ TEST_F(QaPanels, ARandomGrantRefreshesEveryRowAndARowsUpdateOnlyItself) {
     EXPECT_EQ(shown(), expected);
 }
 
-// What a tester types in a quantity field, and what an update then applies. The typed text stays in the field.
+// What a tester types in a quantity field, and what an update then applies. The typed text stays in the field, and
+// the row's message follows the field and the last update.
 TEST_F(QaPanels, AQuantityFieldTakesOnlyWholeNumbersOfThirtyTwoBits) {
     Boot();
     Get<ICredits>()->AddCredits(Credits::SwordsmanEquipTokenHP, 10, "test");
     OpenTool<EquipTokenTestPanelGraphics>("qa.panels.tokens.title");
     QQuickItem* field = Find("SwordsmanEquipTokenHP/quantityField/input");
-    const QString range =
-        " is beyond what a quantity can hold (from -2147483648 to 2147483647). It was refused, and "
-        "the quantity stays 4.";
+    const auto message = [&] { return Text("SwordsmanEquipTokenHP/message"); };
+    const QString usesFour = " Update applies the last valid quantity, 4.";
+    const QString range = " is beyond what a quantity can hold (from -2147483648 to 2147483647)." + usesFour;
+    const auto takes = [](int quantity) {
+        return Format("A quantity of {0} takes {1} away from the balance and the lifetime total.", quantity, -quantity);
+    };
     struct Case {
         QString typed;
         QString saysAtOnce;
@@ -153,21 +161,37 @@ TEST_F(QaPanels, AQuantityFieldTakesOnlyWholeNumbersOfThirtyTwoBits) {
     // In order: each case types, then taps update, from the balance that the case before left.
     for (const Case& step : std::vector<Case>{
              {"4", "", 14, ""},
-             {"lots", "\"lots\" is not a whole number, so the quantity stays 4.", 18, ""},
+             {"lots", "\"lots\" is not a whole number." + usesFour, 18, ""},
              {"99999999999", "99999999999" + range, 22, ""},
              {"-2147483649", "-2147483649" + range, 26, ""},
-             {" -6 ", "", 20, ""},
-             {"-50", "", 20, "Only 20 to take away: nothing was taken."},
+             {"", "The field is empty." + usesFour, 30, ""},
+             {" -6 ", takes(-6), 24, ""},
+             {"-50", takes(-50), 24, "Only 24 to take away, not 50: nothing was taken."},
          }) {
         SCOPED_TRACE(step.typed.toStdString());
         field->setProperty("text", step.typed);
-        EXPECT_EQ(Text("SwordsmanEquipTokenHP/message"), step.saysAtOnce);
+        EXPECT_EQ(message(), step.saysAtOnce);
         Tap("SwordsmanEquipTokenHP/update");
         EXPECT_EQ(Balance(Credits::SwordsmanEquipTokenHP), step.balanceAfterUpdate);
         EXPECT_EQ(field->property("text").toString(), step.typed) << "The field keeps what was typed";
-        EXPECT_EQ(Text("SwordsmanEquipTokenHP/message"),
-                  step.saysAfterUpdate.isEmpty() ? step.saysAtOnce : step.saysAfterUpdate);
+        EXPECT_EQ(message(), step.saysAfterUpdate.isEmpty() ? step.saysAtOnce : step.saysAfterUpdate);
     }
+
+    // The refusal was the last update's: once there are tokens enough, the same quantity is taken.
+    Get<ICredits>()->AddCredits(Credits::SwordsmanEquipTokenHP, 30, "test");
+    Tap("SwordsmanEquipTokenHP/update");
+    EXPECT_EQ(Balance(Credits::SwordsmanEquipTokenHP), 4);
+    EXPECT_EQ(message(), takes(-50));
+
+    // The steppers stop at either end of what a quantity can hold.
+    for (const auto& [typed, button] :
+         std::vector<std::pair<QString, QString>>{{"2147483647", "add"}, {"-2147483648", "subtract"}}) {
+        field->setProperty("text", typed);
+        Tap("SwordsmanEquipTokenHP/" + button);
+        EXPECT_EQ(field->property("text").toString(), typed) << button.toStdString();
+    }
+    Tap("SwordsmanEquipTokenHP/add");
+    EXPECT_EQ(field->property("text").toString(), "-2147483647");
 }
 
 TEST_F(QaPanels, TheOfferBundlePanelListsTheFiveBundles) {
@@ -198,9 +222,11 @@ TEST_F(QaPanels, APanelOpensByItsArchiveAsOftenAsAskedAndClosesWhole) {
     EXPECT_EQ(FindAll<OfferBundlesTestPanelGraphics>().size(), 1) << "The back key closes the panel on top";
     EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::ExitGamePopup)) << "and only the panel";
 
+    TestPanelGraphics::DeclareArchive("qa/panel/broken", "NoSuchTestCanvas");
     for (const auto& [archive, templateName] : std::vector<std::pair<QString, QString>>{
              {"qa/panel/missing", "OfferBundlesTestCanvas"},
              {"qa/panel/offer-bundles", "QuestsTestCanvas"},
+             {"qa/panel/broken", "NoSuchTestCanvas"},
          }) {
         EXPECT_THROW(Await(TestPanelGraphics::InstantiatePanel(archive, templateName)), Error) << archive.toStdString();
     }
@@ -208,13 +234,61 @@ TEST_F(QaPanels, APanelOpensByItsArchiveAsOftenAsAskedAndClosesWhole) {
     EXPECT_EQ(FindAll<TestPanelGraphics>().size(), 1) << "A failed open makes no panel";
 }
 
+// A popup that the game opens over a panel is the tester's to answer first; one that was open before stays under it.
+// A new screen, or the same one made again, takes the panel away.
+TEST_F(QaPanels, APanelMakesWayForAPopupOpenedOverItAndGoesWithItsScreen) {
+    OpenMainMenu();
+    const auto flow = Get<IScreenFlowController>();
+    const auto settle = [&] { Advance(0.5); };
+    auto& panel = OpenTool<OfferBundlesTestPanelGraphics>("qa.panels.bundles.title");
+    Await(flow->PushPopup(Screens::ExitGamePopup));
+    settle();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_TRUE(CanTap("denyButton")) << "The popup is on top";
+    Back();
+    settle();
+    EXPECT_FALSE(flow->IsPopupOpen(Screens::ExitGamePopup)) << "and takes the back key";
+    EXPECT_TRUE(CanTap("closeButton")) << "The panel shows again once the popup has gone";
+    Back();
+    settle();
+    EXPECT_TRUE(FindAll<TestPanelGraphics>().empty());
+
+    Await(flow->PushPopup(Screens::ExitGamePopup));
+    settle();
+    OpenTool<OfferBundlesTestPanelGraphics>("qa.panels.bundles.title");
+    EXPECT_FALSE(CanTap("denyButton")) << "A popup open before the panel stays under it";
+    Back();
+    settle();
+    EXPECT_TRUE(FindAll<TestPanelGraphics>().empty());
+    EXPECT_TRUE(flow->IsPopupOpen(Screens::ExitGamePopup)) << "The back key closed the panel alone";
+    Tap("denyButton");
+    settle();
+
+    const QPointer<QQuickItem> overMenu = &OpenTool<OfferBundlesTestPanelGraphics>("qa.panels.bundles.title");
+    Await(flow->ReloadScreen());
+    settle();
+    EXPECT_TRUE(IsDestroyed(overMenu)) << "The screen made again takes the panel";
+    const QPointer<QQuickItem> overCampaign = &OpenTool<OfferBundlesTestPanelGraphics>("qa.panels.bundles.title");
+    OpenCampaign();
+    EXPECT_TRUE(IsDestroyed(overCampaign)) << "So does a new screen";
+}
+
 // ---- The progression-track panel ----
 
 TEST_F(QaPanels, ATrackUpgradeIsGivenAndShowsWhenThePanelOpensAgain) {
     Boot();
     const auto track = Get<IProgressionTrackService>();
-    OpenTool<ProgressionTrackTestPanelGraphics>("qa.panels.track.title");
+    auto& panel = OpenTool<ProgressionTrackTestPanelGraphics>("qa.panels.track.title");
     EXPECT_EQ(Text("selectedHero"), "Swordsman");
+    // A row without a rune: its set-up and its button leave it as the template made it.
+    TestUpgradesEntriesDisplayer& list = *panel.upgradesEntriesDisplayer;
+    const auto bare = list.upgradesHolder->Add<TrackUpgradeTestEntryGraphics>(list.upgradeTestEntryGraphicsTemplate);
+    bare->Setup(Character::Swordsman, nullptr);
+    bare->GiveUpgrade();
+    EXPECT_EQ(bare->upgradeIdLabel->Text(), "");
+    EXPECT_TRUE(Logged("Giving Upgrade").empty());
+    Destroy(bare);
+    Step();
     const auto& entries = FindAll<TrackUpgradeTestEntryGraphics>();
     ASSERT_FALSE(entries.empty());
     RunUntil([&] { return Text("Attack/breakdown").startsWith("Base: + "); }, "the breakdown");
@@ -281,6 +355,10 @@ TEST_F(QaPanels, QuestProgressIsRaisedByTheQuantityAndALoginOnceAGameDay) {
     EXPECT_EQ(Text("DefeatBoss/quantity"), "-1");
     Tap("DefeatBoss/progress");
     EXPECT_EQ(Progress(QuestType::Daily, "bosses"), "3") << "A quantity below 1 raises nothing";
+    // The steppers stop at the least that a quantity can hold.
+    Find<QuestTestEntryGraphics>("DefeatBoss")->ChangeQuantity(std::numeric_limits<int>::min());
+    Tap("DefeatBoss/subtract");
+    EXPECT_EQ(Text("DefeatBoss/quantity"), "-2147483648");
 
     // Today's login was counted when today's quests began. The harness starts on a Wednesday, so a day on the clock
     // stays in the week.

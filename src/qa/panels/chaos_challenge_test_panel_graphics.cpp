@@ -1,7 +1,5 @@
 #include "qa/panels/chaos_challenge_test_panel_graphics.h"
 
-#include <QPointer>
-
 #include "core/game_services.h"
 #include "heroes/i_hero_content_service.h"
 #include "modes/chaos_challenge/chaos_challenge_dao.h"
@@ -10,8 +8,6 @@
 #include "qa/tools_panel/qa_tools.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
-#include "ui/screen_flow/i_screen_flow_controller.h"
-#include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
 namespace {
@@ -51,34 +47,15 @@ Task<ChallengeStatus> ChaosChallengeTestEntryGraphics::GetChallengeStatus(QStrin
 }
 
 // The game claims for the selected hero, so another hero's row would claim what is not its own. The claim ends once
-// its rewards popup, if it pays anything, has been closed.
+// its rewards popup, if it pays anything, has been closed; the panel makes way for that popup meanwhile.
 Routine ChaosChallengeTestEntryGraphics::ClaimReward(QString challengeId) {
     if (Get<IProgressionManager>()->GetSelectedCharacter() != character_) co_return;
-    const Task<> claim = Get<IChaosChallengeService>()->TryToClaimChallenge(challengeId);
-    const auto flow = Get<IScreenFlowController>();
-    co_await Until([&] { return claim.IsCompleted() || flow->IsPopupOpen(Screens::GenericRewardsPopup); });
-    const Ref<void> hidden = claim.IsCompleted() ? nullptr : HidePanel();
-    co_await claim;
+    co_await Get<IChaosChallengeService>()->TryToClaimChallenge(challengeId);
     co_await SetLabels();
 }
 
 Routine ChaosChallengeTestEntryGraphics::OpenInfo(ChaosChallengeEntry entry) {
     co_await ChaosChallengeInfoGraphics::Open(std::move(entry));
-    const auto flow = Get<IScreenFlowController>();
-    if (!flow->IsPopupOpen(Screens::ChaosChallengeInfoPopup)) co_return;
-    const Ref<void> hidden = HidePanel();
-    co_await Until([flow] { return !flow->IsPopupOpen(Screens::ChaosChallengeInfoPopup); });
-}
-
-// The game's popups stand under the testers' panels, so the panel makes way until the answer goes.
-Ref<void> ChaosChallengeTestEntryGraphics::HidePanel() {
-    QQuickItem* item = this;
-    while (item && !qobject_cast<TestPanelGraphics*>(item)) item = item->parentItem();
-    const QPointer<QQuickItem> panel = item ? item : this;
-    panel->setVisible(false);
-    return Ref<void>(nullptr, [panel](void*) {
-        if (panel) panel->setVisible(true);
-    });
 }
 
 Task<> ChaosChallengeTestPanelGraphics::Open() {

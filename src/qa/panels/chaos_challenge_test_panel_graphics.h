@@ -38,7 +38,6 @@ private:
     // Waits for the claim before it reads the status again.
     Routine ClaimReward(QString challengeId);
     Routine OpenInfo(ChaosChallengeEntry entry);
-    Ref<void> HidePanel();
     Task<ChallengeStatus> GetChallengeStatus(QString challengeId, Character character);
 
     ChaosChallengeEntry entry_;

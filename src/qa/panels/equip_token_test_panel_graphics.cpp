@@ -58,24 +58,15 @@ void EquipTokenTestEntryGraphics::UpdateText() {
 void EquipTokenTestEntryGraphics::InputFieldChanged(const QString& text) {
     bool parsed = false;
     const int value = text.trimmed().toInt(&parsed);
-    if (parsed) {
-        quantity_ = value;
-        messageLabel->SetText({});
-        return;
-    }
-    // The quantity stays as it was, and the field keeps what was typed.
-    static const QRegularExpression kWholeNumber(R"(^\s*[+-]?\d+\s*$)");
-    if (text.trimmed().isEmpty()) {
-        messageLabel->SetText({});
-    } else if (kWholeNumber.match(text).hasMatch()) {
-        messageLabel->SetKey("qa.panels.quantity_too_large", text.trimmed(), quantity_);
-    } else {
-        messageLabel->SetKey("qa.panels.quantity_not_number", text, quantity_);
-    }
+    // Otherwise the quantity stays as it was, and the field keeps what was typed.
+    if (parsed) quantity_ = value;
+    isRefused_ = !parsed;
+    refusedText_ = parsed ? QString() : text;
+    ShowStandingMessage();
 }
 
 void EquipTokenTestEntryGraphics::ChangeQuantity(int step) {
-    quantity_ += step;
+    quantity_ = AddSubtractButtons::Stepped(quantity_, step);
     ShowQuantity();
 }
 
@@ -83,16 +74,38 @@ void EquipTokenTestEntryGraphics::ShowQuantity() {
     isShowingQuantity_ = true;
     inputField->setProperty("text", QString::number(quantity_));
     isShowingQuantity_ = false;
-    messageLabel->SetText({});
+    isRefused_ = false;
+    refusedText_.clear();
+    ShowStandingMessage();
 }
 
+void EquipTokenTestEntryGraphics::ShowStandingMessage() {
+    static const QRegularExpression kWholeNumber(R"(^\s*[+-]?\d+\s*$)");
+    if (isRefused_ && refusedText_.trimmed().isEmpty()) {
+        messageLabel->SetKey("qa.panels.quantity_empty", quantity_);
+    } else if (isRefused_ && kWholeNumber.match(refusedText_).hasMatch()) {
+        messageLabel->SetKey("qa.panels.quantity_too_large", refusedText_.trimmed(), quantity_);
+    } else if (isRefused_) {
+        messageLabel->SetKey("qa.panels.quantity_not_number", refusedText_, quantity_);
+    } else if (quantity_ < 0) {
+        messageLabel->SetKey("qa.panels.quantity_negative", quantity_, -static_cast<qint64>(quantity_));
+    } else {
+        messageLabel->SetText({});
+    }
+}
+
+// Whether anything was applied is read from the balance, which the tracker leaves as it was when it refuses.
 void EquipTokenTestEntryGraphics::UpdateTokenValue() {
-    const double balance = Get<ICredits>()->GetCreditValue(EnumName(token_));
+    const auto balance = [this] { return Get<ICredits>()->GetCreditValue(EnumName(token_)); };
+    const double before = balance();
     Get<ICurrencyTracker>()->AddEquipToken(character_, attributeType_, quantity_, FromTesters(), false);
-    if (quantity_ == 0) {
+    if (balance() != before) {
+        ShowStandingMessage();
+    } else if (quantity_ == 0) {
         messageLabel->SetKey("qa.panels.quantity_zero");
-    } else if (quantity_ < 0 && balance < -static_cast<double>(quantity_)) {
-        messageLabel->SetKey("qa.panels.tokens_not_enough", static_cast<qint64>(balance));
+    } else {
+        messageLabel->SetKey("qa.panels.tokens_not_enough", static_cast<qint64>(before),
+                             -static_cast<qint64>(quantity_));
     }
     UpdateText();
 }
@@ -100,6 +113,7 @@ void EquipTokenTestEntryGraphics::UpdateTokenValue() {
 void EquipTokenTestEntryGraphics::ResetTokenValue() {
     Get<ICredits>()->SetCredits(EnumName(token_), 0, "QATools");
     Get<IPersistentData>()->SetValue<qint64>(LifetimeKey(), 0);
+    ShowStandingMessage();
     UpdateText();
 }
 

@@ -23,7 +23,8 @@ public:
     VIEW_REF(AddSubtractButtons, addSubtractQuantity)
     VIEW_REF(Button, updateValueButton)
     VIEW_REF(Button, resetTokenButton)
-    // Says why a typed quantity was not taken, or why an update changed nothing; empty otherwise.
+    // Says which quantity an update applies when the field holds none, what a negative one does, or why the last
+    // update changed nothing; empty otherwise.
     VIEW_REF(Label, messageLabel)
 
     void Setup(Credits token, Character character, AttributeType attributeType);
@@ -41,6 +42,8 @@ private Q_SLOTS:
 
 private:
     void ShowQuantity();
+    // What the field and the quantity call for, with no update in view.
+    void ShowStandingMessage();
     QString LifetimeKey() const;
 
     int quantity_ = 1;
@@ -49,6 +52,9 @@ private:
     AttributeType attributeType_ = AttributeType::Attack;
     // Set while the field is written from here, so that the write is not taken for typing.
     bool isShowingQuantity_ = false;
+    // Set while the field holds a text that is no quantity, which is kept to be named in the message.
+    bool isRefused_ = false;
+    QString refusedText_;
 };
 
 // Every playable hero's three equip tokens, one row each, with grants of ten tokens drawn at random.

@@ -33,6 +33,8 @@ void TrackUpgradeTestEntryGraphics::OnCreate() {
 void TrackUpgradeTestEntryGraphics::Setup(Character character, Ref<const TrackUpgradeConfig> config) {
     trackUpgradeConfig_ = std::move(config);
     character_ = character;
+    // A row without a rune keeps its labels empty, and its button does nothing.
+    if (!trackUpgradeConfig_) return;
     setObjectName(trackUpgradeConfig_->UpgradeId());
     upgradeIdLabel->SetText(trackUpgradeConfig_->UpgradeId());
     typeLabel->SetText(EnumName(trackUpgradeConfig_->upgradeType));

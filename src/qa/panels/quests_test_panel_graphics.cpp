@@ -24,7 +24,7 @@ void QuestTestEntryGraphics::Setup(QuestObjectiveEnum objective) {
 }
 
 void QuestTestEntryGraphics::ChangeQuantity(int step) {
-    quantity_ += step;
+    quantity_ = AddSubtractButtons::Stepped(quantity_, step);
     quantityToRaiseLabel->SetText(QString::number(quantity_));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "ui/kit/button.h"
 
 namespace vellmoor {
@@ -9,6 +11,11 @@ namespace vellmoor {
 // ours (EquipTokenTestCanvas.qml for "EquipTokenTestCanvas"), and an archive is the list of templates it holds,
 // declared once with `DeclareArchive`. The panel registers its close button and fills itself in `Setup` when it is
 // created; reopening builds it afresh from the game as it stands.
+//
+// A panel belongs to the screen it was opened over: a change of screen, or a reload of the same one, closes it, since
+// what it shows was read from the game before. A popup that the game opens while the panel is up (rewards, a quest
+// done, a challenge's information) is the tester's to answer first: the panel hides itself, and so leaves the popup
+// on top with the back key, until that popup has closed. The popups that were open when the panel came stay under it.
 class TestPanelGraphics : public View {
     Q_OBJECT
 
@@ -31,6 +38,18 @@ public:
 protected:
     void OnCreate() final;
     virtual void Setup() = 0;
+
+private:
+    // Every frame, whether shown or not.
+    void FollowTheScreen();
+
+    // The scene of the screen that the panel was opened over; null when there was none.
+    std::weak_ptr<QQuickItem> screen_;
+    bool hasScreen_ = false;
+    // The popups under the panel, from the bottom up: those open when it came, while they stay open.
+    QStringList popupsUnder_;
+    // Hidden by a popup over it.
+    bool isCovered_ = false;
 };
 
 // A pair of buttons that report a step: +1 for `add`, -1 for `subtract`. What a step means is the listener's.
@@ -45,6 +64,9 @@ public:
 
     void Add() { OnChange(1); }
     void Subtract() { OnChange(-1); }
+
+    // A quantity moved by a step, held within what an int holds: a step beyond either end leaves it there.
+    static int Stepped(int quantity, int step);
 
 protected:
     void OnCreate() override;

@@ -11,8 +11,8 @@
 
 using namespace vellmoor;
 
-// The equip-token panel over the campaign, with tokens of a few kinds, then with a quantity that is no number and one
-// that cannot be applied.
+// The equip-token panel over the campaign, with tokens of a few kinds, then with a quantity that is no number, one that
+// takes tokens away and one that would take more than there are.
 GALLERY_SHOT("qa-panel-tokens") {
     ReachCampaign(game);
     Get<ICredits>()->AddCredits(Credits::SwordsmanEquipTokenAtk, 12, "gallery");
@@ -21,8 +21,8 @@ GALLERY_SHOT("qa-panel-tokens") {
     game.Advance(0.5);
     GalleryShot::SavePage(game, "rows");
     game.Find("SwordsmanEquipTokenAtk/quantityField/input")->setProperty("text", "twelve");
-    game.Find("SwordsmanEquipTokenDef/quantityField/input")->setProperty("text", "99999999999");
-    game.Tap("SwordsmanEquipTokenHP/subtract");
+    game.Find("SwordsmanEquipTokenDef/quantityField/input")->setProperty("text", "-2");
+    game.Find("SwordsmanEquipTokenHP/quantityField/input")->setProperty("text", "-5");
     game.Tap("SwordsmanEquipTokenHP/update");
     game.Advance(0.5);
     GalleryShot::SavePage(game, "refused");
