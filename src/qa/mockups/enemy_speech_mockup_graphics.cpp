@@ -97,6 +97,8 @@ void EnemySpeechMockupGraphics::OnCreate() {
     previousButton->OnClick.Subscribe(this, [this] { Step(-1); });
     nextButton->OnClick.Subscribe(this, [this] { Step(1); });
     closeButton->OnClick.Subscribe(this, [] { LeaveForMainMenu(); });
+    // The back key leaves as the close button does, rather than asking to quit the game.
+    Get<IScreenFlowController>()->PushBackButtonAction(this, [] { LeaveForMainMenu(); });
     languageButton->OnClick.Subscribe(this, &EnemySpeechMockupGraphics::NextLanguage);
     const auto localization = Get<ILocalization>();
     languagesList_ = localization->Languages();
