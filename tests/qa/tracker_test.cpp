@@ -287,6 +287,34 @@ TEST_F(QaTracker, ATrackerThatAnswersAnErrorIsShownInRed) {
     EXPECT_TRUE(CanTap("trackerCreate"));
 }
 
+// Every request carries the token, so a tracker (or whatever answers in its place) that points elsewhere is not
+// followed: the redirect is an error, and the other host hears nothing, neither the token nor the task.
+TEST_F(QaTracker, ARedirectIsAnErrorAndTheOtherHostHearsNothing) {
+    IssueTrackerServer elsewhere;
+    const QByteArray away = "https://" + elsewhere.Host().toUtf8() + "/api/v2";
+    tracker.SetAnswer("GET", "/team", {.status = 307, .location = away + "/team"});
+    ExpectError("Error \\(code 307\\) in Request 'https://.*/api/v2/team': Redirected to '" +
+                QRegularExpression::escape(away) + "/team', not followed");
+    OpenReporter();
+    EXPECT_THAT(StatusLine().toStdString(), StartsWith("An error occurred while refreshing data. Check the log!"));
+    EXPECT_EQ(StatusColour(), kRed);
+
+    // A filing sent on with its body is refused the same way.
+    tracker.Stock();
+    tracker.SetAnswer("POST", "/list/2001/task", {.status = 308, .location = away + "/list/2001/task"});
+    ExpectError("Error \\(code 308\\) in Request 'https://.*/api/v2/list/2001/task\\?archived=false'");
+    Tap("trackerRefresh");
+    RunUntil([this] { return StatusLine() == "Initialized!"; }, "the refresh");
+    Choose("trackerList", kSketches);
+    Type("trackerTitle", "Lost gems");
+    Create();
+    EXPECT_EQ(StatusLine(), "An error happened while creating task. Check the log!");
+    EXPECT_EQ(tracker.RequestsTo("POST", "/list/2001/task").size(), 1u);
+    Advance(1);
+    EXPECT_THAT(elsewhere.Requests(), IsEmpty());
+    EXPECT_THAT(Logged(kToken), IsEmpty());
+}
+
 TEST_F(QaTracker, WithoutATeamOfThatNameTheSpacesAreAskedWithAnEmptyId) {
     Settings::Set("issue_tracker/team", "Nobody's Studio");
     ExpectError("Error \\(code 404\\) in Request 'https://.*/api/v2/team//space\\?archived=false'");
