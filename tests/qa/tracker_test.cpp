@@ -401,17 +401,27 @@ TEST_F(QaTracker, AStalledTrackerIsGivenUpAndTheGameGoesOn) {
     EXPECT_TRUE(CanTap("playButton")) << "The main menu still answers";
 }
 
-// Without a token, or without a host, nothing at all is sent and the reporter says what is missing.
+// Without a token, or without a host, nothing at all is sent and the reporter says what is missing. Set while the
+// window is open, the setting is what the next refresh sends: never an empty token, nor an address without a host.
 TEST_F(QaTracker, WithoutATokenOrAHostNothingIsSent) {
     for (const char* setting : {"keys/issue_tracker_token", "hosts/issue_tracker"}) {
         SCOPED_TRACE(setting);
         Settings::Set("hosts/issue_tracker", tracker.Host());
         Settings::Set("keys/issue_tracker_token", kToken);
         Settings::Set(setting, "");
+        const size_t before = tracker.Requests().size();
         OpenReporter();
         EXPECT_THAT(StatusLine().toStdString(), HasSubstr(Localize("qa.tracker.not_set_up").toStdString()));
         EXPECT_EQ(StatusColour(), kRed);
-        EXPECT_THAT(tracker.Requests(), IsEmpty());
+        EXPECT_EQ(tracker.Requests().size(), before);
+
+        Settings::Set(setting, setting == std::string_view("hosts/issue_tracker") ? tracker.Host() : kToken);
+        Tap("trackerRefresh");
+        RunUntil([this] { return StatusLine() == "Initialized!"; }, "the refresh");
+        EXPECT_GT(tracker.Requests().size(), before);
+        for (size_t index = before; index < tracker.Requests().size(); ++index) {
+            EXPECT_EQ(tracker.Requests()[index].headers.value("authorization"), kToken);
+        }
         Tap(Find<TrackerTool>("TrackerTool")->closeButton);
         Step();
     }
