@@ -401,6 +401,29 @@ TEST_F(QaTracker, AStalledTrackerIsGivenUpAndTheGameGoesOn) {
     EXPECT_TRUE(CanTap("playButton")) << "The main menu still answers";
 }
 
+// Opened again from the menu, the reporter that is up stays the only one; the back key closes it and does nothing
+// to the screen beneath, which answers the key again once the reporter has gone.
+TEST_F(QaTracker, OneReporterAtATimeAndTheBackKeyClosesIt) {
+    OpenReporter();
+    Type("trackerTitle", "Lost gems");
+    OpenReporter();
+    const auto reporters = [] {
+        return std::ranges::count_if(Stage::Root()->childItems(),
+                                     [](QQuickItem* item) { return qobject_cast<TrackerTool*>(item) != nullptr; });
+    };
+    EXPECT_EQ(reporters(), 1);
+    EXPECT_EQ(Find("trackerTitle/input")->property("text").toString(), "Lost gems");
+    EXPECT_EQ(tracker.RequestsTo("GET", "/team").size(), 1u) << "The open one did not refresh again";
+
+    Back();
+    Advance(1);
+    EXPECT_EQ(reporters(), 0);
+    EXPECT_FALSE(Find("denyButton")) << "The main menu did not ask to quit";
+    Back();
+    RunUntil([this] { return CanTap("denyButton"); }, "the main menu's question");
+    Tap("denyButton");
+}
+
 // Without a token, or without a host, nothing at all is sent and the reporter says what is missing. Set while the
 // window is open, the setting is what the next refresh sends: never an empty token, nor an address without a host.
 TEST_F(QaTracker, WithoutATokenOrAHostNothingIsSent) {
