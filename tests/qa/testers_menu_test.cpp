@@ -133,7 +133,9 @@ TEST_F(QaTestersMenu, DebugConsoleCopiesAndExportsTheLog) {
     DebugConsoleQATools::ExportWarnings();
     ASSERT_EQ(Device::OpenedUrls().size(), opened + 1);
     const QString link = Device::OpenedUrls().last().toString(QUrl::FullyEncoded);
-    EXPECT_TRUE(link.startsWith("mailto:testers@vellmoor.example?subject=Log%20vellmoor%2C%20")) << link.toStdString();
+    EXPECT_TRUE(
+        link.startsWith("mailto:testers@vellmoor.example?subject=Log%20com.halvik.dadovudad.rpg.vellmoor%2C%20"))
+        << link.toStdString();
     EXPECT_TRUE(link.contains("&body=%5BTests%5Da%20warning%20%26%20more%0A%0A%0A")) << link.toStdString();
     EXPECT_FALSE(link.contains('+'));
 }

@@ -1,4 +1,5 @@
 #include "platform/async/time.h"
+#include "platform/scene/stage.h"
 #include "platform/system/application.h"
 #include "qa/overlay/build_info.h"
 #include "qa/overlay/overlay_components.h"
@@ -234,6 +235,15 @@ TEST_F(QaToolsPanel, CornerGestureCountsThreePressesFromTheFirst) {
          }) {
         EXPECT_EQ(gesture->IsInCorner(corner.point), corner.isCorner) << corner.point.x() << ", " << corner.point.y();
     }
+    // In a wide window the canvas's corners lie well inside the screen, whose corners are on the bars beside it.
+    Stage::Window().resize(1280, 720);
+    Step();
+    for (const Corner& corner : {Corner{{0, 0}, false}, Corner{{540, 960}, false}, Corner{{-540, 0}, true},
+                                 Corner{{1080, 960}, true}, Corner{{-540, 480}, false}}) {
+        EXPECT_EQ(gesture->IsInCorner(corner.point), corner.isCorner) << corner.point.x() << ", " << corner.point.y();
+    }
+    Stage::Window().resize(540, 960);
+    Step();
 
     gesture->CornerPress(10);
     gesture->CornerPress(10.2);
@@ -289,6 +299,26 @@ TEST_F(QaToolsPanel, DraggableButtonTellsATapFromADrag) {
     Release(QPointF(535, 300));
     Step();
     EXPECT_EQ(button->position(), QPointF(540 - 60, 270)) << "Pulled back fully inside";
+
+    // On a screen of twice the canvas's size the 20 pixels are 10 units of the canvas.
+    Stage::Window().resize(1080, 1920);
+    Step();
+    const auto drag = [&](QPointF from, QPointF to) {
+        Press(from);
+        Step();
+        MoveTo(to);
+        Step();
+        Release(to);
+        Step();
+    };
+    drag({510, 300}, {498, 300});
+    EXPECT_EQ(taps, 2) << "12 units are 24 pixels: a drag";
+    EXPECT_EQ(button->position(), QPointF(468, 270));
+    drag({498, 300}, {489, 300});
+    EXPECT_EQ(taps, 3) << "9 units are 18 pixels: a tap";
+    EXPECT_EQ(button->position(), QPointF(468, 270));
+    Stage::Window().resize(540, 960);
+    Step();
 }
 
 }  // namespace

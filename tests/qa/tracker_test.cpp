@@ -287,6 +287,34 @@ TEST_F(QaTracker, ATrackerThatAnswersAnErrorIsShownInRed) {
     EXPECT_TRUE(CanTap("trackerCreate"));
 }
 
+// Every request carries the token, so a tracker (or whatever answers in its place) that points elsewhere is not
+// followed: the redirect is an error, and the other host hears nothing, neither the token nor the task.
+TEST_F(QaTracker, ARedirectIsAnErrorAndTheOtherHostHearsNothing) {
+    IssueTrackerServer elsewhere;
+    const QByteArray away = "https://" + elsewhere.Host().toUtf8() + "/api/v2";
+    tracker.SetAnswer("GET", "/team", {.status = 307, .location = away + "/team"});
+    ExpectError("Error \\(code 307\\) in Request 'https://.*/api/v2/team': Redirected to '" +
+                QRegularExpression::escape(away) + "/team', not followed");
+    OpenReporter();
+    EXPECT_THAT(StatusLine().toStdString(), StartsWith("An error occurred while refreshing data. Check the log!"));
+    EXPECT_EQ(StatusColour(), kRed);
+
+    // A filing sent on with its body is refused the same way.
+    tracker.Stock();
+    tracker.SetAnswer("POST", "/list/2001/task", {.status = 308, .location = away + "/list/2001/task"});
+    ExpectError("Error \\(code 308\\) in Request 'https://.*/api/v2/list/2001/task\\?archived=false'");
+    Tap("trackerRefresh");
+    RunUntil([this] { return StatusLine() == "Initialized!"; }, "the refresh");
+    Choose("trackerList", kSketches);
+    Type("trackerTitle", "Lost gems");
+    Create();
+    EXPECT_EQ(StatusLine(), "An error happened while creating task. Check the log!");
+    EXPECT_EQ(tracker.RequestsTo("POST", "/list/2001/task").size(), 1u);
+    Advance(1);
+    EXPECT_THAT(elsewhere.Requests(), IsEmpty());
+    EXPECT_THAT(Logged(kToken), IsEmpty());
+}
+
 TEST_F(QaTracker, WithoutATeamOfThatNameTheSpacesAreAskedWithAnEmptyId) {
     Settings::Set("issue_tracker/team", "Nobody's Studio");
     ExpectError("Error \\(code 404\\) in Request 'https://.*/api/v2/team//space\\?archived=false'");
@@ -373,17 +401,50 @@ TEST_F(QaTracker, AStalledTrackerIsGivenUpAndTheGameGoesOn) {
     EXPECT_TRUE(CanTap("playButton")) << "The main menu still answers";
 }
 
-// Without a token, or without a host, nothing at all is sent and the reporter says what is missing.
+// Opened again from the menu, the reporter that is up stays the only one; the back key closes it and does nothing
+// to the screen beneath, which answers the key again once the reporter has gone.
+TEST_F(QaTracker, OneReporterAtATimeAndTheBackKeyClosesIt) {
+    OpenReporter();
+    Type("trackerTitle", "Lost gems");
+    OpenReporter();
+    const auto reporters = [] {
+        return std::ranges::count_if(Stage::Root()->childItems(),
+                                     [](QQuickItem* item) { return qobject_cast<TrackerTool*>(item) != nullptr; });
+    };
+    EXPECT_EQ(reporters(), 1);
+    EXPECT_EQ(Find("trackerTitle/input")->property("text").toString(), "Lost gems");
+    EXPECT_EQ(tracker.RequestsTo("GET", "/team").size(), 1u) << "The open one did not refresh again";
+
+    Back();
+    Advance(1);
+    EXPECT_EQ(reporters(), 0);
+    EXPECT_FALSE(Find("denyButton")) << "The main menu did not ask to quit";
+    Back();
+    RunUntil([this] { return CanTap("denyButton"); }, "the main menu's question");
+    Tap("denyButton");
+}
+
+// Without a token, or without a host, nothing at all is sent and the reporter says what is missing. Set while the
+// window is open, the setting is what the next refresh sends: never an empty token, nor an address without a host.
 TEST_F(QaTracker, WithoutATokenOrAHostNothingIsSent) {
     for (const char* setting : {"keys/issue_tracker_token", "hosts/issue_tracker"}) {
         SCOPED_TRACE(setting);
         Settings::Set("hosts/issue_tracker", tracker.Host());
         Settings::Set("keys/issue_tracker_token", kToken);
         Settings::Set(setting, "");
+        const size_t before = tracker.Requests().size();
         OpenReporter();
         EXPECT_THAT(StatusLine().toStdString(), HasSubstr(Localize("qa.tracker.not_set_up").toStdString()));
         EXPECT_EQ(StatusColour(), kRed);
-        EXPECT_THAT(tracker.Requests(), IsEmpty());
+        EXPECT_EQ(tracker.Requests().size(), before);
+
+        Settings::Set(setting, setting == std::string_view("hosts/issue_tracker") ? tracker.Host() : kToken);
+        Tap("trackerRefresh");
+        RunUntil([this] { return StatusLine() == "Initialized!"; }, "the refresh");
+        EXPECT_GT(tracker.Requests().size(), before);
+        for (size_t index = before; index < tracker.Requests().size(); ++index) {
+            EXPECT_EQ(tracker.Requests()[index].headers.value("authorization"), kToken);
+        }
         Tap(Find<TrackerTool>("TrackerTool")->closeButton);
         Step();
     }

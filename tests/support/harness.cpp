@@ -6,6 +6,7 @@
 #include <QAnimationDriver>
 #include <QGuiApplication>
 
+#include "core/time/epoch.h"
 #include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
 #include "platform/records/json.h"
@@ -67,6 +68,10 @@ Harness::Harness(const HarnessOptions& options) {
     });
     SqlConnection::WaitsForDisk = false;
     Time::SetWallClock(options.now);
+    // The testers' offset of the game clock lives as long as the process: one test's move must not shift the next's
+    // clock when several run in one process.
+    Epoch::SetDebug(false);
+    Epoch::SetDebugOffset(0);
     const QString folder = options.dataFolder.isEmpty() ? scratchFolder_.filePath("data") : options.dataFolder;
     engine_ = std::make_unique<Engine>(EngineOptions{.dataFolder = folder, .seed = options.seed});
     Stage::Window().resize(options.window);

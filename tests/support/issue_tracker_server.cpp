@@ -70,6 +70,10 @@ QByteArray Reason(int status) {
             return "Unauthorized";
         case 404:
             return "Not Found";
+        case 307:
+            return "Temporary Redirect";
+        case 308:
+            return "Permanent Redirect";
         default:
             return "Status";
     }
@@ -173,6 +177,7 @@ void IssueTrackerServer::Serve(QSslSocket* socket) {
             found != answers_.end() ? found->second : Answer{.status = 404, .body = R"({"err":"Route not found"})"};
         if (answer.stall) continue;
         socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + Reason(answer.status) +
+                      (answer.location.isEmpty() ? QByteArray() : "\r\nLocation: " + answer.location) +
                       "\r\nContent-Type: application/json\r\nContent-Length: " +
                       QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
     }

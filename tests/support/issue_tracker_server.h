@@ -30,6 +30,8 @@ public:
     struct Answer {
         int status = 200;
         QByteArray body;
+        // Sent as the Location header when not empty, as with a redirect.
+        QByteArray location;
         // Holds the request without a word, as a tracker that has hung does.
         bool stall = false;
     };

@@ -36,6 +36,8 @@ struct TransferMeter {
 QNetworkReply* BeginRequest(const HttpRequest& request) {
     static auto* manager = new QNetworkAccessManager(qApp);
     QNetworkRequest message(request.url);
+    if (!request.followRedirects)
+        message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto& [name, value] : request.headers.asKeyValueRange()) message.setRawHeader(name, value);
     if (request.method == "GET") return manager->get(message);
     if (request.method == "HEAD") return manager->head(message);

@@ -21,6 +21,8 @@ struct HttpRequest {
     // Real seconds for the whole request, and without a byte moving. 0 is no limit.
     double timeoutSeconds = 0;
     double stallSeconds = 30;
+    // Off: a 3xx is the answer, with its Location header, and nothing is sent on to where it points.
+    bool followRedirects = true;
     // Called from the frame loop, at most once a frame.
     Progress onUploadProgress;
     Progress onDownloadProgress;

@@ -38,6 +38,10 @@ QString Version() {
     return VELLMOOR_VERSION;
 }
 
+QString Identifier() {
+    return "com.halvik.dadovudad.rpg.vellmoor";
+}
+
 bool IsDevelopmentBuild() {
     return VELLMOOR_DEVELOPMENT;
 }

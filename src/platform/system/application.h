@@ -11,6 +11,8 @@
 namespace vellmoor::Application {
 
 QString Version();
+// The game's package id, as the stores and the player's system name it.
+QString Identifier();
 bool IsDevelopmentBuild();
 
 // Saves, preferences, downloads and the log.

@@ -1,6 +1,5 @@
 #include "qa/overlay/debug_console_qa_tools.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 #include "core/logging/i_logger.h"
@@ -8,6 +7,7 @@
 #include "platform/async/time.h"
 #include "platform/services/device.h"
 #include "platform/services/settings.h"
+#include "platform/system/application.h"
 #include "qa/tools_panel/qa_tools.h"
 
 namespace vellmoor::DebugConsoleQATools {
@@ -76,7 +76,7 @@ QString MailLink(const QString& text) {
     }
     const QString subject =
         QString("Log %1, %2")
-            .arg(QCoreApplication::applicationName(), QLocale().toString(Time::LocalNow(), QLocale::ShortFormat));
+            .arg(Application::Identifier(), QLocale().toString(Time::LocalNow(), QLocale::ShortFormat));
     return "mailto:" + recipient + "?subject=" + SupportEmailGenerator::EscapeURL(subject) +
            "&body=" + SupportEmailGenerator::EscapeURL(text);
 }

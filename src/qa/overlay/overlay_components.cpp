@@ -10,8 +10,9 @@
 namespace vellmoor {
 namespace {
 
-qreal Distance(QPointF from, QPointF to) {
-    return QLineF(from, to).length();
+// In the screen's own pixels: the canvas is scaled to fit the window, and the window to the device's pixel ratio.
+qreal ScreenDistance(QPointF from, QPointF to) {
+    return QLineF(from, to).length() * Stage::PixelScale();
 }
 
 // The live helpers, in the order they were made.
@@ -51,7 +52,7 @@ void DraggableButton::Press(QPointF pointer) {
 void DraggableButton::OnUpdate() {
     if (!clicked_) return;
     const QPointF pointer = Input::PointerPosition();
-    if (Distance(pointer, clickPosition_) > kDragDistance) dragging_ = true;
+    if (ScreenDistance(pointer, clickPosition_) > kDragDistance) dragging_ = true;
     if (dragging_) SetWorldPosition(this, pointer - clickPosition_ + buttonClickPosition_);
 }
 
@@ -75,7 +76,7 @@ void DraggableButton::Release(QPointF pointer) {
     else if (centre.y() > bottom - halfHeight)
         centre.setY(bottom - halfHeight);
     SetWorldPosition(this, centre);
-    if (Distance(pointer, clickPosition_) < kDragDistance) OnClick();
+    if (ScreenDistance(pointer, clickPosition_) < kDragDistance) OnClick();
 }
 
 void DraggableButton::OnDisable() {
@@ -84,10 +85,13 @@ void DraggableButton::OnDisable() {
 }
 
 bool TripleTouchDisable::IsInCorner(QPointF point) const {
-    const qreal width = Stage::kWidth * cornerTolerance;
-    const qreal height = Stage::kHeight * cornerTolerance;
-    const bool atASide = point.x() <= width || point.x() >= Stage::kWidth - width;
-    const bool atTopOrBottom = point.y() <= height || point.y() >= Stage::kHeight - height;
+    // The window's corners, not the canvas's: in a window of another shape the canvas leaves bars at its sides.
+    const QPointF inWindow = Stage::Root()->mapToScene(point);
+    const QSizeF window = Stage::Window().size();
+    const qreal width = window.width() * cornerTolerance;
+    const qreal height = window.height() * cornerTolerance;
+    const bool atASide = inWindow.x() <= width || inWindow.x() >= window.width() - width;
+    const bool atTopOrBottom = inWindow.y() <= height || inWindow.y() >= window.height() - height;
     return atASide && atTopOrBottom;
 }
 

@@ -5,8 +5,9 @@
 namespace vellmoor {
 
 // A floating button that a tester drags anywhere on the screen, and that still takes a plain tap. A press that moves
-// over 20 pixels drags the button, keeping its offset from the finger, until the release; a release within 20 pixels
-// of the press is a tap, even after a drag. Dropped, the button is pulled back fully inside the screen.
+// over 20 pixels of the screen (device pixels, whatever the canvas's scale) drags the button, keeping its offset from
+// the finger, until the release; a release within 20 pixels of the press is a tap, even after a drag. Dropped, the
+// button is pulled back fully inside the screen.
 class DraggableButton : public View {
     Q_OBJECT
 
@@ -34,8 +35,8 @@ private:
 };
 
 // A hidden gesture: three presses in the screen's corners within `timeWindow` seconds of game time of the first show
-// or hide each of `objectsToToggle`. A corner reaches `cornerTolerance` of the width in from a side and as much of the
-// height in from the top or the bottom; the presses of a series may fall in different corners.
+// or hide each of `objectsToToggle`. A corner reaches `cornerTolerance` of the window's width in from a side and as
+// much of its height in from the top or the bottom; the presses of a series may fall in different corners.
 class TripleTouchDisable : public View {
     Q_OBJECT
 
@@ -44,7 +45,7 @@ public:
     VIEW_VALUE(double, timeWindow, 0.5)
     VIEW_LIST(QQuickItem, objectsToToggle)
 
-    // A point of the stage (0, 0 at the top left).
+    // A point of the stage (0, 0 at the canvas's top left), measured where it falls in the window.
     bool IsInCorner(QPointF point) const;
     // What a corner press at game time `now` does to the series.
     void CornerPress(double now);

@@ -59,7 +59,9 @@ HttpRequest CustomNetworking::CreateRequest(const QByteArray& method, const QStr
     HttpRequest request{.url = QUrl(BuildURL(path, pathParams, query), QUrl::StrictMode),
                         .method = method,
                         .timeoutSeconds = kTimeoutSeconds,
-                        .stallSeconds = kStallSeconds};
+                        .stallSeconds = kStallSeconds,
+                        // Every request carries the token: a reply that points elsewhere is refused, not followed.
+                        .followRedirects = false};
     for (const auto& [name, value] : baseHeaders_) request.headers[name.toUtf8()] = value.toUtf8();
     if (headers) {
         for (const auto& [name, value] : *headers) request.headers[name.toUtf8()] = value.toUtf8();
@@ -73,10 +75,14 @@ Task<QByteArray> CustomNetworking::Send(HttpRequest request, TextMap headers) {
     const HttpResponse response =
         co_await Http::SendOrAnswerLocally(OutsideService::IssueTracker, std::move(request), HttpResponse{});
     if (!response.IsSuccess()) {
+        const bool redirected = response.status >= 300 && response.status < 400;
+        const QString reason =
+            redirected ? "Redirected to '" + QString::fromUtf8(response.Header("Location")) + "', not followed"
+                       : response.error;
         throw TrackerRequestError(
             WithoutSecrets(headers, QString("[CustomNetworking] Error (code %1) in Request '%2': %3")
                                             .arg(qint64(response.status))
-                                            .arg(url, response.error) +
+                                            .arg(url, reason) +
                                         "\nErrorResponse: " + QString::fromUtf8(response.body)),
             response.timedOut);
     }

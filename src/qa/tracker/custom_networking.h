@@ -47,8 +47,9 @@ public:
                               const std::optional<TextMap>& query, const std::optional<TextMap>& headers,
                               const std::optional<QByteArray>& body) const;
 
-    // Sends the request and reads the reply into T. Fails with TrackerRequestError on an error status, a transport
-    // failure or a time-out, with TrackerReplyError on a reply that does not read as T.
+    // Sends the request and reads the reply into T. Fails with TrackerRequestError on an error status (a redirect,
+    // which is never followed, among them), a transport failure or a time-out, and with TrackerReplyError on a reply
+    // that does not read as T.
     template <Record T>
     Task<T> Request(const QByteArray& method, const QString& path, const std::optional<TextMap>& pathParams,
                     const std::optional<TextMap>& query, const std::optional<TextMap>& headers,

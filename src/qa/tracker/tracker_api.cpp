@@ -24,25 +24,34 @@ QString TrackerAPI::DefaultListPath() {
     return Settings::Text("issue_tracker/default_list");
 }
 
-TrackerAPI::TrackerAPI()
-    : network_(Host() + "/api/v2", {{"Authorization", Token()}, {"Content-Type", "application/json"}}) {}
+CustomNetworking TrackerAPI::Network() {
+    return CustomNetworking(Host() + "/api/v2", {{"Authorization", Token()}, {"Content-Type", "application/json"}});
+}
 
-void TrackerAPI::CheckSetUp() const {
-    if (Host().isEmpty()) throw TrackerNotSetUp("The issue tracker has no host: set hosts/issue_tracker");
-    if (Token().isEmpty()) throw TrackerNotSetUp("The issue tracker has no token: set keys/issue_tracker_token");
+void TrackerAPI::CheckSetUp(const CustomNetworking& network) {
+    if (QUrl("https://" + network.BaseUrl()).host().isEmpty()) {
+        throw TrackerNotSetUp("The issue tracker has no host: set hosts/issue_tracker");
+    }
+    const TextMap& headers = network.BaseHeaders();
+    const auto token = std::ranges::find(headers, QString("Authorization"), &TextMap::value_type::first);
+    if (token == headers.end() || token->second.isEmpty()) {
+        throw TrackerNotSetUp("The issue tracker has no token: set keys/issue_tracker_token");
+    }
 }
 
 template <Record T>
 Task<T> TrackerAPI::Call(QByteArray method, QString path, std::optional<TextMap> pathParams,
                          std::optional<TextMap> query, std::optional<TextMap> headers,
                          std::optional<QByteArray> body) const {
+    // The settings are read once for the request: what is checked is what is sent.
+    const CustomNetworking network = Network();
     try {
-        CheckSetUp();
+        CheckSetUp(network);
     } catch (...) {
         // Nothing is sent, and the caller learns it from the task as from any other failure.
         return CustomNetworking::Failing<T>(std::current_exception());
     }
-    return network_.Request<T>(method, path, pathParams, query, headers, body);
+    return network.Request<T>(method, path, pathParams, query, headers, body);
 }
 
 Task<Teams> TrackerAPI::GetAuthorizedTeams() const {

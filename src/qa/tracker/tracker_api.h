@@ -19,10 +19,11 @@ public:
     // The list chosen when the reporter opens, as "Space/Folder/List" or "Space/List"; empty for the first.
     static QString DefaultListPath();
 
-    TrackerAPI();
-
-    // Fails with TrackerNotSetUp when the host or the token is missing.
-    void CheckSetUp() const;
+    // The client for the settings as they stand: each request reads them afresh, so a host or a token set while the
+    // reporter is open is the one sent, and the check below sees just what goes out.
+    static CustomNetworking Network();
+    // Fails with TrackerNotSetUp when the address that `network` sends to has no host, or its token is empty.
+    static void CheckSetUp(const CustomNetworking& network);
 
     Task<Teams> GetAuthorizedTeams() const;
     Task<Spaces> GetSpaces(const QString& teamId) const;
@@ -38,14 +39,11 @@ public:
     static constexpr char kBoundary[] = "bfuhfhbaufhbbaufyy23ygyb4fo877";
     static QByteArray MultipartBody(const QString& fileName, const QByteArray& attachmentData);
 
-    const CustomNetworking& Network() const { return network_; }
-
 private:
     template <Record T>
     Task<T> Call(QByteArray method, QString path, std::optional<TextMap> pathParams, std::optional<TextMap> query,
                  std::optional<TextMap> headers = std::nullopt, std::optional<QByteArray> body = std::nullopt) const;
 
-    CustomNetworking network_;
     TextMap defaultQueryParams_{{"archived", "false"}};
 };
 

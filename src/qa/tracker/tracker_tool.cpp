@@ -98,14 +98,20 @@ Label* FirstLabelUnder(QQuickItem* item) {
 }  // namespace
 
 void QAToolsTracker::ShowTrackerPanel() {
+    // One reporter at a time: opened again, the one that is up stays as it is, with what has been typed into it.
+    static QPointer<TrackerTool> open;
+    if (IsThere(open)) return;
     // The window's template is the QML file named after the last part of its resource path.
     const Ref<TrackerTool> window =
         Instantiate<TrackerTool>(QString(TrackerTool::kTemplate).section('/', -1), Stage::Root());
     window->setZ(kWindowZ);
+    open = window.get();
 }
 
 void TrackerTool::OnCreate() {
     closeButton->OnClick.Subscribe(this, [this] { Destroy(this); });
+    // The back key closes the reporter rather than acting on the screen under it.
+    Get<IScreenFlowController>()->PushBackButtonAction(this, [this] { Destroy(this); });
     refreshButton->OnClick.Subscribe(this, &TrackerTool::OnRefreshData);
     createTaskButton->OnClick.Subscribe(this, &TrackerTool::OnCreateNewTask);
     parentList->OnValueChanged.Subscribe(this, &TrackerTool::OnSelectedNewParentList);
