@@ -101,7 +101,7 @@ struct Road {
     QString entry;
     QString window;
     // The log console covers the lower half of the screen alone, and the game above it goes on: the back key stays
-    // the screen's. The reporter does not take it yet.
+    // the screen's.
     bool takesTheBackKey = true;
     // A message that the window opens with, to be read first.
     QString message;
@@ -120,7 +120,7 @@ const Road kRoads[] = {
     {"tool:qa.currency_popup.tool", "CurrencyToHudTestPopup"},
     {"tool:qa.mockups.cards_tool", "CardMockup"},
     {"Saved State Menu", "SavedStateMenuUI", true, "savedStateOk"},
-    {"Tracker", "TrackerTool", false},
+    {"Tracker", "TrackerTool"},
 };
 constexpr auto kCardMockup = "tool:qa.mockups.cards_tool";
 
