@@ -24,6 +24,7 @@
 #include "store/ui/store_graphics.h"
 #include "support/battle_harness.h"
 #include "support/hub_progress.h"
+#include "support/player/campaign.h"
 #include "support/tutorials.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
@@ -38,6 +39,9 @@ constexpr double kPatienceMilliseconds = 60'000;
 constexpr auto kThreeEnemies = "encounter/config/world-1/cudgel_nob_and_nettle_and_filch";
 // A long-time collector's inventory.
 constexpr int kCollectorItems = 2000;
+constexpr int kMemoryBattles = 50;
+constexpr double kMemoryBattleSeconds = 0.25;
+constexpr int kSavedRuns = 100;
 
 double Milliseconds(double seconds) {
     return std::round(seconds * 10'000) / 10;
@@ -279,6 +283,58 @@ QJsonObject Battle(HarnessOptions options) {
             {"rss_mb", Megabytes("VmHWM")}};
 }
 
+// Peak memory after the first battle and after the last of many, each won at once by pointer, in one process.
+QJsonObject BattleMemory(HarnessOptions options) {
+    options.isOnScreen = true;
+    BattleHarness game(options);
+    // Each slash fells an enemy.
+    game.Start({.deck = {"slash", "slash", "slash", "slash", "slash"}, .attack = 1000});
+    int afterFirst = 0;
+    for (int battle = 1; battle <= kMemoryBattles; ++battle) {
+        game.RestartAt(kThreeEnemies);
+        // Drawn on the real clock for a moment, as in the battle measured above.
+        game.RunOnRealClock(kMemoryBattleSeconds);
+        for (int move = 0; move < 20 && !BattleHarness::IsOver(); ++move) {
+            BattleHarness::ActionPoints() > 0 && BattleHarness::CardIn(0) ? game.Play(0) : game.EndTurn();
+        }
+        if (!BattleHarness::IsOver()) throw Error("Battle " + QString::number(battle) + " was not won at once");
+        if (battle == 1) afterFirst = Megabytes("VmHWM");
+    }
+    const int afterLast = Megabytes("VmHWM");
+    game.Shutdown();
+    if (!game.UnexpectedErrors().isEmpty()) throw Error("The battles logged " + game.UnexpectedErrors().first());
+    return {{"battle_rss_flat",
+             QJsonObject{{"battles", kMemoryBattles},
+                         {"after_first_mb", afterFirst},
+                         {"after_last_mb", afterLast},
+                         {"growth_percent", std::round(1000.0 * (afterLast - afterFirst) / afterFirst) / 10}}}};
+}
+
+// The player's save after many short runs, each given up at its first battle, as a player who has had enough
+// does: the files of the data folder that hold the player's own progress and choices.
+QJsonObject SaveAfterRuns(const HarnessOptions& options) {
+    QElapsedTimer clock;
+    clock.start();
+    {
+        GameHarness game(options);
+        Campaign campaign(game, {}, static_cast<quint32>(options.seed));
+        for (int run = 0; run < kSavedRuns; ++run) campaign.GiveUpRun();
+        game.Shutdown();
+        if (!game.UnexpectedErrors().isEmpty()) throw Error("The runs logged " + game.UnexpectedErrors().first());
+    }
+    QJsonObject files;
+    qint64 bytes = 0;
+    const QDir folder(options.dataFolder);
+    for (const QFileInfo& file :
+         folder.entryInfoList({"CloudData.db*", "LocalData.db*", "preferences.json"}, QDir::Files, QDir::Name)) {
+        files[file.fileName()] = file.size();
+        bytes += file.size();
+    }
+    return {{"save_kb_after_100_runs", std::round(bytes / 102.4) / 10},
+            {"save_files_after_100_runs", files},
+            {"save_runs_seconds", std::round(clock.elapsed() / 100.0) / 10}};
+}
+
 void Bench(Invocation& invocation) {
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" || qEnvironmentVariableIsEmpty("DISPLAY")) {
         throw Error("bench needs a display: run it under xvfb-run");
@@ -306,12 +362,19 @@ void Bench(Invocation& invocation) {
     ReportFromNewProcess("Making a far-on player", [&] { return MakeFarOnPlayer(farOn); });
     add(ReportFromNewProcess("Measuring the far-on player's screen changes",
                              [&] { return FarOnScreenChanges(farOn); }));
+    add(ReportFromNewProcess("Measuring the memory over many battles", [&] {
+        return BattleMemory({.dataFolder = scratch.filePath("battles"), .seed = options.seed});
+    }));
+    add(ReportFromNewProcess("Measuring the save after many runs", [&] {
+        return SaveAfterRuns({.dataFolder = scratch.filePath("runs"), .seed = options.seed});
+    }));
 }
 
 const Subcommand bench("bench",
                        "measures, on the real clock in a window on the display, the start, a battle of three "
                        "enemies, screen changes (also a far-on player's campaign screen, inventory and merge screen) "
-                       "and memory, beside an empty Qt Quick window",
+                       "and memory, beside an empty Qt Quick window; then memory over many battles and the save's "
+                       "size after many runs",
                        {}, Bench);
 
 }  // namespace
