@@ -3,11 +3,30 @@
 #include <QQuickWindow>
 
 #include "app/game.h"
+#include "economy/i_credits.h"
+#include "hub/energy/i_energy_service.h"
+#include "idle/i_patrol_earnings_service.h"
+#include "inventory/i_inventory_service.h"
+#include "offers/bundles/ui/offer_bundle_accesses_controller.h"
+#include "offers/i_bundle_support_service.h"
+#include "offers/i_piggy_bank_service.h"
+#include "offers/i_struggle_bundle_unlock_service.h"
+#include "offers/piggybank/piggy_bank_service.h"
+#include "offers/purchases/iap_store.h"
 #include "platform/scene/stage.h"
 #include "platform/system/diagnostics.h"
+#include "playtest/inventory_fill.h"
 #include "playtest/subcommand.h"
+#include "quests/i_quest_service_wrapper.h"
+#include "quests/quest.h"
+#include "run/i_progression_manager.h"
+#include "storage/i_persistent_data.h"
 #include "store/ui/store_graphics.h"
 #include "support/battle_harness.h"
+#include "support/hub_progress.h"
+#include "support/player/campaign.h"
+#include "support/tutorials.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
@@ -15,8 +34,14 @@ namespace {
 
 constexpr double kBattleSeconds = 6;
 constexpr double kSettleSeconds = 1.5;
+constexpr double kOffersSeconds = 5;
 constexpr double kPatienceMilliseconds = 60'000;
 constexpr auto kThreeEnemies = "encounter/config/world-1/cudgel_nob_and_nettle_and_filch";
+// A long-time collector's inventory.
+constexpr int kCollectorItems = 2000;
+constexpr int kMemoryBattles = 50;
+constexpr double kMemoryBattleSeconds = 0.25;
+constexpr int kSavedRuns = 100;
 
 double Milliseconds(double seconds) {
     return std::round(seconds * 10'000) / 10;
@@ -76,7 +101,8 @@ double Percentile(std::vector<double> values, double share) {
 }
 
 // The longest that a frame took, from the tap on: the frame that loads the screen shows as the longest gap.
-double TapAndTimeTheLongestFrame(GameHarness& game, const QString& name, const std::function<bool()>& isOpen) {
+double TapAndTimeTheLongestFrame(GameHarness& game, const QString& name, const std::function<bool()>& isOpen,
+                                 double seconds) {
     game.RunUntil([&] { return game.CanTap(name); }, name);
     const QPointF point = *game.ReachablePoint(game.Find(name));
     QElapsedTimer clock;
@@ -84,7 +110,7 @@ double TapAndTimeTheLongestFrame(GameHarness& game, const QString& name, const s
     game.Press(point);
     game.Release(point);
     double longest = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    const std::vector<FrameTiming> frames = game.RunOnRealClock(kSettleSeconds);
+    const std::vector<FrameTiming> frames = game.RunOnRealClock(seconds);
     for (std::size_t frame = 1; frame < frames.size(); ++frame) {
         longest = std::max(longest, frames[frame].startedAt - frames[frame - 1].startedAt);
     }
@@ -97,7 +123,13 @@ bool IsOpen(const QString& screen) {
            Diagnostics::Read("popups").toArray().contains(QJsonValue(screen));
 }
 
-QJsonObject ScreenChanges(HarnessOptions options) {
+// Times the screen changes that `body` makes with `change`, from the main menu on, in a window on the display. Gives
+// each in milliseconds, by name.
+QJsonObject TimeScreenChanges(
+    HarnessOptions options,
+    const std::function<void(GameHarness&,
+                             const std::function<void(const QString& button, const QString& opens, const QString& name,
+                                                      std::function<bool()>, double seconds)>&)>& body) {
     options.isOnScreen = true;
     GameHarness game(options);
     Harness::InstallDownloads();
@@ -106,33 +138,124 @@ QJsonObject ScreenChanges(HarnessOptions options) {
     // first drawing (bringing up the renderer and its shaders, about 80-100 ms) would be counted in the first change.
     game.RunOnRealClock(kSettleSeconds);
     QJsonObject changes;
-    const auto change = [&](const QString& button, const QString& opens, const QString& name,
-                            const std::function<bool()>& isReady = {}) {
+    body(game, [&](const QString& button, const QString& opens, const QString& name, std::function<bool()> isReady,
+                   double seconds) {
         changes[name] = Milliseconds(
-            TapAndTimeTheLongestFrame(game, button, [&] { return IsOpen(opens) && (!isReady || isReady()); }));
-    };
-    const auto closePopup = [&] {
-        game.Back();
-        game.Advance(kSettleSeconds);
-    };
-    change("settingsButton", Screens::SettingsPopup, Screens::SettingsPopup);
-    closePopup();
-    change("playButton", Screens::WorldSelector, Screens::WorldSelector);
-    // The store with all its sections, and back.
-    // It makes its sections a frame each: all of them are made within the frames measured.
-    change("storeTab", Screens::StoreScene, Screens::StoreScene, [&] {
-        const auto* store = game.Find<StoreGraphics>("StoreScene");
-        return store && store->IsSetup();
+            TapAndTimeTheLongestFrame(game, button, [&] { return IsOpen(opens) && (!isReady || isReady()); }, seconds));
     });
-    change("adventureTab", Screens::WorldSelector, QString(Screens::WorldSelector) + " from the store");
-    // The second time, its QML has been compiled already.
-    change("settingsButton", Screens::SettingsPopup, QString(Screens::SettingsPopup) + " again");
-    closePopup();
-    change("startAdventureButton", Screens::CombatScene, Screens::CombatScene);
     game.Shutdown();
+    if (!game.UnexpectedErrors().isEmpty()) throw Error("The screen changes logged " + game.UnexpectedErrors().first());
+    return changes;
+}
+
+double Longest(const QJsonObject& changes) {
     double longest = 0;
     for (const QJsonValue milliseconds : changes) longest = std::max(longest, milliseconds.toDouble());
-    return {{"screen_change_ms", longest}, {"screen_changes", changes}};
+    return longest;
+}
+
+QJsonObject ScreenChanges(const HarnessOptions& options) {
+    const QJsonObject changes = TimeScreenChanges(options, [](GameHarness& game, const auto& timed) {
+        const auto change = [&](const QString& button, const QString& opens, const QString& name,
+                                const std::function<bool()>& isReady = {}) {
+            timed(button, opens, name, isReady, kSettleSeconds);
+        };
+        const auto closePopup = [&] {
+            game.Back();
+            game.Advance(kSettleSeconds);
+        };
+        change("settingsButton", Screens::SettingsPopup, Screens::SettingsPopup);
+        closePopup();
+        change("playButton", Screens::WorldSelector, Screens::WorldSelector);
+        // The store with all its sections, and back.
+        // It makes its sections a frame each: all of them are made within the frames measured.
+        change("storeTab", Screens::StoreScene, Screens::StoreScene, [&] {
+            const auto* store = game.Find<StoreGraphics>("StoreScene");
+            return store && store->IsSetup();
+        });
+        change("adventureTab", Screens::WorldSelector, QString(Screens::WorldSelector) + " from the store");
+        // The second time, its QML has been compiled already.
+        change("settingsButton", Screens::SettingsPopup, QString(Screens::SettingsPopup) + " again");
+        closePopup();
+        change("startAdventureButton", Screens::CombatScene, Screens::CombatScene);
+    });
+    return {{"screen_change_ms", Longest(changes)}, {"screen_changes", changes}};
+}
+
+// A player far on, so that the campaign screen shows every button and badge it has: a collector's inventory with a
+// better item to wear, every world reached, the hero's track open with runes to buy, the wallets and the energy
+// open, the piggy bank announced and part filled, the patrol five hours out, quests done and waiting to be claimed,
+// the starter bundle and the last world's struggle bundle on offer, and every tutorial seen.
+QJsonObject MakeFarOnPlayer(const HarnessOptions& options) {
+    GameHarness game(options);
+    Harness::InstallDownloads();
+    FillInventory(game, kCollectorItems, static_cast<quint32>(options.seed));
+    MarkAllTutorialsSeen();
+    // The best health item lies unworn, as after a run that found it: the inventory's tab shows its badge.
+    const auto inventory = Get<IInventoryService>();
+    game.Await(inventory->UnwearAllSlots());
+    for (const AttributeType slot : {AttributeType::Attack, AttributeType::Defense}) {
+        if (const auto best = game.Await(inventory->GetRecommendedItem(slot)))
+            game.Await(inventory->WearEquipment(best));
+    }
+    // The starter bundle is on offer, and opens by itself the first time.
+    game.Await(Get<IBundleSupportService>()->ResetVisualized(OfferBundle::Starter));
+    SetHighscore(game, {.ReachedWorld = 5, .ViewedWorld = 5, .ReachedStage = 5});
+    // The hero's track opens after a few runs; its runes and the worn items' upgrades are within the coins' reach.
+    const auto progression = Get<IProgressionManager>();
+    for (int run = 0; run < 3; ++run) game.Await(progression->IncrementCharacterRuns());
+    Get<ICredits>()->SetCredits(Credits::SoftCurrency, 250'000, "bench");
+    Get<ICredits>()->SetCredits(Credits::HardCurrency, 850, "bench");
+    game.Await(Get<IEnergyService>()->UnlockEnergyWallet());
+    Get<IPersistentData>()->SetValue(PiggyBankService::HasSeenUnlockPopupKey, true);
+    for (int battle = 0; battle < 3; ++battle) {
+        game.Await(Get<IPiggyBankService>()->AddPiggyPointsBasedOnCurrentlyActiveBankLevel());
+    }
+    const auto patrol = Get<IPatrolEarningsService>();
+    game.Await(patrol->TryToStartEarnings());
+    game.Await(patrol->AddMinutesInPatrolTime(300));
+    game.Await(patrol->AddMinutesToRewardPoints(300));
+    const auto quests = Get<IQuestServiceWrapper>();
+    quests->RaiseEvent(QuestObjectiveEnum::NewAdventure, 2);
+    quests->RaiseEvent(QuestObjectiveEnum::DefeatBoss);
+    quests->RaiseEvent(QuestObjectiveEnum::DefeatMiniboss);
+    for (int defeat = 0; defeat < 3; ++defeat) {
+        game.Await(Get<IStruggleBundleUnlockService>()->TryIncreaseLastWorldDefeatCount(Character::Swordsman));
+    }
+    game.Advance(1);
+    game.Shutdown();
+    if (!game.UnexpectedErrors().isEmpty()) throw Error("The far-on save logged " + game.UnexpectedErrors().first());
+    return {};
+}
+
+// That player's campaign screen, inventory and merge screen, each opened for the first time in the process.
+QJsonObject FarOnScreenChanges(const HarnessOptions& options) {
+    const QString items = QLocale(QLocale::English).toString(kCollectorItems);
+    const QJsonObject changes = TimeScreenChanges(options, [&](GameHarness& game, const auto& timed) {
+        // The offer bundles' buttons show once the purchase store has its prices.
+        game.RunUntil([] { return GameServices::GetService<IAPStore>() && Get<IAPStore>()->IsEnabled(); },
+                      "the purchase store");
+        const QString hub = QString(Screens::WorldSelector) + " with every button and badge";
+        // Measured until its offers have come in, and the first of them has opened by itself.
+        timed(
+            "playButton", Screens::WorldSelector, hub,
+            [&] {
+                const auto offers = game.FindAll<OfferBundleAccessesController>();
+                return !offers.empty() && offers.front()->HasVisibleAccess();
+            },
+            kOffersSeconds);
+        // What the campaign screen offers by itself once it has come in (the bundles) is closed, as a player does.
+        const auto flow = Get<IScreenFlowController>();
+        for (int popup = 0; popup < 5 && flow->GetPopupCount() > 0; ++popup) {
+            game.Back();
+            game.Advance(kOffersSeconds);
+        }
+        timed("inventoryTab", Screens::InventoryScene, QString(Screens::InventoryScene) + " with " + items + " items",
+              {}, kSettleSeconds);
+        timed(QString(Screens::InventoryScene) + "/mergeButton", Screens::MergeScene,
+              QString(Screens::MergeScene) + " over " + items + " items", {}, kSettleSeconds);
+    });
+    return {{"far_on_screen_change_ms", Longest(changes)}, {"far_on_screen_changes", changes}};
 }
 
 QJsonObject Battle(HarnessOptions options) {
@@ -160,6 +283,58 @@ QJsonObject Battle(HarnessOptions options) {
             {"rss_mb", Megabytes("VmHWM")}};
 }
 
+// Peak memory after the first battle and after the last of many, each won at once by pointer, in one process.
+QJsonObject BattleMemory(HarnessOptions options) {
+    options.isOnScreen = true;
+    BattleHarness game(options);
+    // Each slash fells an enemy.
+    game.Start({.deck = {"slash", "slash", "slash", "slash", "slash"}, .attack = 1000});
+    int afterFirst = 0;
+    for (int battle = 1; battle <= kMemoryBattles; ++battle) {
+        game.RestartAt(kThreeEnemies);
+        // Drawn on the real clock for a moment, as in the battle measured above.
+        game.RunOnRealClock(kMemoryBattleSeconds);
+        for (int move = 0; move < 20 && !BattleHarness::IsOver(); ++move) {
+            BattleHarness::ActionPoints() > 0 && BattleHarness::CardIn(0) ? game.Play(0) : game.EndTurn();
+        }
+        if (!BattleHarness::IsOver()) throw Error("Battle " + QString::number(battle) + " was not won at once");
+        if (battle == 1) afterFirst = Megabytes("VmHWM");
+    }
+    const int afterLast = Megabytes("VmHWM");
+    game.Shutdown();
+    if (!game.UnexpectedErrors().isEmpty()) throw Error("The battles logged " + game.UnexpectedErrors().first());
+    return {{"battle_rss_flat",
+             QJsonObject{{"battles", kMemoryBattles},
+                         {"after_first_mb", afterFirst},
+                         {"after_last_mb", afterLast},
+                         {"growth_percent", std::round(1000.0 * (afterLast - afterFirst) / afterFirst) / 10}}}};
+}
+
+// The player's save after many short runs, each given up at its first battle, as a player who has had enough
+// does: the files of the data folder that hold the player's own progress and choices.
+QJsonObject SaveAfterRuns(const HarnessOptions& options) {
+    QElapsedTimer clock;
+    clock.start();
+    {
+        GameHarness game(options);
+        Campaign campaign(game, {}, static_cast<quint32>(options.seed));
+        for (int run = 0; run < kSavedRuns; ++run) campaign.GiveUpRun();
+        game.Shutdown();
+        if (!game.UnexpectedErrors().isEmpty()) throw Error("The runs logged " + game.UnexpectedErrors().first());
+    }
+    QJsonObject files;
+    qint64 bytes = 0;
+    const QDir folder(options.dataFolder);
+    for (const QFileInfo& file :
+         folder.entryInfoList({"CloudData.db*", "LocalData.db*", "preferences.json"}, QDir::Files, QDir::Name)) {
+        files[file.fileName()] = file.size();
+        bytes += file.size();
+    }
+    return {{"save_kb_after_100_runs", std::round(bytes / 102.4) / 10},
+            {"save_files_after_100_runs", files},
+            {"save_runs_seconds", std::round(clock.elapsed() / 100.0) / 10}};
+}
+
 void Bench(Invocation& invocation) {
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" || qEnvironmentVariableIsEmpty("DISPLAY")) {
         throw Error("bench needs a display: run it under xvfb-run");
@@ -182,11 +357,24 @@ void Bench(Invocation& invocation) {
     }));
     add(ReportFromNewProcess("Measuring the battle",
                              [&] { return Battle({.dataFolder = scratch.filePath("battle"), .seed = options.seed}); }));
+    // The far-on player's save is made in one process and opened in the next, as after a restart.
+    const HarnessOptions farOn{.dataFolder = scratch.filePath("far-on"), .seed = options.seed};
+    ReportFromNewProcess("Making a far-on player", [&] { return MakeFarOnPlayer(farOn); });
+    add(ReportFromNewProcess("Measuring the far-on player's screen changes",
+                             [&] { return FarOnScreenChanges(farOn); }));
+    add(ReportFromNewProcess("Measuring the memory over many battles", [&] {
+        return BattleMemory({.dataFolder = scratch.filePath("battles"), .seed = options.seed});
+    }));
+    add(ReportFromNewProcess("Measuring the save after many runs", [&] {
+        return SaveAfterRuns({.dataFolder = scratch.filePath("runs"), .seed = options.seed});
+    }));
 }
 
 const Subcommand bench("bench",
                        "measures, on the real clock in a window on the display, the start, a battle of three "
-                       "enemies, screen changes and memory, beside an empty Qt Quick window",
+                       "enemies, screen changes (also a far-on player's campaign screen, inventory and merge screen) "
+                       "and memory, beside an empty Qt Quick window; then memory over many battles and the save's "
+                       "size after many runs",
                        {}, Bench);
 
 }  // namespace

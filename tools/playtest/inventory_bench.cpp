@@ -10,6 +10,7 @@
 #include "inventory/views/item_frame.h"
 #include "platform/records/sql_connection.h"
 #include "platform/system/random.h"
+#include "playtest/inventory_fill.h"
 #include "playtest/subcommand.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "ui/kit/scroll_view.h"
@@ -18,6 +19,36 @@
 #include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
+
+void FillInventory(GameHarness& game, int count, quint32 seed) {
+    game.Boot();
+    const Ref<IInventoryService> items = Get<IInventoryService>();
+    std::vector<Ref<const EquipmentEntry>> entries;
+    for (const auto& [id, entry] : items->GetEquipmentLibrary()->LibraryEntries) entries.push_back(entry);
+    if (entries.empty()) throw Error("The catalogue has no items");
+
+    RandomGenerator draw(seed);
+    const Lifetime listening;
+    std::vector<Ref<Equipment>> earned;
+    items->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> item) { earned.push_back(item); });
+    for (int made = 0; made < count; ++made) {
+        const auto& entry = entries[draw.Range(0, static_cast<int>(entries.size()))];
+        items->EarnEquipment(entry, static_cast<EquipmentTier>(draw.Range(0, 3)));
+    }
+    for (const Ref<Equipment>& item : earned) {
+        if (const int levels = draw.Range(0, 9); levels > 0) items->UpgradeEquipment(item, levels);
+    }
+    // The save runs one request a frame, and each item makes several; a read queued behind them ends when all are
+    // written.
+    const Task<bool> written = items->HasAnyEquipment();
+    game.RunUntil([&] { return written.IsCompleted(); }, "the items to be written", count);
+    for (const AttributeType slot : EnumValues<AttributeType>()) {
+        if (const auto best = game.Await(items->GetRecommendedItem(slot))) game.Await(items->WearEquipment(best));
+    }
+    // A player with this many items has long since read the inventory's introduction.
+    game.Await(Get<ITutorialService>()->SetSeen(TutorialKey::InventoryIntroduction));
+}
+
 namespace {
 
 constexpr double kFrameBudgetMs = 16;
@@ -79,36 +110,6 @@ private:
     double worstFrame_ = 0;
     QJsonArray steps_;
 };
-
-// Items drawn from the whole catalogue, in the three lowest tiers and at levels 1 to 9, as a long-time collector has
-// them, with the best of each slot worn.
-void FillInventory(GameHarness& game, int count, quint32 seed) {
-    game.Boot();
-    std::vector<Ref<const EquipmentEntry>> entries;
-    for (const auto& [id, entry] : Items()->GetEquipmentLibrary()->LibraryEntries) entries.push_back(entry);
-    if (entries.empty()) throw Error("The catalogue has no items");
-
-    RandomGenerator draw(seed);
-    const Lifetime listening;
-    std::vector<Ref<Equipment>> earned;
-    Items()->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> item) { earned.push_back(item); });
-    for (int made = 0; made < count; ++made) {
-        const auto& entry = entries[draw.Range(0, static_cast<int>(entries.size()))];
-        Items()->EarnEquipment(entry, static_cast<EquipmentTier>(draw.Range(0, 3)));
-    }
-    for (const Ref<Equipment>& item : earned) {
-        if (const int levels = draw.Range(0, 9); levels > 0) Items()->UpgradeEquipment(item, levels);
-    }
-    // The save runs one request a frame, and each item makes several; a read queued behind them ends when all are
-    // written.
-    const Task<bool> written = Items()->HasAnyEquipment();
-    game.RunUntil([&] { return written.IsCompleted(); }, "the items to be written", count);
-    for (const AttributeType slot : EnumValues<AttributeType>()) {
-        if (const auto best = game.Await(Items()->GetRecommendedItem(slot))) game.Await(Items()->WearEquipment(best));
-    }
-    // A player with this many items has long since read the inventory's introduction.
-    game.Await(Get<ITutorialService>()->SetSeen(TutorialKey::InventoryIntroduction));
-}
 
 // What the screens ask of the inventory, in the order in which a visit to them asks it.
 QJsonObject AnswerQueries(GameHarness& game, bool isDiskOffTheFrame) {

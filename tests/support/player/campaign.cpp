@@ -15,6 +15,7 @@
 #include "platform/records/json.h"
 #include "run/i_progression_manager.h"
 #include "storage/writes_together.h"
+#include "support/battle_harness.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
@@ -141,6 +142,17 @@ void Campaign::StartRun() {
     PrepareSave();
     game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
     player_.StartRun(NextWorld());
+}
+
+void Campaign::GiveUpRun() {
+    StartRun();
+    // A newcomer's first battles open with a tutorial, which is read first.
+    player_.PlayUntil([] { return BattleHarness::CanAct() && Get<IScreenFlowController>()->GetPopupCount() == 0; });
+    game_.Tap("pause");
+    game_.RunUntil([&] { return game_.CanTap("giveUp"); }, "the pause");
+    game_.Tap("giveUp");
+    player_.PlayUntilCampaignScreen();
+    ++runs_;
 }
 
 // By pointer, as a player does who sees the badge on the hub's patrol button.

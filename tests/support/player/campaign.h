@@ -44,6 +44,9 @@ public:
     void PlayRun();
     // Prepares the save and plays until the run's first battle is on the screen. Throws a Stall.
     void StartRun();
+    // A short run: starts one, gives it up from the pause as soon as its first battle takes input, and plays on to
+    // the campaign screen. It ends as a lost run does, with its summary and what it brings home. Throws a Stall.
+    void GiveUpRun();
     // Goes to the main menu as a returning player and, if it offers to continue a saved run, plays that run to its end.
     // Tells whether it did. Throws a Stall.
     bool ResumeRun();
