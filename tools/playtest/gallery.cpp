@@ -24,8 +24,9 @@ void Save(GameHarness& game, const QString& path) {
     }
 }
 
-// The tall window that the game is drawn for, and a wide one, whose sides show the screen's own backdrop.
-const QList<QSize> kWindows = {{540, 960}, {1280, 720}};
+// The tall window that the game is drawn for, the same at twice the size (a phone's full screen), and a wide one,
+// whose sides show the screen's own backdrop.
+const QList<QSize> kWindows = {{540, 960}, {1080, 1920}, {1280, 720}};
 
 QString FolderFor(const QString& folder, QSize window) {
     if (window == kWindows.front()) return folder;
@@ -75,7 +76,7 @@ const Subcommand gallery("gallery", "saves a picture of every screen and popup",
                          {{"out", "Where the pictures go.", "DIR"},
                           {"language", "The device's language.", "L", "en"},
                           {"only", "Only the pictures whose name matches.", "PATTERN"},
-                          {"tall-only", "Only in the tall window, not also in the wide one (in a subfolder)."}},
+                          {"tall-only", "Only at 540 x 960, not also at 1080 x 1920 and 1280 x 720 (in subfolders)."}},
                          Gallery);
 
 }  // namespace
