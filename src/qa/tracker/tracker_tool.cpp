@@ -201,9 +201,13 @@ Task<std::shared_ptr<Spaces>> TrackerTool::GetData(TrackerAPI api) {
 }
 
 const Board* TrackerTool::SelectedBoard() const {
-    const int value = parentList->Value();
-    if (!data_ || value <= 0) return nullptr;
-    return data_->GetBoardByPathId(parentList->Options()[value - 1]);
+    return BoardAt(parentList->Value());
+}
+
+// The list's first option stands for none, so the paths' positions start at 1.
+const Board* TrackerTool::BoardAt(int position) const {
+    if (!data_ || position <= 0) return nullptr;
+    return data_->GetBoardByPathId(parentList->Options()[position - 1]);
 }
 
 void TrackerTool::Fill(SavedStateDropDown* selector, const QStringList& names, const QStringList& preferred) {
@@ -217,7 +221,7 @@ void TrackerTool::Fill(SavedStateDropDown* selector, const QStringList& names, c
 }
 
 void TrackerTool::OnSelectedNewParentList(int index) {
-    const Board* board = index > 0 && data_ ? data_->GetBoardByPathId(parentList->Options()[index - 1]) : nullptr;
+    const Board* board = BoardAt(index);
     Fill(statusSelector, board ? board->GetStatusesNames() : QStringList(), kPreferredStatuses);
     Fill(prioritySelector, board ? board->GetPriorities() : QStringList(), kPreferredPriorities);
 }

@@ -66,6 +66,8 @@ private:
     static Task<> CreateNewTask(QPointer<TrackerTool> tool, TaskParams params);
     void ShowData(std::shared_ptr<Spaces> data);
     const Board* SelectedBoard() const;
+    // The board at that position of the parent list, or none.
+    const Board* BoardAt(int position) const;
     QStringList TickedTags() const;
     // Shows the names, the first of them that is among `preferred` chosen, or hides the selector when there are none.
     static void Fill(SavedStateDropDown* selector, const QStringList& names, const QStringList& preferred);
