@@ -16,9 +16,6 @@
 namespace vellmoor {
 namespace {
 
-// Over the screens and popups, under the testers' menu.
-constexpr qreal kPanelZ = 700;
-
 std::map<QString, std::set<QString>>& Archives() {
     static std::map<QString, std::set<QString>> archives;
     return archives;

@@ -20,6 +20,9 @@ class TestPanelGraphics : public View {
     Q_OBJECT
 
 public:
+    // Over the screens and popups, under the testers' menu.
+    static constexpr qreal kPanelZ = 700;
+
     VIEW_REF(Button, closeButton)
     // A PopupFrame whose way in is played when the panel is created; optional.
     VIEW_OPTIONAL_REF(QQuickItem, frame)

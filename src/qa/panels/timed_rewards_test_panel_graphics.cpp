@@ -12,9 +12,6 @@
 namespace vellmoor {
 namespace {
 
-// Where the test panels stand: over the screens and popups, under the testers' menu.
-constexpr qreal kPanelZ = 700;
-
 [[maybe_unused]] const bool kDeclared =
     QaTools::DeclareTool({"qa.timed_rewards.title", [] { TimedRewardsTestPanelGraphics::Place(); }, {}});
 
@@ -75,7 +72,7 @@ Task<> TimedRewardTestPanelEntryGraphics::SaveClaimedNowAndShow() {
 
 Ref<QQuickItem> TimedRewardsTestPanelGraphics::Place() {
     const auto panel = Instantiate("TimedRewardsTestPanel", Stage::Root());
-    panel->setZ(kPanelZ);
+    panel->setZ(TestPanelGraphics::kPanelZ);
     return panel;
 }
 

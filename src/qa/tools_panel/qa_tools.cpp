@@ -173,9 +173,7 @@ double CreditsButtonInfo::Invoke(const QString& credit, double value) const {
 }
 
 double CreditsButtonInfo::GetValue() const {
-    const Result result = methodInfo->call({creditId, 0});
-    if (const double* balance = std::get_if<double>(&result)) return *balance;
-    throw Error("The credit stepper " + methodInfo->name + " gives no balance");
+    return Invoke(creditId, 0);
 }
 
 Info MakeInfo(const Command& command, const Tag& tag) {
