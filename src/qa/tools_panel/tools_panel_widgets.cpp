@@ -68,14 +68,13 @@ void KeyboardShortcut::Setup(const QString& key, const QString& function) {
 
 void CreditsButton::Setup(const QaTools::CreditsButtonInfo& info) {
     info_ = info;
-    creditId_ = info.creditId;
-    creditNameText->SetText(creditId_);
+    creditNameText->SetText(info.creditId);
     for (std::size_t index = 0; index < std::size(kSteps); ++index) {
         const double step = kSteps[index];
         if (index < minusButton.size())
-            minusButton[index]->OnClick.Subscribe(this, [this, step] { info_->Invoke(creditId_, -step); });
+            minusButton[index]->OnClick.Subscribe(this, [this, step] { info_->Invoke(info_->creditId, -step); });
         if (index < plusButton.size())
-            plusButton[index]->OnClick.Subscribe(this, [this, step] { info_->Invoke(creditId_, step); });
+            plusButton[index]->OnClick.Subscribe(this, [this, step] { info_->Invoke(info_->creditId, step); });
     }
     Start(PropertyDrawUpdate(info, this));
 }

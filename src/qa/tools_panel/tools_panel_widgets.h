@@ -74,7 +74,6 @@ public:
 
 private:
     std::optional<QaTools::CreditsButtonInfo> info_;
-    QString creditId_;
 };
 
 }  // namespace vellmoor
