@@ -473,9 +473,9 @@ int Schedule(const DesktopNotification& notification) {
     Preferences::SetInt(kNextNumberKey, id + 1);
     const auto later = std::ranges::upper_bound(
         scheduled, notification.fireTime, {}, [](const Prepared& prepared) { return prepared.notification.fireTime; });
-    scheduled.insert(later, Prepare(id, notification));
+    const auto added = scheduled.insert(later, Prepare(id, notification));
     if (isHandedOff) {
-        HandOverOne(Prepare(id, notification), HasSessionTimer());
+        HandOverOne(*added, HasSessionTimer());
         WriteKept();
     }
     return id;

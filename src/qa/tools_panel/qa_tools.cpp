@@ -101,6 +101,11 @@ Task<QString> TextOf(Result result, QString command) {
     co_return co_await *text;
 }
 
+double BalanceOf(const Result& result, const QString& stepper) {
+    if (const double* balance = std::get_if<double>(&result)) return *balance;
+    throw Error("The credit stepper " + stepper + " gives no balance");
+}
+
 }  // namespace
 
 QString CategoryOf(const Tag& tag) {
@@ -167,13 +172,11 @@ Task<QString> LabelInfo::GetValue() const {
 }
 
 double CreditsButtonInfo::Invoke(const QString& credit, double value) const {
-    const Result result = methodInfo->call({credit, value});
-    if (const double* balance = std::get_if<double>(&result)) return *balance;
-    throw Error("The credit stepper " + methodInfo->name + " gives no balance");
+    return BalanceOf(methodInfo->call({credit, value}), methodInfo->name);
 }
 
 double CreditsButtonInfo::GetValue() const {
-    return Invoke(creditId, 0);
+    return BalanceOf(methodInfo->call({creditId, 0}), methodInfo->name);
 }
 
 Info MakeInfo(const Command& command, const Tag& tag) {
