@@ -340,6 +340,27 @@ TEST_F(WebPage, ThePageSitsRightBelowTheHeaderAtAnyScale) {
     RunUntil([&] { return LoadedLines() == 4; }, "the page to load");
 }
 
+// The page's text stands as large as the game's beside it: the page is as many of its own pixels wide as the frame
+// is of the canvas's, whatever the window and the frame's own scale.
+TEST_F(WebPage, APageIsLaidOutAtTheCanvasSizeInAnyWindowAndAtAnyScale) {
+    AllowServer();
+    struct Case {
+        qreal scale;
+        QSize window;
+    };
+    for (const auto& [scale, window] :
+         {Case{1, {540, 960}}, Case{1, {1080, 1920}}, Case{1, {1280, 720}}, Case{0.5, {1080, 1920}}}) {
+        SCOPED_TRACE(QString("scale %1 in %2 x %3").arg(scale).arg(window.width()).arg(window.height()).toStdString());
+        Stage::Window().resize(window);
+        TestPageController& controller = Open(
+            server.Url("/width.html"), [scale](TestPageController& page) { page.webViewWrapper->setScale(scale); });
+        const QQuickItem& page = Wrapper(controller).Page()->Item();
+        const auto pageWidth = [&] { return page.property("title").toString().toInt(); };
+        RunUntil([&] { return std::abs(pageWidth() - 540) <= 1; }, "the page to be laid out at the canvas's width");
+        Close(CloseBy::Button);
+    }
+}
+
 }  // namespace
 }  // namespace vellmoor
 

@@ -87,6 +87,10 @@ WebPageServer::WebPageServer() : port_(FreeLoopbackPort()) {
     WriteWholeFile(folder_.filePath("pages/survey.html"), kSurvey);
     // Enough bytes that, at one a second, the page outlasts any test.
     WriteWholeFile(folder_.filePath("pages/slow.html"), "<!DOCTYPE html><p>" + QByteArray(4096, '.') + "</p>");
+    WriteWholeFile(folder_.filePath("pages/width.html"),
+                   "<!DOCTYPE html><title>?</title><script>"
+                   "const show = () => { document.title = innerWidth }; addEventListener('resize', show); show()"
+                   "</script>");
     const QString away = OtherHostUrl("/page.html");
     WriteWholeFile(folder_.filePath("pages/leaving.html"),
                    QString("<!DOCTYPE html><p>Off to elsewhere</p><iframe src=\"%1\"></iframe><script>"

@@ -9,6 +9,7 @@ namespace vellmoor {
 //   /page.html     a page that loads (the news)
 //   /survey.html   a page of questions, as the survey's host would ask them
 //   /slow.html     a page whose bytes trickle in one a second, so that it never finishes loading
+//   /width.html    a page whose title is its width in its own pixels, kept up as it changes
 //   /away.html     a redirect to /page.html on another host, 127.0.0.2 on the same port, which serves it too
 //   /leaving.html  a page that holds a frame of the other host and, once loaded, sends itself there
 //   /dropped.html  a connection closed without an answer, so that the load fails

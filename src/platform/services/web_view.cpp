@@ -12,6 +12,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/async/frame_loop.h"
@@ -52,6 +53,10 @@ WebView {
     onLoadProgressChanged: guard.moved()
 }
 )";
+
+// The zoom factors that the engine accepts.
+constexpr qreal kMinZoom = 0.25;
+constexpr qreal kMaxZoom = 5;
 
 // The statuses of a load request, in the module's order.
 enum LoadStatus { Started, Stopped, Succeeded, Failed };
@@ -180,6 +185,8 @@ struct WebView::State : std::enable_shared_from_this<State> {
     Callbacks callbacks;
     QPointer<QQuickItem> parent;
     QPointer<QQuickItem> page;
+    // The engine's own view inside the page item, which lays the page out and draws it.
+    QPointer<QQuickItem> engineView;
     // Belongs to the page, which goes at the end of the frame and may report what it was doing until then.
     QPointer<WebPageGuard> guard;
     Lifetime life;
@@ -215,6 +222,20 @@ struct WebView::State : std::enable_shared_from_this<State> {
         page->setSize({std::max<qreal>(0, area.width() - (left + right) * canvasPixel),
                        std::max<qreal>(0, area.height() - (top + bottom) * canvasPixel)});
         page->setVisible(isWanted && parent->isVisible() && !IsCovered());
+        FollowScale();
+    }
+
+    // The engine lays a page out in the window's pixels, and the game in its canvas's, which the window scales: the
+    // page is zoomed by as much, so that its text stands as large as the game's beside it at any window size. The
+    // parent's own scale counts too, the way it does for the game's items inside it. The engine may forget the zoom
+    // on a new address, so it is checked every frame.
+    void FollowScale() {
+        if (!engineView || !parent) return;
+        const qreal shown = parent->mapRectToScene(QRectF(0, 0, 1, 1)).width();
+        const qreal zoom = std::clamp(shown, kMinZoom, kMaxZoom);
+        if (std::abs(engineView->property("zoomFactor").toReal() - zoom) > 0.001) {
+            engineView->setProperty("zoomFactor", zoom);
+        }
     }
 
     // Whether a scene in front of the parent's own, such as a popup opened over it, would be hidden by the page.
@@ -266,6 +287,8 @@ struct WebView::State : std::enable_shared_from_this<State> {
             if (child->metaObject()->indexOfSignal("navigationRequested(QWebEngineNavigationRequest*)") < 0) continue;
             QMetaObject::invokeMethod(page, "watch", Q_ARG(QVariant, QVariant::fromValue<QObject*>(child)));
             isWatched = true;
+            engineView = child;
+            FollowScale();
         }
     }
 
