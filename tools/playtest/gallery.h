@@ -25,7 +25,8 @@ struct GalleryShot {
     // For a shot that is several pages: saves the screen as "<name>-<page>.png", in place of the one closing picture.
     // Each page needs a name of its own.
     static void SavePage(GameHarness& game, const QString& page);
-    // The web engine draws a page on its own time, which stepped frames do not give it.
+    // The web engine draws a page on its own time, which stepped frames do not give it: this waits, in real time,
+    // until the page on show has drawn its content and stopped changing.
     static void LetThePageDraw(GameHarness& game);
 
     bool boots;

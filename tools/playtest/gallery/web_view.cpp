@@ -5,6 +5,7 @@
 #include "core/game_services.h"
 #include "engagement/webview/web_view_wrapper.h"
 #include "platform/services/settings.h"
+#include "platform/system/error.h"
 #include "playtest/gallery.h"
 #include "support/web_page_server.h"
 #include "ui/screen_flow/screen_flow_controller.h"
@@ -12,15 +13,63 @@
 
 using namespace vellmoor;
 
-// The engine draws a page on its own time, which stepped frames do not give it.
-void GalleryShot::LetThePageDraw(GameHarness& game) {
-    QElapsedTimer drawing;
-    drawing.start();
-    while (drawing.elapsed() < 1500) {
+namespace {
+
+// How long a page may take to show, under a machine's full load.
+constexpr int kPageDrawMs = 30000;
+
+// The page's place in a picture of the window, or an empty one while no page is on show.
+QRect PageArea(GameHarness& game, const QImage& shot) {
+    const std::vector<WebViewWrapper*> frames = game.FindAll<WebViewWrapper>();
+    if (frames.empty() || !frames.back()->Page()) return {};
+    const QQuickItem& page = frames.back()->Page()->Item();
+    if (!page.isVisible()) return {};
+    const QRectF area = page.mapRectToScene(QRectF(0, 0, page.width(), page.height()));
+    const qreal ratio = shot.devicePixelRatio();
+    return QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect() & shot.rect();
+}
+
+// The page's pixels, or an empty picture while they are all of one colour, as they are until the engine has drawn
+// the page's content.
+QImage DrawnPage(GameHarness& game) {
+    const QImage shot = game.Screenshot();
+    const QRect area = PageArea(game, shot);
+    if (area.isEmpty()) return {};
+    const QImage page = shot.copy(area);
+    const QRgb first = page.pixel(0, 0);
+    for (int y = 0; y < page.height(); y += 2) {
+        for (int x = 0; x < page.width(); x += 2) {
+            if (page.pixel(x, y) != first) return page;
+        }
+    }
+    return {};
+}
+
+void LetTheEngineWork(GameHarness& game, int ms) {
+    QElapsedTimer working;
+    working.start();
+    while (working.elapsed() < ms) {
         QCoreApplication::processEvents();
         QThread::msleep(5);
     }
     game.Step();
+}
+
+}  // namespace
+
+// The engine draws a page on its own time, which stepped frames do not give it: this waits, in real time, until the
+// page shows its content and has stopped changing.
+void GalleryShot::LetThePageDraw(GameHarness& game) {
+    QElapsedTimer waiting;
+    waiting.start();
+    QImage before;
+    for (;;) {
+        LetTheEngineWork(game, 250);
+        const QImage now = DrawnPage(game);
+        if (!now.isNull() && now == before) return;
+        if (waiting.elapsed() > kPageDrawMs) throw Error("The web page was not drawn within 30 s");
+        before = now;
+    }
 }
 
 // A page of the news host in its popup over the main menu, where the survey and the inbox open, and a page that
