@@ -23,8 +23,10 @@ Item {
     readonly property alias closeLabel: laterText
 
     width: 424
+    height: body.height
 
     Column {
+        id: body
         width: parent.width
         spacing: 10
 

@@ -28,7 +28,8 @@ OfferBundlePopupGraphics {
     PopupFrame {
         id: frame
         tone: root.tone
-        contentHeight: 640
+        // A longer text, such as a wrapped line of the bundle's call to action, makes the panel taller.
+        contentHeight: offer.height
 
         OfferBundleOffer { id: offer; tone: root.tone }
     }
