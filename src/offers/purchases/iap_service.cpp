@@ -261,10 +261,10 @@ QString IAPService::GetLocalizedPriceForIap(IAPType type) const {
 QString IAPService::GetLocalizedPriceForIapSmallCurrencySymbol(IAPType type) const {
     const auto product = GetIapProduct(type);
     if (!product || !product->hasMetadata) return Localize("purchase.buy");
-    // The symbol of the product's own currency: the player's region may use another.
-    const QString code = product->isoCurrencyCode;
-    return WrapSizeInPercentage(Currency::SymbolOrCode(code), kCurrencySymbolSizePercentage) +
-           product->localizedPrice.ToText(Currency::Decimals(code));
+    // The symbol of the product's own currency, where that currency puts it: the player's region may use another.
+    return Currency::PriceText(product->localizedPrice, product->isoCurrencyCode, [](const QString& symbol) {
+        return WrapSizeInPercentage(symbol, kCurrencySymbolSizePercentage);
+    });
 }
 
 bool IAPService::HasActiveDiscount(IAPType type) const {

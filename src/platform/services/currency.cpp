@@ -47,10 +47,15 @@ int Currency::Decimals(const QString& isoCode) {
 }
 
 QString Currency::PriceText(Decimal price, const QString& isoCode) {
+    return PriceText(price, isoCode, [](const QString& symbol) { return symbol; });
+}
+
+QString Currency::PriceText(Decimal price, const QString& isoCode,
+                            const std::function<QString(const QString&)>& dressSymbol) {
     const CurrencyForm form = Forms().value(isoCode.toUpper());
-    if (form.symbol.isEmpty()) return isoCode.toUpper() + " " + price.ToText(form.decimals);
-    if (form.trailing) return price.ToText(form.decimals, ',') + " " + form.symbol;
-    return form.symbol + price.ToText(form.decimals);
+    if (form.symbol.isEmpty()) return dressSymbol(isoCode.toUpper()) + " " + price.ToText(form.decimals);
+    if (form.trailing) return price.ToText(form.decimals, ',') + " " + dressSymbol(form.symbol);
+    return dressSymbol(form.symbol) + price.ToText(form.decimals);
 }
 
 }  // namespace vellmoor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "platform/records/decimal.h"
@@ -18,6 +19,8 @@ QString SymbolOrCode(const QString& isoCode);
 int Decimals(const QString& isoCode);
 // As a store prints a price for a player: "4,99 €", "$4.99", "£4.99", "¥480", "CHF 5.00".
 QString PriceText(Decimal price, const QString& isoCode);
+// The same, with the symbol or code written as `dressSymbol` makes it, for example smaller.
+QString PriceText(Decimal price, const QString& isoCode, const std::function<QString(const QString&)>& dressSymbol);
 
 }  // namespace Currency
 
