@@ -129,7 +129,7 @@ TEST_F(StorePopups, ThePurchasePopupSellsTheShortagePackOnceAndLeavesNoBackKeyAc
         Step(30);
         EXPECT_EQ(TopPopup(), "PurchasePopup");
         ASSERT_NE(Find<Label>("complete/amount"), nullptr);
-        EXPECT_EQ(Find<Label>("complete/amount")->Text(), "30.000");
+        EXPECT_EQ(Find<Label>("complete/amount")->Text(), "30,000");
         EXPECT_EQ(Find<Label>("complete/title")->Text(), "Mountain of Coins");
         const std::optional<QPointF> buy = ReachablePoint(Find("purchaseBuy"));
         ASSERT_TRUE(buy);

@@ -72,6 +72,9 @@ TEST_F(Hud, AWalletFollowsTheBalanceOrCountsTokensButNeverBoth) {
     hud->SetWalletAutoUpdate(SoftCurrency, true);
     Await(hud->AnimateCurrencyToWallet(SoftCurrency, 25));
     EXPECT_EQ(Shown("coins"), "150");
+    // Thousands are grouped, as every amount of the game is.
+    SetBalance(SoftCurrency, 12400);
+    EXPECT_EQ(Shown("coins"), "12,400");
 
     ExpectError("Credit DailyFame not supported");
     EXPECT_TRUE(hud->AnimateCurrencyToWallet(DailyFame, 5).IsCompleted());

@@ -4,6 +4,7 @@
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
 #include "economy/i_credits.h"
+#include "platform/text/format.h"
 #include "store/not_enough_hc_graphics.h"
 #include "store/not_enough_sc_graphics.h"
 #include "ui/hud/i_global_hud.h"
@@ -53,7 +54,7 @@ void NotEnoughCurrencyGraphics::AwakeFirstSetup() {
         if (auto pack = LoadPack(address)) packs.push_back(std::move(pack));
     }
     offeredProduct_ = GetDynamicProduct(packs, remainingValue_);
-    if (hintLabel && !hintLocale.isEmpty()) hintLabel->SetKey(hintLocale, remainingValue_);
+    if (hintLabel && !hintLocale.isEmpty()) hintLabel->SetKey(hintLocale, Format("{0:N0}", remainingValue_));
     productController->SetOfferLocation(OfferLocation());
     if (offeredProduct_) {
         productController->Setup(offeredProduct_);

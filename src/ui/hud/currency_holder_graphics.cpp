@@ -29,7 +29,7 @@ void CurrencyHolderGraphics::SetCurrentAmount(double amount) {
 }
 
 void CurrencyHolderGraphics::UpdateView() {
-    amountLabel->SetText(QString::number(currentAmount_));
+    amountLabel->SetText(Format("{0:N0}", currentAmount_));
 }
 
 void EnergyHolderGraphics::OnEnable() {
