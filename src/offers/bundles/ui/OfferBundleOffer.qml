@@ -91,7 +91,7 @@ Item {
                     width: parent.width + 6
                     height: 3
                     rotation: -8
-                    color: "#ff5a4a"
+                    color: Theme.red
                 }
             }
             TextButton {
