@@ -73,9 +73,9 @@ Routine PiggyBankAccessButtonGraphics::SetupHcDisplay() {
     const auto piggy = Get<IPiggyBankService>();
     const int current = co_await piggy->GetCurrentPiggyPoints();
     const int accumulated = co_await piggy->GetAccumulatedPiggyPoints();
-    const int shown = current - accumulated;
-    hcAmountLabel->SetText(QString::number(shown));
-    co_await SetProgressBarValue(shown);
+    shownPoints_ = current - accumulated;
+    hcAmountLabel->SetText(Format("{0:N0}", shownPoints_));
+    co_await SetProgressBarValue(shownPoints_);
     if (accumulated == 0) Start(UpdatePiggyBankFullState());
 }
 
@@ -87,11 +87,9 @@ Task<> PiggyBankAccessButtonGraphics::SetProgressBarValue(int piggyPointsToSet) 
 
 Routine PiggyBankAccessButtonGraphics::Increment(int amount) {
     const PiggyBankLevelEntry level = co_await Get<IPiggyBankService>()->GetCurrentlyActivePiggyBank();
-    bool isNumber = false;
-    const int shown = hcAmountLabel->Text().toInt(&isNumber);
-    const int value = std::min((isNumber ? shown : 0) + amount, level.MaxHcValue);
-    hcAmountLabel->SetText(QString::number(value));
-    co_await SetProgressBarValue(value);
+    shownPoints_ = std::min(shownPoints_ + amount, level.MaxHcValue);
+    hcAmountLabel->SetText(Format("{0:N0}", shownPoints_));
+    co_await SetProgressBarValue(shownPoints_);
     Start(UpdatePiggyBankFullState());
 }
 

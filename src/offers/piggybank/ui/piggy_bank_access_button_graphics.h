@@ -61,6 +61,8 @@ private:
     Routine OpenPopupFromButton();
 
     TweenManager tweens_;
+    // The points that the button shows, which run behind the bank's while the last run's fly in.
+    int shownPoints_ = 0;
     RoutineHandle opening_;
 };
 

@@ -16,8 +16,8 @@ namespace vellmoor {
 
 Task<> PiggyBankProgressBarGraphics::Setup(PiggyBankLevelEntry currentPiggyBankConfig, float progressbarSize) {
     progressMinXPosition_ = progressbarSize;
-    minHcLabel->SetText(QString::number(currentPiggyBankConfig.MinHcValue));
-    maxHcLabel->SetText(QString::number(currentPiggyBankConfig.MaxHcValue));
+    minHcLabel->SetText(Format("{0:N0}", currentPiggyBankConfig.MinHcValue));
+    maxHcLabel->SetText(Format("{0:N0}", currentPiggyBankConfig.MaxHcValue));
     co_await UpdateProgressBar();
 }
 
@@ -29,7 +29,7 @@ Task<> PiggyBankProgressBarGraphics::UpdateProgressBar() {
     // The inset is measured on the length between the bar's markers, which is the most that the fill spans.
     const qreal length = progressMinXPosition_;
     progressBarFillImage->setWidth(std::clamp<qreal>(length - inset, 0, length));
-    currentHcLabel->SetText(QString::number(points));
+    currentHcLabel->SetText(Format("{0:N0}", points));
 }
 
 float PiggyBankProgressBarGraphics::GetXFillingPos(int currentPiggyPoints, int minPiggyPoints, int maxPiggyPoints,
