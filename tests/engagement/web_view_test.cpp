@@ -342,7 +342,7 @@ TEST_F(WebPage, ThePageSitsRightBelowTheHeaderAtAnyScale) {
 
 // The page's text stands as large as the game's beside it: the page is as many of its own pixels wide as the frame
 // is of the canvas's, whatever the window and the frame's own scale.
-TEST_F(WebPage, APageIsLaidOutAtTheCanvasSizeInAnyWindowAndAtAnyScale) {
+TEST_F(WebPage, APageIsLaidOutAtTheCanvasWidthInAnyWindowAndAtAnyScale) {
     AllowServer();
     struct Case {
         qreal scale;
