@@ -54,8 +54,8 @@ CampaignSetup ReadSetup(const Invocation& invocation) {
 void RunCampaign(Invocation& invocation) {
     const CampaignSetup setup = ReadSetup(invocation);
     // None, with --resume, only plays out the saved run.
-    const int runs = invocation.arguments.isSet("career") ? invocation.Number("career", 1)
-                                                          : invocation.Number("runs", 0);
+    const int runs =
+        invocation.arguments.isSet("career") ? invocation.Number("career", 1) : invocation.Number("runs", 0);
     QElapsedTimer wall;
     wall.start();
     GameHarness game(invocation.options);

@@ -12,16 +12,16 @@
 #include "idle/views/patrol_popup_graphics.h"
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
-#include "modes/i_chaos_challenge_service.h"
 #include "modes/chaos_challenge/ui/challenge_pack_graphics.h"
 #include "modes/chaos_challenge/ui/chaos_challenge_graphics.h"
 #include "modes/chapter_chest/chapter_chest_track_graphics.h"
+#include "modes/i_chaos_challenge_service.h"
 #include "modes/i_progression_track_service.h"
 #include "modes/progression_track/ui/progression_track_graphics.h"
 #include "modes/progression_track/ui/track_upgrade_cell_graphics.h"
+#include "platform/records/json.h"
 #include "platform/services/local_billing.h"
 #include "platform/system/application.h"
-#include "platform/records/json.h"
 #include "run/i_progression_manager.h"
 #include "support/battle_harness.h"
 #include "ui/kit/scroll_view.h"
@@ -228,13 +228,15 @@ void Campaign::ClaimChapterChests() {
     const auto ready = [this]() -> ChapterChestGraphics* {
         for (const auto* track : game_.FindAll<ChapterChestTrackGraphics>()) {
             if (track->IsUpdating()) return nullptr;
-            for (ChapterChestGraphics* chest :
-                 {track->chapterLeft, track->chapterMiddle, track->chapterRight}) {
-                if (chest && chest->CurrentState() == ChestState::Claimable && game_.ReachablePoint(chest)) return chest;
+            for (ChapterChestGraphics* chest : {track->chapterLeft, track->chapterMiddle, track->chapterRight}) {
+                if (chest && chest->CurrentState() == ChestState::Claimable && game_.ReachablePoint(chest))
+                    return chest;
             }
         }
         return nullptr;
     };
+    // What the patrol brought flies to the wallets first, holding touch back.
+    player_.PlayUntil([] { return IsAtRest(); });
     for (int claim = 0; claim < kMostInAVisit; ++claim) {
         ChapterChestGraphics* chest = ready();
         if (!chest) return;

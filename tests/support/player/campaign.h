@@ -92,7 +92,8 @@ private:
     // Starts the challenge as the campaign does for a measurement, plays its run to its end and comes back to the
     // campaign screen; tells whether it was won.
     bool PlayChallengeRun(const QString& id);
-    // Plays a challenge's run that has started until it has ended and what follows has closed; tells whether it was won.
+    // Plays a challenge's run that has started until it has ended and what follows has closed; tells whether it was
+    // won.
     bool PlayStartedChallenge();
     // Through the challenge tab, while it is open: claims each challenge won by its cell, and plays the first open one
     // still to win by its info popup's play button.

@@ -70,9 +70,8 @@ void Outfitter::Visit() {
 }
 
 QJsonObject Outfitter::Report() const {
-    return {{"visits", visits_}, {"chests", chests_},          {"chests_bought", chestsBought_},
-            {"worn", worn_},     {"levels", levels_},          {"merges", merges_},
-            {"timed_claims", timedClaims_}};
+    return {{"visits", visits_}, {"chests", chests_}, {"chests_bought", chestsBought_}, {"worn", worn_},
+            {"levels", levels_}, {"merges", merges_}, {"timed_claims", timedClaims_}};
 }
 
 // Each key on its chest in the store, then coins on wooden chests for as long as as many again are left for the
@@ -147,7 +146,8 @@ void Outfitter::ClaimFreeRewards() {
             const int before = game_.Await(timed->GetAvailability(reward)).AvailableClaims;
             ScrollStoreTo(button);
             // Between two adverts the button waits for a few minutes, showing the time left.
-            const std::optional<QPointF> point = game_.ReachablePoint(game_.Find(button));
+            QQuickItem* claimButton = game_.Find(button);
+            const std::optional<QPointF> point = claimButton ? game_.ReachablePoint(claimButton) : std::nullopt;
             if (!point) break;
             game_.TapAt(*point);
             // Claimed, or refused (no advert to be had): either way the store comes to rest with no popup.
