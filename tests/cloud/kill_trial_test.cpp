@@ -197,8 +197,7 @@ TEST_F(CloudSaveKills, TwoDevicesPlayingInTurnKeepEveryTurnOnce) {
         ReachCampaign(game, *GreedyPlayer(game));
         return asked;
     };
-    const auto endTurn = [&](GameHarness& game, double coins) {
-        MakeProgress(game, coins);
+    const auto upload = [&](GameHarness& game) {
         const qsizetype uploads = Uploads(game);
         Get<ICloudSaveService>()->UploadLocalSave(0);
         AwaitUploadAfter(game, uploads);
@@ -267,11 +266,10 @@ TEST_F(CloudSaveKills, TwoDevicesPlayingInTurnKeepEveryTurnOnce) {
                 Keep("asked", beginTurn(game));
                 Keep("found_coins", Coins());
                 Keep("found_runs", StartedRuns());
-                if (Coins() == next) {
-                    if (killedCloud.coins != next) endTurn(game, next);
-                } else {
-                    endTurn(game, next);
-                }
+                // A turn whose progress was kept before the kill is only uploaded.
+                const bool isKept = Coins() == next;
+                if (!isKept) MakeProgress(game, next);
+                if (!isKept || killedCloud.coins != next) upload(game);
             });
             UseFolder(device.name);
             const double found = Kept("found_coins").toDouble();
