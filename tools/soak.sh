@@ -693,13 +693,20 @@ EOF
     local databases
     databases=$(printf '%s\n' "${files[@]}" | grep -c '\.db$')
     files=("${files[@]:0:databases}" . "${files[@]:databases}")
-    # Whole files first, then each table of each database, so that a short trial still tries every file.
+    # The databases and the folder first, then the other files each beside a table of a database, so that a short
+    # trial still tries every save and some of every kind of damage.
+    local whole=() others=() tables=() turn
     for file in "${files[@]}"; do
-        for mode in $(damage_modes "$file"); do units+=("$file $mode"); done
-    done
-    for file in "${files[@]}"; do
+        for mode in $(damage_modes "$file"); do
+            if [[ $file == *.db || $file == . ]]; then whole+=("$file $mode"); else others+=("$file $mode"); fi
+        done
         [[ $file == *.db ]] || continue
-        for mode in $(damage_modes "$file" "$save/$file" | grep '^flip-table:'); do units+=("$file $mode"); done
+        for mode in $(damage_modes "$file" "$save/$file" | grep '^flip-table:'); do tables+=("$file $mode"); done
+    done
+    units=("${whole[@]}")
+    for ((turn = 0; turn < ${#others[@]} || turn < ${#tables[@]}; ++turn)); do
+        ((turn < ${#others[@]})) && units+=("${others[turn]}")
+        ((turn < ${#tables[@]})) && units+=("${tables[turn]}")
     done
     printf '%s\n' "${units[@]}" >"$SOAK_DIR/damaged-kinds"
     # Nobody must reach the copies for the read-only games.
@@ -726,7 +733,7 @@ EOF
 }
 
 # Each outside service offline, stalled and failing, under random play from a late save whose downloads are gone,
-# so that the world it is at has to be downloaded again. The player is signed in with a games identity, on the file
+# so that the world it is at has to be downloaded again. The late save is signed in with a games identity, on the file
 # store that the game keeps in its folder when no server is set, so that the sign-in, the games sign-in and the cloud
 # save are at work; the monkey reaches the store's purchases and the ads from the hub.
 trial_services() {
@@ -739,7 +746,8 @@ trial_services() {
             next_seed
             folder="$SOAK_DIR/services-$service-$mode"
             rm -rf "$folder" && cp -a "$save" "$folder" && rm -rf "$folder/Bundles"
-            printf '[sign_in]\ngames_identity=services\n[switches]\n%s=%s\n' "$service" "$mode" >"$folder/settings.ini"
+            # Signed in as the save was, with one switch more.
+            printf '[switches]\n%s=%s\n' "$service" "$mode" >>"$folder/settings.ini"
             game "services-$service-$mode" "$playtest" monkey --minutes 20 --seed "$seed" --data-dir "$folder"
         done
     done
