@@ -34,7 +34,10 @@ CampaignSetup ReadSetup(const Invocation& invocation) {
         }
         setup.world = std::min(pack + 1, kWorlds);
     }
-    const QString gear = OneOf(invocation, "gear", {"none", "par", "own-par", "worn"});
+    // A career plays on in the gear it wears, buys runes, plays the challenges and does all else between runs.
+    const bool career = invocation.arguments.isSet("career");
+    if (career && !challenge.isEmpty()) throw Error("--career plays no single --challenge");
+    const QString gear = career ? "worn" : OneOf(invocation, "gear", {"none", "par", "own-par", "worn"});
     if (gear == "own-par" && challenge.isEmpty()) throw Error("--gear own-par is for a --challenge");
     if (gear == "par" || gear == "own-par") {
         const QString file = ":/playtest/par_gear.json";
@@ -42,15 +45,17 @@ CampaignSetup ReadSetup(const Invocation& invocation) {
         setup.gear = ParseJson(ReadWholeFile(file), file)[hero][QString::number(gearWorld)];
     }
     setup.playsOn = setup.outfits = gear == "worn";
-    setup.runes = OneOf(invocation, "runes", {"none", "section", "buy"});
-    setup.challenges = invocation.arguments.isSet("challenges");
+    setup.runes = career ? "buy" : OneOf(invocation, "runes", {"none", "section", "buy"});
+    setup.challenges = career || invocation.arguments.isSet("challenges");
+    setup.career = career;
     return setup;
 }
 
 void RunCampaign(Invocation& invocation) {
     const CampaignSetup setup = ReadSetup(invocation);
     // None, with --resume, only plays out the saved run.
-    const int runs = invocation.Number("runs", 0);
+    const int runs =
+        invocation.arguments.isSet("career") ? invocation.Number("career", 1) : invocation.Number("runs", 0);
     QElapsedTimer wall;
     wall.start();
     GameHarness game(invocation.options);
@@ -102,7 +107,13 @@ const Subcommand campaign(
      {"challenges",
       "between runs, claims each challenge won and plays the first open one still to win, as "
       "a player who sees the challenge tab's badge (reported in `challenges`)"},
-     {"resume", "first continues the run that the save holds, if there is one"}},
+     {"resume", "first continues the run that the save holds, if there is one"},
+     {"career",
+      "N whole runs as a sensible player plays them, from the save (an empty one by default): as --gear worn "
+      "--runes buy --challenges, and between runs also claims the quests, the patrol, the free rewards of the "
+      "store and the chapter chests and buys store chests with the coins beyond the next rune's price, all by "
+      "pointer, never paying real money (reported in `career`)",
+      "N", "30"}},
     RunCampaign);
 
 }  // namespace

@@ -1,22 +1,32 @@
 #include "support/player/campaign.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include "core/game_services.h"
 #include "economy/i_credits.h"
-#include "economy/i_currency_tracker.h"
 #include "engagement/i_privacy_policy_gdpr.h"
 #include "hub/campaign/campaign_screen_graphics.h"
+#include "hub/lower_hud/menu_button.h"
 #include "idle/views/patrol_popup_graphics.h"
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
+#include "modes/chaos_challenge/ui/challenge_pack_graphics.h"
+#include "modes/chaos_challenge/ui/chaos_challenge_graphics.h"
+#include "modes/chapter_chest/chapter_chest_track_graphics.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "modes/i_progression_track_service.h"
+#include "modes/progression_track/ui/progression_track_graphics.h"
+#include "modes/progression_track/ui/track_upgrade_cell_graphics.h"
 #include "platform/records/json.h"
+#include "platform/services/local_billing.h"
+#include "platform/system/application.h"
 #include "run/i_progression_manager.h"
-#include "storage/writes_together.h"
 #include "support/battle_harness.h"
+#include "ui/kit/scroll_view.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {
 namespace {
@@ -30,6 +40,22 @@ struct GearItem {
 
 double Mean(int sum, int count) {
     return std::round(10.0 * sum / count) / 10;
+}
+
+constexpr int kLastWorld = 5;
+// More than a visit ever needs; a bound against a view that keeps offering the same thing.
+constexpr int kMostInAVisit = 50;
+
+// No change of screen, no popup and no touch held back.
+bool IsAtRest() {
+    const auto flow = Get<IScreenFlowController>();
+    return !flow->IsInTransition() && flow->GetPopupCount() == 0 && !Get<ITouchBlockerService>()->IsBlocked();
+}
+
+template <class T>
+T* Above(QQuickItem* item) {
+    while (item && !qobject_cast<T*>(item)) item = item->parentItem();
+    return qobject_cast<T*>(item);
 }
 
 }  // namespace
@@ -67,6 +93,15 @@ Campaign::Campaign(GameHarness& game, const CampaignSetup& setup, quint32 seed)
     for (const Credits credit : {Credits::SoftCurrency, Credits::HardCurrency, Credits::Energy}) {
         startingCredits_[EnumName(credit)] = Get<ICredits>()->GetCreditValue(credit);
     }
+    outfitter_.claimsFreeRewards = setup.career;
+    purchasesBefore_ = PaidPurchases();
+}
+
+int Campaign::PaidPurchases() {
+    QFile file(Application::DataFolder() + "/" + LocalBilling::kFileName);
+    if (!file.open(QFile::ReadOnly)) return 0;
+    // Each purchase taken is numbered from 1, and the file keeps the number of the next.
+    return std::max(0, QJsonDocument::fromJson(file.readAll()).object().value("next").toInt(1) - 1);
 }
 
 void Campaign::PrepareSave() {
@@ -95,13 +130,16 @@ void Campaign::PlayRun() {
     PrepareSave();
     game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
     CollectPatrolIfDue();
+    if (setup_.career) ClaimChapterChests();
+    // Runes first, as they last; the store then spends only what the next rune does not need.
+    if (setup_.runes == "buy") BuyRunes();
+    if (setup_.career) outfitter_.coinsKept = NextRunePrice();
     // Between runs the player spends in the store, and in worn gear goes on to the inventory.
     if (setup_.outfits) {
         outfitter_.Visit();
     } else {
         outfitter_.OpenChests();
     }
-    if (setup_.runes == "buy") BuyRunes();
     if (setup_.challenges) VisitChallenges();
     const int world = NextWorld();
     if (setup_.playsOn && worlds_[world].runs == 0) worlds_[world].enteredWith = Outfit();
@@ -111,7 +149,10 @@ void Campaign::PlayRun() {
     WorldRecord& record = worlds_[world];
     ++record.runs;
     record.wins += won;
-    if (won && record.firstWin == 0) record.firstWin = record.runs;
+    if (won && record.firstWin == 0) {
+        record.firstWin = record.runs;
+        record.clearedAt = runs_;
+    }
 }
 
 QJsonObject Campaign::Outfit() const {
@@ -131,7 +172,6 @@ QJsonObject Campaign::Outfit() const {
 
 int Campaign::NextWorld() const {
     if (!setup_.playsOn) return setup_.world;
-    constexpr int kLastWorld = 5;
     const RunHighscore best = game_.Await(Get<IProgressionManager>()->GetCharacterRunHighscore(setup_.hero));
     return std::clamp(best.ReachedWorld, 1, kLastWorld);
 }
@@ -183,85 +223,215 @@ bool Campaign::PlayChallenge(const QString& id) {
     return won;
 }
 
-void Campaign::VisitChallenges() {
-    const auto challenges = Get<IChaosChallengeService>();
-    if (!game_.Await(challenges->IsCurrentCharacterChaosChallengeModeUnlocked())) return;
-    QString next;
-    for (const Ref<ChaosChallengePackConfig>& pack : challenges->ChaosChallengeConfig().PackConfigs) {
-        for (const QString& id : pack->ChallengeIds) {
-            if (!game_.Await(challenges->IsCurrentCharacterChaosChallengeUnlocked(id))) continue;
-            const ChallengeStatus status = game_.Await(challenges->GetCurrentCharacterChaosChallengeStatus(id));
-            if (status == ChallengeStatus::Completed) ClaimChallenge(id);
-            if (status == ChallengeStatus::Waiting && next.isEmpty()) next = id;
+// By pointer, as a player does who sees a chest of the campaign screen's track ready to open.
+void Campaign::ClaimChapterChests() {
+    const auto ready = [this]() -> ChapterChestGraphics* {
+        for (const auto* track : game_.FindAll<ChapterChestTrackGraphics>()) {
+            if (track->IsUpdating()) return nullptr;
+            for (ChapterChestGraphics* chest : {track->chapterLeft, track->chapterMiddle, track->chapterRight}) {
+                if (chest && chest->CurrentState() == ChestState::Claimable && game_.ReachablePoint(chest))
+                    return chest;
+            }
         }
+        return nullptr;
+    };
+    // What the patrol brought flies to the wallets first, holding touch back.
+    player_.PlayUntil([] { return IsAtRest(); });
+    for (int claim = 0; claim < kMostInAVisit; ++claim) {
+        ChapterChestGraphics* chest = ready();
+        if (!chest) return;
+        const QString id = chest->ChestData().Id;
+        game_.Tap(chest);
+        // It opens, its rewards are collected as the player answers any popup, and the track slides on.
+        constexpr int kQuietLooks = 3;
+        int quietLooks = 0;
+        player_.PlayUntil([&] {
+            const auto tracks = game_.FindAll<ChapterChestTrackGraphics>();
+            const bool isDone =
+                IsAtRest() && !tracks.empty() && !tracks.front()->IsUpdating() &&
+                std::ranges::none_of(game_.FindAll<ChapterChestGraphics>(), [&](const ChapterChestGraphics* shown) {
+                    return shown->ChestData().Id == id && shown->CurrentState() == ChestState::Claimable;
+                });
+            return (quietLooks = isDone ? quietLooks + 1 : 0) > kQuietLooks;
+        });
+        ++chapterChests_;
     }
-    if (next.isEmpty()) return;
-    const bool won = PlayChallengeRun(next);
-    ++challengeRuns_;
-    challengeWins_ += won;
-    if (won) ClaimChallenge(next);
 }
 
-// The claim's rewards popup, and whatever else the campaign screen shows meanwhile, such as an announcement, are
-// answered by pointer; the claim is over once they have closed.
+void Campaign::ScrollIntoReach(QQuickItem* item) {
+    const QPointer<QQuickItem> target(item);
+    const auto* list = Above<ScrollView>(item);
+    for (int notch = 0; list && target && notch < kMostInAVisit && !game_.ReachablePoint(target); ++notch) {
+        const QPointF middle = list->mapToScene(list->boundingRect().center());
+        game_.Wheel(middle, target->mapToScene(QPointF()).y() < middle.y() ? 1 : -1);
+        game_.RunUntil([list] { return !list->IsMoving(); }, "the list to stop");
+    }
+}
+
+void Campaign::ScrollIntoBand(QQuickItem* item, double top, double bottom) {
+    const QPointer<QQuickItem> target(item);
+    const auto* list = Above<ScrollView>(item);
+    for (int notch = 0; list && target && notch < kMostInAVisit; ++notch) {
+        const double y = list->mapFromItem(target, target->boundingRect().center()).y() / list->height();
+        if (y >= top && y <= bottom) return;
+        game_.Wheel(list->mapToScene(list->boundingRect().center()), y < top ? 1 : -1);
+        game_.RunUntil([list] { return !list->IsMoving(); }, "the list to stop");
+    }
+}
+
+void Campaign::AwaitChallengeScreen() {
+    game_.RunUntil(
+        [this] {
+            const auto screens = game_.FindAll<ChaosChallengeGraphics>();
+            if (screens.empty() || !screens.front()->IsSetup()) return false;
+            return std::ranges::all_of(game_.FindAll<ChallengeGraphics>(), &ChallengeGraphics::IsSetup);
+        },
+        "the challenge screen");
+    // The explanation of a first visit, and any notice, are read first.
+    player_.PlayUntil([] { return Player::Screen() == Screens::ChaosChallenge && IsAtRest(); });
+}
+
+void Campaign::VisitChallenges() {
+    player_.PlayUntil([] { return IsAtRest(); });
+    if (!game_.CanTap("challengeTab")) return;
+    game_.Tap("challengeTab");
+    AwaitChallengeScreen();
+    const auto cellShowing = [this](ChallengeCellAction action) -> ChallengeGraphics* {
+        for (ChallengeGraphics* cell : game_.FindAll<ChallengeGraphics>()) {
+            if (cell->Action() == action) return cell;
+        }
+        return nullptr;
+    };
+    for (int claim = 0; claim < kMostInAVisit; ++claim) {
+        const ChallengeGraphics* won = cellShowing(ChallengeCellAction::Claim);
+        if (!won) break;
+        ClaimChallenge(won->ChallengeId());
+    }
+    // The first that can be played and has not yet been won; those claimed can be played again, but pay no more.
+    QString next;
+    const auto challenges = Get<IChaosChallengeService>();
+    for (const ChallengeGraphics* cell : game_.FindAll<ChallengeGraphics>()) {
+        if (cell->Action() != ChallengeCellAction::Play) continue;
+        const ChallengeStatus status =
+            game_.Await(challenges->GetCurrentCharacterChaosChallengeStatus(cell->ChallengeId()));
+        if (status == ChallengeStatus::Waiting && next.isEmpty()) next = cell->ChallengeId();
+    }
+    if (!next.isEmpty()) {
+        auto* cell = game_.Find<ChallengeGraphics>("challenge" + next);
+        ScrollIntoReach(cell);
+        game_.Tap(cell);
+        game_.RunUntil([this] { return game_.CanTap("challengePlayButton"); }, "the challenge's info popup");
+        game_.Tap("challengePlayButton");
+        const bool won = PlayStartedChallenge();
+        ++challengeRuns_;
+        challengeWins_ += won;
+        // The run's end leads back to the challenges, where the cell now offers the claim.
+        AwaitChallengeScreen();
+        if (won && game_.Find<ChallengeGraphics>("challenge" + next)) ClaimChallenge(next);
+    }
+    game_.Tap("adventureTab");
+    player_.PlayUntilCampaignScreen();
+}
+
+// The claim's rewards popup, and whatever else shows meanwhile, are answered by pointer; the claim is over once the
+// cell offers to play again.
 void Campaign::ClaimChallenge(const QString& id) {
-    game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
-    const Task<> claim = Get<IChaosChallengeService>()->TryToClaimChallenge(id);
+    auto* cell = game_.Find<ChallengeGraphics>("challenge" + id);
+    ScrollIntoReach(cell);
+    game_.Tap(cell);
     player_.PlayUntil([&] {
-        return claim.IsCompleted() && Player::TopPopup().isEmpty() && !Get<IScreenFlowController>()->IsInTransition();
+        const auto* shown = game_.Find<ChallengeGraphics>("challenge" + id);
+        return shown && !shown->IsClaiming() && shown->Action() == ChallengeCellAction::Play && IsAtRest();
     });
     ++challengeClaims_;
 }
 
+// A challenge measured on its own is started as its info popup starts it, in whatever order the measurement asks:
+// the screen would hold all but the first of a pack locked.
 bool Campaign::PlayChallengeRun(const QString& id) {
     PrepareSave();
     game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
-    const auto progression = Get<IProgressionManager>();
-    const std::size_t battlesBefore = player_.battles.size();
     game_.Await(Get<IChaosChallengeService>()->StartChallenge(id));
-    if (progression->GetCurrentCombatMode() != CombatModeType::ChaosChallenge) {
+    if (Get<IProgressionManager>()->GetCurrentCombatMode() != CombatModeType::ChaosChallenge) {
         throw Stall("The challenge " + id + " did not start");
     }
-    const int stages = progression->GetTotalStagesCount();
+    const bool won = PlayStartedChallenge();
+    // The run's end leads to the challenges; the player goes back to the campaign, as the back key does.
+    game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::LastSelected));
+    return won;
+}
+
+bool Campaign::PlayStartedChallenge() {
+    const auto progression = Get<IProgressionManager>();
+    const std::size_t battlesBefore = player_.battles.size();
     // The run is over once its last battle has been won, or any lost, and what follows has closed.
     const auto isOver = [&] {
         if (player_.battles.size() == battlesBefore) return false;
+        if (progression->GetCurrentCombatMode() != CombatModeType::ChaosChallenge) return false;
         const BattleRecord& last = player_.battles.back();
         const ProgressionDao& run = progression->GetRunProgression(CombatModeType::ChaosChallenge);
-        return (!last.won || last.stage == stages) && !(run.IsRunActive && run.IsRunTrulyActive) &&
-               Player::TopPopup().isEmpty() && !Get<IScreenFlowController>()->IsInTransition();
+        return (!last.won || last.stage == progression->GetTotalStagesCount()) &&
+               !(run.IsRunActive && run.IsRunTrulyActive) && Player::TopPopup().isEmpty() &&
+               !Get<IScreenFlowController>()->IsInTransition();
     };
     constexpr int kQuietLooks = 5;
     int quietLooks = 0;
     player_.PlayUntil([&] { return (quietLooks = isOver() ? quietLooks + 1 : 0) > kQuietLooks; });
-    // The run's end leads to the challenges; the player goes back to the campaign, as the back key does.
-    game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::LastSelected));
     return player_.HasWonTheLastBattle();
 }
 
-void Campaign::BuyRunes() {
+int Campaign::NextRunePrice() const {
     const auto track = Get<IProgressionTrackService>();
-    while (track->IsSelectedCharacterTrackUnlocked()) {
-        Ref<const TrackUpgradeConfig> next;
-        for (const TrackSectionCache& section : *track->GetTrackSectionCachesForCurrentCharacter()) {
-            const auto forSale =
-                std::ranges::find(section.UpgradeCaches, TrackUpgradeState::Available, &TrackUpgradeCache::State);
-            if (section.Unlocked && forSale != section.UpgradeCaches.end()) {
-                next = forSale->Config;
-                break;
+    if (!track->IsSelectedCharacterTrackUnlocked()) return 0;
+    for (const TrackSectionCache& section : *track->GetTrackSectionCachesForCurrentCharacter()) {
+        const auto forSale =
+            std::ranges::find(section.UpgradeCaches, TrackUpgradeState::Available, &TrackUpgradeCache::State);
+        if (section.Unlocked && forSale != section.UpgradeCaches.end()) return forSale->Config->Price();
+    }
+    return 0;
+}
+
+void Campaign::BuyRunes() {
+    // What the last visit brought flies to the wallets first, holding touch back.
+    player_.PlayUntil([] { return IsAtRest(); });
+    // The tab's badge says that the next rune is for sale and the coins reach it.
+    const auto* tab = game_.Find<MenuButton>("trackTab");
+    if (!tab || !tab->IsNotificationActive() || !game_.CanTap("trackTab")) return;
+    game_.Tap("trackTab");
+    game_.RunUntil([this] { return !game_.FindAll<ProgressionTrackGraphics>().empty(); }, "the track screen");
+    player_.PlayUntil([] { return IsAtRest(); });
+    game_.Advance(0.5);
+    const auto forSale = [this]() -> TrackUpgradeCellGraphics* {
+        for (const ProgressionTrackGraphics* screen : game_.FindAll<ProgressionTrackGraphics>()) {
+            for (const auto& section : screen->Sections()) {
+                for (const auto& cell : section->Cells()) {
+                    if (cell->State() == TrackUpgradeState::Available) return cell.get();
+                }
             }
         }
-        if (!next || Get<ICredits>()->GetCreditValue(Credits::SoftCurrency) < next->Price()) return;
-        Task<bool> stored;
-        {
-            const WritesTogether together;
-            Get<ICurrencyTracker>()->SubtractSoftCurrency(next->Price(), {AnalyticsCurrencySink::ProgressionTrack});
-            stored = track->GiveUpgrade(setup_.hero, next->UpgradeId());
+        return nullptr;
+    };
+    for (int rune = 0; rune < kMostInAVisit; ++rune) {
+        TrackUpgradeCellGraphics* cell = forSale();
+        if (!cell || Get<ICredits>()->GetCreditValue(Credits::SoftCurrency) < cell->UpgradeConfig()->Price()) break;
+        // A touch that comes as the last tooltip closes may be taken by it; the player taps the rune again.
+        constexpr int kMostTaps = 5;
+        const auto buy = [&] { return game_.ReachablePoint(cell->upgradeTooltip->buyButton); };
+        for (int tap = 0; tap < kMostTaps && !buy(); ++tap) {
+            // The tooltip opens above the rune: the rune is brought to the lower half of the view first.
+            ScrollIntoBand(cell, 0.45, 0.8);
+            game_.Tap(cell->button);
+            game_.Advance(0.5);
         }
-        if (!game_.Await(std::move(stored)))
-            throw Error("The rune " + next->UpgradeId() + " was paid for but not given");
+        if (!buy()) throw Stall("The rune's tooltip does not open\n" + game_.DescribeState());
+        game_.TapAt(*buy());
+        game_.RunUntil([&] { return cell->State() == TrackUpgradeState::Claimed && !cell->IsClaiming(); },
+                       "the rune to be paid for and claimed");
+        player_.PlayUntil([] { return IsAtRest(); });
         ++runesBought_;
     }
+    game_.Tap("adventureTab");
+    player_.PlayUntilCampaignScreen();
 }
 
 bool Campaign::ResumeRun() {
@@ -310,13 +480,34 @@ QJsonObject Campaign::Report() const {
                        {"encounters", encounters}};
     if (setup_.playsOn) {
         QJsonObject worlds;
-        for (const auto& [world, record] : worlds_) {
+        for (int world = 1; world <= kLastWorld; ++world) {
+            const auto found = worlds_.find(world);
+            const WorldRecord record = found == worlds_.end() ? WorldRecord{} : found->second;
             worlds[QString::number(world)] = QJsonObject{{"runs", record.runs},
                                                          {"wins", record.wins},
                                                          {"first_win", record.firstWin},
+                                                         {"cleared_at", record.clearedAt},
                                                          {"entered_with", record.enteredWith}};
         }
         report["worlds"] = worlds;
+    }
+    if (setup_.career) {
+        const QJsonObject outfitting = outfitter_.Report();
+        report["career"] = QJsonObject{{"quests_claimed", player_.questsClaimed},
+                                       {"quest_chests_claimed", player_.questChestsClaimed},
+                                       {"patrol_claims", patrolClaims_},
+                                       {"timed_rewards_claimed", outfitting["timed_claims"]},
+                                       {"chapter_chests_claimed", chapterChests_},
+                                       {"store_chests_bought", outfitting["chests_bought"]},
+                                       {"store_chests_opened", outfitting["chests"]},
+                                       {"runes_bought", runesBought_},
+                                       {"merges", outfitting["merges"]},
+                                       {"upgrades", outfitting["levels"]},
+                                       {"challenge_runs", challengeRuns_},
+                                       {"challenge_wins", challengeWins_},
+                                       {"challenge_claims", challengeClaims_},
+                                       {"purchases_refused", player_.purchasesRefused},
+                                       {"real_money_spent", PaidPurchases() - purchasesBefore_}};
     }
     if (setup_.challenges) {
         report["challenges"] =

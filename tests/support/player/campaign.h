@@ -26,6 +26,9 @@ struct CampaignSetup {
     // Between runs, as a player who sees the challenge tab's badge: claims each challenge won and plays the first open
     // one still to win.
     bool challenges = false;
+    // Between runs, also everything else whose button or badge shows on the hub: the chapter chests and the store's
+    // free rewards; and store chests are bought only with the coins beyond the next rune's price.
+    bool career = false;
 };
 
 // Gives the selected hero those items, in the form of CampaignSetup::gear, in place of what is worn.
@@ -56,8 +59,10 @@ public:
 
     // `runs`, `wins`, `battles`, `first_battle_wins` (runs whose opening fight was won), `patrol_claims` (the patrol
     // is collected from the hub before a run whenever its badge shows), and by encounter: `lost_at`, and in
-    // `encounters` the mean turns and hit points lost. Playing on, also by world, in `worlds`: the runs, the wins, and
-    // which run was the first won there, and the hero's outfit on first going in (`entered_with`).
+    // `encounters` the mean turns and hit points lost. Playing on, also by world, in `worlds`: the runs, the wins,
+    // which attempt there was the first won (`first_win`) and which run of the campaign that was (`cleared_at`), both
+    // 0 if none, and the hero's outfit on first going in (`entered_with`). For a career, `career` counts what was
+    // done between the runs, and `real_money_spent`, the purchases the billing service took, which must stay 0.
     QJsonObject Report() const;
 
 private:
@@ -65,6 +70,8 @@ private:
         int runs = 0;
         int wins = 0;
         int firstWin = 0;
+        // The campaign's run, counted from 1, that first won there.
+        int clearedAt = 0;
         // The hero's outfit before the first run there.
         QJsonObject enteredWith;
     };
@@ -75,13 +82,32 @@ private:
     // holds and the coins left.
     QJsonObject Outfit() const;
     void CollectPatrolIfDue();
-    // The next rune of the lane, while it is for sale and the coins reach its price.
+    // Each chest of the campaign screen's chest track that is ready, by a tap, and its rewards collected.
+    void ClaimChapterChests();
+    // Through the track screen while its tab's badge shows: the next rune of the lane, for as long as the coins reach
+    // its price, by its tooltip's buy button.
     void BuyRunes();
-    // Plays the challenge's run to its end; tells whether it was won.
+    // The price of the next rune for sale, or 0.
+    int NextRunePrice() const;
+    // Starts the challenge as the campaign does for a measurement, plays its run to its end and comes back to the
+    // campaign screen; tells whether it was won.
     bool PlayChallengeRun(const QString& id);
-    // Claims what each won challenge pays, and plays the first open challenge still to win.
+    // Plays a challenge's run that has started until it has ended and what follows has closed; tells whether it was
+    // won.
+    bool PlayStartedChallenge();
+    // Through the challenge tab, while it is open: claims each challenge won by its cell, and plays the first open one
+    // still to win by its info popup's play button.
     void VisitChallenges();
+    void AwaitChallengeScreen();
+    // On the challenge screen: taps the cell that shows a claim and collects what it pays.
     void ClaimChallenge(const QString& id);
+    // Drags or turns the list that holds the item until the item can be tapped.
+    void ScrollIntoReach(QQuickItem* item);
+    // Turns the list that holds the item until the item's middle lies within that band of the list's height, from 0 at
+    // its top to 1 at its foot.
+    void ScrollIntoBand(QQuickItem* item, double top, double bottom);
+    // Purchases that the billing service has taken, by its own numbering of them.
+    static int PaidPurchases();
 
     GameHarness& game_;
     CampaignSetup setup_;
@@ -96,6 +122,8 @@ private:
     int challengeRuns_ = 0;
     int challengeWins_ = 0;
     int challengeClaims_ = 0;
+    int chapterChests_ = 0;
+    int purchasesBefore_ = 0;
 };
 
 }  // namespace vellmoor

@@ -4,6 +4,8 @@
 
 #include "core/game_services.h"
 #include "economy/i_credits.h"
+#include "hub/lower_hud/menu_button.h"
+#include "idle/i_timed_reward_service.h"
 #include "inventory/i_inventory_service.h"
 #include "inventory/views/item_frame.h"
 #include "store/products/product_controller.h"
@@ -20,8 +22,10 @@ constexpr auto kMerge = "MergeScene";
 constexpr auto kWearPopup = "WearEquipmentPopup";
 constexpr auto kStore = "StoreScene";
 constexpr auto kSpendingQuestion = "UseCurrencyConfirmationPopup";
-// What the store asks for a wooden chest.
+// What the store asks for a wooden chest, the only chest that coins buy.
 constexpr int kWoodenChestCoins = 1500;
+// The store's free rewards, a few a day for an advert.
+constexpr const char* kFreeRewards[] = {"FreeSilverChest", "DailyCoins"};
 constexpr int kMostStoreDrags = 20;
 constexpr AttributeType kSlots[] = {AttributeType::Attack, AttributeType::Defense, AttributeType::Health};
 // More than any list of a player's items needs.
@@ -66,7 +70,8 @@ void Outfitter::Visit() {
 }
 
 QJsonObject Outfitter::Report() const {
-    return {{"visits", visits_}, {"chests", chests_}, {"worn", worn_}, {"levels", levels_}, {"merges", merges_}};
+    return {{"visits", visits_}, {"chests", chests_}, {"chests_bought", chestsBought_}, {"worn", worn_},
+            {"levels", levels_}, {"merges", merges_}, {"timed_claims", timedClaims_}};
 }
 
 // Each key on its chest in the store, then coins on wooden chests for as long as as many again are left for the
@@ -82,13 +87,19 @@ void Outfitter::OpenChests() {
     const auto balance = [](Credits credit) { return static_cast<int>(Get<ICredits>()->GetCreditValue(credit)); };
     const auto wants = [&](const StoreChest& chest) {
         if (balance(GetChestKeyCredit(chest.key)) > 0) return "buyKey";
-        return chest.forCoins && balance(Credits::SoftCurrency) >= 2 * kWoodenChestCoins ? "buySc" : "";
+        const int spare = balance(Credits::SoftCurrency) - coinsKept;
+        return chest.forCoins && spare >= 2 * kWoodenChestCoins ? "buySc" : "";
     };
-    if (std::ranges::none_of(kChests, [&](const StoreChest& chest) { return *wants(chest) != 0; })) return;
+    // The store's tab wears a badge while a free reward is ready.
+    const auto* storeTab = game_.Find<MenuButton>("storeTab");
+    const bool hasFreeReward = claimsFreeRewards && storeTab && storeTab->IsNotificationActive();
+    if (!hasFreeReward && std::ranges::none_of(kChests, [&](const StoreChest& chest) { return *wants(chest) != 0; }))
+        return;
     player_.isShopping = true;
     const auto leaving = qScopeGuard([this] { player_.isShopping = false; });
     game_.Tap("storeTab");
     WaitUntilStill(kStore);
+    if (claimsFreeRewards) ClaimFreeRewards();
     for (const StoreChest& chest : kChests) {
         for (const char* button = wants(chest); *button; button = wants(chest)) {
             const QString name = QString(kStore) + '/' + chest.card + '/' + button;
@@ -110,10 +121,50 @@ void Outfitter::OpenChests() {
                        !ProductController::AreProductControllersBusy();
             });
             ++chests_;
+            chestsBought_ += QString(button) == "buySc";
         }
     }
     game_.Tap(QString(kStore) + "/adventureTab");
     player_.PlayUntilCampaignScreen();
+}
+
+bool Outfitter::IsFreeRewardReady(const QString& card) const {
+    const QString name = QString(kStore) + '/' + card;
+    const auto* badge = game_.Find(name + "/alert");
+    return badge && badge->isVisible() && game_.Find(name + "/claim");
+}
+
+// Each free reward whose badge shows, claimed for its advert until the badge goes. The advert ends by itself; what it
+// pays is opened and collected as the player answers any popup.
+void Outfitter::ClaimFreeRewards() {
+    const auto timed = Get<ITimedRewardService>();
+    for (const QString card : kFreeRewards) {
+        const TimedReward reward = card == "DailyCoins" ? TimedReward::Gold : TimedReward::UncommonChest;
+        constexpr int kMostClaims = 5;
+        for (int claim = 0; claim < kMostClaims && IsFreeRewardReady(card); ++claim) {
+            const QString button = QString(kStore) + '/' + card + "/claim";
+            const int before = game_.Await(timed->GetAvailability(reward)).AvailableClaims;
+            ScrollStoreTo(button);
+            // Between two adverts the button waits for a few minutes, showing the time left.
+            QQuickItem* claimButton = game_.Find(button);
+            const std::optional<QPointF> point = claimButton ? game_.ReachablePoint(claimButton) : std::nullopt;
+            if (!point) break;
+            game_.TapAt(*point);
+            // Claimed, or refused (no advert to be had): either way the store comes to rest with no popup.
+            constexpr int kQuietLooks = 25;
+            int quietLooks = 0;
+            bool claimed = false;
+            player_.PlayUntil([&] {
+                claimed = claimed || game_.Await(timed->GetAvailability(reward)).AvailableClaims < before;
+                const bool atRest = Player::TopPopup().isEmpty() && IsStill(game_) &&
+                                    !ProductController::AreProductControllersBusy() && Player::Screen() == kStore;
+                quietLooks = atRest ? quietLooks + 1 : 0;
+                return atRest && (claimed ? quietLooks > 2 : quietLooks > kQuietLooks);
+            });
+            if (!claimed) break;
+            ++timedClaims_;
+        }
+    }
 }
 
 void Outfitter::ScrollStoreTo(const QString& name) {

@@ -18,15 +18,24 @@ public:
     // From the campaign screen, through the inventory and back. Throws a Stall.
     void Visit();
 
-    // Counts of what the visits did: `visits`, `chests`, `worn`, `levels`, `merges`.
+    // Counts of what the visits did: `visits`, `chests` (of those, `chests_bought` with coins), `timed_claims` (the
+    // store's free rewards), `worn`, `levels`, `merges`.
     QJsonObject Report() const;
 
-    // From the campaign screen, through the store and back: opens a chest for each key, buys wooden chests with
-    // spare coins, and taps each open. Without a key or the coins it stays on the campaign screen.
+    // From the campaign screen, through the store and back: claims the store's free rewards whose badge shows when
+    // `claimsFreeRewards`, opens a chest for each key, buys wooden chests with spare coins, and taps each open.
+    // Without a free reward, a key or the coins it stays on the campaign screen.
     void OpenChests();
+
+    // Coins that the store leaves alone, as a player saves for the next rune.
+    int coinsKept = 0;
+    bool claimsFreeRewards = false;
 
 private:
     void OpenInventory();
+    // The store's card of a free reward, by its badge; false once the card says no more.
+    bool IsFreeRewardReady(const QString& card) const;
+    void ClaimFreeRewards();
     // Drags the store's column until the button can be tapped.
     void ScrollStoreTo(const QString& name);
     void MergeAll();
@@ -43,6 +52,8 @@ private:
     Player& player_;
     int visits_ = 0;
     int chests_ = 0;
+    int chestsBought_ = 0;
+    int timedClaims_ = 0;
     int worn_ = 0;
     int levels_ = 0;
     int merges_ = 0;

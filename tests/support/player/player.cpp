@@ -129,6 +129,8 @@ void Player::RecordBattle() {
 }
 
 void Player::Act() {
+    // The billing service's sheet over everything asks whether to pay real money: never.
+    if (TryTap("cancelTestPurchase")) return void(++purchasesRefused);
     // An ad covers everything, and ends by itself.
     if (!TopPopup().isEmpty() && game_.Find("skipAd")) return;
     // Cards that join a pile stay on show until the screen is touched, also under a tutorial that they brought up.

@@ -42,6 +42,11 @@ public:
     bool isShopping = false;
     // Those that have ended.
     std::vector<BattleRecord> battles;
+    // Claim taps in the quests popup: on a quest's row, and on a milestone's chest.
+    int questsClaimed = 0;
+    int questChestsClaimed = 0;
+    // Test purchases that the billing service asked to be confirmed, each of them cancelled.
+    int purchasesRefused = 0;
     bool HasWonTheLastBattle() const { return !battles.empty() && battles.back().won; }
 
 private:

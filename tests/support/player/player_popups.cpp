@@ -66,10 +66,16 @@ void Player::ClaimQuests() {
     auto* popup = game_.Find<QuestsPopupGraphics>("QuestsPopup");
     if (!popup || !game_.CanTap("QuestsPopup/tab1")) return;
     for (const auto& row : popup->Rows(popup->ShownType())) {
-        if (row->claimButton->isVisible()) return void(TryTap(row->claimButton));
+        if (row->claimButton->isVisible()) {
+            questsClaimed += TryTap(row->claimButton);
+            return;
+        }
     }
     for (const auto& chest : popup->Milestones()) {
-        if (chest->Look() == "ready") return void(TryTap(chest->button));
+        if (chest->Look() == "ready") {
+            questChestsClaimed += TryTap(chest->button);
+            return;
+        }
     }
     if (popup->ShownType() == QuestType::Daily && popup->weeklyAlert->isVisible()) {
         return void(TryTap("QuestsPopup/tab1"));
