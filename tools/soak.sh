@@ -256,7 +256,7 @@ kill_once() {
     runs=$(started_runs "$folder")
     logged=$(stat -c %s "$folder/vellmoor.log" 2>/dev/null || echo 0)
     # Stepped play runs a few hundred times faster than real time, so a run lasts a second or two.
-    "$playtest" campaign --career 30 --hero "$hero" --seed "$seed" --data-dir "$folder" >"$log" 2>&1 &
+    "$playtest" campaign --career 30 --resume --hero "$hero" --seed "$seed" --data-dir "$folder" >"$log" 2>&1 &
     local pid=$! waited
     if [[ -n $cue ]]; then
         for ((waited = 0; waited < 1200; ++waited)); do
@@ -271,8 +271,12 @@ kill_once() {
     fi
     sleep "$delay"
     if kill -KILL "$pid" 2>/dev/null; then
-        logged_since "$folder" "$logged" | grep -q "${cue:-.}" &&
+        # A career that did not come to its upload or its merge screen in a minute is killed all the same.
+        if [[ -z $cue ]] || logged_since "$folder" "$logged" | grep -q "$cue"; then
             echo "$moment" >>"$SOAK_DIR/kill-moments"
+        else
+            echo "$moment-missed" >>"$SOAK_DIR/kill-moments"
+        fi
     else
         echo "$kill" >>"$SOAK_DIR/kill-ended"
     fi
@@ -286,7 +290,7 @@ kill_once() {
     verdict=$(check_written "$folder"/*.db)
     [[ -z $verdict ]] || fail "kill $kill ($moment): $(head -n 1 <<<"$verdict")"
     (($(started_runs "$folder") >= runs)) || fail "kill $kill ($moment): runs begun went from $runs to $(started_runs "$folder")"
-    "$playtest" campaign --runs 0 --resume --seed "$seed" --data-dir "$folder" >"$log.restart" 2>&1 ||
+    "$playtest" campaign --runs 0 --resume --hero "$hero" --seed "$seed" --data-dir "$folder" >"$log.restart" 2>&1 ||
         fail "kill $kill ($moment): the restart failed: $(grep -m1 -iE 'error|stall|waited' "$log.restart")"
     [[ $(field "$log.restart" resumed) == True ]] && echo "$kill" >>"$SOAK_DIR/kill-resumed"
 }
@@ -297,21 +301,22 @@ trial_kill() {
     : >"$SOAK_DIR/kill-resumed"
     : >"$SOAK_DIR/kill-moments"
     : >"$SOAK_DIR/kill-ended"
-    # Each lane is one player's save, signed in with a file store of its own, killed over and over; half the lanes
-    # play the witch.
+    # Each lane is one player's save, killed over and over: a late save, signed in with a file store of its own, so
+    # that there is gear to merge and progress to upload; half the lanes play the witch.
+    local saves=([0]="$(late_save swordsman 18)" [1]="$(late_save witch 18)")
     for ((lane = 0; lane < JOBS; ++lane)); do
         (
             local folder="$SOAK_DIR/kill-save-$lane" hero=swordsman
             ((lane % 2)) && hero=witch
-            mkdir -p "$folder"
-            printf '[sign_in]\ngames_identity=kill-%s\n' "$lane" >"$folder/settings.ini"
+            rm -rf "$folder" && cp -a "${saves[lane % 2]}" "$folder"
             for ((kill = lane; kill < KILLS; kill += JOBS)); do kill_once "$kill" "$folder" $((SEED + kill)) "$hero"; done
         ) 2>>"$SOAK_DIR/logs/kill-lanes" &  # where the shell says which game it saw killed
     done
     wait
     SEED=$((SEED + KILLS))
-    say "kill: $(grep -c career "$SOAK_DIR/kill-moments") during careers, $(grep -c upload "$SOAK_DIR/kill-moments")" \
-        "just after an upload began, $(grep -c merge "$SOAK_DIR/kill-moments") on the merge screen;" \
+    say "kill: $(grep -cx career "$SOAK_DIR/kill-moments") during careers, $(grep -cx upload "$SOAK_DIR/kill-moments")" \
+        "just after an upload began, $(grep -cx merge "$SOAK_DIR/kill-moments") on the merge screen," \
+        "$(grep -c missed "$SOAK_DIR/kill-moments") that waited a minute for theirs in vain;" \
         "$(wc -l <"$SOAK_DIR/kill-ended") careers ended before their kill;" \
         "$(wc -l <"$SOAK_DIR/kill-resumed") of $KILLS restarts continued a saved run"
 }
