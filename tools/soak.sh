@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # The long trials: whole careers, random play, killed processes, a disk that fails mid-run, damaged files, outside
-# services that misbehave and two devices on one account. Each trial prints what it found, and the script exits non-zero if any failed.
+# services that misbehave and two devices on one account. Each trial prints what it found, and the script exits
+# non-zero if any failed.
 #
 #   tools/soak.sh [TRIAL...]        TRIAL: campaign monkey kill purchases faults damage services cloud (default: all)
 #
 # Sizes come from the environment; the defaults are the full trials, which take days. For an evening:
-#   RUNS=40 SANITIZED_RUNS=4 MONKEY_HOURS=1 KILLS=40 DAMAGED=100 tools/soak.sh
+#   RUNS=40 SANITIZED_RUNS=4 MONKEY_HOURS=1 KILLS=40 DAMAGED=100 TWO_DEVICE_TRIALS=4 tools/soak.sh
 #
 #   RUNS            whole runs in careers from an empty save, over both heroes                      (1000)
 #   CAREER_RUNS     runs in each career                                                             (50)
 #   SANITIZED_RUNS  of those, how many the sanitizer build plays (needs build/sanitize)             (100)
 #   SANITIZED_CAREER_RUNS  runs in each of its careers                                              (10)
-#   MONKEY_HOURS    game hours of random play, half from a new save, half from late saves           (50)
+#   MONKEY_HOURS    game hours of random play, from a new save and from late saves                  (50)
 #   KILLS           kills at a random moment of a career, a signed-in career's upload or a merge,
 #                   each followed by a restart                                                      (500)
 #   PURCHASE_KILLS  kills at a random frame of a test purchase, each followed by a restart          (100)
