@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
-# The long trials: whole campaigns, random play, killed processes, a disk that fails mid-run, damaged files and
-# outside services that misbehave. Each trial prints what it found, and the script exits non-zero if any failed.
+# The long trials: whole careers, random play, killed processes, a disk that fails mid-run, damaged files, outside
+# services that misbehave and two devices on one account. Each trial prints what it found, and the script exits
+# non-zero if any failed.
 #
 #   tools/soak.sh [TRIAL...]        TRIAL: campaign monkey kill purchases faults damage services cloud (default: all)
 #
 # Sizes come from the environment; the defaults are the full trials, which take days. For an evening:
-#   RUNS=40 SANITIZED_RUNS=4 MONKEY_HOURS=1 KILLS=40 DAMAGED=100 tools/soak.sh
+#   RUNS=40 SANITIZED_RUNS=4 MONKEY_HOURS=1 KILLS=40 DAMAGED=100 TWO_DEVICE_TRIALS=4 tools/soak.sh
 #
-#   RUNS            whole runs by campaign, over both heroes, both policies and all five worlds     (1000)
+#   RUNS            whole runs in careers from an empty save, over both heroes                      (1000)
+#   CAREER_RUNS     runs in each career                                                             (50)
 #   SANITIZED_RUNS  of those, how many the sanitizer build plays (needs build/sanitize)             (100)
-#   MONKEY_HOURS    game hours of random play, half from a new save, half from late saves           (50)
-#   KILLS           kills at a random moment of play, each followed by a restart                    (500)
+#   SANITIZED_CAREER_RUNS  runs in each of its careers                                              (10)
+#   MONKEY_HOURS    game hours of random play, from a new save and from late saves                  (50)
+#   KILLS           kills at a random moment of a career, a signed-in career's upload or a merge,
+#                   each followed by a restart                                                      (500)
 #   PURCHASE_KILLS  kills at a random frame of a test purchase, each followed by a restart          (100)
 #   OFFER_KILLS     kills while buying the starter and a struggle bundle and the piggy bank          (60)
 #   DAMAGED         damaged files, each tried in the real game and with campaign                    (1000)
 #   CLOUD_KILLS     kills during the cloud save's downloads, rewrites and uploads on two devices     (100)
 #   CLOUD_MINUTES   game minutes of random play signed in, on a file store that misbehaves          (30)
+#   TWO_DEVICE_TRIALS  two devices on one account taking turns, each turn killed once               (20)
 #   JOBS            games at once                                                                   (4)
 #   SOAK_DIR        where saves and logs are kept                         (a new folder under /tmp)
 #   SEED            the first seed; each game takes the next                                        (1)
@@ -25,7 +30,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 playtest=${PLAYTEST:-$here/build/release/vellmoor-playtest}
 sanitized=${SANITIZED_PLAYTEST:-$here/build/sanitize/vellmoor-playtest}
 RUNS=${RUNS:-1000}
+CAREER_RUNS=${CAREER_RUNS:-50}
 SANITIZED_RUNS=${SANITIZED_RUNS:-100}
+SANITIZED_CAREER_RUNS=${SANITIZED_CAREER_RUNS:-10}
 MONKEY_HOURS=${MONKEY_HOURS:-50}
 KILLS=${KILLS:-500}
 PURCHASE_KILLS=${PURCHASE_KILLS:-100}
@@ -33,6 +40,7 @@ OFFER_KILLS=${OFFER_KILLS:-60}
 DAMAGED=${DAMAGED:-1000}
 CLOUD_KILLS=${CLOUD_KILLS:-100}
 CLOUD_MINUTES=${CLOUD_MINUTES:-30}
+TWO_DEVICE_TRIALS=${TWO_DEVICE_TRIALS:-20}
 tests=${TESTS:-$here/build/release/vellmoor-tests}
 JOBS=${JOBS:-4}
 SEED=${SEED:-1}
@@ -81,13 +89,16 @@ judge() {
     done
 }
 
-# A save as a player leaves it after a run in that world with that hero and the gear one has there.
+# A save as a player leaves it after that many runs of a career with that hero, with what the career unlocked, won,
+# bought and merged on the way. Signed in with a games identity, on the file store that the game keeps in its folder
+# when no server is set, so that the sign-in and the cloud save have their files there too.
 late_save() {
-    local hero=$1 world=$2 folder="$SOAK_DIR/saves/$1-$2"
+    local hero=$1 runs=$2 folder="$SOAK_DIR/saves/$1-$2"
     if [[ ! -d $folder ]]; then
-        mkdir -p "$SOAK_DIR/saves"
-        "$playtest" campaign --hero "$hero" --world "$world" --gear par --runs 1 --seed "$world" --data-dir "$folder" \
-            >"$SOAK_DIR/logs/save-$hero-$world" 2>&1 || fail "preparing the save $hero-$world"
+        mkdir -p "$folder"
+        printf '[sign_in]\ngames_identity=late-%s-%s\n' "$hero" "$runs" >"$folder/settings.ini"
+        "$playtest" campaign --career "$runs" --hero "$hero" --seed "$runs" --data-dir "$folder" \
+            >"$SOAK_DIR/logs/save-$hero-$runs" 2>&1 || fail "preparing the save $hero-$runs"
     fi
     echo "$folder"
 }
@@ -101,78 +112,214 @@ integrity() {
     done
 }
 
-trial_campaign() {
-    say "campaign: $RUNS runs, $SANITIZED_RUNS of them sanitized"
-    local per_game=5 played=0 hero policy world program
-    [[ -x $sanitized ]] || { ((SANITIZED_RUNS > 0)) && say "no $sanitized: every run unsanitized"; SANITIZED_RUNS=0; }
-    while ((played < RUNS)); do
-        for hero in swordsman witch; do
-            for policy in greedy random; do
-                for world in 1 2 3 4 5; do
-                    ((played < RUNS)) || break 3
-                    program=$playtest
-                    ((played < SANITIZED_RUNS)) && program=$sanitized
-                    local runs=$((RUNS - played < per_game ? RUNS - played : per_game)) seed
-                    next_seed
-                    game "campaign-$hero-$policy-$world-$seed" "$program" campaign --hero "$hero" --policy "$policy" \
-                        --world "$world" --gear par --runs "$runs" --seed "$seed"
-                    played=$((played + runs))
-                done
-            done
-        done
-    done
-    judge campaign
+# A career's field inside its report's "career" counts.
+career_field() {
+    last_line "$1" | python3 -c "import json,sys; print(json.load(sys.stdin).get('career', {}).get('$2', ''))" 2>/dev/null
 }
 
+# The runs begun in a save, over every mode: a count that no kill may take back.
+started_runs() {
+    [[ -e $1/CloudData.db ]] || { echo 0; return; }
+    sqlite3 "file:$1/CloudData.db?mode=ro" 'SELECT COALESCE(SUM(StartedRuns), 0) FROM ProgressionDao' 2>/dev/null || echo 0
+}
+
+# Careers from an empty data folder, over both heroes: the sanitized ones first, in short careers, as that build is
+# five to ten times slower. Each career must end by itself, without a stall, without real money, on a sound save.
+trial_campaign() {
+    local played=0 careers=0 hero program size seed name folder
+    [[ -x $sanitized ]] || { ((SANITIZED_RUNS > 0)) && say "no $sanitized: every run unsanitized"; SANITIZED_RUNS=0; }
+    say "campaign: $RUNS runs in careers of $CAREER_RUNS, $SANITIZED_RUNS of them sanitized in careers of" \
+        "$SANITIZED_CAREER_RUNS"
+    mkdir -p "$SOAK_DIR/careers"
+    while ((played < RUNS)); do
+        hero=swordsman
+        ((careers % 2)) && hero=witch
+        if ((played < SANITIZED_RUNS)); then
+            program=$sanitized
+            size=$((SANITIZED_RUNS - played < SANITIZED_CAREER_RUNS ? SANITIZED_RUNS - played : SANITIZED_CAREER_RUNS))
+        else
+            program=$playtest
+            size=$((RUNS - played < CAREER_RUNS ? RUNS - played : CAREER_RUNS))
+        fi
+        next_seed
+        name="campaign-$hero-$size-$seed"
+        [[ $program == "$sanitized" ]] && name="campaign-sanitized-$hero-$size-$seed"
+        folder="$SOAK_DIR/careers/$name"
+        mkdir -p "$folder"
+        game "$name" "$program" campaign --career "$size" --hero "$hero" --seed "$seed" --data-dir "$folder"
+        played=$((played + size))
+        careers=$((careers + 1))
+    done
+    judge campaign
+    local log runs=0 wins=0 battles=0 verdict
+    for log in "$SOAK_DIR"/logs/campaign-*; do
+        [[ $log == *.exit ]] && continue
+        name=$(basename "$log")
+        [[ $(field "$log" stalls) == 0 ]] || fail "$name: stalled"
+        [[ $(career_field "$log" real_money_spent) == 0 ]] ||
+            fail "$name: real money spent: $(career_field "$log" real_money_spent)"
+        verdict=$(integrity "$SOAK_DIR/careers/$name") || fail "$name: $verdict"
+        runs=$((runs + $(field "$log" runs) + 0))
+        wins=$((wins + $(field "$log" wins) + 0))
+        battles=$((battles + $(field "$log" battles) + 0))
+    done
+    say "campaign: $careers careers, $runs runs, $wins won, $battles battles"
+}
+
+# Which of the game's screens and popups the monkeys' reports saw, against all of them but the testers' own.
+monkey_coverage() {
+    python3 - "$here/src/ui/screen_flow/screens.h" "$@" <<'EOF'
+import json, re, sys
+testers = {'CardsMockup', 'CurrencyToHudTestPopup', 'EnemyMockUp'}
+every = set(re.findall(r'inline constexpr char (\w+)\[\]', open(sys.argv[1]).read())) - testers
+seen = set()
+for path in sys.argv[2:]:
+    if path.endswith('.exit'):
+        continue
+    try:
+        seen.update(json.loads(open(path).read().splitlines()[-1]).get('screens_seen', []))
+    except (ValueError, IndexError):
+        pass
+print(f'{len(seen & every)} of {len(every)} screens and popups seen; never: {", ".join(sorted(every - seen)) or "none"}')
+EOF
+}
+
+# Four kinds of session in turn, so that every screen and popup comes up: a newcomer's game; the hub of a late save,
+# signed in, with what a career unlocked there; the same with the survey, the news and the rating question on; and
+# battle after battle from a late save, for the run's own popups, both heroes in turn.
 trial_monkey() {
-    local sessions=$((MONKEY_HOURS * 2)) session folder world
+    local sessions=$((MONKEY_HOURS * 2)) session folder world hero
     say "monkey: $MONKEY_HOURS game hours in sessions of 30 minutes"
     for ((session = 0; session < sessions; ++session)); do
         local seed
         next_seed
-        if ((session % 2 == 0)); then
+        world=$((session / 4 % 5 + 1))
+        if ((session % 4 == 0)); then
             game "monkey-new-$seed" "$playtest" monkey --minutes 30 --seed "$seed"
-        else
-            world=$((session / 2 % 5 + 1))
-            folder=$(late_save swordsman "$world")
-            rm -rf "$SOAK_DIR/monkey-$seed" && cp -a "$folder" "$SOAK_DIR/monkey-$seed"
-            game "monkey-late-$world-$seed" "$playtest" monkey --minutes 30 --seed "$seed" \
-                --data-dir "$SOAK_DIR/monkey-$seed"
+            continue
         fi
+        hero=swordsman
+        ((session % 8 == 7)) && hero=witch
+        folder=$(late_save "$hero" $((world * 6)))
+        rm -rf "$SOAK_DIR/monkey-$seed" && cp -a "$folder" "$SOAK_DIR/monkey-$seed"
+        case $((session % 4)) in
+            1) game "monkey-late-$world-$seed" "$playtest" monkey --minutes 30 --seed "$seed" \
+                --data-dir "$SOAK_DIR/monkey-$seed" ;;
+            2) game "monkey-engagement-$world-$seed" "$playtest" monkey --engagement --minutes 30 --seed "$seed" \
+                --data-dir "$SOAK_DIR/monkey-$seed" ;;
+            3) game "monkey-battles-$hero-$world-$seed" "$playtest" monkey --hero "$hero" --minutes 30 --seed "$seed" \
+                --data-dir "$SOAK_DIR/monkey-$seed" ;;
+        esac
     done
     judge monkey
+    local log
+    for log in "$SOAK_DIR"/logs/monkey-*; do
+        [[ $log == *.exit ]] && continue
+        [[ $(field "$log" stalls) == 0 ]] || fail "$(basename "$log"): stalled"
+    done
+    say "monkey: $(monkey_coverage "$SOAK_DIR"/logs/monkey-*)"
 }
 
-# Kills a game at a random moment, then checks the save and plays on from it.
+# Where a kill comes: at a random moment of a career (between runs it merges, upgrades and buys), just after a signed-
+# in career has begun an upload of its save, or on the merge screen. KILL_MOMENTS counts each kind.
+kill_moment() {
+    case $(($1 % 3)) in
+        0) echo career ;;
+        1) echo upload ;;
+        2) echo merge ;;
+    esac
+}
+
+# What the game logs as that moment begins.
+kill_cue() {
+    case $1 in
+        upload) echo 'Uploading database CloudDatabase' ;;
+        merge) echo 'screen_current to MergeScene' ;;
+    esac
+}
+
+# What a game has logged in the folder since its log was that long; a game that set its old log aside at its start
+# logs into a new one.
+logged_since() {
+    local log="$1/vellmoor.log" size
+    size=$(stat -c %s "$log" 2>/dev/null || echo 0)
+    ((size < $2)) && { cat "$log" 2>/dev/null; return; }
+    tail -c +$(($2 + 1)) "$log" 2>/dev/null
+}
+
+# Kills a career at a random moment, then checks the save and plays on from it: every database and the cloud copy
+# whole, no row twice, no run begun taken back, and a restart that goes on.
 kill_once() {
-    local kill=$1 folder=$2 seed=$3 log="$SOAK_DIR/logs/kill-$1"
-    # Stepped play runs a few hundred times faster than real time, so a run lasts about a second.
-    "$playtest" campaign --runs 30 --resume --seed "$seed" --data-dir "$folder" >"$log" 2>&1 &
-    local pid=$!
-    sleep "$(python3 -c "import random; random.seed($seed); print(round(random.uniform(0.2, 6), 2))")"
-    kill -KILL "$pid" 2>/dev/null
+    local kill=$1 folder=$2 seed=$3 hero=$4 log="$SOAK_DIR/logs/kill-$1"
+    local moment cue logged delay runs
+    moment=$(kill_moment "$kill")
+    cue=$(kill_cue "$moment")
+    runs=$(started_runs "$folder")
+    logged=$(stat -c %s "$folder/vellmoor.log" 2>/dev/null || echo 0)
+    # Stepped play runs a few hundred times faster than real time, so a run lasts a second or two.
+    "$playtest" campaign --career 30 --resume --hero "$hero" --seed "$seed" --data-dir "$folder" >"$log" 2>&1 &
+    local pid=$! waited
+    if [[ -n $cue ]]; then
+        for ((waited = 0; waited < 1200; ++waited)); do
+            kill -0 "$pid" 2>/dev/null || break
+            logged_since "$folder" "$logged" | grep -q "$cue" && break
+            sleep 0.05
+        done
+        # An upload is over within a few frames; the merge screen is left after a few seconds.
+        delay=$(python3 -c "import random; random.seed($seed); print(round(random.uniform(0, 0.3 if '$moment' == 'upload' else 2.5), 2))")
+    else
+        delay=$(python3 -c "import random; random.seed($seed); print(round(random.uniform(0.5, 12), 2))")
+    fi
+    sleep "$delay"
+    if kill -KILL "$pid" 2>/dev/null; then
+        # A career that did not come to its upload or its merge screen in a minute is killed all the same.
+        if [[ -z $cue ]] || logged_since "$folder" "$logged" | grep -q "$cue"; then
+            echo "$moment" >>"$SOAK_DIR/kill-moments"
+        else
+            echo "$moment-missed" >>"$SOAK_DIR/kill-moments"
+        fi
+    else
+        echo "$kill" >>"$SOAK_DIR/kill-ended"
+    fi
     wait "$pid" 2>/dev/null
-    local verdict
-    verdict=$(integrity "$folder") || { fail "kill $kill: $verdict"; return; }
-    "$playtest" campaign --runs 0 --resume --seed "$seed" --data-dir "$folder" >"$log.restart" 2>&1 ||
-        fail "kill $kill: the restart failed: $(grep -m1 -iE 'error|stall|waited' "$log.restart")"
+    local verdict copy
+    verdict=$(integrity "$folder") || { fail "kill $kill ($moment): $verdict"; return; }
+    while IFS= read -r copy; do
+        verdict=$(sqlite3 "$copy" 'PRAGMA integrity_check' 2>&1)
+        [[ $verdict == ok ]] || { fail "kill $kill ($moment): the cloud copy: $verdict"; return; }
+    done < <(find "$folder/file-store" -type f -name CloudDatabase 2>/dev/null)
+    verdict=$(check_written "$folder"/*.db)
+    [[ -z $verdict ]] || fail "kill $kill ($moment): $(head -n 1 <<<"$verdict")"
+    (($(started_runs "$folder") >= runs)) || fail "kill $kill ($moment): runs begun went from $runs to $(started_runs "$folder")"
+    "$playtest" campaign --runs 0 --resume --hero "$hero" --seed "$seed" --data-dir "$folder" >"$log.restart" 2>&1 ||
+        fail "kill $kill ($moment): the restart failed: $(grep -m1 -iE 'error|stall|waited' "$log.restart")"
     [[ $(field "$log.restart" resumed) == True ]] && echo "$kill" >>"$SOAK_DIR/kill-resumed"
 }
 
 trial_kill() {
-    say "kill: $KILLS kills, each followed by a restart"
+    say "kill: $KILLS kills of careers, a third of them during an upload and a third on the merge screen"
     local kill lane
     : >"$SOAK_DIR/kill-resumed"
-    # Each lane is one player's save, killed over and over.
+    : >"$SOAK_DIR/kill-moments"
+    : >"$SOAK_DIR/kill-ended"
+    # Each lane is one player's save, killed over and over: a late save, signed in with a file store of its own, so
+    # that there is gear to merge and progress to upload; half the lanes play the witch.
+    local saves=([0]="$(late_save swordsman 18)" [1]="$(late_save witch 18)")
     for ((lane = 0; lane < JOBS; ++lane)); do
         (
-            local folder="$SOAK_DIR/kill-save-$lane"
-            for ((kill = lane; kill < KILLS; kill += JOBS)); do kill_once "$kill" "$folder" $((SEED + kill)); done
-        ) &
+            local folder="$SOAK_DIR/kill-save-$lane" hero=swordsman
+            ((lane % 2)) && hero=witch
+            rm -rf "$folder" && cp -a "${saves[lane % 2]}" "$folder"
+            for ((kill = lane; kill < KILLS; kill += JOBS)); do kill_once "$kill" "$folder" $((SEED + kill)) "$hero"; done
+        ) 2>>"$SOAK_DIR/logs/kill-lanes" &  # where the shell says which game it saw killed
     done
     wait
     SEED=$((SEED + KILLS))
-    say "kill: $(wc -l <"$SOAK_DIR/kill-resumed") of $KILLS restarts continued a saved run"
+    say "kill: $(grep -cx career "$SOAK_DIR/kill-moments") during careers, $(grep -cx upload "$SOAK_DIR/kill-moments")" \
+        "just after an upload began, $(grep -cx merge "$SOAK_DIR/kill-moments") on the merge screen," \
+        "$(grep -c missed "$SOAK_DIR/kill-moments") that waited a minute for theirs in vain;" \
+        "$(wc -l <"$SOAK_DIR/kill-ended") careers ended before their kill;" \
+        "$(wc -l <"$SOAK_DIR/kill-resumed") of $KILLS restarts continued a saved run"
 }
 
 # Kills during test purchases of crystal packs on one save, then during bundles and the piggy bank on saves of their
@@ -193,7 +340,7 @@ trial_purchases() {
 fault_once() {
     local fault=$1 disk="$SOAK_DIR/fault-$1" log="$SOAK_DIR/logs/fault-$1"
     local save
-    save=$(late_save swordsman 2)
+    save=$(late_save swordsman 12)
     mkdir -p "$disk"
     unshare -m --propagation private bash -s "$fault" "$disk" "$save" "$playtest" "$log" <<'EOF'
 fault=$1 disk=$2 save=$3 playtest=$4 log=$5
@@ -275,7 +422,23 @@ def index_rowid():
             return cell + length + payload - 1
     return None
 
-if mode == 'cut':
+def table_root(name):
+    database = sqlite3.connect(f'file:{path}?mode=ro', uri=True)
+    row = database.execute("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?", (name,)).fetchone()
+    database.close()
+    return row[0] if row else 0
+
+if mode.startswith('flip-table:'):
+    # One to three bytes of the table's root page: in its cells where it has any, else in its header.
+    if (root := table_root(mode.split(':', 1)[1])):
+        page = (root - 1) * page_size()
+        header = page + (100 if root == 1 else 0)
+        cells = int.from_bytes(data[header + 3:header + 5], 'big')
+        content = int.from_bytes(data[header + 5:header + 7], 'big') or 65536
+        low, high = (page + content, page + page_size()) if cells else (header, header + 12)
+        for _ in range(dice.randint(1, 3)):
+            data[dice.randrange(low, min(high, len(data)))] ^= 1 << dice.randrange(8)
+elif mode == 'cut':
     del data[dice.randrange(max(len(data), 1)):]
 elif mode == 'zero':
     data = bytearray(len(data))
@@ -292,12 +455,15 @@ open(path, 'wb').write(data)
 EOF
 }
 
-# How each kind of file is tried. Databases also get their indexes and schema damaged and are locked by another
-# program; the data folder as a whole is held by another copy of the game, left with a stale lock, or given a path
-# too long for the system's limits.
+# How each kind of file is tried. Databases also get their indexes, their schema and each of their tables damaged and
+# are locked by another program; the data folder as a whole is held by another copy of the game, left with a stale
+# lock, or given a path too long for the system's limits. The save itself comes second: its tables are named there.
 damage_modes() {
     case $1 in
-        *.db) echo flip flip-index flip-schema cut zero read-only locked ;;
+        *.db)
+            echo flip flip-index flip-schema cut zero read-only locked
+            [[ -n ${2:-} ]] && sqlite3 "file:$2?mode=ro" \
+                "SELECT 'flip-table:' || name FROM sqlite_master WHERE type = 'table' AND rootpage > 0 ORDER BY name" ;;
         .) echo held stale-empty stale-garbage stale-foreign long-path ;;
         *) echo flip cut zero read-only ;;
     esac
@@ -500,7 +666,18 @@ trial_damage() {
     game_program=${GAME:-$here/build/release/vellmoor}
     [[ -x $game_program ]] || { fail "damage: no $game_program"; return; }
     local save files=() units=() index seed file mode
-    save=$(late_save swordsman 3)
+    save="$SOAK_DIR/saves/damage"
+    rm -rf "$save" && cp -a "$(late_save swordsman 18)" "$save"
+    # The test store's record after a crystal pack bought and delivered, and a reminder kept for later, as the game
+    # writes them; the career spends no real money, and hands no reminder to a desktop that has no timers.
+    printf '{\n    "next": 2,\n    "owned": [\n    ],\n    "transactions": [\n    ]\n}\n' >"$save/billing.json"
+    python3 - "$save/notifications.json" <<'EOF'
+import json, sys
+json.dump({'notifications': [{'id': 1, 'channel': 'Vellmoor', 'sender': 'Vellmoor', 'title': 'Vellmoor',
+                              'text': 'Your patrol is back', 'text_key': 'notification_patrol',
+                              'text_language': 'en', 'small_icon': '', 'large_icon': '', 'icon_file': '',
+                              'image_file': '', 'due': '2026-03-05T10:00:00.000Z'}]}, open(sys.argv[1], 'w'), indent=4)
+EOF
     # Remote values as a server would send them: every shipped default, as text.
     python3 - "$here/assets/remote-config/defaults" "$save/remote-config.json" <<'EOF'
 import glob, json, os, sys
@@ -512,13 +689,30 @@ json.dump(values, open(sys.argv[2], 'w'), indent=1)
 EOF
     # The archives and datasheets that were downloaded, the remote values, the preferences and the saves.
     # The player's own files first, then what was downloaded, so that a short trial still tries every save.
-    mapfile -t files < <(cd "$save" && find . -type f \( -name '*.vma' -o -name '*.json' -o -name '*.db' \) |
-        sed 's|^\./||' | sort | awk '{ print (/\.db$/ ? 0 : /^preferences/ ? 1 : /^Bundles/ ? 3 : 2) " " $0 }' |
+    # The features' own files come with the player's: the test store's purchases, the sign-in, the notifications
+    # kept for later, and the cloud copy of the save with its metadata in the file store.
+    mapfile -t files < <(cd "$save" && find . -type f \( -name '*.vma' -o -name '*.json' -o -name '*.db' -o \
+        -path './file-store/*' \) | sed 's|^\./||' | sort |
+        awk '{ print (/\.db$/ ? 0 : /^(preferences|billing|sign-in|notifications)|^file-store/ ? 1 : /^Bundles/ ? 3 : 2) " " $0 }' |
         sort -s -n -k1,1 | cut -d' ' -f2-)
     ((${#files[@]})) || { fail "damage: no files to damage in $save"; return; }
-    files=("${files[@]:0:4}" . "${files[@]:4}")
+    local databases
+    databases=$(printf '%s\n' "${files[@]}" | grep -c '\.db$')
+    files=("${files[@]:0:databases}" . "${files[@]:databases}")
+    # The databases and the folder first, then the other files each beside a table of a database, so that a short
+    # trial still tries every save and some of every kind of damage.
+    local whole=() others=() tables=() turn
     for file in "${files[@]}"; do
-        for mode in $(damage_modes "$file"); do units+=("$file $mode"); done
+        for mode in $(damage_modes "$file"); do
+            if [[ $file == *.db || $file == . ]]; then whole+=("$file $mode"); else others+=("$file $mode"); fi
+        done
+        [[ $file == *.db ]] || continue
+        for mode in $(damage_modes "$file" "$save/$file" | grep '^flip-table:'); do tables+=("$file $mode"); done
+    done
+    units=("${whole[@]}")
+    for ((turn = 0; turn < ${#others[@]} || turn < ${#tables[@]}; ++turn)); do
+        ((turn < ${#others[@]})) && units+=("${others[turn]}")
+        ((turn < ${#tables[@]})) && units+=("${tables[turn]}")
     done
     printf '%s\n' "${units[@]}" >"$SOAK_DIR/damaged-kinds"
     # Nobody must reach the copies for the read-only games.
@@ -545,43 +739,61 @@ EOF
 }
 
 # Each outside service offline, stalled and failing, under random play from a late save whose downloads are gone,
-# so that the world it is at has to be downloaded again.
+# so that the world it is at has to be downloaded again. The late save is signed in with a games identity, on the file
+# store that the game keeps in its folder when no server is set, so that the sign-in, the games sign-in and the cloud
+# save are at work; the monkey reaches the store's purchases and the ads from the hub.
 trial_services() {
-    say "services: downloads, ads and the rest offline, stalled and failing"
+    say "services: downloads, billing, ads, sign-in, the file store and the rest offline, stalled and failing"
     local service mode seed folder save
-    save=$(late_save swordsman 3)
-    for service in Network FileStore Ads RemoteConfig; do
+    save=$(late_save swordsman 18)
+    for service in Network FileStore Ads Billing SignIn GamesSignIn RemoteConfig; do
         for mode in Offline Stall Failure; do
             [[ $service == Network && $mode != Offline ]] && continue
             next_seed
             folder="$SOAK_DIR/services-$service-$mode"
             rm -rf "$folder" && cp -a "$save" "$folder" && rm -rf "$folder/Bundles"
-            printf '[switches]\n%s=%s\n' "$service" "$mode" >"$folder/settings.ini"
+            # Signed in as the save was, with one switch more.
+            printf '[switches]\n%s=%s\n' "$service" "$mode" >>"$folder/settings.ini"
             game "services-$service-$mode" "$playtest" monkey --minutes 20 --seed "$seed" --data-dir "$folder"
         done
     done
     wait
-    local log code
+    local log code name
     for log in "$SOAK_DIR"/logs/services-*; do
         [[ $log == *.exit ]] && continue
-        [[ $(field "$log" stalls) == 1 ]] && fail "$(basename "$log"): the screen stopped taking input"
+        name=$(basename "$log")
+        [[ $(field "$log" stalls) == 1 ]] && fail "$name: the screen stopped taking input"
         # A failing service may end the game with errors, but not with a signal, which leaves nothing in its log.
         code=$(sed -n 's/^exit //p' "$log.exit" 2>/dev/null)
         if ((${code:-0} >= 128)) || grep -qiE 'sanitizer|segmentation|aborted' "$log"; then
-            fail "$(basename "$log"): crashed"
+            fail "$name: crashed"
         fi
+        # The game says what failed where it may; a failure that nothing handled is never one of those.
+        grep -qs 'Unhandled failure' "$log" "$SOAK_DIR/services-${name#services-}/vellmoor.log" &&
+            fail "$name: $(grep -hm1 'Unhandled failure' "$log" "$SOAK_DIR/services-${name#services-}/vellmoor.log")"
+        say "services: ${name#services-}: $(field "$log" actions) actions, $(field "$log" errors) errors," \
+            "$(python3 -c "import json,sys; print(len(json.loads(sys.stdin.readlines()[-1]).get('screens_seen', [])))" \
+                <"$log" 2>/dev/null) screens and popups seen"
     done
 }
 
 # Two devices on one WebDAV server on loopback: kills at random frames of the transfers of a sync, each followed by
-# a restart; then the monkey signed in on a store that fails, stalls and refuses at random.
+# a restart; two devices taking turns on one account, each turn killed once; then the monkey signed in on a store that
+# fails, stalls and refuses at random.
 trial_cloud() {
-    say "cloud: $CLOUD_KILLS kills during syncs, then $CLOUD_MINUTES game minutes of play on a flaky store"
+    say "cloud: $CLOUD_KILLS kills during syncs, $TWO_DEVICE_TRIALS two-device trials, then $CLOUD_MINUTES game" \
+        "minutes of play on a flaky store"
     next_seed
     local log="$SOAK_DIR/logs/cloud-kills"
-    CLOUD_KILLS=$CLOUD_KILLS CLOUD_KILLS_SEED=$seed "$tests" --gtest_filter='CloudSaveKills.*' >"$log" 2>&1 ||
+    CLOUD_KILLS=$CLOUD_KILLS CLOUD_KILLS_SEED=$seed "$tests" --gtest_filter='CloudSaveKills.AKillAtAnyFrame*' >"$log" 2>&1 ||
         fail "cloud kills: $(grep -m1 -E 'Failure|error' "$log")"
     say "cloud: $(grep -m1 '^Cloud kills' "$log")"
+    next_seed
+    log="$SOAK_DIR/logs/two-devices"
+    TWO_DEVICE_TRIALS=$TWO_DEVICE_TRIALS TWO_DEVICE_TRIALS_SEED=$seed "$tests" \
+        --gtest_filter='CloudSaveKills.TwoDevicesPlayingInTurn*' >"$log" 2>&1 ||
+        fail "two devices: $(grep -m1 -E 'Failure|error' "$log")"
+    say "cloud: $(grep -m1 '^Two-device trials' "$log")"
     next_seed
     log="$SOAK_DIR/logs/cloud-monkey"
     "$playtest" monkey --cloud --minutes "$CLOUD_MINUTES" --seed "$seed" >"$log" 2>&1 ||

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <csignal>
 #include <random>
 
@@ -159,6 +160,144 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
         kills, killed[0], cut[0], killed[1], cut[1], killed[2], cut[2], checked, lost, span[Transfer::Download],
         span[Transfer::Overwrite], span[Transfer::Upload]);
     EXPECT_EQ(lost, 0);
+}
+
+// Where a turn on one device is cut short.
+enum class Moment { Start, Choice, Upload };
+
+// One player, two devices, one account, in turn: A plays and syncs, B starts, takes A's save, plays and syncs, A starts
+// again and takes B's, and so on, each turn's game killed once at a random frame of its start, of the rewrite after
+// the player takes the other device's save, or of its upload, and started again. After every kill both saves and the
+// cloud file are whole and the cloud file holds the last turn or this one; after every turn the device and the cloud
+// hold exactly the turns played: a turn's coins, and one run begun for each, never one missing nor one twice.
+// TWO_DEVICE_TRIALS sets the number of trials of four turns (the long trial runs 20).
+TEST_F(CloudSaveKills, TwoDevicesPlayingInTurnKeepEveryTurnOnce) {
+    const int trials =
+        qEnvironmentVariableIsSet("TWO_DEVICE_TRIALS") ? qEnvironmentVariableIntValue("TWO_DEVICE_TRIALS") : 1;
+    constexpr int kTurns = 4;
+    PreparePair();
+    std::mt19937 random(static_cast<quint32>(qEnvironmentVariableIntValue("TWO_DEVICE_TRIALS_SEED") + 1));
+    const int firstRuns = CloudCopy(account).startedRuns;
+
+    // Starts the game and settles what it finds: the other device's newer save, taken when the player is asked.
+    const auto beginTurn = [&](GameHarness& game) {
+        bool asked = false;
+        game.Start();
+        game.RunUntil([&] { return IsShown(Screens::CloudSaveConflictPopup) || IsAtRest(game); },
+                      "the main menu or the choice");
+        if (IsShown(Screens::CloudSaveConflictPopup)) {
+            // The player keeps the save with more adventures, the other device's where they are as many.
+            const auto [local, remote] = AwaitConflict(game);
+            const auto count = [](const QString& text) {
+                return QString(text).remove(QRegularExpression("\\D")).toInt();
+            };
+            ChooseSave(game, count(remote.adventures) >= count(local.adventures));
+            asked = true;
+        }
+        ReachCampaign(game, *GreedyPlayer(game));
+        return asked;
+    };
+    const auto upload = [&](GameHarness& game) {
+        const qsizetype uploads = Uploads(game);
+        Get<ICloudSaveService>()->UploadLocalSave(0);
+        AwaitUploadAfter(game, uploads);
+    };
+
+    int kills[3] = {}, turnsPlayed = 0, asked = 0, lost = 0, doubled = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        Restore("pair");
+        a.now = b.now = a.now.addSecs(24 * 60 * 60);
+        double coins = kCoinsOfB;
+        int runs = firstRuns;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            Install& device = turn % 2 == 0 ? a : b;
+            a.now = b.now = a.now.addSecs(30 * 60);
+            const double next = coins + 100 * (turn + 1);
+            const auto moment = static_cast<Moment>(std::uniform_int_distribution(0, 2)(random));
+            const int frames = std::uniform_int_distribution(0, moment == Moment::Upload ? 12 : 150)(random);
+            SCOPED_TRACE(QString("trial %1, turn %2 on %3: killed %4 frames after moment %5")
+                             .arg(trial)
+                             .arg(turn)
+                             .arg(device.name)
+                             .arg(frames)
+                             .arg(int(moment))
+                             .toStdString());
+            const int code = ExitCodeOfLaunch(device, [&](GameHarness& game) {
+                game.IgnoreErrors(".");
+                switch (moment) {
+                    case Moment::Start:
+                        game.Start();
+                        break;
+                    case Moment::Choice:
+                        // Where the player is not asked, the kill comes on the campaign screen.
+                        game.Start();
+                        game.RunUntil([&] { return IsShown(Screens::CloudSaveConflictPopup) || IsAtRest(game); },
+                                      "the main menu or the choice");
+                        if (IsShown(Screens::CloudSaveConflictPopup)) {
+                            AwaitConflict(game);
+                            game.Tap("remoteSave/choose");
+                            game.RunUntil([&] { return game.CanTap("chosenSave/choose"); }, "the confirmation");
+                            game.Tap("chosenSave/choose");
+                        }
+                        break;
+                    case Moment::Upload: {
+                        beginTurn(game);
+                        MakeProgress(game, next);
+                        const qsizetype before = game.Logged("Uploading database CloudDatabase").size();
+                        Get<ICloudSaveService>()->UploadLocalSave(0);
+                        AwaitLogged(game, "Uploading database CloudDatabase", before + 1);
+                        break;
+                    }
+                }
+                game.Step(frames);
+                raise(SIGKILL);
+            });
+            ASSERT_EQ(code, 128 + SIGKILL) << "The game was not killed";
+            ++kills[int(moment)];
+            const SaveFileFigures killedLocal = LocalSave(device);
+            const SaveFileFigures killedCloud = CloudCopy(account);
+            EXPECT_TRUE(killedLocal.IsWhole()) << killedLocal.problem.toStdString();
+            EXPECT_TRUE(killedCloud.IsWhole()) << killedCloud.problem.toStdString();
+            EXPECT_TRUE(killedCloud.coins == coins || killedCloud.coins == next) << killedCloud.coins;
+
+            // Started again, the device goes on from the last turn, or from this one where the kill came after its
+            // progress was kept; only then is the turn played.
+            Launch(device, [&](GameHarness& game) {
+                Keep("asked", beginTurn(game));
+                Keep("found_coins", Coins());
+                Keep("found_runs", StartedRuns());
+                // A turn whose progress was kept before the kill is only uploaded.
+                const bool isKept = Coins() == next;
+                if (!isKept) MakeProgress(game, next);
+                if (!isKept || killedCloud.coins != next) upload(game);
+            });
+            UseFolder(device.name);
+            const double found = Kept("found_coins").toDouble();
+            const int foundRuns = Kept("found_runs").toInt();
+            asked += Kept("asked").toBool();
+            const bool isLost = found != coins && found != next;
+            const bool isDoubled = foundRuns != (found == next ? runs + 1 : runs);
+            lost += isLost;
+            doubled += isDoubled;
+            EXPECT_FALSE(isLost) << "found " << found << " coins, not " << coins << " or " << next;
+            EXPECT_FALSE(isDoubled) << "found " << foundRuns << " runs begun with " << found << " coins";
+            coins = next;
+            ++runs;
+            ++turnsPlayed;
+            const SaveFileFigures local = LocalSave(device);
+            const SaveFileFigures cloud = CloudCopy(account);
+            EXPECT_TRUE(local.IsWhole() && cloud.IsWhole())
+                << local.problem.toStdString() << cloud.problem.toStdString();
+            EXPECT_EQ(cloud.coins, coins);
+            EXPECT_EQ(cloud.startedRuns, runs) << "a turn lost or counted twice in the cloud";
+            EXPECT_EQ(local.startedRuns, runs) << "a turn lost or counted twice on " << device.name.toStdString();
+        }
+    }
+    std::printf(
+        "Two-device trials: %d, %d turns (%d asked which save to keep), %d kills (start %d, choice %d, upload %d); "
+        "%d turns lost, %d doubled\n",
+        trials, turnsPlayed, asked, kills[0] + kills[1] + kills[2], kills[0], kills[1], kills[2], lost, doubled);
+    EXPECT_EQ(lost + doubled, 0);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QRegularExpression>
 #include <cstdio>
 
 #include "platform/records/json.h"
@@ -64,6 +66,22 @@ void PrintUsage(std::FILE* out) {
     std::fputs("\nEvery subcommand takes --seed N and --data-dir DIR (default: a fresh temporary folder).\n", out);
 }
 
+// A data folder that was played in before goes on at a later time than its last launch left it, as a device's clock
+// does: otherwise a second launch writes its save at an earlier time than the first one's upload, and a signed-in save
+// takes its own upload for another device's newer one.
+QDateTime StartAfterLastLaunch(const QString& dataFolder, const QDateTime& start) {
+    QFile log(dataFolder + "/vellmoor.log");
+    if (dataFolder.isEmpty() || !log.open(QIODevice::ReadOnly)) return start;
+    log.seek(std::max<qint64>(0, log.size() - 16384));
+    static const QRegularExpression stamp(R"((?:^|\n)(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(?:\.\d+)?Z) )");
+    QDateTime last;
+    for (auto found = stamp.globalMatch(QString::fromUtf8(log.readAll())); found.hasNext();) {
+        const QDateTime at = QDateTime::fromString(found.next().captured(1), Qt::ISODateWithMs);
+        if (at.isValid()) last = at;
+    }
+    return last.isValid() && last.addSecs(60) > start ? last.addSecs(60) : start;
+}
+
 int Run(QStringList words) {
     const QString name = words.value(1);
     if (name == "--help" || name == "-h") {
@@ -89,6 +107,7 @@ int Run(QStringList words) {
             throw Error("--data-dir was given no folder");
         }
         invocation.options = {.dataFolder = arguments.value("data-dir"), .seed = invocation.Number("seed", 0)};
+        invocation.options.now = StartAfterLastLaunch(invocation.options.dataFolder, invocation.options.now);
         subcommand->run(invocation);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

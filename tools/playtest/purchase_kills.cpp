@@ -87,7 +87,14 @@ void PurchaseKills(Invocation& invocation) {
     const QString offerFolder = options.dataFolder.isEmpty() ? offerScratch.path() : options.dataFolder + "-offers";
     if (options.dataFolder.isEmpty()) options.dataFolder = scratch.path();
 
-    QJsonObject last = Holdings(options);
+    // Each launch begins later than the last one ended, as a device's clock does: a launch that began at the same
+    // time as the last would stamp its writes before that launch's upload of the save, and take the upload for
+    // another device's newer save.
+    const auto later = [&] {
+        options.now = options.now.addSecs(10 * 60);
+        return options;
+    };
+    QJsonObject last = Holdings(later());
     int paid = 0, granted = 0, unpaidGranted = 0, grantedTwice = 0, lost = 0, errors = last["errors"].toInt();
     qint64 payments = Payments(options.dataFolder);
     QJsonArray faults;
@@ -99,11 +106,11 @@ void PurchaseKills(Invocation& invocation) {
                                                : Payment::Paid,
                         .beforeAccepting = roll == 2,
                         .frames = std::uniform_int_distribution(0, 24)(random)};
-        KillDuringABuy(options, kill);
+        KillDuringABuy(later(), kill);
         const qint64 paymentsNow = Payments(options.dataFolder);
         const bool isPaid = paymentsNow > payments;
         payments = paymentsNow;
-        const QJsonObject now = Holdings(options);
+        const QJsonObject now = Holdings(later());
         errors += now["errors"].toInt();
 
         const int crystals = now["crystals"].toInt() - last["crystals"].toInt();
