@@ -70,12 +70,11 @@ Item {
 
 // The Qt modules that the game's QML imports, with those they import in turn, and the Debian package of each. Qt's
 // libraries do not bring them, so a system can lack one while the program still links.
-constexpr std::pair<const char*, const char*> kQtModules[] = {
-    {"QtQml", "qml6-module-qtqml"},
-    {"QtQml.Models", "qml6-module-qtqml-models"},
-    {"QtQml.WorkerScript", "qml6-module-qtqml-workerscript"},
-    {"QtQuick", "qml6-module-qtquick"},
-    {"QtQuick.Particles", "qml6-module-qtquick-particles"}};
+constexpr std::pair<const char*, const char*> kQtModules[] = {{"QtQml", "qml6-module-qtqml"},
+                                                              {"QtQml.Models", "qml6-module-qtqml-models"},
+                                                              {"QtQml.WorkerScript", "qml6-module-qtqml-workerscript"},
+                                                              {"QtQuick", "qml6-module-qtquick"},
+                                                              {"QtQuick.Particles", "qml6-module-qtquick-particles"}};
 
 // Without them no scene loads, so the game stops before its first one and says what to install.
 void RequireQtModules() {
@@ -89,10 +88,11 @@ void RequireQtModules() {
     const QString problem = component.errorString().trimmed();
     const QString missing = QRegularExpression(R"re(module "([^"]+)" is not installed)re").match(problem).captured(1);
     const auto known = std::ranges::find(kQtModules, missing, [](const auto& row) { return QString(row.first); });
-    throw Error(known != std::end(kQtModules)
-                    ? QString("Vellmoor cannot start: Qt's QML module %1 is not installed (on Debian 12: apt install %2)")
-                          .arg(missing, known->second)
-                    : "Vellmoor cannot start: Qt's QML modules do not load: " + problem);
+    throw Error(
+        known != std::end(kQtModules)
+            ? QString("Vellmoor cannot start: Qt's QML module %1 is not installed (on Debian 12: apt install %2)")
+                  .arg(missing, known->second)
+            : "Vellmoor cannot start: Qt's QML modules do not load: " + problem);
 }
 
 void Surround() {
