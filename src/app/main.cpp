@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/game.h"
+#include "core/logging/i_logger.h"
 #include "platform/engine.h"
 #include "platform/services/desktop_notifications.h"
 #include "platform/system/application.h"
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
             // The player has read why the game could not start; a script sees it too.
             if (Engine::StartUpRefusal()) exitCode = 1;
         } catch (const Error& error) {
-            std::fprintf(stderr, "%s\n", error.what());
+            // To the terminal, and to the log when the data folder has one.
+            LogError(error.what());
             return 1;
         }
     }

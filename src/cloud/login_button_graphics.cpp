@@ -28,9 +28,6 @@ bool TakesTheCloudSave(const SaveConflict& solution) {
 REGISTER_QML_TYPES(LoginButtonGraphics, HideIfCloudSaveDisabled);
 
 void LoginButtonGraphics::Setup() {
-    for (Button* hidden : {emailLoginButton, iOSLoginButton}) {
-        if (hidden) hidden->setVisible(false);
-    }
     platformGamesLoginButton->OnClick.Subscribe(this, &LoginButtonGraphics::OnLoginButtonClicked);
     logoutButton->setVisible(false);
     logoutButton->OnClick.Subscribe(this, &LoginButtonGraphics::OnLogoutButtonClicked);

@@ -14,9 +14,6 @@ class LoginButtonGraphics : public View {
     Q_OBJECT
 
 public:
-    // Ways in that this build does not offer; a scene may leave them out.
-    VIEW_OPTIONAL_REF(Button, emailLoginButton)
-    VIEW_OPTIONAL_REF(Button, iOSLoginButton)
     VIEW_REF(Button, platformGamesLoginButton)
     VIEW_REF(Button, logoutButton)
     // Which account the player is on, beside the buttons.

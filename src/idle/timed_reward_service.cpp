@@ -78,7 +78,8 @@ Task<bool> TimedRewardService::HasTravelledInTime() {
 Task<TimedRewardDAO> TimedRewardService::GetTimedRewardData(TimedReward reward) {
     const QString key = GetSaveString(reward);
     const auto row = co_await GameDatabase()->GetObjectOrDefault<TimedRewardDAO>("RewardKey", key);
-    co_return row.value_or(TimedRewardDAO{key});
+    // A row already known is at least as new as the file's: every count goes through here.
+    co_return rows_.try_emplace(reward, row.value_or(TimedRewardDAO{key})).first->second;
 }
 
 bool TimedRewardService::HasIntervalRunOut(TimedReward reward, const TimedRewardDAO& row) const {
@@ -100,10 +101,13 @@ Task<> TimedRewardService::SaveClaimedNow(TimedReward reward) {
 }
 
 Task<std::function<void()>> TimedRewardService::ReadyClaim(TimedReward reward) {
-    TimedRewardDAO row = co_await GetTimedRewardData(reward);
+    co_await GetTimedRewardData(reward);
     const int allowed = config_->GetMaxClaimsPerIntervalAmount(reward);
-    co_return [this, reward, allowed, row, counted = std::make_shared<bool>(false)]() mutable {
+    co_return [this, reward, allowed, counted = std::make_shared<bool>(false)] {
         if (std::exchange(*counted, true)) return;
+        // The count starts from the latest row, not from the one read when the claim was readied: two claims readied
+        // together count twice.
+        TimedRewardDAO& row = rows_.at(reward);
         // Judged when the claim is counted, which may be an ad's length after it was readied.
         if (HasIntervalRunOut(reward, row)) row = TimedRewardDAO{row.RewardKey};
         if (row.OpenedEpochTime < 1) row.OpenedEpochTime = Epoch::Now();

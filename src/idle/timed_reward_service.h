@@ -55,6 +55,8 @@ private:
     bool IsInCooldown(TimedReward reward) const;
 
     Ref<TimedRewardsConfig> config_;
+    // The latest row of each reward that has been read or counted; what is written is copied from here.
+    std::map<TimedReward, TimedRewardDAO> rows_;
     std::map<TimedReward, qint64> cooldownStarts_;
     bool blockTimeServerSync_ = false;
 };

@@ -16,6 +16,7 @@
 #include "storage/save_files.h"
 #include "storage/system_dao.h"
 #include "support/game_test.h"
+#include "support/issue_tracker_server.h"
 
 namespace vellmoor {
 namespace {
@@ -274,6 +275,29 @@ TEST_F(Launches, EndTheNormalWayOnATerminalsSignals) {
         EXPECT_EQ(save.Execute("SELECT Sessions FROM SystemDao").rows.at(0).at(0).As<int>(), ++sessions);
         EXPECT_EQ(QFileInfo(folder.filePath("CloudData.db-journal")).size(), 0) << "A transaction was left open";
     }
+}
+
+// Qt's encrypted connections reach for the application object as they are put away; once it had gone first, every
+// quit after one printed a warning of Qt's on the terminal.
+TEST_F(Launches, EndWithoutAWarningAfterAnEncryptedConnection) {
+    IssueTrackerServer server;
+    WriteWholeFile(folder.filePath("settings.ini"), ("[hosts]\nconnectivity=https://" + server.Host() + "\n").toUtf8());
+    QProcess game;
+    StartGameProgram(game, folder.path());
+    // The connection check is among the first steps of the start; the test certificate fails the game's own check.
+    const auto isOnFirstScreen = [&] {
+        QFile file(folder.filePath("vellmoor.log"));
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("screen_current");
+    };
+    for (const QDeadlineTimer deadline(60'000); !isOnFirstScreen();) {
+        ASSERT_FALSE(deadline.hasExpired() || game.state() == QProcess::NotRunning)
+            << game.readAllStandardError().toStdString();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    game.terminate();
+    while (!game.waitForFinished(20)) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_THAT(game.readAllStandardError().toStdString(), testing::Not(HasSubstr("QObject::")));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "combat/statuses/status_graphics.h"
 #include "combat/statuses/status_holder_graphics.h"
 #include "combat/statuses/status_library.h"
-#include "combat/statuses/status_tables.h"
 #include "core/game_services.h"
 #include "support/battle_test.h"
 
@@ -47,20 +46,6 @@ TEST(StatusNumbers, StackByTheirMethod) {
     EXPECT_EQ(perCharge.EffectValue(), 4);
     perCharge.SetCharges(kMax);
     EXPECT_EQ(perCharge.EffectValue(), kMax);
-}
-
-TEST(StatusTables, FallBackAndFillIn) {
-    StatusEffectsValueConfig values;
-    values.StatusEffectValueEntries = {{Weak, 0.25, StatusStackMethod::Additive}, {Weak, 0.5}};
-    EXPECT_EQ(values.GetStatusEffectValue(Weak), 0.25);
-    EXPECT_EQ(values.GetStatusEffectCalcType(Rust), StatusStackMethod::SubstituteIfHigher);
-
-    StatusDisplayDataConfig display;
-    display.displayDatas = {{.Type = Weak, .Title = "Weak"}};
-    EXPECT_EQ(display.TryGetData(Rust).Type, None);
-    display.TryCreateAllEntries();
-    EXPECT_EQ(display.displayDatas.size(), 28u);
-    EXPECT_EQ(display.TryGetData(Weak).Title, "Weak");
 }
 
 // The hero has 100 hit points, an attack of 10 and a defense of 4, and holds red cards that hit once. Each enemy hits

@@ -130,5 +130,22 @@ TEST_F(ContentCheck, HoldsTheFirstWorldToTwoPathsVariedStagesAndAnEliteBelowTheB
                                      where + "mini_boss: giant_boar has no less health than the boss's first form"));
 }
 
+// A library that gives the hero one status and the enemies none: whatever is applied without an entry, and every
+// status that has none at all, is named.
+TEST_F(ContentCheck, NamesEveryStatusWithoutAnEntryToShow) {
+    InstallDownloads();
+    Archives::Provide("status/library", {{"StatusLibrary.json", R"({"type": "StatusLibrary", "enemyLibrary": [],
+        "playerLibrary": [{"type": "StatusLibraryEntry", "Status": "Weak", "Classification": "Indefinite", "titleKey": "status.weak",
+                           "descriptionKey": "status.weak.hero", "defaultIcon": "status/icons/weak",
+                           "EffectValue": 0.25}]})"}});
+    const QStringList problems = CheckContent("statuses").problems;
+    const QString address = "status/library/StatusLibrary";
+    EXPECT_THAT(problems, testing::Contains(address + ".playerLibrary: lacks Deflect"));
+    EXPECT_THAT(problems, testing::Contains(address + ".enemyLibrary: lacks Weak"));
+    EXPECT_THAT(problems, testing::Contains(address + ": has no entry for Taunt on either side"));
+    EXPECT_THAT(problems, testing::Not(testing::Contains(address + ": has no entry for Weak on either side")));
+    EXPECT_EQ(problems.filter("either side").size(), 27);
+}
+
 }  // namespace
 }  // namespace vellmoor

@@ -82,6 +82,24 @@ TEST_F(TimedRewards, ClaimsAreCountedInTheirIntervalWithACooldownAfterTheLast) {
     EXPECT_NEAR(reopened.EpochTimeToNextClaim, Epoch::Day, 5);
 }
 
+// The patrol's ad and the store's card may count a claim in the same frames; neither count may be lost.
+TEST_F(TimedRewards, ClaimsMadeAtOnceAreEachCounted) {
+    BootWithTwoClaimsEach(*this);
+    const auto rewards = Get<ITimedRewardService>();
+    const Task<std::function<void()>> readied = rewards->ReadyClaim(QuickEarningHc);
+    const Task<> first = rewards->SaveClaimedNow(QuickEarningHc);
+    const Task<> second = rewards->SaveClaimedNow(QuickEarningHc);
+    Await(first);
+    Await(second);
+    Await(readied)();
+    EXPECT_EQ(Await(GameDatabase()->GetObjectOrDefault<TimedRewardDAO>("RewardKey", "QuickEarningHc"))
+                  .value_or(TimedRewardDAO{})
+                  .AlreadyClaimedAmount,
+              3);
+    EXPECT_EQ(Await(rewards->GetAvailability(QuickEarningHc)).AvailableClaims, -1);
+    EXPECT_EQ(Await(rewards->CheckEnvironment(QuickEarningHc)), State::InCooldown);
+}
+
 TEST_F(TimedRewards, TheEnvironmentIsCheckedInOrderAndABlockedSyncKeepsTheLastServerTime) {
     BootWithTwoClaimsEach(*this);
     const auto rewards = Get<ITimedRewardService>();

@@ -60,6 +60,20 @@ TEST(Records, JsonRoundTripsAndIsLenientUnlessAuthored) {
     EXPECT_EQ(FromJsonText<NoteDao>(R"({"feeling": 5, "Extra": 1})", {"note"}).Feeling, Mood::Angry);
 }
 
+// A web service's reply: keys by their case, null for empty, and numbers and texts where the other is wanted.
+TEST(Records, AReplyIsReadAsTheServiceWritesIt) {
+    const JsonSource reply{.name = "reply", .reply = true};
+    const auto note = FromJsonText<NoteDao>(R"({"Id": "12", "Text": 34, "text": "not read", "Written": null,
+                                                "Parent": null, "Feeling": null, "Share": null, "Extra": [1]})",
+                                            reply);
+    EXPECT_EQ(note, (NoteDao{.Id = 12, .Text = "34"}));
+    for (const char* wrong : {R"({"Id": "1.5"})", R"({"Id": "twelve"})", R"({"Text": true})", R"({"Id": 1.5})"}) {
+        EXPECT_THROW(FromJsonText<NoteDao>(wrong, reply), JsonError) << wrong;
+    }
+    EXPECT_THROW(FromJsonText<NoteDao>(R"({"Id": "12"})", {"note"}), JsonError)
+        << "Only a reply reads text as a number";
+}
+
 TEST(Records, AssetsArePolymorphicAndReferToEachOther) {
     const auto shared = std::make_shared<Rest>();
     const auto step = FromJsonText<Ref<const Step>>(

@@ -428,7 +428,6 @@ TEST_F(StoreCards, AChestBoughtFromItsInformationIsBoughtOnceThePopupHasGoneAndS
 
     // With no key left the popup only says so.
     Tap("chestInfo");
-    ExpectError("No Available transactions");
     RunUntil([&] { return flow->GetTopPopupName() == Screens::PurchaseChestInfoWithActionPopup; }, "the chest's info");
     Tap("PurchaseChestInfoWithActionPopup/actionPlain");
     RunUntil([&] { return flow->GetTopPopupName().isEmpty(); }, "the info to close");

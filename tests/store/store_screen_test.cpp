@@ -348,8 +348,6 @@ TEST_F(Store, TheMonkeyBuysAndLeavesWithoutAStall) {
     credits->SetCredits(Credits::HardCurrency, 5000, "test");
     credits->SetCredits(Credits::CommonChestKey, 5, "test");
     credits->SetCredits(Credits::RareChestKey, 5, "test");
-    // An information button of a card that nothing can buy now says so, and logs it.
-    IgnoreErrors("No Available transactions");
     Monkey monkey(*this, 5);
     std::set<QString> places;
     // Most visits end at the menu bar or the back key; with all five tabs on the bar, thirty of them came to 291 taps.

@@ -10,6 +10,7 @@
 #include "engagement/rating/store_rating_remote_config.h"
 #include "platform/services/device.h"
 #include "platform/services/settings.h"
+#include "platform/system/application.h"
 #include "storage/system_dao.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
@@ -46,7 +47,7 @@ QUrl StoreRatingService::StorePageUrl() {
     if (host.isEmpty()) return {};
     // A bare host, with a port if it has one; a whole address gives its host and port.
     const QUrl given(host.contains("://") ? host : "https://" + host);
-    QUrl page("https://host" + QString(StorePagePath));
+    QUrl page("https://host/store/apps/details?id=" + Application::Identifier());
     page.setHost(given.host());
     page.setPort(given.port());
     return page;

@@ -9,7 +9,6 @@ namespace vellmoor {
 // Asks for a rating at most once an app session, right after a world unlock, when remote configuration allows it.
 class StoreRatingService : public IStoreRatingService {
 public:
-    static constexpr auto StorePagePath = "/store/apps/details?id=com.halvik.dadovudad.rpg.vellmoor";
     static constexpr auto StorePageHostSetting = "hosts/store_page";
     // How long the retry waits after a popup has gone, so that one that follows at once is not opened over.
     static constexpr double RetryDelaySeconds = 0.5;

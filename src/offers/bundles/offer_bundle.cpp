@@ -1,5 +1,6 @@
 #include "offers/bundles/offer_bundle.h"
 
+#include "platform/system/application.h"
 #include "platform/system/error.h"
 
 namespace vellmoor {
@@ -31,7 +32,7 @@ Names NamesOf(OfferBundle bundle) {
 }
 
 QString Product(const char* name) {
-    return *name ? OfferBundleNames::kProductIdPrefix + QString(name) : QString();
+    return *name ? Application::Identifier() + ".iap." + name : QString();
 }
 
 }  // namespace

@@ -13,8 +13,6 @@ NAMED_ENUM(OfferBundle, None = 0, Starter = 1, Struggle2 = 102, Struggle3 = 103,
 
 // What each bundle is called in the store and in remote configuration. A value outside the list throws.
 struct OfferBundleNames {
-    static constexpr auto kProductIdPrefix = "com.halvik.dadovudad.rpg.vellmoor.iap.";
-
     // Starter and the four struggle bundles, in that order.
     static const std::vector<OfferBundle>& All();
 

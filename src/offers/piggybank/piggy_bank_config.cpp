@@ -7,6 +7,7 @@
 #include "core/logging/i_logger.h"
 #include "core/logging/logger_tags.h"
 #include "platform/assets/asset_types.h"
+#include "platform/system/application.h"
 #include "platform/system/error.h"
 
 namespace vellmoor {
@@ -14,8 +15,6 @@ namespace vellmoor {
 REGISTER_ASSETS(PiggyBankSystemConfig);
 
 namespace {
-
-constexpr auto kProductIdPrefix = "com.halvik.dadovudad.rpg.vellmoor.";
 
 Error OutOfRange(PiggyBankSize size) {
     return Error(QString("The piggy bank size %1 is out of range").arg(static_cast<int>(size)));
@@ -32,11 +31,11 @@ QString PiggyBankLevelEntry::GetProductId() const {
         case PiggyBankSize::None:
             return "";
         case PiggyBankSize::S:
-            return QString(kProductIdPrefix) + PiggyBankSystemConfig::PiggyBankProductIdPrefix + "s";
+            return Application::Identifier() + "." + PiggyBankSystemConfig::PiggyBankProductIdPrefix + "s";
         case PiggyBankSize::M:
-            return QString(kProductIdPrefix) + PiggyBankSystemConfig::PiggyBankProductIdPrefix + "m";
+            return Application::Identifier() + "." + PiggyBankSystemConfig::PiggyBankProductIdPrefix + "m";
         case PiggyBankSize::L:
-            return QString(kProductIdPrefix) + PiggyBankSystemConfig::PiggyBankProductIdPrefix + "l";
+            return Application::Identifier() + "." + PiggyBankSystemConfig::PiggyBankProductIdPrefix + "l";
     }
     throw OutOfRange(Size);
 }

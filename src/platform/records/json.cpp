@@ -34,7 +34,7 @@ QJsonObject JsonReader::Object() const {
 std::optional<JsonReader> JsonReader::Field(const QString& name) const {
     const QJsonObject object = Object();
     if (const auto exact = object.find(name); exact != object.end()) return Child(name, *exact);
-    if (source_.strict) return std::nullopt;
+    if (source_.strict || source_.reply) return std::nullopt;
     for (auto field = object.begin(); field != object.end(); ++field) {
         if (field.key().compare(name, Qt::CaseInsensitive) == 0) return Child(field.key(), *field);
     }
@@ -69,9 +69,11 @@ void JsonReader::RejectFieldsOtherThan(const std::vector<const char*>& known) co
 }
 
 qint64 JsonReader::Integer(qint64 min, qint64 max) const {
+    bool isNumber = false;
     // toInteger answers its argument for anything that is not a whole number.
-    const qint64 value = value_.toInteger(0);
-    if (value != value_.toInteger(1)) Fail("expected a whole number");
+    const qint64 value =
+        source_.reply && value_.isString() ? value_.toString().toLongLong(&isNumber) : value_.toInteger(0);
+    if (!isNumber && value != value_.toInteger(1)) Fail("expected a whole number");
     if (value < min || value > max) Fail(QString("%1 is out of range").arg(value));
     return value;
 }
@@ -109,11 +111,19 @@ Ref<Asset> JsonReader::ReadAsset() const {
 }
 
 void JsonReader::Read(bool& out) const {
+    if (source_.reply && value_.isNull()) return;
     if (!value_.isBool()) Fail("expected true or false");
     out = value_.toBool();
 }
 
 void JsonReader::Read(QString& out) const {
+    if (source_.reply && value_.isDouble()) {
+        // Ids are texts, but a service may send one as a number.
+        const double number = value_.toDouble();
+        out = number == std::trunc(number) && std::abs(number) < 9e15 ? QString::number(qint64(number))
+                                                                      : QString::number(number, 'g', 17);
+        return;
+    }
     if (!value_.isString() && !value_.isNull()) Fail("expected a text");
     out = value_.toString();
     if (value_.isString() && out.isNull()) out = "";

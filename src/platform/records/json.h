@@ -29,6 +29,10 @@ struct JsonSource {
     bool strict = false;
     // Finds the asset that a text "@name" or "@archive/name" refers to; it is given the text without the "@".
     std::function<Ref<Asset>(const QString&)> resolve;
+    // A web service's reply, read as the service writes it: a key matches in its case alone, and an unknown one is
+    // skipped; null keeps the default, as a missing field does; a number reads as its text, and a whole number may
+    // come as text.
+    bool reply = false;
 };
 
 // A place in a document.
@@ -128,7 +132,9 @@ void JsonReader::ReadFields(T& out) const {
 
 template <class T>
 void JsonReader::Read(T& out) const {
-    if constexpr (requires { out.FromJson(*this); }) {
+    if (source_.reply && value_.isNull()) {
+        return;
+    } else if constexpr (requires { out.FromJson(*this); }) {
         out.FromJson(*this);
     } else if constexpr (NamedEnum<T>) {
         out = static_cast<T>(Enumerator(TableOf(out)));

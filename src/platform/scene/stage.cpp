@@ -3,10 +3,12 @@
 #include <private/qquickwindow_p.h>
 
 #include <QQmlComponent>
+#include <QRegularExpression>
 
 #include "platform/async/frame_loop.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/qml_types.h"
+#include "platform/system/error.h"
 
 namespace vellmoor::Stage {
 namespace {
@@ -66,12 +68,40 @@ Item {
 }
 )";
 
+// The Qt modules that the game's QML imports, with those they import in turn, and the Debian package of each. Qt's
+// libraries do not bring them, so a system can lack one while the program still links.
+constexpr std::pair<const char*, const char*> kQtModules[] = {{"QtQml", "qml6-module-qtqml"},
+                                                              {"QtQml.Models", "qml6-module-qtqml-models"},
+                                                              {"QtQml.WorkerScript", "qml6-module-qtqml-workerscript"},
+                                                              {"QtQuick", "qml6-module-qtquick"},
+                                                              {"QtQuick.Particles", "qml6-module-qtquick-particles"}};
+
+// Without them no scene loads, so the game stops before its first one and says what to install.
+void RequireQtModules() {
+    QString imports;
+    for (const auto& [module, package] : kQtModules) imports += QString("import %1\n").arg(module);
+    QQmlComponent component(engine.get());
+    component.setData((imports + "QtObject {}\n").toUtf8(), QUrl("qrc:/QtModules.qml"));
+    if (!component.isError()) return;
+
+    // Qt names the first module that it could not find, which may be one that another imports.
+    const QString problem = component.errorString().trimmed();
+    const QString missing = QRegularExpression(R"re(module "([^"]+)" is not installed)re").match(problem).captured(1);
+    const auto known = std::ranges::find(kQtModules, missing, [](const auto& row) { return QString(row.first); });
+    throw Error(
+        known != std::end(kQtModules)
+            ? QString("Vellmoor cannot start: Qt's QML module %1 is not installed (on Debian 12: apt install %2)")
+                  .arg(missing, known->second)
+            : "Vellmoor cannot start: Qt's QML modules do not load: " + problem);
+}
+
 void Surround() {
     QQmlComponent component(engine.get());
     component.setData(kSurround, QUrl("qrc:/Surround.qml"));
+    if (component.isError()) throw Error("The window's surround does not load: " + component.errorString());
     QObject* surround = component.createWithInitialProperties(
         {{"stage", QVariant::fromValue(root)}, {"canvas", QSizeF(kWidth, kHeight)}});
-    if (!surround) qFatal("The window's surround does not load: %s", qPrintable(component.errorString()));
+    if (!surround) throw Error("The window's surround does not load: " + component.errorString());
     surround->setParent(window->contentItem());
     qobject_cast<QQuickItem*>(surround)->setParentItem(window->contentItem());
 }
@@ -126,6 +156,7 @@ void Create() {
     QmlTypes::RegisterAll();
     engine = std::make_unique<QQmlEngine>();
     engine->addImportPath("qrc:/qml");
+    RequireQtModules();
 
     window = std::make_unique<QQuickWindow>();
     window->setTitle("Vellmoor");

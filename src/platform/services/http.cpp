@@ -33,8 +33,19 @@ struct TransferMeter {
     }
 };
 
+// Made at the first request, and gone while the application object still stands: an encrypted connection's classes
+// reach for it as they are destroyed, and as children of it they would outlive it.
+QNetworkAccessManager* Manager() {
+    static QNetworkAccessManager* manager = nullptr;
+    if (!manager) {
+        manager = new QNetworkAccessManager;
+        qAddPostRoutine([] { delete std::exchange(manager, nullptr); });
+    }
+    return manager;
+}
+
 QNetworkReply* BeginRequest(const HttpRequest& request) {
-    static auto* manager = new QNetworkAccessManager(qApp);
+    QNetworkAccessManager* manager = Manager();
     QNetworkRequest message(request.url);
     if (!request.followRedirects)
         message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);

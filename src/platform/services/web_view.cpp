@@ -344,6 +344,8 @@ std::unique_ptr<WebView> WebView::Create(QQuickItem& parent, Callbacks callbacks
         made->setData(kPageQml, QUrl("qrc:/WebPage.qml"));
         return made;
     }();
+    // Without Qt's web view module the page cannot compile; say so rather than ask Qt to make it.
+    if (component->isError()) throw Error("The web view could not be made: " + component->errorString().trimmed());
     QObject* object = component->beginCreate(qmlContext(&parent) ? qmlContext(&parent) : Stage::Qml().rootContext());
     auto* page = qobject_cast<QQuickItem*>(object);
     if (!page) {

@@ -11,7 +11,7 @@
 namespace vellmoor::Application {
 
 QString Version();
-// The game's package id, as the stores and the player's system name it.
+// The game's package id, as the stores and the player's system name it. Its products' ids begin with it.
 QString Identifier();
 bool IsDevelopmentBuild();
 

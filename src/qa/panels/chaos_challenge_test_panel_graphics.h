@@ -18,10 +18,6 @@ public:
     VIEW_REF(Label, nameLabel)
     VIEW_REF(Label, heroLabel)
     VIEW_REF(Label, stateLabel)
-    // A template may carry these; the row gives them nothing to do.
-    VIEW_OPTIONAL_REF(Button, completeButton)
-    VIEW_OPTIONAL_REF(Button, claimButton)
-    VIEW_OPTIONAL_REF(Button, resetButton)
     VIEW_REF(Button, claimRewardButton)
     VIEW_REF(Button, openInfoButton)
 

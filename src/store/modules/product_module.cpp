@@ -35,8 +35,6 @@ ProductTransactionModule* ProductInformationModule::GetFirstAvailableTransaction
     for (ProductTransactionModule* module : prioritizedTransactions) {
         if (module->IsAvailable()) return module;
     }
-    LogError(LoggerTags::Store,
-             "No Available transactions. Product: " + (productConfig_ ? productConfig_->AssetName() : QString()));
     return nullptr;
 }
 

@@ -65,7 +65,7 @@ public:
     void Setup(Ref<ProductConfig> config, ModuleAnalyticsData analytics) override;
     // Does nothing while any card runs a transaction.
     void TryShowInformation();
-    // Logs an error and gives null when none is available.
+    // Null when none is available now, as after the day's free claim: an ordinary state, which the card shows.
     ProductTransactionModule* GetFirstAvailableTransactionModule() const;
 
 protected:

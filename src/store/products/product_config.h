@@ -18,6 +18,7 @@
 #include "platform/assets/picture_ref.h"
 #include "platform/async/task.h"
 #include "platform/records/decimal.h"
+#include "platform/system/application.h"
 #include "store/store_types.h"
 
 // Everything that the store sells or gives away, one asset a product. In JSON:
@@ -283,7 +284,6 @@ struct ProductPatrolRewardData : ProductRewardData {
 
 struct ProductConfig : RemoteOverridableConfigAsset<ProductData> {
     static constexpr auto EmptyInfoString = " ";
-    static constexpr auto kDefaultAnalyticsIdPrefix = "com.halvik.dadovudad.rpg.vellmoor.";
 
     QString id;
     QString titleLocale;
@@ -292,7 +292,7 @@ struct ProductConfig : RemoteOverridableConfigAsset<ProductData> {
     PictureRef icon;
     PictureRef alternativeIcon;
     bool showLimitedOfferLabel = false;
-    QString analyticsIdPrefix = kDefaultAnalyticsIdPrefix;
+    QString analyticsIdPrefix = Application::Identifier() + ".";
     QString analyticsIdType = "hc.";
     std::vector<Ref<ProductTransactionPrice>> transactionPrices;
     ProductRewardType rewardType = ProductRewardType::Currency;

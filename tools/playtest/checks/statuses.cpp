@@ -112,6 +112,12 @@ CONTENT_CHECK("statuses") {
             content.Require(seen.contains(status), list, "lacks " + EnumName(status));
         }
     }
+    // A status that neither side lists has no text to show, wherever it is applied.
+    for (const SpecialStatus status : EnumValues<SpecialStatus>()) {
+        content.Require(status == None || library->GetStatusLibraryEntry(StatusOwner::Player, status) ||
+                            library->GetStatusLibraryEntry(StatusOwner::Enemy, status),
+                        address, "has no entry for " + EnumName(status) + " on either side");
+    }
     // The rules read these from one side, whoever carries them.
     for (const SpecialStatus status : {Powerup, Weak, Blind, Rust, Burning}) {
         const auto hero = library->GetStatusLibraryEntry(StatusOwner::Player, status);
