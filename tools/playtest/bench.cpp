@@ -42,6 +42,7 @@ constexpr int kCollectorItems = 2000;
 constexpr int kMemoryBattles = 50;
 constexpr double kMemoryBattleSeconds = 0.25;
 constexpr int kSavedRuns = 100;
+const QStringList kParts = {"start", "screens", "battle", "far-on", "battles", "save"};
 
 double Milliseconds(double seconds) {
     return std::round(seconds * 10'000) / 10;
@@ -349,25 +350,43 @@ void Bench(Invocation& invocation) {
     };
 
     // Each part runs in a process of its own, so that its clock and its memory begin at nothing.
+    const QStringList only = invocation.arguments.value("only").split(',', Qt::SkipEmptyParts);
+    for (const QString& part : only) {
+        if (!kParts.contains(part)) throw Error("bench has no part " + part + "; its parts are " + kParts.join(", "));
+    }
+    const auto wanted = [&](const QString& part) { return only.isEmpty() || only.contains(part); };
     add(ReportFromNewProcess("Measuring the empty window", BareWindow));
-    ReportFromNewProcess("The first launch", [&] { return FirstLaunch(options); });
-    add(ReportFromNewProcess("Measuring the second launch", [&] { return SecondLaunch(options.dataFolder); }));
-    add(ReportFromNewProcess("Measuring the screen changes", [&] {
-        return ScreenChanges({.dataFolder = scratch.filePath("screens"), .seed = options.seed});
-    }));
-    add(ReportFromNewProcess("Measuring the battle",
-                             [&] { return Battle({.dataFolder = scratch.filePath("battle"), .seed = options.seed}); }));
-    // The far-on player's save is made in one process and opened in the next, as after a restart.
-    const HarnessOptions farOn{.dataFolder = scratch.filePath("far-on"), .seed = options.seed};
-    ReportFromNewProcess("Making a far-on player", [&] { return MakeFarOnPlayer(farOn); });
-    add(ReportFromNewProcess("Measuring the far-on player's screen changes",
-                             [&] { return FarOnScreenChanges(farOn); }));
-    add(ReportFromNewProcess("Measuring the memory over many battles", [&] {
-        return BattleMemory({.dataFolder = scratch.filePath("battles"), .seed = options.seed});
-    }));
-    add(ReportFromNewProcess("Measuring the save after many runs", [&] {
-        return SaveAfterRuns({.dataFolder = scratch.filePath("runs"), .seed = options.seed});
-    }));
+    if (wanted("start")) {
+        ReportFromNewProcess("The first launch", [&] { return FirstLaunch(options); });
+        add(ReportFromNewProcess("Measuring the second launch", [&] { return SecondLaunch(options.dataFolder); }));
+    }
+    if (wanted("screens")) {
+        add(ReportFromNewProcess("Measuring the screen changes", [&] {
+            return ScreenChanges({.dataFolder = scratch.filePath("screens"), .seed = options.seed});
+        }));
+    }
+    if (wanted("battle")) {
+        add(ReportFromNewProcess("Measuring the battle", [&] {
+            return Battle({.dataFolder = scratch.filePath("battle"), .seed = options.seed});
+        }));
+    }
+    if (wanted("far-on")) {
+        // The far-on player's save is made in one process and opened in the next, as after a restart.
+        const HarnessOptions farOn{.dataFolder = scratch.filePath("far-on"), .seed = options.seed};
+        ReportFromNewProcess("Making a far-on player", [&] { return MakeFarOnPlayer(farOn); });
+        add(ReportFromNewProcess("Measuring the far-on player's screen changes",
+                                 [&] { return FarOnScreenChanges(farOn); }));
+    }
+    if (wanted("battles")) {
+        add(ReportFromNewProcess("Measuring the memory over many battles", [&] {
+            return BattleMemory({.dataFolder = scratch.filePath("battles"), .seed = options.seed});
+        }));
+    }
+    if (wanted("save")) {
+        add(ReportFromNewProcess("Measuring the save after many runs", [&] {
+            return SaveAfterRuns({.dataFolder = scratch.filePath("runs"), .seed = options.seed});
+        }));
+    }
 }
 
 const Subcommand bench("bench",
@@ -375,7 +394,11 @@ const Subcommand bench("bench",
                        "enemies, screen changes (also a far-on player's campaign screen, inventory and merge screen) "
                        "and memory, beside an empty Qt Quick window; then memory over many battles and the save's "
                        "size after many runs",
-                       {}, Bench);
+                       {{"only",
+                         "measures only these parts, separated by commas: start, screens, battle, far-on, battles "
+                         "(memory over many battles) and save; the empty window is always measured",
+                         "PARTS"}},
+                       Bench);
 
 }  // namespace
 }  // namespace vellmoor
