@@ -42,13 +42,14 @@ bool IsBefore(const QString& version, const char* other) {
 // The files that a player's game of that version left in its data folder, made from the tables of that version: the
 // run and the heroes were always in the synced save; the tutorials and the balances moved into it with 1.6.0, the
 // purchases with 1.8.0, and 2.0.0 told a hero's unlock apart from the moment that it is shown. What moved stays
-// behind, as older games left it, with what the device held before the move.
+// behind, as older games left it, with what the device held before the move. Their files had 4 KB pages.
 void WriteSaveOf(const QString& folder, const QString& version) {
     const bool hasSyncedBalances = !IsBefore(version, "1.6.0");
     const bool hasSyncedPurchases = !IsBefore(version, "1.8.0");
     const bool hasShownFlags = !IsBefore(version, "2.0.0");
 
     SqlConnection cloud(folder + "/CloudData.db");
+    cloud.Execute("PRAGMA page_size = 4096");
     cloud.Execute("CREATE TABLE DataMigrationDao (Package text PRIMARY KEY, Version text)");
     cloud.Execute("INSERT INTO DataMigrationDao VALUES ('Application', ?)", {version});
     cloud.Execute(
@@ -95,6 +96,7 @@ void WriteSaveOf(const QString& folder, const QString& version) {
     if (hasSyncedPurchases) writePurchases(cloud);
 
     SqlConnection local(folder + "/LocalData.db");
+    local.Execute("PRAGMA page_size = 4096");
     local.Execute("CREATE TABLE DataMigrationDao (Package text PRIMARY KEY, Version text)");
     local.Execute("INSERT INTO DataMigrationDao VALUES ('Application', ?)", {version});
     local.Execute("CREATE TABLE CreditsDAO (CreditId text PRIMARY KEY, CreditValue real)");
@@ -194,6 +196,11 @@ TEST_P(OldSave, ComesThroughTheUpdateWithNothingLost) {
     EXPECT_EQ(SavedVersion(folder), Application::Version());
     EXPECT_EQ(QFile::exists(BackupPath(folder)), isRunEnded);
     EXPECT_FALSE(IsUpdateUnderWay(folder));
+    for (const char* file : {"/CloudData.db", "/LocalData.db"}) {
+        EXPECT_EQ(SqlConnection(folder + file).Execute("PRAGMA page_size").rows.at(0).at(0).As<int>(),
+                  SqlConnection::PageSize)
+            << file << " is rewritten with small pages";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldSave, testing::Values("1.2.0", "1.3.1", "1.4", "1.6.0", "1.8.0", "2.0.0"),

@@ -218,6 +218,45 @@ TEST_F(SaveRestart, ADamagedFileIsKeptAsideAsItWasNeverWrittenAndNamed) {
     }
 }
 
+int PageSizeOf(const QString& path) {
+    return SqlConnection(path).Execute("PRAGMA page_size").rows.at(0).at(0).As<int>();
+}
+
+// Rewrites a save as the game made them with SQLite's usual 4 KB pages.
+void UseLargePages(const QString& path) {
+    SqlConnection file(path);
+    file.Execute("PRAGMA page_size = 4096");
+    file.Execute("VACUUM");
+}
+
+// A save spreads over many small tables, each on pages of its own: with 4 KB pages a player's save passed 200 kB.
+TEST_F(SaveRestart, ASaveHasSmallPagesAndAnOlderSoundOneIsRewrittenWithThem) {
+    Launch([](Harness& harness) { OpenSave(harness)->SetValue("coins", 120); });
+    EXPECT_EQ(PageSizeOf(folder.filePath("CloudData.db")), SqlConnection::PageSize);
+
+    Launch([](Harness&) {
+        UseLargePages(SavePath());
+        ASSERT_EQ(PageSizeOf(SavePath()), 4096);
+    });
+    Launch([](Harness& harness) {
+        EXPECT_EQ(OpenSave(harness)->GetValue("coins", 0), 120);
+        harness.Shutdown();
+        EXPECT_EQ(PageSizeOf(SavePath()), SqlConnection::PageSize);
+    });
+
+    // A damaged one is kept aside as it was, pages and all.
+    Launch([](Harness&) {
+        UseLargePages(SavePath());
+        FlipBitIn(SavePath(), "sqlite_autoindex_PersistentDataDAO_1", "coins");
+    });
+    Launch([](Harness& harness) {
+        const QByteArray damaged = ReadWholeFile(SavePath());
+        EXPECT_THROW(OpenSave(harness), DamagedSaveError);
+        harness.Shutdown();
+        EXPECT_EQ(ReadWholeFile(Application::DataFolder() + "/CloudData.damaged.db"), damaged);
+    });
+}
+
 TEST_F(SaveRestart, DamageFoundInPlayStopsEveryWriteAndTellsThePlayerOnce) {
     Launch([](Harness& harness) {
         OpenSave(harness)->SetValue("coins", 120);

@@ -39,9 +39,9 @@ constexpr double kPatienceMilliseconds = 60'000;
 constexpr auto kThreeEnemies = "encounter/config/world-1/cudgel_nob_and_nettle_and_filch";
 // A long-time collector's inventory.
 constexpr int kCollectorItems = 2000;
-constexpr int kMemoryBattles = 50;
 constexpr double kMemoryBattleSeconds = 0.25;
 constexpr int kSavedRuns = 100;
+const QStringList kParts = {"start", "screens", "battle", "far-on", "battles", "save"};
 
 double Milliseconds(double seconds) {
     return std::round(seconds * 10'000) / 10;
@@ -283,14 +283,16 @@ QJsonObject Battle(HarnessOptions options) {
             {"rss_mb", Megabytes("VmHWM")}};
 }
 
-// Peak memory after the first battle and after the last of many, each won at once by pointer, in one process.
-QJsonObject BattleMemory(HarnessOptions options) {
+// Peak memory after the first battle, the tenth and the last of many, each won at once by pointer, in one process.
+// The first battles warm up the allocator and the renderer's caches, so the tenth is where flat is judged from.
+QJsonObject BattleMemory(HarnessOptions options, int battles) {
     options.isOnScreen = true;
     BattleHarness game(options);
     // Each slash fells an enemy.
     game.Start({.deck = {"slash", "slash", "slash", "slash", "slash"}, .attack = 1000});
     int afterFirst = 0;
-    for (int battle = 1; battle <= kMemoryBattles; ++battle) {
+    int afterTenth = 0;
+    for (int battle = 1; battle <= battles; ++battle) {
         game.RestartAt(kThreeEnemies);
         // Drawn on the real clock for a moment, as in the battle measured above.
         game.RunOnRealClock(kMemoryBattleSeconds);
@@ -299,13 +301,15 @@ QJsonObject BattleMemory(HarnessOptions options) {
         }
         if (!BattleHarness::IsOver()) throw Error("Battle " + QString::number(battle) + " was not won at once");
         if (battle == 1) afterFirst = Megabytes("VmHWM");
+        if (battle == 10) afterTenth = Megabytes("VmHWM");
     }
     const int afterLast = Megabytes("VmHWM");
     game.Shutdown();
     if (!game.UnexpectedErrors().isEmpty()) throw Error("The battles logged " + game.UnexpectedErrors().first());
     return {{"battle_rss_flat",
-             QJsonObject{{"battles", kMemoryBattles},
+             QJsonObject{{"battles", battles},
                          {"after_first_mb", afterFirst},
+                         {"after_tenth_mb", afterTenth},
                          {"after_last_mb", afterLast},
                          {"growth_percent", std::round(1000.0 * (afterLast - afterFirst) / afterFirst) / 10}}}};
 }
@@ -349,25 +353,52 @@ void Bench(Invocation& invocation) {
     };
 
     // Each part runs in a process of its own, so that its clock and its memory begin at nothing.
-    add(ReportFromNewProcess("Measuring the empty window", BareWindow));
-    ReportFromNewProcess("The first launch", [&] { return FirstLaunch(options); });
-    add(ReportFromNewProcess("Measuring the second launch", [&] { return SecondLaunch(options.dataFolder); }));
-    add(ReportFromNewProcess("Measuring the screen changes", [&] {
-        return ScreenChanges({.dataFolder = scratch.filePath("screens"), .seed = options.seed});
-    }));
-    add(ReportFromNewProcess("Measuring the battle",
-                             [&] { return Battle({.dataFolder = scratch.filePath("battle"), .seed = options.seed}); }));
-    // The far-on player's save is made in one process and opened in the next, as after a restart.
-    const HarnessOptions farOn{.dataFolder = scratch.filePath("far-on"), .seed = options.seed};
-    ReportFromNewProcess("Making a far-on player", [&] { return MakeFarOnPlayer(farOn); });
-    add(ReportFromNewProcess("Measuring the far-on player's screen changes",
-                             [&] { return FarOnScreenChanges(farOn); }));
-    add(ReportFromNewProcess("Measuring the memory over many battles", [&] {
-        return BattleMemory({.dataFolder = scratch.filePath("battles"), .seed = options.seed});
-    }));
-    add(ReportFromNewProcess("Measuring the save after many runs", [&] {
-        return SaveAfterRuns({.dataFolder = scratch.filePath("runs"), .seed = options.seed});
-    }));
+    const QStringList only = invocation.arguments.value("only").split(',', Qt::SkipEmptyParts);
+    for (const QString& part : only) {
+        if (!kParts.contains(part)) throw Error("bench has no part " + part + "; its parts are " + kParts.join(", "));
+    }
+    const auto wanted = [&](const QString& part) { return only.isEmpty() || only.contains(part); };
+    // For a profiler, which follows no copy of the process: one part, in this process, without the empty window.
+    const bool inProcess = invocation.arguments.isSet("in-process");
+    if (inProcess && (only.size() != 1 || only.contains("start") || only.contains("far-on"))) {
+        throw Error("--in-process measures one part, named with --only, that runs in one process: not start or far-on");
+    }
+    const auto ReportFromNewProcess = [&](const QString& what, const std::function<QJsonObject()>& body) {
+        return inProcess ? body() : vellmoor::ReportFromNewProcess(what, body);
+    };
+    if (!inProcess) add(ReportFromNewProcess("Measuring the empty window", BareWindow));
+    if (wanted("start")) {
+        ReportFromNewProcess("The first launch", [&] { return FirstLaunch(options); });
+        add(ReportFromNewProcess("Measuring the second launch", [&] { return SecondLaunch(options.dataFolder); }));
+    }
+    if (wanted("screens")) {
+        add(ReportFromNewProcess("Measuring the screen changes", [&] {
+            return ScreenChanges({.dataFolder = scratch.filePath("screens"), .seed = options.seed});
+        }));
+    }
+    if (wanted("battle")) {
+        add(ReportFromNewProcess("Measuring the battle", [&] {
+            return Battle({.dataFolder = scratch.filePath("battle"), .seed = options.seed});
+        }));
+    }
+    if (wanted("far-on")) {
+        // The far-on player's save is made in one process and opened in the next, as after a restart.
+        const HarnessOptions farOn{.dataFolder = scratch.filePath("far-on"), .seed = options.seed};
+        ReportFromNewProcess("Making a far-on player", [&] { return MakeFarOnPlayer(farOn); });
+        add(ReportFromNewProcess("Measuring the far-on player's screen changes",
+                                 [&] { return FarOnScreenChanges(farOn); }));
+    }
+    if (wanted("battles")) {
+        add(ReportFromNewProcess("Measuring the memory over many battles", [&] {
+            return BattleMemory({.dataFolder = scratch.filePath("battles"), .seed = options.seed},
+                                invocation.Number("battles", 1));
+        }));
+    }
+    if (wanted("save")) {
+        add(ReportFromNewProcess("Measuring the save after many runs", [&] {
+            return SaveAfterRuns({.dataFolder = scratch.filePath("runs"), .seed = options.seed});
+        }));
+    }
 }
 
 const Subcommand bench("bench",
@@ -375,7 +406,13 @@ const Subcommand bench("bench",
                        "enemies, screen changes (also a far-on player's campaign screen, inventory and merge screen) "
                        "and memory, beside an empty Qt Quick window; then memory over many battles and the save's "
                        "size after many runs",
-                       {}, Bench);
+                       {{"only",
+                         "measures only these parts, separated by commas: start, screens, battle, far-on, battles "
+                         "(memory over many battles) and save; the empty window is always measured",
+                         "PARTS"},
+                        {"battles", "how many battles the memory is measured over (default 50)", "N", "50"},
+                        {"in-process", "measures the one part named with --only in this process, for a profiler"}},
+                       Bench);
 
 }  // namespace
 }  // namespace vellmoor

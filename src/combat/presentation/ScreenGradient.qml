@@ -9,6 +9,8 @@ GradientGraphics {
         anchors.fill: parent
         source: "screen-effects/common/vignette"
         stretch: true
+        // A soft gradient: drawn at a quarter of the size and scaled up, it looks the same at a sixteenth of the memory.
+        oversampling: 0.25
         opacity: 0
     }
 

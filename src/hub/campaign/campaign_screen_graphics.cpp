@@ -15,6 +15,7 @@
 #include "modes/i_chapter_chest_service.h"
 #include "offers/i_bundle_support_service.h"
 #include "platform/scene/placement.h"
+#include "platform/scene/view.h"
 #include "quests/i_feature_unlock_service.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "store/ui/store_graphics.h"
@@ -55,6 +56,8 @@ void CampaignScreenGraphics::OnCreate() {
     SetSortingOrder(lootToHudGraphics, static_cast<int>(Sorting::HigherHud) + 1);
     settingsButton->OnClick.Subscribe(this, OpenSettings);
     startAdventureButton->OnClick.Subscribe(this, &CampaignScreenGraphics::OnStartAdventureButtonClicked);
+    // The battle's scene is the longest to compile, and the start button the likely next tap.
+    ViewTree::PrepareTemplate(Screens::CombatScene);
     worldSelector->OnSelectedWorldChanged.Subscribe(this, &CampaignScreenGraphics::OnSelectedWorldChanged);
     SoundConstants::PlayUIBGM();
     Get<IScreenFlowController>()->PushBackButtonAction(this, PopupExitGameGraphics::Open);

@@ -13,6 +13,7 @@
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "hub/early_access_popup_graphics.h"
 #include "platform/animation/tween.h"
+#include "platform/scene/view.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "run/i_progression_manager.h"
@@ -91,6 +92,10 @@ void MainMenuGraphics::OnCreate() {
     SoundConstants::PlayUIBGM();
     settingsButton->OnClick.Subscribe(this, [] { SettingsGraphics::Open(); });
     isFirstRun_ = Get<IProgressionManager>()->GetRunProgression(CombatModeType::Standard).StartedRuns < 1;
+    // The settings and the campaign screen are the likely next taps: they are compiled while this menu is shown,
+    // rather than in the frame that opens them.
+    ViewTree::PrepareTemplate(Screens::SettingsPopup);
+    if (!isFirstRun_) ViewTree::PrepareTemplate(Screens::WorldSelector);
 }
 
 void MainMenuGraphics::OnStart() {

@@ -66,6 +66,8 @@ SqlConnection::SqlConnection(const QString& path, int busyTimeoutMilliseconds) :
         // Emptying the journal is cheaper than deleting it. This also reads the header, so a foreign file fails here.
         Execute("PRAGMA journal_mode = TRUNCATE");
         Execute(WaitsForDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+        // Takes effect on a file that has no table yet, and on an older file when it is rewritten whole.
+        Execute(QString("PRAGMA page_size = %1").arg(PageSize));
     } catch (...) {
         sqlite3_close(database_);
         throw;

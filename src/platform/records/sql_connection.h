@@ -25,6 +25,9 @@ public:
     // A commit returns only once it would survive a power cut. Stepped play turns this off before it opens a file;
     // its commits still survive a killed process.
     static inline bool WaitsForDisk = true;
+    // The size of a new file's pages. A save holds many small tables, each on pages of its own, so small pages keep it
+    // small. A file made with larger pages keeps them until it is rewritten whole.
+    static constexpr int PageSize = 1024;
 
     // Puts another database in the place of a closed one, whole or not at all. Refuses bytes that are no sound
     // database.

@@ -20,7 +20,7 @@ PopupLastBreathGraphics {
         ambience: "embers"
         openingSeconds: 0.7
 
-        Picture { id: pulse; anchors.fill: parent; source: "screen-effects/common/vignette"; tint: "#c9243a" }
+        Picture { id: pulse; anchors.fill: parent; source: "screen-effects/common/vignette"; tint: "#c9243a"; oversampling: 0.25 }
         Sunburst { id: dawn; x: 270; y: 300; size: 760; opacity: 0 }
         HeroPose { id: fallen; x: 120; y: 110; pose: HeroPoseGraphics.Defeated }
         HeroPose { id: risen; x: 120; y: 110; opacity: 0 }
