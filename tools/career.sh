@@ -73,7 +73,7 @@ for hero in ("swordsman", "witch"):
                 lucky = True
         any_first_try += lucky
     count = len(paths)
-    is_sound &= stalls + errors + money == 0 and count > 0
+    is_sound &= stalls + errors + money == 0 and count > 0 and played == count
     print(f"\n{hero}: {count} careers of {wanted_runs} runs ({played} played in full, {stalls} stalled, "
           f"{errors} with errors, real money spent {money})\n")
     print("| World | Runs to clear it: median | min | max | Career run that cleared it: median | "

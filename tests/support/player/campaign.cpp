@@ -82,7 +82,8 @@ Campaign::Campaign(GameHarness& game, const CampaignSetup& setup, quint32 seed)
     game.Await(progression->UnlockCharacter(setup.hero));
     game.Await(progression->UnlockVisualCharacter(setup.hero));
     game.Await(progression->SetSelectedCharacter(setup.hero));
-    WearGear(game, setup.gear);
+    // Played on, the save's own gear is kept.
+    if (!setup.playsOn) WearGear(game, setup.gear);
     if (setup.runes == "section") {
         const auto track = Get<IProgressionTrackService>();
         const TrackSectionCacheList sections = track->GetTrackSectionCachesForCurrentCharacter();

@@ -21,7 +21,7 @@ struct CampaignSetup {
     // Between runs, visits the inventory and wears, merges and upgrades there by pointer.
     bool outfits = false;
     // The hero's track of runes: "none"; "section", every rune of the first section owned from the start; or "buy",
-    // between runs the next rune bought whenever the coins allow, as the track's buy button does.
+    // between runs the next rune bought by the track screen's buy button whenever the coins allow.
     QString runes = "none";
     // Between runs, as a player who sees the challenge tab's badge: claims each challenge won and plays the first open
     // one still to win.

@@ -74,8 +74,9 @@ QJsonObject Outfitter::Report() const {
             {"levels", levels_}, {"merges", merges_}, {"timed_claims", timedClaims_}};
 }
 
-// Each key on its chest in the store, then coins on wooden chests for as long as as many again are left for the
-// upgrades that follow, all by pointer. The chests are tapped open as they come.
+// The free rewards first, then each key on its chest in the store, then coins on wooden chests for as long as as many
+// again are left, beyond the coins kept, for the upgrades that follow, all by pointer. The chests are tapped open as
+// they come.
 void Outfitter::OpenChests() {
     struct StoreChest {
         const char* card;
