@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "engagement/webview/web_view_controller.h"
+#include "platform/async/frame_loop.h"
 #include "platform/scene/stage.h"
 #include "platform/services/settings.h"
 #include "platform/system/error.h"
@@ -356,6 +357,9 @@ TEST_F(WebPage, APageIsLaidOutAtTheCanvasWidthInAnyWindowAndAtAnyScale) {
             server.Url("/width.html"), [scale](TestPageController& page) { page.webViewWrapper->setScale(scale); });
         const QQuickItem& page = Wrapper(controller).Page()->Item();
         const auto pageWidth = [&] { return page.property("title").toString().toInt(); };
+        // The page lays itself out again in the engine's own process once the zoom is set, however fast the stepped
+        // frames go: the wait counts as one for an outside answer.
+        const PendingIo layout;
         RunUntil([&] { return std::abs(pageWidth() - 540) <= 1; }, "the page to be laid out at the canvas's width");
         Close(CloseBy::Button);
     }
