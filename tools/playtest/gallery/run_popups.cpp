@@ -90,8 +90,9 @@ GALLERY_SHOT("run-lost") {
     GalleryShot::SavePage(game, "summary");
 }
 
-// No screen of the game opens these yet: a lost run goes to its summary, the challenges are not built, and no popup
-// holds the victory panel. They are opened over the first fight of a saved run and the title screen.
+// No screen of the game opens the first or the last of these: a lost run goes to its summary, and no popup holds the
+// victory panel. A challenge's triumph follows its last fight won, which the greedy player does not win today (see
+// "chaos-challenge-run"). They are opened over the first fight of a saved run and the title screen.
 GALLERY_SHOT("run-defeat") {
     ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
     PopupDefeatGraphics::Open();
