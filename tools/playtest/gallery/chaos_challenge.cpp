@@ -1,8 +1,11 @@
 #include "economy/i_credits.h"
 #include "modes/chaos_challenge/ui/chaos_challenge_graphics.h"
 #include "modes/i_chaos_challenge_service.h"
+#include "platform/records/json.h"
+#include "platform/system/files.h"
 #include "playtest/gallery.h"
 #include "support/hub_progress.h"
+#include "support/player/campaign.h"
 #include "support/player/player.h"
 #include "ui/kit/scroll_view.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -43,12 +46,9 @@ void ClaimFirst(GameHarness& game) {
     game.Advance(1);
 }
 
-}  // namespace
-
-// The first challenge, started by pointer from its info and played by the greedy player: the run's first battle, and
-// what ends the run (today a hero with no gear loses it at its boss, and the summary of the run comes up).
-GALLERY_SHOT("chaos-challenge-run") {
-    OpenChallenges(game, Character::Swordsman, {});
+// From the challenge screen: the first challenge, started by pointer from its info and played by the greedy player;
+// the run's first battle, and what ends the run.
+void PlayFirstChallenge(BattleHarness& game) {
     game.Tap("challenge1-1");
     game.RunUntil([&] { return game.CanTap("challengePlayButton"); }, "the challenge's info");
     game.Tap("challengePlayButton");
@@ -63,6 +63,22 @@ GALLERY_SHOT("chaos-challenge-run") {
     });
     game.Advance(1.5);
     GalleryShot::SavePage(game, "end");
+}
+
+}  // namespace
+
+// In the gear that a hero has on reaching world 3, the greedy player wins it, and the triumph ends the run.
+GALLERY_SHOT("chaos-challenge-won") {
+    const QString gear = ":/playtest/par_gear.json";
+    WearGear(game, ParseJson(ReadWholeFile(gear), gear)["swordsman"]["3"]);
+    OpenChallenges(game, Character::Swordsman, {});
+    PlayFirstChallenge(game);
+}
+
+// With no gear, the greedy player loses it at its boss, and the summary of the run ends it.
+GALLERY_SHOT("chaos-challenge-lost") {
+    OpenChallenges(game, Character::Swordsman, {});
+    PlayFirstChallenge(game);
 }
 
 // The packs of a swordsman at world 3: a claimed challenge, one to claim, one to play, the locks on those still to
