@@ -53,6 +53,8 @@ HeroSelectMainGraphics {
         x: 16; y: 82; width: 300; height: 88
         heroNameText: heroName
         heroTitleText: heroTitle
+        // A hero still to come has no title yet; its cell and the panel beside it say that it is coming.
+        unknownHeroTitle: ""
 
         Title { id: heroName; width: parent.width; height: 58; size: 48 }
         Caption { id: heroTitle; y: 56; width: parent.width; height: 30; size: 22; color: Theme.gold }

@@ -26,7 +26,7 @@ CardList AllCards(GameHarness& game) {
 GALLERY_SHOT("cards") {
     constexpr std::size_t kPerPage = 12;
     const CardList cards = AllCards(game);
-    const auto sheet = game.LoadQml(R"(Rectangle { width: 540; height: 960; color: "#30234a" })");
+    const auto sheet = game.LoadQml(R"(Plate { width: 540; height: 960; radius: 0; outline: 0; tone: Theme.panel })");
     for (std::size_t first = 0; first < cards.size(); first += kPerPage) {
         DestroyChildren(sheet.get());
         for (std::size_t place = 0; place < kPerPage && first + place < cards.size(); ++place) {
@@ -55,9 +55,11 @@ GALLERY_SHOT("card-info") {
 }
 
 GALLERY_SHOT("card-packs") {
-    const auto sheet = game.LoadQml("Grid { x: 40; y: 160; columns: 2; spacing: 60 }");
+    const auto page = game.LoadQml(
+        R"(Plate { width: 540; height: 960; radius: 0; outline: 0; tone: Theme.panel
+            Grid { objectName: "packs"; x: 40; y: 160; columns: 2; spacing: 60 } })");
     for (const PackRarity rarity : {PackRarity::Common, PackRarity::Uncommon, PackRarity::Rare, PackRarity::Special}) {
-        Instantiate<CardPackGraphics>("CardPack", sheet.get())->Setup(rarity);
+        Instantiate<CardPackGraphics>("CardPack", game.Find("packs"))->Setup(rarity);
     }
 }
 

@@ -17,10 +17,10 @@ QStringList AddressesIn(const QString& name, const QString& extension) {
 Ref<QQuickItem> ShowSheet(GameHarness& game, int columns, const QString& cell, const QStringList& addresses) {
     QString cells;
     for (const QString& address : addresses) cells += cell.arg(address) + '\n';
-    const auto sheet =
-        game.LoadQml(QString("Rectangle { anchors.fill: parent; color: '#6d8f86'; Grid { columns: %1\n%2} }")
-                         .arg(columns)
-                         .arg(cells));
+    const auto sheet = game.LoadQml(
+        QString("Plate { anchors.fill: parent; radius: 0; outline: 0; tone: '#6d8f86'; Grid { columns: %1\n%2} }")
+            .arg(columns)
+            .arg(cells));
     game.Step();
     return sheet;
 }

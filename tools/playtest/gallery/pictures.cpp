@@ -20,8 +20,9 @@ GALLERY_SHOT_BEFORE_BOOT("pictures") {
         }
     }
     for (int first = 0; first < cells.size(); first += kPerPage) {
-        const auto page = game.LoadQml("Rectangle { anchors.fill: parent; color: '#54407a'; Grid { columns: 6\n" +
-                                       cells.mid(first, kPerPage).join('\n') + "} }");
+        const auto page =
+            game.LoadQml("Plate { anchors.fill: parent; radius: 0; outline: 0; tone: '#54407a'; Grid { columns: 6\n" +
+                         cells.mid(first, kPerPage).join('\n') + "} }");
         game.Step();
         GalleryShot::SavePage(game, QString::number(first / kPerPage + 1));
         Destroy(page);

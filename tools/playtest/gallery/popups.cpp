@@ -8,7 +8,6 @@
 #include "quests/tutorial/tutorial_graphics.h"
 #include "quests/tutorial/tutorial_sequence.h"
 #include "support/hub_progress.h"
-#include "ui/popups/generic_dialogs.h"
 #include "ui/popups/loading_overlay_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
@@ -56,14 +55,19 @@ GALLERY_SHOT("popup-confirmation") {
     game.Tap("leave");
 }
 
-// The game asks this kind of question only before it deletes a cloud account, which it cannot sign in to yet, and
-// nothing waits behind the loading cover yet: both are opened over the campaign screen.
+// The game asks this kind of question before it deletes a cloud account: here the player asks for that from the
+// consent page of the settings.
 GALLERY_SHOT("popup-question") {
     ReachCampaign(game);
-    GenericYesNoDialogPopupGraphics::Open("cloudsave_delete_account_title", "cloudsave_delete_account_description",
-                                          "cloudsave_delete_account_warning", "popup_button_yes", "popup_button_no");
+    game.Tap("settingsButton");
+    game.Tap("gdprButton");
+    game.RunUntil([&] { return game.CanTap("deleteAccountButton"); }, "the consent page");
+    game.Tap("deleteAccountButton");
+    game.RunUntil([] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::GenericYesNoConfirmationPopup); },
+                  "the question");
 }
 
+// The cover that a purchase or a cloud save shows while it waits, opened over the campaign screen.
 GALLERY_SHOT("popup-loading") {
     ReachCampaign(game);
     LoadingOverlayGraphics::Open(Localize("settings_restoring"));
@@ -174,8 +178,7 @@ const bool kLessonShots = [] {
     return true;
 }();
 
-// Every page once, although several tutorials share it, among them those of the inventory, the chests and the
-// challenges, which no screen of the game opens yet.
+// Every page of every tutorial once, although several tutorials share a page.
 GALLERY_SHOT("tutorial") {
     ReachCampaign(game);
     std::set<QString> saved;

@@ -4,27 +4,38 @@
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
 #include "support/hub_progress.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
 
 using namespace vellmoor;
 
 namespace {
 
-// In a saved run of world 1, the path to an event of that type, with the coins of a player who has them to spend; the
-// event's arrival, a card picked and, where the event has one, its outcome.
-void PlayCardEvent(BattleHarness& game, int stage, const QStringList& offered, const QString& type, int coins = 0) {
+// In a saved run of world 1, the path to an event of that type, with the coins of a player who has them to spend, and
+// the event's arrival.
+void ReachCardEvent(BattleHarness& game, int stage, const QStringList& offered, const QString& type, int coins = 0) {
     Get<ICredits>()->SetCredits(Credits::SoftCurrency, coins, "gallery");
     ContinueSavedRun(game, {.pathsToStage = stage, .offered = offered});
     game.Tap(PathTo(game, type));
     game.RunUntil([&] { return game.CanTap("leave"); }, "the event");
     game.Advance(1);
     GalleryShot::SavePage(game, "arrival");
-    game.Tap(game.FindAll<CardDeckViewerGraphics>().front()->actionButton);
+}
+
+// Then a card picked and, where the event has one, its outcome.
+void ChooseCard(BattleHarness& game, const CardDeckViewerGraphics* card) {
+    game.Tap(card->actionButton);
     game.Advance(0.5);
     GalleryShot::SavePage(game, "choice");
     if (!game.CanTap("action")) return;
     game.Tap("action");
     game.Advance(3.5);
     GalleryShot::SavePage(game, "result");
+}
+
+void PlayCardEvent(BattleHarness& game, int stage, const QStringList& offered, const QString& type) {
+    ReachCardEvent(game, stage, offered, type);
+    ChooseCard(game, game.FindAll<CardDeckViewerGraphics>().front());
 }
 
 }  // namespace
@@ -73,8 +84,19 @@ GALLERY_SHOT("event-duplicate") {
     PlayCardEvent(game, kFirstEventStage, {"shop", "duplicate"}, "DuplicateCard");
 }
 
+// The card shop, with coins for some of its cards: the first is beyond them, and the shop offers coins for it; the
+// last is within them, and is bought.
 GALLERY_SHOT("event-shop") {
-    PlayCardEvent(game, kLaterEventStage, {"shop", "upgrade"}, "PurchaseCard", 100);
+    ReachCardEvent(game, kLaterEventStage, {"shop", "upgrade"}, "PurchaseCard", 100);
+    const auto cards = game.FindAll<CardDeckViewerGraphics>();
+    game.Tap(cards.front()->actionButton);
+    game.RunUntil([] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::NotEnoughScPopup); }, "the offer");
+    game.Advance(0.5);
+    GalleryShot::SavePage(game, "shortage");
+    game.Back();
+    game.RunUntil([] { return !Get<IScreenFlowController>()->IsPopupOpen(Screens::NotEnoughScPopup); }, "the shop");
+    game.Advance(0.5);
+    ChooseCard(game, cards.back());
 }
 
 // A hero who has reached world 2 finds the card shop at the start of every run, taken from the campaign screen, with

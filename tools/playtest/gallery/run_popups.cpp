@@ -3,7 +3,6 @@
 #include "economy/i_credits.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
-#include "run/popups/end_game_popups.h"
 #include "run/popups/end_run_rewards_screen_graphics.h"
 #include "run/popups/popup_defeat_graphics.h"
 #include "run/progression_config.h"
@@ -90,17 +89,11 @@ GALLERY_SHOT("run-lost") {
     GalleryShot::SavePage(game, "summary");
 }
 
-// No screen of the game opens these yet: a lost run goes to its summary, the challenges are not built, and no popup
-// holds the victory panel. They are opened over the first fight of a saved run and the title screen.
+// No screen of the game opens these: a lost run goes to its summary, and no popup holds the victory panel. They are
+// opened over the first fight of a saved run and the title screen. A challenge's triumph is in "chaos-challenge-won".
 GALLERY_SHOT("run-defeat") {
     ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
     PopupDefeatGraphics::Open();
-    game.Advance(1.5);
-}
-
-GALLERY_SHOT("run-challenge-won") {
-    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
-    PopupEndGameFinalGraphics::Open(CombatModeType::ChaosChallenge);
     game.Advance(1.5);
 }
 
