@@ -9,6 +9,7 @@
 namespace vellmoor::AppAnalytics {
 namespace {
 
+constexpr auto kCreationDateKey = "hv_creation_date";
 constexpr auto kNotFirstSessionKey = "HVCloudNotFirstSession";
 
 void ReportCreationDate(IAnalytics& analytics) {

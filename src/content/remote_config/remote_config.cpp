@@ -1,6 +1,5 @@
 #include "content/remote_config/remote_config.h"
 
-#include "analytics/app_analytics.h"
 #include "content/remote_config/cloud_services_initializer.h"
 #include "core/logging/i_logger.h"
 #include "platform/assets/archive.h"
@@ -22,8 +21,7 @@ std::vector<Ref<FileAsset>> DocumentsOf(const QString& archiveName) {
 
 // Gives the analytics time to report the player's creation date, by which the server may choose its values.
 Task<> AwaitForCreationDateUserProperty() {
-    for (int tries = 0; tries < 5 && !Preferences::HasKey(AppAnalytics::kCreationDateKey); ++tries)
-        co_await RealSeconds(0.5);
+    for (int tries = 0; tries < 5 && !Preferences::HasKey("creation_date"); ++tries) co_await RealSeconds(0.5);
 }
 
 }  // namespace
