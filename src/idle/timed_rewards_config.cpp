@@ -60,6 +60,16 @@ int TimedRewardsConfig::GetMaxClaimsPerIntervalAmount(TimedReward reward) const 
     return entry ? entry->MaxClaimsPerInterval : 1;
 }
 
+std::vector<TimedReward> TimedRewardsConfig::ConfiguredRewards() const {
+    std::vector<TimedReward> rewards;
+    for (const TimedReward reward : EnumValues<TimedReward>()) {
+        if (RemoteEntryOf(reward) || std::ranges::count(entries, reward, &TimedRewardsConfigEntry::TimedReward)) {
+            rewards.push_back(reward);
+        }
+    }
+    return rewards;
+}
+
 const std::vector<TimedReward>& TimedRewardsConfig::GetAllEntryRewardsByCategory(TimedRewardCategory category) const {
     const auto [found, isNew] = rewardsByCategory_.try_emplace(category);
     if (isNew) {

@@ -34,6 +34,8 @@ struct TimedRewardsConfig : Asset {
     int GetMaxClaimsPerIntervalAmount(TimedReward reward) const;
     // In the order of the asset.
     const std::vector<TimedReward>& GetAllEntryRewardsByCategory(TimedRewardCategory category) const;
+    // The rewards that have an entry, here or in remote configuration, in the order of their values.
+    std::vector<TimedReward> ConfiguredRewards() const;
 
 private:
     mutable std::map<vellmoor::TimedRewardCategory, std::vector<vellmoor::TimedReward>> rewardsByCategory_;

@@ -65,6 +65,7 @@ void SavedStateDropDown::ClearOptions() {
 
 void SavedStateDropDown::AddOptions(const QStringList& names) {
     options_ << names;
+    value_ = std::max(value_, LeastValue());
     Rebuild();
 }
 
@@ -74,7 +75,7 @@ void SavedStateDropDown::SetValue(int index) {
 }
 
 void SavedStateDropDown::SetValueWithoutNotify(int index) {
-    value_ = std::clamp(index, kNone, static_cast<int>(options_.size()));
+    value_ = std::clamp(index, LeastValue(), static_cast<int>(options_.size()));
     SetOpen(false);
     ShowValue();
 }
@@ -83,9 +84,13 @@ void SavedStateDropDown::SetOpen(bool isOpen) {
     optionsPanel->setVisible(isOpen && !options_.isEmpty());
 }
 
+int SavedStateDropDown::LeastValue() const {
+    return offersNone || options_.isEmpty() ? kNone : 1;
+}
+
 void SavedStateDropDown::Rebuild() {
     optionsList->Clear();
-    for (int index = 0; index <= options_.size(); ++index) {
+    for (int index = offersNone ? kNone : 1; index <= options_.size(); ++index) {
         const auto option = optionsList->Add<Button>(optionTemplate);
         option->setObjectName(QString("option%1").arg(index));
         if (index == kNone) {

@@ -21,6 +21,9 @@ public:
     VIEW_REF(ScrollView, optionsList)
     VIEW_REF(QQmlComponent, optionTemplate)
     VIEW_VALUE(QString, placeholderKey, "")
+    // Whether "none", the placeholder, is a choice too. Without it the placeholder shows only while there are no
+    // options, and the first one is chosen in its place.
+    VIEW_VALUE(bool, offersNone, true)
 
     int Value() const { return value_; }
     // The options after the first.
@@ -38,6 +41,7 @@ protected:
     void OnCreate() override;
 
 private:
+    int LeastValue() const;
     void Rebuild();
     void ShowValue();
 

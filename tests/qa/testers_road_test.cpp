@@ -140,7 +140,7 @@ TEST_F(QaTestersRoad, EveryToolOpensFromTheMenuAndIsLeftByItsCloseButtonOrTheBac
     OpenMainMenu();
     // The saved-state menu asks the file store for the saves kept there; the reporter has no tracker to ask.
     // The timed rewards' rows name a reward that the config leaves out.
-    IgnoreErrors("FileStore|file store|Could not fetch|issue tracker|token|No Entry found for RareChest");
+    IgnoreErrors("FileStore|file store|Could not fetch|issue tracker|token");
 
     // Away from a battle the card mockup is listed but takes no tap.
     OpenMenu();

@@ -15,18 +15,15 @@ using testing::StartsWith;
 
 class QaTimedRewardsPanel : public GameTest {
 protected:
-    // Opens the panel from the testers' tools and waits until its rows are filled. The shipped configuration has no
-    // entry for the rare chest, which says so each time it is asked.
+    // Opens the panel from the testers' tools and waits until its rows are filled.
     TimedRewardsTestPanelGraphics& Open() {
-        IgnoreErrors("No Entry found for RareChest");
         OpenMainMenu();
         const auto& tools = QaTools::Tools();
         const auto tool = std::ranges::find(tools, QString("qa.timed_rewards.title"), &QaTools::Tool::name);
         if (tool == tools.end()) throw Error("The testers' tools do not list the timed rewards");
         tool->open();
-        Step();
+        RunUntil([&] { return Find<TimedRewardsTestPanelGraphics>("TimedRewardsTestPanelGraphics"); }, "the panel");
         auto* panel = Find<TimedRewardsTestPanelGraphics>("TimedRewardsTestPanelGraphics");
-        if (!panel) throw Error("The panel is not on the screen");
         RunUntil([&] { return panel->IsSetUp(); }, "the rows");
         return *panel;
     }
@@ -47,17 +44,16 @@ protected:
 
 TEST_F(QaTimedRewardsPanel, ACooldownStartedOnARowIsFlushedForEveryRow) {
     TimedRewardsTestPanelGraphics& panel = Open();
-    EXPECT_THAT(Column(panel, "reward"),
-                ElementsAre("UncommonChest", "RareChest", "Gold", "QuickEarningAd", "QuickEarningHc"));
+    // The rare chest's timed reward has no entry in the shipped configuration, so it has no row.
+    EXPECT_THAT(Column(panel, "reward"), ElementsAre("UncommonChest", "Gold", "QuickEarningAd", "QuickEarningHc"));
     EXPECT_EQ(Text("Gold/interval"), "1d 00:00:00");
-    EXPECT_EQ(Text("RareChest/interval"), "70d 00:00:00") << "Without an entry, ten weeks";
     EXPECT_EQ(Text("Gold/claims"), "3");
     EXPECT_THAT(Column(panel, "environment"), Each(QString("Valid")));
 
     Tap("Gold/startCooldown");
     Tap("QuickEarningHc/startCooldown");
     RunUntil([&] { return Text("QuickEarningHc/environment") == "InCooldown"; }, "the second cooldown");
-    EXPECT_THAT(Column(panel, "environment"), ElementsAre("Valid", "Valid", "InCooldown", "Valid", "InCooldown"));
+    EXPECT_THAT(Column(panel, "environment"), ElementsAre("Valid", "InCooldown", "Valid", "InCooldown"));
 
     Tap("flushCooldowns");
     RunUntil([&] { return Text("QuickEarningHc/environment") == "Valid"; }, "the rows to be refreshed");
@@ -95,7 +91,7 @@ TEST_F(QaTimedRewardsPanel, ClaimsCountDownAndTheClockRefreshesEveryRow) {
     const qint64 before = Epoch::Now();
     Tap("clock/day/add");
     EXPECT_NEAR(Epoch::Now() - before, Epoch::Day, 2);
-    RunUntil([&] { return std::ranges::count(Column(panel, "environment"), "TimeTravel") == 5; },
+    RunUntil([&] { return std::ranges::count(Column(panel, "environment"), "TimeTravel") == 4; },
              "every row to read the moved clock");
     EXPECT_EQ(Text("QuickEarningHc/claims"), "2");
     EXPECT_THAT(Text("QuickEarningHc/next").toStdString(), StartsWith("0d 00:00:"));

@@ -220,6 +220,8 @@ TEST_F(QaTracker, TheTaskFollowsTheListTagsAndToggles) {
     };
     TrackerTool& reporter = OpenReporter();
     EXPECT_EQ(reporter.parentList->Value(), kSketches) << "Without a default list, the first";
+    EXPECT_THROW(Choose("trackerList", 0), Error) << "A task has to go into a list: none is no choice";
+    Tap("trackerList/opener");
     EXPECT_FALSE(CanTap("trackerStatus/opener")) << "The first list has no statuses, and no priorities";
     EXPECT_FALSE(CanTap("trackerPriority/opener"));
     Type("trackerTitle", "Overlap");

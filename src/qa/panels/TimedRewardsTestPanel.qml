@@ -2,11 +2,18 @@ import QtQuick
 import Vellmoor
 
 // The testers' panel of the timed rewards, with the clock that moves them on.
-Item {
-    id: root
-
+TimedRewardsTestPanelGraphics {
     width: 540
     height: 960
+    frame: frame
+    closeButton: frame.closeButton
+    originalEntryGraphics: Component { TimedRewardTestEntry {} }
+    entryList: rows
+    spanFormatLabel: pattern
+    epochManipulatorGraphics: clock
+    flushCooldownsButton: flush
+    toggleBlockTimeServerSyncButton: toggleSync
+    toggleBlockTimeServerSyncLabel: syncState
 
     PopupFrame {
         id: frame
@@ -16,17 +23,8 @@ Item {
         panelWidth: 516
         contentHeight: 836
 
-        TimedRewardsTestPanelGraphics {
+        Item {
             anchors.fill: parent
-            parentToDestroy: root
-            closeButton: frame.closeButton
-            originalEntryGraphics: Component { TimedRewardTestEntry {} }
-            entryList: rows
-            spanFormatLabel: pattern
-            epochManipulatorGraphics: clock
-            flushCooldownsButton: flush
-            toggleBlockTimeServerSyncButton: toggleSync
-            toggleBlockTimeServerSyncLabel: syncState
 
             EpochManipulator { id: clock; objectName: "clock"; width: parent.width }
             Row {

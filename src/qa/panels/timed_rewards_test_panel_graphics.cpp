@@ -4,16 +4,16 @@
 
 #include "core/game_services.h"
 #include "idle/timed_rewards_config.h"
-#include "platform/scene/stage.h"
 #include "platform/text/format.h"
 #include "qa/tools_panel/qa_tools.h"
-#include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
 namespace {
 
-[[maybe_unused]] const bool kDeclared =
-    QaTools::DeclareTool({"qa.timed_rewards.title", [] { TimedRewardsTestPanelGraphics::Place(); }, {}});
+[[maybe_unused]] const bool kArchive = TestPanelGraphics::DeclareArchive(TimedRewardsTestPanelGraphics::kArchive,
+                                                                         TimedRewardsTestPanelGraphics::kTemplate);
+[[maybe_unused]] const bool kTool =
+    QaTools::DeclareTool({"qa.timed_rewards.title", [] { TimedRewardsTestPanelGraphics::Open(); }, {}});
 
 }  // namespace
 
@@ -70,32 +70,14 @@ Task<> TimedRewardTestPanelEntryGraphics::SaveClaimedNowAndShow() {
     co_await UpdateAvailabilityDisplay();
 }
 
-Ref<QQuickItem> TimedRewardsTestPanelGraphics::Place() {
-    const auto panel = Instantiate("TimedRewardsTestPanel", Stage::Root());
-    panel->setZ(TestPanelGraphics::kPanelZ);
-    return panel;
+Task<> TimedRewardsTestPanelGraphics::Open() {
+    co_await InstantiatePanel(kArchive, kTemplate);
 }
 
-const std::vector<TimedReward>& TimedRewardsTestPanelGraphics::TutorialRewards() {
-    static const std::vector<TimedReward> rewards = GetTimedRewardList();
-    return rewards;
-}
-
-std::vector<TimedReward> TimedRewardsTestPanelGraphics::GetTimedRewardList() {
-    std::vector<TimedReward> rewards;
-    for (const TimedReward reward : EnumValues<TimedReward>()) {
-        if (reward != TimedReward::None) rewards.push_back(reward);
-    }
-    return rewards;
-}
-
-void TimedRewardsTestPanelGraphics::OnCreate() {
+void TimedRewardsTestPanelGraphics::Setup() {
     spanFormatLabel->SetText(spanFormat);
-    closeButton->OnClick.Subscribe(this, &TimedRewardsTestPanelGraphics::ClosePanel);
     flushCooldownsButton->OnClick.Subscribe(this, &TimedRewardsTestPanelGraphics::FlushCooldown);
     toggleBlockTimeServerSyncButton->OnClick.Subscribe(this, &TimedRewardsTestPanelGraphics::ToggleBlockTimeServerSync);
-    // The back key closes the panel rather than acting on the screen under it.
-    Get<IScreenFlowController>()->PushBackButtonAction(this, [this] { ClosePanel(); });
     UpdateToggleBlockTimeServerSyncVisuals();
     Start(Build());
 }
@@ -104,7 +86,7 @@ void TimedRewardsTestPanelGraphics::OnCreate() {
 Routine TimedRewardsTestPanelGraphics::Build() {
     timedRewardsConfig_ = co_await TimedRewardsConfig::LoadAsset();
     createdEntries_.clear();
-    for (const TimedReward reward : TutorialRewards()) {
+    for (const TimedReward reward : timedRewardsConfig_->ConfiguredRewards()) {
         const auto entry = entryList->Add<TimedRewardTestPanelEntryGraphics>(originalEntryGraphics);
         const qint64 interval = timedRewardsConfig_->GetEpochTimeClaimInterval(reward);
         createdEntries_.push_back(entry);
@@ -135,10 +117,6 @@ Routine TimedRewardsTestPanelGraphics::ForceUpdateAvailabilityOnEntries() {
     for (const Ref<TimedRewardTestPanelEntryGraphics>& entry : createdEntries_) {
         co_await entry->ForceUpdateAvailabilityDisplay();
     }
-}
-
-void TimedRewardsTestPanelGraphics::ClosePanel() {
-    Destroy(parentToDestroy);
 }
 
 REGISTER_QML_TYPES(TimedRewardTestPanelEntryGraphics, TimedRewardsTestPanelGraphics);

@@ -3,6 +3,7 @@
 #include "idle/i_timed_reward_service.h"
 #include "platform/text/label.h"
 #include "qa/panels/epoch_manipulator_graphics.h"
+#include "qa/panels/test_panel_graphics.h"
 #include "ui/kit/button.h"
 #include "ui/kit/scroll_view.h"
 
@@ -48,15 +49,15 @@ private:
 
 // The testers' panel of the timed rewards: a row for each, the clock to move them on, a button that ends every
 // cooldown and a switch that makes the server-time sync fail. Moving the clock refreshes every row.
-class TimedRewardsTestPanelGraphics : public View {
+class TimedRewardsTestPanelGraphics : public TestPanelGraphics {
     Q_OBJECT
 
 public:
-    // Over every screen, until its close button is pressed.
-    static Ref<QQuickItem> Place();
+    static constexpr auto kArchive = "qa/panel/timed-rewards";
+    static constexpr auto kTemplate = "TimedRewardsTestPanel";
 
-    VIEW_REF(QQuickItem, parentToDestroy)
-    VIEW_REF(Button, closeButton)
+    static Task<> Open();
+
     VIEW_REF(QQmlComponent, originalEntryGraphics)
     // Where the rows go.
     VIEW_REF(ScrollView, entryList)
@@ -68,17 +69,13 @@ public:
     VIEW_REF(Button, toggleBlockTimeServerSyncButton)
     VIEW_REF(Label, toggleBlockTimeServerSyncLabel)
 
-    // Every timed reward but None, in the order of their values.
-    static const std::vector<TimedReward>& TutorialRewards();
-    static std::vector<TimedReward> GetTimedRewardList();
-
     // In the order made; empty until the rows are set up.
     const std::vector<Ref<TimedRewardTestPanelEntryGraphics>>& CreatedEntries() const { return createdEntries_; }
     // Set once every row has been filled.
     bool IsSetUp() const { return isSetUp_; }
 
 protected:
-    void OnCreate() override;
+    void Setup() override;
 
 private:
     Routine Build();
@@ -86,7 +83,6 @@ private:
     void UpdateToggleBlockTimeServerSyncVisuals();
     void FlushCooldown();
     Routine ForceUpdateAvailabilityOnEntries();
-    void ClosePanel();
 
     Ref<TimedRewardsConfig> timedRewardsConfig_;
     std::vector<Ref<TimedRewardTestPanelEntryGraphics>> createdEntries_;

@@ -40,6 +40,8 @@ TrackerTool {
                 z: 4
                 width: parent.width - refresh.width - Theme.gap
                 placeholderKey: "qa.tracker.choose_list"
+                // A task has to go into a list.
+                offersNone: false
             }
             IconButton { id: refresh; objectName: "trackerRefresh"; x: parent.width - width; y: 30; icon: "refresh" }
 

@@ -1,7 +1,6 @@
 #include "qa/tracker/tracker_records.h"
 
 #include <QJsonDocument>
-#include <cmath>
 
 namespace vellmoor {
 namespace {
@@ -90,67 +89,4 @@ QByteArray TaskParams::ToJson() const {
            ",\"status\":" + TextOrNull(status) + ",\"priority\":" + QByteArray::number(priority) + "}";
 }
 
-namespace detail {
-
-void FailReply(const QString& path, const char* expected) {
-    throw TrackerReplyError(QString("The tracker's reply has no %1 at %2").arg(expected, path));
-}
-
-QJsonValue ParseReply(const QByteArray& body) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError) {
-        throw TrackerReplyError("The tracker's reply is not JSON: " + error.errorString());
-    }
-    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-}
-
-void ReadReply(const QJsonValue& value, QString& out, const QString& path) {
-    out.clear();
-    if (value.isUndefined() || value.isNull()) return;
-    if (value.isString()) {
-        out = value.toString();
-    } else if (value.isDouble()) {
-        // Ids are texts, but the tracker may send one as a number.
-        const double number = value.toDouble();
-        out = number == std::trunc(number) && std::abs(number) < 9e15 ? QString::number(qint64(number))
-                                                                      : QString::number(number, 'g', 17);
-    } else {
-        FailReply(path, "text");
-    }
-}
-
-static qint64 WholeNumber(const QJsonValue& value, const QString& path) {
-    if (value.isUndefined() || value.isNull()) return 0;
-    if (value.isString()) {
-        bool isNumber = false;
-        const qint64 number = value.toString().toLongLong(&isNumber);
-        if (!isNumber) FailReply(path, "whole number");
-        return number;
-    }
-    const double number = value.toDouble(0.5);
-    if (!value.isDouble() || number != std::trunc(number)) FailReply(path, "whole number");
-    return static_cast<qint64>(number);
-}
-
-void ReadReply(const QJsonValue& value, int& out, const QString& path) {
-    const qint64 number = WholeNumber(value, path);
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-        FailReply(path, "32-bit number");
-    }
-    out = static_cast<int>(number);
-}
-
-void ReadReply(const QJsonValue& value, qint64& out, const QString& path) {
-    out = WholeNumber(value, path);
-}
-
-void ReadReply(const QJsonValue& value, bool& out, const QString& path) {
-    out = false;
-    if (value.isUndefined() || value.isNull()) return;
-    if (!value.isBool()) FailReply(path, "true or false");
-    out = value.toBool();
-}
-
-}  // namespace detail
 }  // namespace vellmoor

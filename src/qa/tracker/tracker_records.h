@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/records/json.h"
 #include "platform/records/record.h"
 #include "platform/system/error.h"
 
@@ -298,63 +299,15 @@ struct TaskParams {
     QByteArray ToJson() const;
 };
 
-namespace detail {
-
-[[noreturn]] void FailReply(const QString& path, const char* expected);
-QJsonValue ParseReply(const QByteArray& body);
-void ReadReply(const QJsonValue& value, QString& out, const QString& path);
-void ReadReply(const QJsonValue& value, int& out, const QString& path);
-void ReadReply(const QJsonValue& value, qint64& out, const QString& path);
-void ReadReply(const QJsonValue& value, bool& out, const QString& path);
-inline void ReadReply(const QJsonValue& value, QJsonValue& out, const QString&) {
-    out = value;
-}
-
-template <class T>
-void ReadReply(const QJsonValue& value, std::vector<T>& out, const QString& path);
-template <class T>
-void ReadReply(const QJsonValue& value, std::optional<T>& out, const QString& path);
-template <Record T>
-void ReadReply(const QJsonValue& value, T& out, const QString& path);
-
-template <class T>
-void ReadReply(const QJsonValue& value, std::vector<T>& out, const QString& path) {
-    out.clear();
-    if (value.isUndefined() || value.isNull()) return;
-    if (!value.isArray()) FailReply(path, "a list");
-    const QJsonArray array = value.toArray();
-    out.resize(array.size());
-    for (qsizetype index = 0; index < array.size(); ++index) {
-        ReadReply(array[index], out[index], path + '[' + QString::number(index) + ']');
-    }
-}
-
-template <class T>
-void ReadReply(const QJsonValue& value, std::optional<T>& out, const QString& path) {
-    out.reset();
-    if (value.isUndefined() || value.isNull()) return;
-    ReadReply(value, out.emplace(), path);
-}
-
-template <Record T>
-void ReadReply(const QJsonValue& value, T& out, const QString& path) {
-    out = {};
-    if (value.isUndefined() || value.isNull()) return;
-    if (!value.isObject()) FailReply(path, "an object");
-    const QJsonObject object = value.toObject();
-    ForEachField(out, [&](const char* name, auto& field) {
-        ReadReply(object.value(QLatin1String(name)), field, path + '.' + name);
-    });
-}
-
-}  // namespace detail
-
 // Reads a reply's JSON text; a text that is not JSON, or a value of the wrong kind, is a TrackerReplyError.
 template <Record T>
 T ReadTrackerReply(const QByteArray& body) {
-    T record;
-    detail::ReadReply(detail::ParseReply(body), record, QString(T::kRecordName));
-    return record;
+    static const JsonSource source{.name = "The tracker's reply", .reply = true};
+    try {
+        return FromJson<T>(ParseJson(body, source.name), source);
+    } catch (const JsonError& error) {
+        throw TrackerReplyError(error.what());
+    }
 }
 
 }  // namespace vellmoor

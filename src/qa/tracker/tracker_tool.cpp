@@ -167,7 +167,7 @@ void TrackerTool::ShowData(std::shared_ptr<Spaces> data) {
     parentList->ClearOptions();
     parentList->AddOptions(paths);
     const int position = std::max<int>(0, paths.indexOf(TrackerAPI::DefaultListPath()));
-    // The list's first option stands for none, so the positions of the paths start at 1.
+    // Position 0 is the placeholder, which the list does not offer, so the positions of the paths start at 1.
     parentList->SetValueWithoutNotify(position + 1);
     // The form first, then the chosen list's selectors, which stay hidden when it has no statuses or priorities.
     ToggleInputFields(true, "Initialized!");
@@ -204,7 +204,7 @@ const Board* TrackerTool::SelectedBoard() const {
     return BoardAt(parentList->Value());
 }
 
-// The list's first option stands for none, so the paths' positions start at 1.
+// The paths' positions start at 1, after the placeholder.
 const Board* TrackerTool::BoardAt(int position) const {
     if (!data_ || position <= 0) return nullptr;
     return data_->GetBoardByPathId(parentList->Options()[position - 1]);

@@ -13,9 +13,8 @@ using namespace vellmoor;
 // The timed rewards' panel over the campaign screen: one reward claimed, another in its cooldown, then the clock a day
 // on, where every row reads the moved clock.
 GALLERY_SHOT("qa-timed-rewards") {
-    game.IgnoreErrors("No Entry found for RareChest");
     ReachCampaign(game);
-    TimedRewardsTestPanelGraphics::Place();
+    TimedRewardsTestPanelGraphics::Open();
     game.RunUntil([&] {
         const auto* panel = game.Find<TimedRewardsTestPanelGraphics>("TimedRewardsTestPanelGraphics");
         return panel && panel->IsSetUp();
