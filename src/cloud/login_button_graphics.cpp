@@ -19,6 +19,10 @@ void DoNothing() {}
 
 constexpr float kSwallowedBackKeyDelay = 0.5f;
 
+// The sign-in that a press started. It outlasts the row when the player leaves the settings meanwhile, and a row
+// opened again before it ends waits for it rather than starting another.
+Task<> signingIn;
+
 bool TakesTheCloudSave(const SaveConflict& solution) {
     return solution && solution->IsAutoResolvable() && solution->Chosen() && solution->Chosen() == solution->Remote();
 }
@@ -32,6 +36,7 @@ void LoginButtonGraphics::Setup() {
     logoutButton->setVisible(false);
     logoutButton->OnClick.Subscribe(this, &LoginButtonGraphics::OnLogoutButtonClicked);
     UpdateLoginButtonVisibility();
+    if (!signingIn.IsCompleted()) WaitForEarlierSignIn();
     if (const auto authentication = GameServices::GetService<IAuthenticationService>()) {
         authentication->OnLoginStateChanged.Subscribe(this, &LoginButtonGraphics::OnLoginStatusChanged);
     }
@@ -57,25 +62,32 @@ void LoginButtonGraphics::OnLoginStatusChanged(const UserInfo&) {
 // Signs in, settles a conflict the sign-in brings up, and leaves for the main menu, which then shows the progress that
 // was kept; or, when the cloud save has replaced this device's, for the screen that starts the game again. Whatever
 // way the press ends, a failure included, it gives the back key, touch and the button back.
+//
+// A sign-in can wait up to a minute for a service that does not answer. Meanwhile only the button waits, saying so:
+// the player may close the settings and play on. The sign-in then ends by itself, with its own word of how it went,
+// and a conflict it found stays pending for the next check; the row, gone, takes the player nowhere.
 Task<> LoginButtonGraphics::OnLoginButtonClicked() {
     if (isLoadingIn) co_return;
     isLoadingIn = true;
     const auto cloudSave = Get<ICloudSaveService>();
     const auto backKey = Get<IBackKeyService>();
-    // The conflict popups register their own actions over this one.
-    backKey->RegisterEvent(this, DoNothing, kSwallowedBackKeyDelay);
+    bool holdsBackKey = false;
     bool isRestarting = false;
     const auto done = qScopeGuard([&] {
         // The game is about to start again; the back key stays swallowed until then.
-        if (!isRestarting) backKey->UnregisterEvent(this);
+        if (holdsBackKey && !isRestarting) backKey->UnregisterEvent(this);
+        ShowSigningIn(false);
         isLoadingIn = false;
     });
-    {
-        const DefaultTouchBlockedScope blocked;
-        co_await cloudSave->AuthenticateAndCheckForConflicts(true, false, false);
-    }
-    if (!cloudSave->IsLoggedIn()) co_return;
+    ShowSigningIn(true);
+    signingIn = cloudSave->AuthenticateAndCheckForConflicts(true, false, false);
+    co_await signingIn;
+    ShowSigningIn(false);
+    if (IsDestroyed() || !cloudSave->IsLoggedIn()) co_return;
 
+    // From here the press leads somewhere; the conflict popups register their own actions over this one.
+    backKey->RegisterEvent(this, DoNothing, kSwallowedBackKeyDelay);
+    holdsBackKey = true;
     SaveConflict solution;
     if (cloudSave->HasPendingConflict()) {
         const DefaultTouchBlockedScope blocked;
@@ -89,6 +101,22 @@ Task<> LoginButtonGraphics::OnLoginButtonClicked() {
     }
     co_await Get<IScreenFlowController>()->PopPopup(this);
     co_await MainMenuGraphics::Open();
+}
+
+// The sign-in of a row that has gone ends as it would have; this row only waits with it.
+Task<> LoginButtonGraphics::WaitForEarlierSignIn() {
+    isLoadingIn = true;
+    ShowSigningIn(true);
+    const auto done = qScopeGuard([this] {
+        ShowSigningIn(false);
+        isLoadingIn = false;
+    });
+    co_await UntilEnded(signingIn);
+}
+
+void LoginButtonGraphics::ShowSigningIn(bool waiting) {
+    platformGamesLoginButton->SetInteractable(!waiting);
+    platformGamesLoginButton->SetCaptionKey(waiting ? signingInKey : signInKey);
 }
 
 Task<> LoginButtonGraphics::OnLogoutButtonClicked() {

@@ -20,6 +20,9 @@ public:
     VIEW_REF(Picture, accountIcon)
     VIEW_REF(Label, accountLabel)
 
+    // The link button's caption, and what it says while a sign-in is waited for.
+    VIEW_VALUE(QString, signInKey, "cloudsave_sign_in")
+    VIEW_VALUE(QString, signingInKey, "cloudsave_signing_in")
     VIEW_VALUE(QString, logoutFailedLocalizationkey, "cloudsave_logout_failed_title")
     VIEW_VALUE(QString, logoutAcountTitle, "cloudsave_logout_title")
     VIEW_VALUE(QString, logoutAcountDescription, "cloudsave_logout_description")
@@ -33,12 +36,14 @@ public:
     bool HasLinkedAccount() const;
     Button* GetLoginButtonForCurrentPlatform() const { return platformGamesLoginButton; }
 
-    // A press of the link button is being handled; further presses are ignored meanwhile.
+    // A press of the link button is being handled; the button waits meanwhile, and nothing else does.
     bool IsLoadingIn() const { return isLoadingIn; }
 
 private:
     Task<> OnLoginButtonClicked();
     Task<> OnLogoutButtonClicked();
+    Task<> WaitForEarlierSignIn();
+    void ShowSigningIn(bool waiting);
     void Logout();
     void CallLogoutFailedPopup();
     void OnLoginStatusChanged(const UserInfo& user);

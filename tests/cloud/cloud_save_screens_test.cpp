@@ -97,7 +97,8 @@ TEST_F(CloudSaveScreens, ASaveWithoutProgressShowsNoneOfIt) {
     EXPECT_EQ(local[2], Best(0, 0));
 }
 
-// The word that the link worked waits for the player; every other message only has to be up.
+// The word that the link worked waits for the player; every other message only has to be up. A message that comes
+// during a change of screen, as one on a sign-in the player did not stay for may, waits for it and shows after.
 TEST_F(CloudSaveScreens, OnlyTheSuccessMessageWaitsForThePlayer) {
     const auto localization = Get<ILocalization>();
     const auto screens = std::make_shared<CloudSaveUiManager>(localization);
@@ -120,15 +121,21 @@ TEST_F(CloudSaveScreens, OnlyTheSuccessMessageWaitsForThePlayer) {
          localization->Get("disconnected_popup")},
         {[&] { return screens->OnSyncFailed(SaveSyncResult(SaveSyncResultError::None)); }, {}},
     };
-    for (const auto& [show, text] : messages) {
-        Await(show());
-        Settle();
-        EXPECT_EQ(Popups(), text.isNull() ? "" : "GenericInfoPopup");
-        if (text.isNull()) continue;
-        EXPECT_EQ(Find<Label>("infoText")->Text(), text);
-        Tap("okButton");
-        ExpectIdle();
-    }
+    for (const bool duringAChange : {false, true})
+        for (const auto& [show, text] : messages) {
+            SCOPED_TRACE(duringAChange ? "during a change of screen" : "on a screen");
+            const Task<> change = duringAChange
+                                      ? flow->PushScreen(flow->GetCurrentScreenName() == "First" ? "Second" : "First")
+                                      : Task<>();
+            Await(show());
+            Settle();
+            EXPECT_TRUE(change.IsCompleted());
+            EXPECT_EQ(Popups(), text.isNull() ? "" : "GenericInfoPopup");
+            if (text.isNull()) continue;
+            EXPECT_EQ(Find<Label>("infoText")->Text(), text);
+            Tap("okButton");
+            ExpectIdle();
+        }
 
     Await(screens->LockInteraction());
     EXPECT_EQ(Popups(), "LoadingOverlay");

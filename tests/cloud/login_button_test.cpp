@@ -154,26 +154,29 @@ TEST_F(AccountRow, ALinkPressLeavesForTheMainMenuOrForTheRestartWhenTheCloudSave
     EXPECT_EQ(cloudSave->asked, QStringList(presses.size(), "1 0 0"));
 }
 
-// While a press is handled another is ignored and the back key does nothing; a press that fails, in the sign-in or
-// in settling the conflict, gives both back and can be tried again.
-TEST_F(AccountRow, ASecondPressIsIgnoredAndAFailureGivesTouchAndTheBackKeyBack) {
+// While a sign-in is waited for, only the button waits: it says so and ignores a second press, and touch stays the
+// player's. A press that fails, in the sign-in or in settling the conflict, gives the button, touch and the back key
+// back, and can be tried again.
+TEST_F(AccountRow, WhileTheSignInWaitsOnlyTheButtonWaitsAndAFailureGivesItBack) {
     ExpectError("the sign-in broke");
     ExpectError("the conflict check broke");
     OpenSettings();
     auto& row = *Find<LoginButtonGraphics>("loginButton");
+    auto& button = *Find<Button>("signIn");
     cloudSave->held.emplace();
     cloudSave->failsToSignIn = true;
     Tap("signIn");
-    // Touch is held meanwhile, so the second press comes straight from the button.
-    EXPECT_TRUE(touch->IsBlocked());
-    Find<Button>("signIn")->OnClick();
+    EXPECT_FALSE(touch->IsBlocked()) << qPrintable(DescribeState());
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_EQ(button.Caption(), Localize("cloudsave_signing_in"));
+    button.OnClick();
     EXPECT_EQ(cloudSave->asked.size(), 1);
     EXPECT_TRUE(row.IsLoadingIn());
-    PressBack();
-    EXPECT_EQ(Popups(), "SettingsPopup") << "The back key is swallowed";
     cloudSave->held->SetResult();
     Settle();
     EXPECT_FALSE(row.IsLoadingIn());
+    EXPECT_TRUE(button.IsInteractable());
+    EXPECT_EQ(button.Caption(), Localize("cloudsave_sign_in"));
     EXPECT_FALSE(touch->IsBlocked()) << qPrintable(DescribeState());
 
     cloudSave->held.reset();
@@ -187,6 +190,35 @@ TEST_F(AccountRow, ASecondPressIsIgnoredAndAFailureGivesTouchAndTheBackKeyBack) 
     EXPECT_FALSE(touch->IsBlocked()) << qPrintable(DescribeState());
     PressBack();
     ExpectIdle();
+}
+
+// A player who leaves the settings while the sign-in waits plays on; settings opened again meanwhile wait with it
+// rather than start another. When it goes through, the row takes them nowhere, and the conflict it found waits for
+// the next check.
+TEST_F(AccountRow, ThePlayerMayLeaveWhileTheSignInWaits) {
+    OpenSettings();
+    cloudSave->held.emplace();
+    cloudSave->pending = ConflictOf(MakeConflictingSaves(*this, {.startedRuns = 5}, {.startedRuns = 9}));
+    Tap("signIn");
+    PressBack();
+    Settle();
+    EXPECT_FALSE(flow->IsPopupOpen(Screens::SettingsPopup)) << qPrintable(Popups());
+    EXPECT_FALSE(touch->IsBlocked()) << qPrintable(DescribeState());
+    OpenSettings();
+    EXPECT_FALSE(CanTap("signIn"));
+    EXPECT_EQ(Find<Button>("signIn")->Caption(), Localize("cloudsave_signing_in"));
+    PressBack();
+    Settle();
+
+    cloudSave->held->SetResult();
+    Settle();
+    EXPECT_TRUE(cloudSave->IsLoggedIn());
+    EXPECT_TRUE(cloudSave->HasPendingConflict());
+    EXPECT_EQ(flow->GetCurrentScreenName(), "First");
+    EXPECT_EQ(Popups(), "");
+    EXPECT_FALSE(touch->IsBlocked()) << qPrintable(DescribeState());
+    EXPECT_FALSE(BackKeyActions().contains("LoginButtonGraphics")) << qPrintable(BackKeyActions());
+    EXPECT_EQ(cloudSave->asked.size(), 1);
 }
 
 TEST_F(AccountRow, ALogoutAsksFirstAndSaysSoWhenItIsRefused) {

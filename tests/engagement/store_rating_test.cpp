@@ -257,6 +257,16 @@ TEST_F(StoreRating, TheReviewPromptAnswersByItsSwitch) {
     EXPECT_TRUE(Await(declined));
     EXPECT_EQ(OpenedLinks().size(), 1);
 
+    // An answer that comes while the player changes screens waits for the change, and the prompt shows after it.
+    const Task<bool> duringAChange = rating->RequestNativeReview();
+    const Task<> change = Flow()->PushScreen(Screens::MainMenu);
+    ASSERT_TRUE(Flow()->IsInTransition());
+    RunUntil([&] { return CanTap("denyButton"); }, "the review prompt after the change");
+    EXPECT_TRUE(change.IsCompleted());
+    EXPECT_EQ(Flow()->GetCurrentScreenName(), Screens::MainMenu);
+    Tap("denyButton");
+    EXPECT_TRUE(Await(duringAChange));
+
     for (const auto& [mode, code] :
          {std::pair(ServiceMode::Offline, "NetworkUnavailable"), std::pair(ServiceMode::Failure, "ServiceFailure")}) {
         OutsideServices::SetMode(OutsideService::Review, mode);

@@ -7,7 +7,9 @@
 #include "platform/async/frame_loop.h"
 #include "platform/scene/stage.h"
 #include "platform/services/settings.h"
+#include "platform/system/application.h"
 #include "platform/system/error.h"
+#include "platform/system/log.h"
 #include "support/web_page_server.h"
 #include "ui/flow_test.h"
 
@@ -46,6 +48,13 @@ TestPageController {
 )";
 
 enum class CloseBy { Button, BackKey };
+
+// Writes more than the log's file holds, as a long session does, so that the file rolls over.
+bool RollTheLogOver() {
+    const QString line(1024, '.');
+    for (int lines = 0; lines < 2048 && !QFile::exists(Application::LogPath() + ".old"); ++lines) Log::Info(line);
+    return QFile::exists(Application::LogPath() + ".old");
+}
 
 class WebPage : public FlowTest {
 protected:
@@ -95,6 +104,8 @@ TEST_F(WebPage, APageOfAnAllowedHostLoadsAndEitherWayOfClosingRunsTheBookkeeping
     AllowServer();
     for (const CloseBy way : {CloseBy::Button, CloseBy::BackKey}) {
         SCOPED_TRACE(way == CloseBy::Button ? "button" : "back key");
+        // What the page writes stays out of the log after its file has rolled over too.
+        if (way == CloseBy::BackKey) ASSERT_TRUE(RollTheLogOver());
         const int loaded = LoadedLines();
         const int popsBefore = pops;
         // The page writes its address, with the player's id in it, to its console.
@@ -238,6 +249,8 @@ TEST_F(WebPage, AFailingBookkeepingIsLoggedAndThePopupStillGoesOnce) {
     AllowServer();
     for (const CloseBy way : {CloseBy::Button, CloseBy::BackKey}) {
         SCOPED_TRACE(way == CloseBy::Button ? "button" : "back key");
+        // What the page writes stays out of the log after its file has rolled over too.
+        if (way == CloseBy::BackKey) ASSERT_TRUE(RollTheLogOver());
         const int popsBefore = pops;
         TestPageController& controller =
             Open(server.Url("/page.html"), [](TestPageController& page) { page.failsOnClose = true; });

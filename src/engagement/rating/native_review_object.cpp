@@ -19,10 +19,13 @@ Task<ReviewManager::InfoAnswer> ReviewManager::RequestReviewFlow() {
     co_return InfoAnswer{.info = {Time::UtcNow().toSecsSinceEpoch()}};
 }
 
+// The answer to the request comes on a later frame, when the player may be changing screens: the prompt waits for the
+// change to end and shows over the screen it leads to.
 Task<ReviewErrorCode> ReviewManager::LaunchReviewFlow(ReviewInfo) {
     const auto flow = Get<IScreenFlowController>();
-    if (!flow->HasScreen(Screens::NativeReviewPopup) || flow->IsPopupOpen(Screens::NativeReviewPopup))
-        co_return ReviewErrorCode::PromptUnavailable;
+    if (!flow->HasScreen(Screens::NativeReviewPopup)) co_return ReviewErrorCode::PromptUnavailable;
+    co_await Until([flow] { return !flow->IsInTransition(); });
+    if (flow->IsPopupOpen(Screens::NativeReviewPopup)) co_return ReviewErrorCode::PromptUnavailable;
     co_await NativeReviewPopupGraphics::OpenAndWaitUntilClosed();
     co_return ReviewErrorCode::NoError;
 }

@@ -104,14 +104,14 @@ bool IsEngineNotice(const QString& message) {
     return std::ranges::any_of(kNotices, [&](const QString& notice) { return message.contains(notice); });
 }
 
-QtMessageHandler gameMessageHandler = nullptr;
-
-void OnEngineMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    // What a page writes to its console, and the engine's own warnings about it, quote the page's address, query and
-    // all, which may carry the player's id: that stays out of the game's log.
-    if (context.category && std::strcmp(context.category, "js") == 0) return;
-    if (type != QtFatalMsg && IsEngineNotice(message)) type = QtInfoMsg;
-    if (gameMessageHandler) gameMessageHandler(type, context, message);
+// What a page writes to its console, and the engine's own warnings about it, quote the page's address, query and all,
+// which may carry the player's id: that stays out of the game's log. The engine's notices of how it starts are no
+// fault of the game's.
+std::optional<QtMsgType> KindOfEngineMessage(QtMsgType type, const QMessageLogContext& context,
+                                             const QString& message) {
+    if (context.category && std::strcmp(context.category, "js") == 0) return std::nullopt;
+    if (type != QtFatalMsg && IsEngineNotice(message)) return QtInfoMsg;
+    return type;
 }
 
 // The sandbox is made of namespaces that an unprivileged user may create; root may not run the engine in it at all.
@@ -130,7 +130,7 @@ QString WhySandboxCannotWork() {
 // Once, right before the first page: the engine reads its flags when it starts.
 void StartEngine() {
     if (std::exchange(hasEngineStarted, true)) return;
-    gameMessageHandler = qInstallMessageHandler(OnEngineMessage);
+    Log::SetQtMessageFilter(KindOfEngineMessage);
     // The engine keeps its pages in a sandbox of their own wherever the system lets it make one.
     if (const QString reason = WhySandboxCannotWork(); !reason.isEmpty()) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QScopedValueRollback>
 #include <QThread>
+#include <atomic>
 #include <cstdio>
 
 #include "platform/async/time.h"
@@ -15,6 +16,8 @@ constexpr qint64 kMaxFileSize = 1024 * 1024;
 
 std::unique_ptr<QFile> file;
 bool isNotifying = false;
+// Read on whichever thread Qt reports from.
+std::atomic<QtMessageFilter> qtMessageFilter = nullptr;
 
 void AppendToFile(const QByteArray& line) {
     if (!file) return;
@@ -40,7 +43,12 @@ void Write(LogLevel level, const QString& message) {
     OnMessage()(level, message);
 }
 
-void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (const QtMessageFilter filter = qtMessageFilter.load()) {
+        const std::optional<QtMsgType> kept = filter(type, context, message);
+        if (!kept) return;
+        if (type != QtFatalMsg) type = *kept;
+    }
     const LogLevel level = type == QtDebugMsg || type == QtInfoMsg ? LogLevel::Info : LogLevel::Error;
     if (!qApp || type == QtFatalMsg) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
@@ -68,6 +76,10 @@ void Error(const QString& message) {
 Event<LogLevel, const QString&>& OnMessage() {
     static auto* event = new Event<LogLevel, const QString&>;  // Never destroyed: destructors of statics may log.
     return *event;
+}
+
+void SetQtMessageFilter(QtMessageFilter filter) {
+    qtMessageFilter = filter;
 }
 
 void Open(const QString& path) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+#include <optional>
 
 #include "platform/async/event.h"
 
@@ -20,6 +22,11 @@ Event<LogLevel, const QString&>& OnMessage();
 
 // Lines for the crash-report service to keep.
 inline Event<const QString&> OnBreadcrumb;
+
+// Qt's messages pass this before they are logged: it gives the kind to log one as, or none to leave it out. It holds
+// from when it is set, however often the log is opened again (as when its file rolls over), until the process ends.
+using QtMessageFilter = std::optional<QtMsgType> (*)(QtMsgType, const QMessageLogContext&, const QString&);
+void SetQtMessageFilter(QtMessageFilter filter);
 
 void Open(const QString& path);
 void Close();
