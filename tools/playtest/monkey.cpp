@@ -6,20 +6,26 @@
 
 #include "cloud/i_cloud_save_service.h"
 #include "core/game_services.h"
+#include "economy/i_credits.h"
 #include "engagement/i_store_rating_service.h"
 #include "engagement/rating/rating_popup_graphics.h"
 #include "engagement/rating/report_a_problem_popup_graphics.h"
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "platform/async/time.h"
+#include "platform/records/json.h"
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
 #include "platform/system/diagnostics.h"
+#include "platform/system/files.h"
 #include "platform/system/log.h"
+#include "playtest/gallery/saved_run.h"
 #include "playtest/subcommand.h"
 #include "quests/i_feature_unlock_service.h"
 #include "run/i_progression_manager.h"
+#include "support/battle_harness.h"
 #include "support/cloud_devices.h"
+#include "support/equipment.h"
 #include "support/flaky_store.h"
 #include "support/player/campaign.h"
 #include "support/remote_values.h"
@@ -108,6 +114,96 @@ private:
     int awayActions_ = 0;
 };
 
+// The moments of the game that random play from the title screen seldom or never comes to, each prepared through the
+// services as the game itself leaves a save there; from then on the monkey plays by pointer alone.
+//   event    a saved run at the paths to one of the map's events (the camp, the card upgrade, removal, duplication or
+//            shop), the hero hurt and with few or many coins;
+//   defeat   a saved run standing in a fight, the hero at his last hit points, now and then with a last breath;
+//   finale   a saved run at the paths to a boss, whose defeat ends the run in triumph, the hero in the best gear there
+//            is;
+//   ads      the event moment with ads on, so that the break before one comes up;
+//   merge    the save given five of each of a few items of the hero's, which the forge can merge;
+//   poor     the save's coins and gems all but spent, so that upgrades, runes and the store fall short.
+// The run moments come back whenever the monkey has left the run for the hub; the others are prepared once.
+const QStringList kMoments = {"event", "defeat", "finale", "ads", "merge", "poor"};
+
+bool IsRunMoment(const QString& moment) {
+    return moment == "event" || moment == "defeat" || moment == "finale" || moment == "ads";
+}
+
+Character SelectedHero() {
+    return Get<IProgressionManager>()->GetSelectedCharacter();
+}
+
+// The best of the gear of the last world's par outfit: each piece at the top tier, raised as far as it goes.
+void WearTheBest(BattleHarness& game) {
+    const auto inventory = Get<IInventoryService>();
+    const QString hero = SelectedHero() == Character::Witch ? "witch" : "swordsman";
+    const QString file = ":/playtest/par_gear.json";
+    game.Await(inventory->UnwearAllSlots());
+    for (const QJsonValue piece : ParseJson(ReadWholeFile(file), file)[hero]["5"].toArray()) {
+        const auto id = ParseEnum<EquipmentEnum>(piece["item"].toString());
+        if (!id) throw Error("No item is named " + piece["item"].toString());
+        const Ref<Equipment> item = EarnItem(*id, 1, EquipmentTier::Legendary);
+        const int cap = inventory->GetCurrentMaxLevel(*item);
+        if (cap > item->Level) inventory->UpgradeEquipment(item, cap - item->Level);
+        game.Await(inventory->WearEquipment(item));
+    }
+}
+
+void PrepareMoment(BattleHarness& game, const QString& moment, QRandomGenerator& dice) {
+    const auto credits = Get<ICredits>();
+    if (moment == "event" || moment == "ads") {
+        struct Way {
+            int stage;
+            QStringList offered;
+        };
+        static const std::vector<Way> ways = {{kCampOrUpgradeStage, {}},
+                                              {kFirstEventStage, {"shop", "duplicate"}},
+                                              {kLaterEventStage, {"remove", "duplicate"}},
+                                              {kLaterEventStage, {"shop", "upgrade"}}};
+        const Way& way = ways[dice.bounded(static_cast<int>(ways.size()))];
+        credits->SetCredits(Credits::SoftCurrency, dice.bounded(2) ? 300 : 5, "monkey");
+        OpenSavedRun(game, {.hero = SelectedHero(),
+                            .pathsToStage = way.stage,
+                            .offered = way.offered,
+                            .hitPoints = dice.bounded(2) ? 17 : ProgressionDao::kFullHealth});
+    } else if (moment == "defeat") {
+        if (dice.bounded(2)) credits->SetCredits(Credits::GiftOfPerseverance, 1, "monkey");
+        const int world = 1 + dice.bounded(3);
+        OpenSavedRun(game, {.hero = SelectedHero(),
+                            .world = world,
+                            .fight = FirstFight(game, world),
+                            .hitPoints = 1 + dice.bounded(3)});
+    } else if (moment == "finale") {
+        WearTheBest(game);
+        OpenSavedRun(game, {.hero = SelectedHero(), .world = 1 + dice.bounded(2)});
+    } else if (moment == "merge") {
+        const QString hero = SelectedHero() == Character::Witch ? "witch" : "swordsman";
+        const QString file = ":/playtest/par_gear.json";
+        for (const QJsonValue piece : ParseJson(ReadWholeFile(file), file)[hero]["2"].toArray()) {
+            const auto id = ParseEnum<EquipmentEnum>(piece["item"].toString());
+            if (!id) throw Error("No item is named " + piece["item"].toString());
+            for (int copy = 0; copy < 5; ++copy) EarnItem(*id);
+        }
+        game.OpenMainMenu();
+    } else if (moment == "poor") {
+        credits->SetCredits(Credits::SoftCurrency, 3, "monkey");
+        credits->SetCredits(Credits::HardCurrency, 1, "monkey");
+        game.OpenMainMenu();
+    }
+}
+
+// The monkey has left a prepared run: it is on a screen of the hub past the title, with nothing over it and nothing
+// holding the back key (the title opened again would not offer the run, and a purchase sheet would cover the offer).
+bool HasLeftTheRun() {
+    const auto flow = Get<IScreenFlowController>();
+    const QString screen = Diagnostics::Read("screen").toString();
+    return !flow->IsInTransition() && flow->GetPopupCount() == 0 && screen != Screens::CombatScene &&
+           screen != Screens::MainMenu && Diagnostics::Read("back_key")["locks"].toArray().isEmpty() &&
+           !Get<IProgressionManager>()->GetRunProgression(CombatModeType::Standard).IsRunActive;
+}
+
 // What the cloud save did while the monkey played on a flaky store.
 struct CloudCounts {
     int uploads = 0;
@@ -121,6 +217,11 @@ void RunMonkey(Invocation& invocation) {
     const QString hero = invocation.arguments.value("hero");
     const bool isCloud = invocation.arguments.isSet("cloud");
     const bool isEngagement = invocation.arguments.isSet("engagement");
+    const QString moment = invocation.arguments.value("moment");
+    if (!moment.isEmpty() && !kMoments.contains(moment)) throw Error("--moment takes one of " + kMoments.join(", "));
+    if (!moment.isEmpty() && (!hero.isEmpty() || isCloud)) throw Error("--moment goes with neither --hero nor --cloud");
+    int momentsPrepared = 0;
+    int momentsMissed = 0;
     int runs = 0;
     if (!hero.isEmpty() && hero != "swordsman" && hero != "witch") throw Error("--hero takes swordsman or witch");
 
@@ -134,7 +235,7 @@ void RunMonkey(Invocation& invocation) {
         ServeDownloads(*server);
         WriteDeviceSettings(invocation.options.dataFolder, {.name = "monkey", .gamesIdentity = "monkey"}, *server);
     }
-    GameHarness game(invocation.options);
+    BattleHarness game(invocation.options);
     Monkey monkey(game, static_cast<quint32>(invocation.options.seed));
     std::optional<Engagement> engagement;
     if (isEngagement) {
@@ -167,7 +268,32 @@ void RunMonkey(Invocation& invocation) {
         });
     }
     const double seconds = minutes * 60.0;
-    if (hero.isEmpty()) {
+    if (!moment.isEmpty()) {
+        QRandomGenerator dice(static_cast<quint32>(invocation.options.seed));
+        if (moment == "ads")
+            SetRemoteValue("Ads", R"({"NumberOfSessionsWithoutAds": 1, "InterstitialTimeoutSeconds": 20})");
+        Harness::InstallDownloads();
+        game.Boot();
+        for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && !monkey.stall;) {
+            // Preparing again is the harness's doing, not the game's: a wait of its own that runs out leaves the
+            // monkey to play on from where it is, and is counted.
+            try {
+                PrepareMoment(game, moment, dice);
+                ++momentsPrepared;
+            } catch (const Error& error) {
+                if (momentsPrepared == 0) throw;
+                std::fprintf(stderr, "Could not prepare the moment again: %s\n", error.what());
+                ++momentsMissed;
+            }
+            if (!IsRunMoment(moment)) {
+                monkey.Play(end - Time::RealNow());
+                break;
+            }
+            // Some play before it counts as having left, so that a back press on the title's offer is not the end.
+            monkey.Play(std::min(5.0, end - Time::RealNow()));
+            monkey.Play(end - Time::RealNow(), HasLeftTheRun);
+        }
+    } else if (hero.isEmpty()) {
         // A newcomer's game for the first half; the second half is that of a player past world one, which a monkey
         // would never get to by itself.
         game.Start();
@@ -209,6 +335,10 @@ void RunMonkey(Invocation& invocation) {
     invocation.report["actions"] = monkey.actions;
     invocation.report["stalls"] = monkey.stall ? 1 : 0;
     if (!hero.isEmpty()) invocation.report["runs_started"] = runs;
+    if (!moment.isEmpty()) {
+        invocation.report["moments_prepared"] = momentsPrepared;
+        invocation.report["moments_missed"] = momentsMissed;
+    }
     invocation.report["screens_seen"] =
         QJsonArray::fromStringList({monkey.screensSeen.begin(), monkey.screensSeen.end()});
     invocation.Conclude(game);
@@ -228,7 +358,14 @@ const Subcommand monkey("monkey", "taps, drags, double-taps and presses back at 
                          {"engagement",
                           "turns the survey, the news and the rating question on, with their pages on a server on "
                           "loopback, and now and then opens one of the rating's popups or takes the game's focus away "
-                          "for a while"}},
+                          "for a while"},
+                         {"moment",
+                          "starts from a save prepared at a moment that random play seldom reaches, and for a run's "
+                          "moment prepares it again whenever the monkey has left the run: event (the paths to a map "
+                          "event), defeat (a fight at the hero's last hit points), finale (a boss, in the best gear), "
+                          "ads (an event with ads on), merge (items to merge) or poor (the "
+                          "coins and gems all but spent)",
+                          "MOMENT", ""}},
                         RunMonkey);
 
 }  // namespace
