@@ -179,6 +179,7 @@ unreachable = {
     'EquipUpgradeMaxLevelPopup': 'a name that no code opens',
     'ItemGiveawayPopup': 'opened only for compensation items, which no code of the game gives out',
     'PreRegisterRewardPopup': 'no code opens it: the pre-registration reward is not offered in this build',
+    'PurchasePopup': 'no code opens it: the store sells its gem packs from their own cards',
 }
 every = set(re.findall(r'inline constexpr char (\w+)\[\]', open(sys.argv[1]).read())) - set(unreachable)
 seen = set()
@@ -194,11 +195,13 @@ print('left out, as no player comes to them: ' + '; '.join(f'{name} ({why})' for
 EOF
 }
 
-# Ten kinds of session in turn, so that every screen and popup comes up: a newcomer's game; the hub of a late save,
+# Eleven kinds of session in turn, so that every screen and popup comes up: a newcomer's game; the hub of a late save,
 # signed in, with what a career unlocked there; the same with the survey, the news and the rating question on; battle
-# after battle from a late save, for the run's own popups; and from a late save, the moments that random play seldom
-# comes to (see `monkey --help`): the map's events, the events with ads on, a fight at the last hit points, the last
-# world's boss, an item ready to merge and a wallet all but spent. The heroes take turns.
+# after battle from a late save, for the run's own popups; from a late save, the moments that random play seldom
+# comes to (see `monkey --help`): the map's events, the events with ads on, a fight at the last hit points, a boss in
+# the best gear, items ready to merge and a wallet all but spent; and a late save whose file store holds the cloud copy
+# of a later save of the same hero, as another device leaves it, so that the game asks which to keep. The heroes take
+# turns.
 monkey_moments=(event ads defeat finale merge poor)
 trial_monkey() {
     local sessions=$((MONKEY_HOURS * 4)) session folder world hero kind
@@ -206,14 +209,14 @@ trial_monkey() {
     for ((session = 0; session < sessions; ++session)); do
         local seed
         next_seed
-        kind=$((session % 10))
-        world=$((session / 10 % 5 + 1))
+        kind=$((session % 11))
+        world=$((session / 11 % 5 + 1))
         if ((kind == 0)); then
             game "monkey-new-$seed" "$playtest" monkey --minutes 15 --seed "$seed"
             continue
         fi
         hero=swordsman
-        ((session / 10 % 2 == kind % 2)) && hero=witch
+        ((session / 11 % 2 == kind % 2)) && hero=witch
         folder=$(late_save "$hero" $((world * 6)))
         rm -rf "$SOAK_DIR/monkey-$seed" && cp -a "$folder" "$SOAK_DIR/monkey-$seed"
         case $kind in
@@ -223,6 +226,10 @@ trial_monkey() {
                 --data-dir "$SOAK_DIR/monkey-$seed" ;;
             3) game "monkey-battles-$hero-$world-$seed" "$playtest" monkey --hero "$hero" --minutes 15 --seed "$seed" \
                 --data-dir "$SOAK_DIR/monkey-$seed" ;;
+            10) cp "$(late_save "$hero" $((world * 6 + 6)))/CloudData.db" \
+                "$SOAK_DIR/monkey-$seed"/file-store/user/*/CloudDatabase
+                game "monkey-cloud-$hero-$world-$seed" "$playtest" monkey --minutes 15 --seed "$seed" \
+                    --data-dir "$SOAK_DIR/monkey-$seed" ;;
             *) game "monkey-${monkey_moments[kind - 4]}-$hero-$world-$seed" "$playtest" monkey \
                 --moment "${monkey_moments[kind - 4]}" --minutes 15 --seed "$seed" --data-dir "$SOAK_DIR/monkey-$seed" ;;
         esac

@@ -12,6 +12,7 @@
 #include "engagement/rating/report_a_problem_popup_graphics.h"
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "idle/i_patrol_earnings_service.h"
+#include "inventory/views/merge_graphics.h"
 #include "platform/async/time.h"
 #include "platform/records/json.h"
 #include "platform/services/settings.h"
@@ -119,16 +120,19 @@ private:
 //   event    a saved run at the paths to one of the map's events (the camp, the card upgrade, removal, duplication or
 //            shop), the hero hurt and with few or many coins;
 //   defeat   a saved run standing in a fight, the hero at his last hit points, now and then with a last breath;
-//   finale   a saved run at the paths to a boss, whose defeat ends the run in triumph, the hero in the best gear there
-//            is;
+//   finale   a saved run in the first world's boss fight or at the paths to it, the hero in the best gear there is: a
+//            boss beaten ends the run in triumph;
 //   ads      the event moment with ads on, so that the break before one comes up;
-//   merge    the save given five of each of a few items of the hero's, which the forge can merge;
+//   merge    the forge, open on three more of each of a few items of the hero's, which it can merge;
 //   poor     the save's coins and gems all but spent, so that upgrades, runes and the store fall short.
-// The run moments come back whenever the monkey has left the run for the hub; the others are prepared once.
+// The run moments come back whenever the monkey has left the run for the hub, the forge whenever it has left the forge
+// and the inventory; the wallet is emptied once.
 const QStringList kMoments = {"event", "defeat", "finale", "ads", "merge", "poor"};
 
-bool IsRunMoment(const QString& moment) {
-    return moment == "event" || moment == "defeat" || moment == "finale" || moment == "ads";
+bool IsSettled() {
+    const auto flow = Get<IScreenFlowController>();
+    return !flow->IsInTransition() && flow->GetPopupCount() == 0 &&
+           Diagnostics::Read("back_key")["locks"].toArray().isEmpty();
 }
 
 Character SelectedHero() {
@@ -151,7 +155,7 @@ void WearTheBest(BattleHarness& game) {
     }
 }
 
-void PrepareMoment(BattleHarness& game, const QString& moment, QRandomGenerator& dice) {
+void PrepareMoment(BattleHarness& game, const QString& moment, QRandomGenerator& dice, bool& isDressed) {
     const auto credits = Get<ICredits>();
     if (moment == "event" || moment == "ads") {
         struct Way {
@@ -176,17 +180,29 @@ void PrepareMoment(BattleHarness& game, const QString& moment, QRandomGenerator&
                             .fight = FirstFight(game, world),
                             .hitPoints = 1 + dice.bounded(3)});
     } else if (moment == "finale") {
-        WearTheBest(game);
-        OpenSavedRun(game, {.hero = SelectedHero(), .world = 1 + dice.bounded(2)});
+        // Dressed once: the gear stays on for the runs that follow, as a player's does.
+        if (!isDressed) {
+            WearTheBest(game);
+            isDressed = true;
+        }
+        // Half the time in the first world's boss fight itself, else at the paths to it, past the boss's warning.
+        if (dice.bounded(2)) {
+            OpenSavedRun(game, {.hero = SelectedHero(), .fight = "oakhorn"});
+        } else {
+            OpenSavedRun(game, {.hero = SelectedHero()});
+        }
     } else if (moment == "merge") {
         const QString hero = SelectedHero() == Character::Witch ? "witch" : "swordsman";
         const QString file = ":/playtest/par_gear.json";
         for (const QJsonValue piece : ParseJson(ReadWholeFile(file), file)[hero]["2"].toArray()) {
             const auto id = ParseEnum<EquipmentEnum>(piece["item"].toString());
             if (!id) throw Error("No item is named " + piece["item"].toString());
-            for (int copy = 0; copy < 5; ++copy) EarnItem(*id);
+            for (int copy = 0; copy < 3; ++copy) EarnItem(*id);
         }
         game.OpenMainMenu();
+        MergeGraphics::Open();
+        game.RunUntil([] { return Diagnostics::Read("screen").toString() == Screens::MergeScene && IsSettled(); },
+                      "the forge");
     } else if (moment == "poor") {
         credits->SetCredits(Credits::SoftCurrency, 3, "monkey");
         credits->SetCredits(Credits::HardCurrency, 1, "monkey");
@@ -270,6 +286,7 @@ void RunMonkey(Invocation& invocation) {
     const double seconds = minutes * 60.0;
     if (!moment.isEmpty()) {
         QRandomGenerator dice(static_cast<quint32>(invocation.options.seed));
+        bool isDressed = false;
         if (moment == "ads")
             SetRemoteValue("Ads", R"({"NumberOfSessionsWithoutAds": 1, "InterstitialTimeoutSeconds": 20})");
         Harness::InstallDownloads();
@@ -278,16 +295,24 @@ void RunMonkey(Invocation& invocation) {
             // Preparing again is the harness's doing, not the game's: a wait of its own that runs out leaves the
             // monkey to play on from where it is, and is counted.
             try {
-                PrepareMoment(game, moment, dice);
+                PrepareMoment(game, moment, dice, isDressed);
                 ++momentsPrepared;
             } catch (const Error& error) {
                 if (momentsPrepared == 0) throw;
                 std::fprintf(stderr, "Could not prepare the moment again: %s\n", error.what());
                 ++momentsMissed;
             }
-            if (!IsRunMoment(moment)) {
+            if (moment == "poor") {
                 monkey.Play(end - Time::RealNow());
                 break;
+            }
+            if (moment == "merge") {
+                monkey.Play(end - Time::RealNow(), [] {
+                    const QString screen = Diagnostics::Read("screen").toString();
+                    return screen != Screens::MergeScene && screen != Screens::InventoryScene &&
+                           screen != Screens::EmptyTransition && IsSettled();
+                });
+                continue;
             }
             // Some play before it counts as having left, so that a back press on the title's offer is not the end.
             monkey.Play(std::min(5.0, end - Time::RealNow()));
