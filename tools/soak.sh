@@ -191,7 +191,8 @@ for path in sys.argv[2:]:
     except (ValueError, IndexError):
         pass
 print(f'{len(seen & every)} of {len(every)} screens and popups seen; never: {", ".join(sorted(every - seen)) or "none"}')
-print('left out, as no player comes to them: ' + '; '.join(f'{name} ({why})' for name, why in sorted(unreachable.items())))
+left_out = '; '.join(f'{name} ({why})' for name, why in sorted(unreachable.items()))
+print(f'left out, as no player comes to them: {left_out}')
 EOF
 }
 
@@ -231,7 +232,8 @@ trial_monkey() {
                 game "monkey-cloud-$hero-$world-$seed" "$playtest" monkey --minutes 15 --seed "$seed" \
                     --data-dir "$SOAK_DIR/monkey-$seed" ;;
             *) game "monkey-${monkey_moments[kind - 4]}-$hero-$world-$seed" "$playtest" monkey \
-                --moment "${monkey_moments[kind - 4]}" --minutes 15 --seed "$seed" --data-dir "$SOAK_DIR/monkey-$seed" ;;
+                --moment "${monkey_moments[kind - 4]}" --minutes 15 --seed "$seed" \
+                --data-dir "$SOAK_DIR/monkey-$seed" ;;
         esac
     done
     judge monkey

@@ -124,7 +124,8 @@ private:
 //            boss beaten ends the run in triumph;
 //   ads      the event moment with ads on, so that the break before one comes up;
 //   merge    the forge, open on three more of each of a few items of the hero's, which it can merge;
-//   poor     the save's coins and gems all but spent, so that upgrades, runes and the store fall short.
+//   poor     the save's coins, gems and energy all but spent, so that upgrades, runes, refills and the store fall
+//            short.
 // The run moments come back whenever the monkey has left the run for the hub, the forge whenever it has left the forge
 // and the inventory; the wallet is emptied once.
 const QStringList kMoments = {"event", "defeat", "finale", "ads", "merge", "poor"};
@@ -206,6 +207,8 @@ void PrepareMoment(BattleHarness& game, const QString& moment, QRandomGenerator&
     } else if (moment == "poor") {
         credits->SetCredits(Credits::SoftCurrency, 3, "monkey");
         credits->SetCredits(Credits::HardCurrency, 1, "monkey");
+        // And the energy spent, so that the next run asks for a refill that the gems fall short of.
+        credits->SetCredits(Credits::Energy, 0, "monkey");
         game.OpenMainMenu();
     }
 }
@@ -369,29 +372,29 @@ void RunMonkey(Invocation& invocation) {
     invocation.Conclude(game);
 }
 
-const Subcommand monkey("monkey", "taps, drags, double-taps and presses back at random, and stops at a stall",
-                        {{"minutes", "game time to play (default 5)", "N", "5"},
-                         {"hero",
-                          "play in battles with swordsman or witch, starting a run whenever it has left one "
-                          "(default: the whole game from the loading screen, and for the second half from the "
-                          "campaign screen of a player past world one)",
-                          "HERO", ""},
-                         {"cloud",
-                          "signs in with a games identity and syncs the save through a WebDAV server on loopback "
-                          "that now and then fails, stalls, goes offline, refuses downloads, uploads or checks, or "
-                          "sends slowly (writes the data folder's settings.ini)"},
-                         {"engagement",
-                          "turns the survey, the news and the rating question on, with their pages on a server on "
-                          "loopback, and now and then opens one of the rating's popups or takes the game's focus away "
-                          "for a while"},
-                         {"moment",
-                          "starts from a save prepared at a moment that random play seldom reaches, and for a run's "
-                          "moment prepares it again whenever the monkey has left the run: event (the paths to a map "
-                          "event), defeat (a fight at the hero's last hit points), finale (a boss, in the best gear), "
-                          "ads (an event with ads on), merge (items to merge) or poor (the "
-                          "coins and gems all but spent)",
-                          "MOMENT", ""}},
-                        RunMonkey);
+const Subcommand monkey(
+    "monkey", "taps, drags, double-taps and presses back at random, and stops at a stall",
+    {{"minutes", "game time to play (default 5)", "N", "5"},
+     {"hero",
+      "play in battles with swordsman or witch, starting a run whenever it has left one "
+      "(default: the whole game from the loading screen, and for the second half from the "
+      "campaign screen of a player past world one)",
+      "HERO", ""},
+     {"cloud",
+      "signs in with a games identity and syncs the save through a WebDAV server on loopback "
+      "that now and then fails, stalls, goes offline, refuses downloads, uploads or checks, or "
+      "sends slowly (writes the data folder's settings.ini)"},
+     {"engagement",
+      "turns the survey, the news and the rating question on, with their pages on a server on "
+      "loopback, and now and then opens one of the rating's popups or takes the game's focus away "
+      "for a while"},
+     {"moment",
+      "starts from a save prepared at a moment that random play seldom reaches, and for a run's "
+      "moment prepares it again whenever the monkey has left the run: event (the paths to a map "
+      "event), defeat (a fight at the hero's last hit points), finale (a boss, in the best gear), "
+      "ads (an event with ads on), merge (items to merge) or poor (the coins, gems and energy all but spent)",
+      "MOMENT", ""}},
+    RunMonkey);
 
 }  // namespace
 }  // namespace vellmoor
