@@ -200,7 +200,14 @@ void PrepareMoment(BattleHarness& game, const QString& moment, QRandomGenerator&
             if (!id) throw Error("No item is named " + piece["item"].toString());
             for (int copy = 0; copy < 3; ++copy) EarnItem(*id);
         }
-        game.OpenMainMenu();
+        // The title first, the first time, and whatever it opens by itself over it left to come up: the forge is
+        // opened from a screen at rest, as a player's tap would open it.
+        if (Diagnostics::Read("screen").toString().isEmpty()) {
+            game.OpenMainMenu();
+            game.Step(30);
+            game.RunUntil([] { return IsSettled() || Diagnostics::Read("popups").toArray().contains("ContinuePopup"); },
+                          "the title at rest");
+        }
         MergeGraphics::Open();
         game.RunUntil([] { return Diagnostics::Read("screen").toString() == Screens::MergeScene && IsSettled(); },
                       "the forge");
