@@ -166,12 +166,22 @@ trial_campaign() {
     say "campaign: $careers careers, $runs runs, $wins won, $battles battles"
 }
 
-# Which of the game's screens and popups the monkeys' reports saw, against all of them but the testers' own.
+# Which of the game's screens and popups the monkeys' reports saw, against all of them but those that no player can
+# come to in this build, each named below with the reason.
 monkey_coverage() {
     python3 - "$here/src/ui/screen_flow/screens.h" "$@" <<'EOF'
 import json, re, sys
-testers = {'CardsMockup', 'CurrencyToHudTestPopup', 'EnemyMockUp'}
-every = set(re.findall(r'inline constexpr char (\w+)\[\]', open(sys.argv[1]).read())) - testers
+unreachable = {
+    'CardsMockup': "a testers' screen of development builds",
+    'CurrencyToHudTestPopup': "a testers' popup of development builds",
+    'EnemyMockUp': "a testers' screen of development builds",
+    'DefeatPopup': 'no code opens it: a lost run goes to the last breath, then to the summary of the run',
+    'EquipUpgradeMaxLevelPopup': 'a name that no code opens',
+    'ItemGiveawayPopup': 'opened only for compensation items, which no code of the game gives out',
+    'PreRegisterRewardPopup': 'no code opens it: the pre-registration reward is not offered in this build',
+    'PurchasePopup': 'no code opens it: the store sells its gem packs from their own cards',
+}
+every = set(re.findall(r'inline constexpr char (\w+)\[\]', open(sys.argv[1]).read())) - set(unreachable)
 seen = set()
 for path in sys.argv[2:]:
     if path.endswith('.exit'):
@@ -181,33 +191,48 @@ for path in sys.argv[2:]:
     except (ValueError, IndexError):
         pass
 print(f'{len(seen & every)} of {len(every)} screens and popups seen; never: {", ".join(sorted(every - seen)) or "none"}')
+left_out = '; '.join(f'{name} ({why})' for name, why in sorted(unreachable.items()))
+print(f'left out, as no player comes to them: {left_out}')
 EOF
 }
 
-# Four kinds of session in turn, so that every screen and popup comes up: a newcomer's game; the hub of a late save,
-# signed in, with what a career unlocked there; the same with the survey, the news and the rating question on; and
-# battle after battle from a late save, for the run's own popups, both heroes in turn.
+# Eleven kinds of session in turn, so that every screen and popup comes up: a newcomer's game; the hub of a late save,
+# signed in, with what a career unlocked there; the same with the survey, the news and the rating question on; battle
+# after battle from a late save, for the run's own popups; from a late save, the moments that random play seldom
+# comes to (see `monkey --help`): the map's events, the events with ads on, a fight at the last hit points, a boss in
+# the best gear, items ready to merge and a wallet all but spent; and a late save whose file store holds the cloud copy
+# of a later save of the same hero, as another device leaves it, so that the game asks which to keep. The heroes take
+# turns.
+monkey_moments=(event ads defeat finale merge poor)
 trial_monkey() {
-    local sessions=$((MONKEY_HOURS * 2)) session folder world hero
-    say "monkey: $MONKEY_HOURS game hours in sessions of 30 minutes"
+    local sessions=$((MONKEY_HOURS * 4)) session folder world hero kind
+    say "monkey: $MONKEY_HOURS game hours in sessions of 15 minutes"
     for ((session = 0; session < sessions; ++session)); do
         local seed
         next_seed
-        world=$((session / 4 % 5 + 1))
-        if ((session % 4 == 0)); then
-            game "monkey-new-$seed" "$playtest" monkey --minutes 30 --seed "$seed"
+        kind=$((session % 11))
+        world=$((session / 11 % 5 + 1))
+        if ((kind == 0)); then
+            game "monkey-new-$seed" "$playtest" monkey --minutes 15 --seed "$seed"
             continue
         fi
         hero=swordsman
-        ((session % 8 == 7)) && hero=witch
+        ((session / 11 % 2 == kind % 2)) && hero=witch
         folder=$(late_save "$hero" $((world * 6)))
         rm -rf "$SOAK_DIR/monkey-$seed" && cp -a "$folder" "$SOAK_DIR/monkey-$seed"
-        case $((session % 4)) in
-            1) game "monkey-late-$world-$seed" "$playtest" monkey --minutes 30 --seed "$seed" \
+        case $kind in
+            1) game "monkey-late-$world-$seed" "$playtest" monkey --minutes 15 --seed "$seed" \
                 --data-dir "$SOAK_DIR/monkey-$seed" ;;
-            2) game "monkey-engagement-$world-$seed" "$playtest" monkey --engagement --minutes 30 --seed "$seed" \
+            2) game "monkey-engagement-$world-$seed" "$playtest" monkey --engagement --minutes 15 --seed "$seed" \
                 --data-dir "$SOAK_DIR/monkey-$seed" ;;
-            3) game "monkey-battles-$hero-$world-$seed" "$playtest" monkey --hero "$hero" --minutes 30 --seed "$seed" \
+            3) game "monkey-battles-$hero-$world-$seed" "$playtest" monkey --hero "$hero" --minutes 15 --seed "$seed" \
+                --data-dir "$SOAK_DIR/monkey-$seed" ;;
+            10) cp "$(late_save "$hero" $((world * 6 + 6)))/CloudData.db" \
+                "$SOAK_DIR/monkey-$seed"/file-store/user/*/CloudDatabase
+                game "monkey-cloud-$hero-$world-$seed" "$playtest" monkey --minutes 15 --seed "$seed" \
+                    --data-dir "$SOAK_DIR/monkey-$seed" ;;
+            *) game "monkey-${monkey_moments[kind - 4]}-$hero-$world-$seed" "$playtest" monkey \
+                --moment "${monkey_moments[kind - 4]}" --minutes 15 --seed "$seed" \
                 --data-dir "$SOAK_DIR/monkey-$seed" ;;
         esac
     done
@@ -217,7 +242,7 @@ trial_monkey() {
         [[ $log == *.exit ]] && continue
         [[ $(field "$log" stalls) == 0 ]] || fail "$(basename "$log"): stalled"
     done
-    say "monkey: $(monkey_coverage "$SOAK_DIR"/logs/monkey-*)"
+    monkey_coverage "$SOAK_DIR"/logs/monkey-* | while read -r line; do say "monkey: $line"; done
 }
 
 # Where a kill comes: at a random moment of a career (between runs it merges, upgrades and buys), just after a signed-

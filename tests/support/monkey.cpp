@@ -1,6 +1,7 @@
 #include "support/monkey.h"
 
 #include <QJsonArray>
+#include <limits>
 
 #include "platform/async/time.h"
 #include "platform/scene/placement.h"
@@ -18,6 +19,12 @@ bool IsTestersControl(const QQuickItem* item) {
         if (hider && hider->byBuild && hider->buildToHide == HideByCondition::BuildTypes::Production) return true;
     }
     return false;
+}
+
+// What a tappable is called, so that taps on the same button of a screen opened again count together.
+QString NameOf(const QQuickItem* item) {
+    const QString name = item->objectName();
+    return name.isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : name;
 }
 
 }  // namespace
@@ -72,7 +79,16 @@ QPointF Monkey::PointOnATappable() {
         std::erase(tappables, game_.Find("PopupExitGameGraphics/acceptButton"));
     }
     if (tappables.empty()) return AnyPoint();
-    return *game_.ReachablePoint(tappables[dice_.bounded(static_cast<int>(tappables.size()))]);
+    // Half of the aimed taps go to one of those it has tapped the least, so that the last button of a long popup is
+    // not left to chance.
+    if (dice_.bounded(2)) {
+        int fewest = std::numeric_limits<int>::max();
+        for (const QQuickItem* item : tappables) fewest = std::min(fewest, timesTapped_[NameOf(item)]);
+        std::erase_if(tappables, [&](const QQuickItem* item) { return timesTapped_[NameOf(item)] > fewest; });
+    }
+    QQuickItem* const aim = tappables[dice_.bounded(static_cast<int>(tappables.size()))];
+    ++timesTapped_[NameOf(aim)];
+    return *game_.ReachablePoint(aim);
 }
 
 }  // namespace vellmoor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRandomGenerator>
+#include <map>
 #include <set>
 
 #include "support/stall_watch.h"
@@ -33,6 +34,8 @@ private:
     Harness& game_;
     StallWatch watch_;
     QRandomGenerator dice_;
+    // Aimed taps so far, by the name of what was aimed at.
+    std::map<QString, int> timesTapped_;
 };
 
 }  // namespace vellmoor

@@ -6,20 +6,27 @@
 
 #include "cloud/i_cloud_save_service.h"
 #include "core/game_services.h"
+#include "economy/i_credits.h"
 #include "engagement/i_store_rating_service.h"
 #include "engagement/rating/rating_popup_graphics.h"
 #include "engagement/rating/report_a_problem_popup_graphics.h"
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "idle/i_patrol_earnings_service.h"
+#include "inventory/views/merge_graphics.h"
 #include "platform/async/time.h"
+#include "platform/records/json.h"
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
 #include "platform/system/diagnostics.h"
+#include "platform/system/files.h"
 #include "platform/system/log.h"
+#include "playtest/gallery/saved_run.h"
 #include "playtest/subcommand.h"
 #include "quests/i_feature_unlock_service.h"
 #include "run/i_progression_manager.h"
+#include "support/battle_harness.h"
 #include "support/cloud_devices.h"
+#include "support/equipment.h"
 #include "support/flaky_store.h"
 #include "support/player/campaign.h"
 #include "support/remote_values.h"
@@ -108,6 +115,121 @@ private:
     int awayActions_ = 0;
 };
 
+// The moments of the game that random play from the title screen seldom or never comes to, each prepared through the
+// services as the game itself leaves a save there; from then on the monkey plays by pointer alone.
+//   event    a saved run at the paths to one of the map's events (the camp, the card upgrade, removal, duplication or
+//            shop), the hero hurt and with few or many coins;
+//   defeat   a saved run standing in a fight, the hero at his last hit points, now and then with a last breath;
+//   finale   a saved run in the first world's boss fight or at the paths to it, the hero in the best gear there is: a
+//            boss beaten ends the run in triumph;
+//   ads      the event moment with ads on, so that the break before one comes up;
+//   merge    the forge, open on three more of each of a few items of the hero's, which it can merge;
+//   poor     the save's coins, gems and energy all but spent, so that upgrades, runes, refills and the store fall
+//            short.
+// The run moments come back whenever the monkey has left the run for the hub, the forge whenever it has left the forge
+// and the inventory; the wallet is emptied once.
+const QStringList kMoments = {"event", "defeat", "finale", "ads", "merge", "poor"};
+
+bool IsSettled() {
+    const auto flow = Get<IScreenFlowController>();
+    return !flow->IsInTransition() && flow->GetPopupCount() == 0 &&
+           Diagnostics::Read("back_key")["locks"].toArray().isEmpty();
+}
+
+Character SelectedHero() {
+    return Get<IProgressionManager>()->GetSelectedCharacter();
+}
+
+// The best of the gear of the last world's par outfit: each piece at the top tier, raised as far as it goes.
+void WearTheBest(BattleHarness& game) {
+    const auto inventory = Get<IInventoryService>();
+    const QString hero = SelectedHero() == Character::Witch ? "witch" : "swordsman";
+    const QString file = ":/playtest/par_gear.json";
+    game.Await(inventory->UnwearAllSlots());
+    for (const QJsonValue piece : ParseJson(ReadWholeFile(file), file)[hero]["5"].toArray()) {
+        const auto id = ParseEnum<EquipmentEnum>(piece["item"].toString());
+        if (!id) throw Error("No item is named " + piece["item"].toString());
+        const Ref<Equipment> item = EarnItem(*id, 1, EquipmentTier::Legendary);
+        const int cap = inventory->GetCurrentMaxLevel(*item);
+        if (cap > item->Level) inventory->UpgradeEquipment(item, cap - item->Level);
+        game.Await(inventory->WearEquipment(item));
+    }
+}
+
+void PrepareMoment(BattleHarness& game, const QString& moment, QRandomGenerator& dice, bool& isDressed) {
+    const auto credits = Get<ICredits>();
+    if (moment == "event" || moment == "ads") {
+        struct Way {
+            int stage;
+            QStringList offered;
+        };
+        static const std::vector<Way> ways = {{kCampOrUpgradeStage, {}},
+                                              {kFirstEventStage, {"shop", "duplicate"}},
+                                              {kLaterEventStage, {"remove", "duplicate"}},
+                                              {kLaterEventStage, {"shop", "upgrade"}}};
+        const Way& way = ways[dice.bounded(static_cast<int>(ways.size()))];
+        credits->SetCredits(Credits::SoftCurrency, dice.bounded(2) ? 300 : 5, "monkey");
+        OpenSavedRun(game, {.hero = SelectedHero(),
+                            .pathsToStage = way.stage,
+                            .offered = way.offered,
+                            .hitPoints = dice.bounded(2) ? 17 : ProgressionDao::kFullHealth});
+    } else if (moment == "defeat") {
+        if (dice.bounded(2)) credits->SetCredits(Credits::GiftOfPerseverance, 1, "monkey");
+        const int world = 1 + dice.bounded(3);
+        OpenSavedRun(game, {.hero = SelectedHero(),
+                            .world = world,
+                            .fight = FirstFight(game, world),
+                            .hitPoints = 1 + dice.bounded(3)});
+    } else if (moment == "finale") {
+        // Dressed once: the gear stays on for the runs that follow, as a player's does.
+        if (!isDressed) {
+            WearTheBest(game);
+            isDressed = true;
+        }
+        // Half the time in the first world's boss fight itself, else at the paths to it, past the boss's warning.
+        if (dice.bounded(2)) {
+            OpenSavedRun(game, {.hero = SelectedHero(), .fight = "oakhorn"});
+        } else {
+            OpenSavedRun(game, {.hero = SelectedHero()});
+        }
+    } else if (moment == "merge") {
+        const QString hero = SelectedHero() == Character::Witch ? "witch" : "swordsman";
+        const QString file = ":/playtest/par_gear.json";
+        for (const QJsonValue piece : ParseJson(ReadWholeFile(file), file)[hero]["2"].toArray()) {
+            const auto id = ParseEnum<EquipmentEnum>(piece["item"].toString());
+            if (!id) throw Error("No item is named " + piece["item"].toString());
+            for (int copy = 0; copy < 3; ++copy) EarnItem(*id);
+        }
+        // The title first, the first time, and whatever it opens by itself over it left to come up: the forge is
+        // opened from a screen at rest, as a player's tap would open it.
+        if (Diagnostics::Read("screen").toString().isEmpty()) {
+            game.OpenMainMenu();
+            game.Step(30);
+            game.RunUntil([] { return IsSettled() || Diagnostics::Read("popups").toArray().contains("ContinuePopup"); },
+                          "the title at rest");
+        }
+        MergeGraphics::Open();
+        game.RunUntil([] { return Diagnostics::Read("screen").toString() == Screens::MergeScene && IsSettled(); },
+                      "the forge");
+    } else if (moment == "poor") {
+        credits->SetCredits(Credits::SoftCurrency, 3, "monkey");
+        credits->SetCredits(Credits::HardCurrency, 1, "monkey");
+        // And the energy spent, so that the next run asks for a refill that the gems fall short of.
+        credits->SetCredits(Credits::Energy, 0, "monkey");
+        game.OpenMainMenu();
+    }
+}
+
+// The monkey has left a prepared run: it is on a screen of the hub past the title, with nothing over it and nothing
+// holding the back key (the title opened again would not offer the run, and a purchase sheet would cover the offer).
+bool HasLeftTheRun() {
+    const auto flow = Get<IScreenFlowController>();
+    const QString screen = Diagnostics::Read("screen").toString();
+    return !flow->IsInTransition() && flow->GetPopupCount() == 0 && screen != Screens::CombatScene &&
+           screen != Screens::MainMenu && Diagnostics::Read("back_key")["locks"].toArray().isEmpty() &&
+           !Get<IProgressionManager>()->GetRunProgression(CombatModeType::Standard).IsRunActive;
+}
+
 // What the cloud save did while the monkey played on a flaky store.
 struct CloudCounts {
     int uploads = 0;
@@ -121,6 +243,11 @@ void RunMonkey(Invocation& invocation) {
     const QString hero = invocation.arguments.value("hero");
     const bool isCloud = invocation.arguments.isSet("cloud");
     const bool isEngagement = invocation.arguments.isSet("engagement");
+    const QString moment = invocation.arguments.value("moment");
+    if (!moment.isEmpty() && !kMoments.contains(moment)) throw Error("--moment takes one of " + kMoments.join(", "));
+    if (!moment.isEmpty() && (!hero.isEmpty() || isCloud)) throw Error("--moment goes with neither --hero nor --cloud");
+    int momentsPrepared = 0;
+    int momentsMissed = 0;
     int runs = 0;
     if (!hero.isEmpty() && hero != "swordsman" && hero != "witch") throw Error("--hero takes swordsman or witch");
 
@@ -134,7 +261,7 @@ void RunMonkey(Invocation& invocation) {
         ServeDownloads(*server);
         WriteDeviceSettings(invocation.options.dataFolder, {.name = "monkey", .gamesIdentity = "monkey"}, *server);
     }
-    GameHarness game(invocation.options);
+    BattleHarness game(invocation.options);
     Monkey monkey(game, static_cast<quint32>(invocation.options.seed));
     std::optional<Engagement> engagement;
     if (isEngagement) {
@@ -167,7 +294,41 @@ void RunMonkey(Invocation& invocation) {
         });
     }
     const double seconds = minutes * 60.0;
-    if (hero.isEmpty()) {
+    if (!moment.isEmpty()) {
+        QRandomGenerator dice(static_cast<quint32>(invocation.options.seed));
+        bool isDressed = false;
+        if (moment == "ads")
+            SetRemoteValue("Ads", R"({"NumberOfSessionsWithoutAds": 1, "InterstitialTimeoutSeconds": 20})");
+        Harness::InstallDownloads();
+        game.Boot();
+        for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && !monkey.stall;) {
+            // Preparing again is the harness's doing, not the game's: a wait of its own that runs out leaves the
+            // monkey to play on from where it is, and is counted.
+            try {
+                PrepareMoment(game, moment, dice, isDressed);
+                ++momentsPrepared;
+            } catch (const Error& error) {
+                if (momentsPrepared == 0) throw;
+                std::fprintf(stderr, "Could not prepare the moment again: %s\n", error.what());
+                ++momentsMissed;
+            }
+            if (moment == "poor") {
+                monkey.Play(end - Time::RealNow());
+                break;
+            }
+            if (moment == "merge") {
+                monkey.Play(end - Time::RealNow(), [] {
+                    const QString screen = Diagnostics::Read("screen").toString();
+                    return screen != Screens::MergeScene && screen != Screens::InventoryScene &&
+                           screen != Screens::EmptyTransition && IsSettled();
+                });
+                continue;
+            }
+            // Some play before it counts as having left, so that a back press on the title's offer is not the end.
+            monkey.Play(std::min(5.0, end - Time::RealNow()));
+            monkey.Play(end - Time::RealNow(), HasLeftTheRun);
+        }
+    } else if (hero.isEmpty()) {
         // A newcomer's game for the first half; the second half is that of a player past world one, which a monkey
         // would never get to by itself.
         game.Start();
@@ -209,27 +370,38 @@ void RunMonkey(Invocation& invocation) {
     invocation.report["actions"] = monkey.actions;
     invocation.report["stalls"] = monkey.stall ? 1 : 0;
     if (!hero.isEmpty()) invocation.report["runs_started"] = runs;
+    if (!moment.isEmpty()) {
+        invocation.report["moments_prepared"] = momentsPrepared;
+        invocation.report["moments_missed"] = momentsMissed;
+    }
     invocation.report["screens_seen"] =
         QJsonArray::fromStringList({monkey.screensSeen.begin(), monkey.screensSeen.end()});
     invocation.Conclude(game);
 }
 
-const Subcommand monkey("monkey", "taps, drags, double-taps and presses back at random, and stops at a stall",
-                        {{"minutes", "game time to play (default 5)", "N", "5"},
-                         {"hero",
-                          "play in battles with swordsman or witch, starting a run whenever it has left one "
-                          "(default: the whole game from the loading screen, and for the second half from the "
-                          "campaign screen of a player past world one)",
-                          "HERO", ""},
-                         {"cloud",
-                          "signs in with a games identity and syncs the save through a WebDAV server on loopback "
-                          "that now and then fails, stalls, goes offline, refuses downloads, uploads or checks, or "
-                          "sends slowly (writes the data folder's settings.ini)"},
-                         {"engagement",
-                          "turns the survey, the news and the rating question on, with their pages on a server on "
-                          "loopback, and now and then opens one of the rating's popups or takes the game's focus away "
-                          "for a while"}},
-                        RunMonkey);
+const Subcommand monkey(
+    "monkey", "taps, drags, double-taps and presses back at random, and stops at a stall",
+    {{"minutes", "game time to play (default 5)", "N", "5"},
+     {"hero",
+      "play in battles with swordsman or witch, starting a run whenever it has left one "
+      "(default: the whole game from the loading screen, and for the second half from the "
+      "campaign screen of a player past world one)",
+      "HERO", ""},
+     {"cloud",
+      "signs in with a games identity and syncs the save through a WebDAV server on loopback "
+      "that now and then fails, stalls, goes offline, refuses downloads, uploads or checks, or "
+      "sends slowly (writes the data folder's settings.ini)"},
+     {"engagement",
+      "turns the survey, the news and the rating question on, with their pages on a server on "
+      "loopback, and now and then opens one of the rating's popups or takes the game's focus away "
+      "for a while"},
+     {"moment",
+      "starts from a save prepared at a moment that random play seldom reaches, and for a run's "
+      "moment prepares it again whenever the monkey has left the run: event (the paths to a map "
+      "event), defeat (a fight at the hero's last hit points), finale (a boss, in the best gear), "
+      "ads (an event with ads on), merge (items to merge) or poor (the coins, gems and energy all but spent)",
+      "MOMENT", ""}},
+    RunMonkey);
 
 }  // namespace
 }  // namespace vellmoor
