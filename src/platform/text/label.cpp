@@ -108,8 +108,7 @@ TextLayout& Label::Layout() {
         layout_ = std::make_unique<TextLayout>(ParseRichText(text_, isOnParchment), face, std::max(fontSize_, 1.0));
         const QSizeF room{widthValid() ? width() : maxWidth_, heightValid() ? height() : qInf()};
         const bool triesOneLine = wraps_ && oneLineSize_ < fontSize_;
-        if (triesOneLine) layout_->Fit(room, false);
-        if (!triesOneLine || layout_->FontSize() < oneLineSize_ - 0.01) layout_->Fit(room, wraps_);
+        if (!triesOneLine || !layout_->Fit(room, false, oneLineSize_)) layout_->Fit(room, wraps_);
     }
     return *layout_;
 }
