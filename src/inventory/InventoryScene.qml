@@ -103,7 +103,7 @@ InventoryGraphics {
                 radius: 14
 
                 Icon { x: 10; y: 9; size: 36; name: "menu" }
-                Caption { id: sortLabel; x: 52; y: 2; width: parent.width - 60; height: 50; size: 20; wrap: false }
+                Caption { id: sortLabel; x: 52; y: 2; width: parent.width - x - 14; height: 50; size: 20; wrap: false }
             }
         }
     }

@@ -91,6 +91,17 @@ TEST_F(Labels, WrapThenShrinkThenReportThatTheyOverflowed) {
     EXPECT_FALSE(label->Overflowed());
 }
 
+TEST_F(Labels, WithAOneLineSizeShrinkOntoOneLineBeforeTheyWrap) {
+    const auto label = LoadQml<Label>(R"(Label { width: 140; oneLineSize: 14; text: "Deal eight damage" })");
+    EXPECT_EQ(label->LineCount(), 1);
+    EXPECT_THAT(label->FittedSize(), testing::AllOf(testing::Ge(14), testing::Lt(20)));
+
+    // A text that would need to be smaller than that wraps at its full size, as any label does.
+    label->SetText("Deal eight damage to all enemies");
+    EXPECT_EQ(label->FittedSize(), 20);
+    EXPECT_GE(label->LineCount(), 2);
+}
+
 TEST_F(Labels, RevealLetterByLetterInThePauseAndCanSkip) {
     const auto label = LoadQml<Label>(R"(Label { size: 60; color: "red"; text: "HHHH HHHH" })");
     const int whole = PixelsOf(0xffff0000);

@@ -10,6 +10,7 @@
 #include "support/sent_events.h"
 #include "support/signed_in_account.h"
 #include "support/tutorials.h"
+#include "ui/kit/button.h"
 #include "ui/settings/popup_privacy_policy_gdpr_graphics.h"
 #include "ui/settings/settings_graphics.h"
 
@@ -79,6 +80,27 @@ TEST_F(SettingsPopup, FollowsTheSignedInPlayerAndCopiesTheBareId) {
     EXPECT_EQ(Find<Label>("idLabel")->Text(), "Player ID: second");
     Tap("playerIdButton");
     EXPECT_EQ(Device::ClipboardText(), "second");
+}
+
+// A caption on two lines runs into its button's shine; the Spanish ones are the longest.
+TEST_F(SettingsPopup, KeepsEveryCaptionOnOneLineInBothLanguages) {
+    Await(SettingsGraphics::Open());
+    for (const QString account : {"signOut", "signIn"}) {
+        if (account == "signIn") {
+            Tap("signOut");
+            Tap("confirmationButton");
+            RunUntil([&] { return CanTap("signIn"); });
+        }
+        for (const QString language : {"en", "es"}) {
+            if (Get<ILocalization>()->CurrentLanguage() != language) Tap("languageButton");
+            Settle();
+            EXPECT_TRUE(CanTap(account));
+            for (Button* button : FindAll<Button>()) {
+                if (!button->Caption().isEmpty())
+                    EXPECT_EQ(button->captionLabel->LineCount(), 1) << button->Caption().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(Consent, MustBeAnsweredOnceAndReportsOnlyChangesWhileThePageIsOpen) {

@@ -106,7 +106,9 @@ TextLayout& Label::Layout() {
         const bool isOnParchment = color_.lightnessF() < 0.35F;
         Typeface& face = isTitle_ ? Typeface::Title() : Typeface::Body();
         layout_ = std::make_unique<TextLayout>(ParseRichText(text_, isOnParchment), face, std::max(fontSize_, 1.0));
-        layout_->Fit({widthValid() ? width() : maxWidth_, heightValid() ? height() : qInf()}, wraps_);
+        const QSizeF room{widthValid() ? width() : maxWidth_, heightValid() ? height() : qInf()};
+        const bool triesOneLine = wraps_ && oneLineSize_ < fontSize_;
+        if (!triesOneLine || !layout_->Fit(room, false, oneLineSize_)) layout_->Fit(room, wraps_);
     }
     return *layout_;
 }

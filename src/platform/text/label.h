@@ -28,6 +28,8 @@ class Label : public PaintedView {
     Q_PROPERTY(QColor outlineColor MEMBER outlineColor_ NOTIFY styleChanged)
     Q_PROPERTY(int align MEMBER alignment_ NOTIFY styleChanged)
     Q_PROPERTY(bool wrap MEMBER wraps_ NOTIFY styleChanged)
+    // Down to this size the text shrinks to stay on one line before it wraps; by default it wraps at its full size.
+    Q_PROPERTY(qreal oneLineSize MEMBER oneLineSize_ NOTIFY styleChanged)
     // For a label whose width follows its text.
     Q_PROPERTY(qreal maxWidth MEMBER maxWidth_ NOTIFY styleChanged)
 
@@ -94,6 +96,7 @@ private:
     qreal fontSize_ = 20;
     qreal outline_ = -1;
     qreal maxWidth_ = qInf();
+    qreal oneLineSize_ = qInf();
     int alignment_ = Qt::AlignCenter;
     bool isTitle_ = false;
     bool wraps_ = true;

@@ -91,12 +91,14 @@ void TextLayout::BreakLines(qreal width) {
     }
 }
 
-void TextLayout::Fit(QSizeF room, bool wraps) {
-    for (qreal size = fontSize_;; size = std::ceil(size) - 1) {
+bool TextLayout::Fit(QSizeF room, bool wraps, qreal smallest) {
+    smallest = std::max(smallest, kSmallestSize);
+    for (qreal size = fontSize_;; size = std::max(std::ceil(size) - 1, smallest)) {
         shrink_ = size / fontSize_;
         BreakLines(wraps ? room.width() / shrink_ + 0.01 : qInf());
         const qreal inkHeight = size_.height() - size * (kLineHeight - 1);
-        if ((size_.width() <= room.width() + 0.1 && inkHeight <= room.height()) || size <= kSmallestSize) return;
+        if (size_.width() <= room.width() + 0.1 && inkHeight <= room.height()) return true;
+        if (size <= smallest) return false;
     }
 }
 

@@ -19,8 +19,9 @@ public:
 
     TextLayout(const std::vector<TextRun>& runs, Typeface& face, qreal fontSize);
 
-    // Either side of the room may be infinite.
-    void Fit(QSizeF room, bool wraps);
+    // Either side of the room may be infinite. Returns whether the text fits at `smallest` or larger; if not, it is
+    // laid out at `smallest`, or at the engine's smallest size when none is given.
+    bool Fit(QSizeF room, bool wraps, qreal smallest = 0);
     void Align(QSizeF box, Qt::Alignment alignment);
 
     QSizeF Size() const { return size_; }

@@ -41,6 +41,8 @@ Button {
                 height: button.height - 18
                 maxWidth: button.width - 30 - (button.icon === "" ? 0 : symbol.width + 8)
                 size: button.size
+                // Two lines crowd the face's shine, so a caption shrinks a little to stay on one first.
+                oneLineSize: Math.max(14, Math.round(button.size * 0.75))
             }
         }
     }

@@ -14,10 +14,11 @@ SettingsGraphics {
     loadingScreen: busy
     playerIdDisplay: playerId
 
+    // One under another, so that every caption keeps to one line in every language.
     component Action: TextButton {
-        width: 206
-        height: 68
-        size: 18
+        width: parent.width
+        height: 56
+        size: 20
         tone: Theme.purple
     }
 
@@ -58,9 +59,9 @@ SettingsGraphics {
 
             LoginButton { id: loginButton; width: parent.width }
         }
-        Grid {
-            columns: 2
-            spacing: Theme.gap
+        Column {
+            width: parent.width
+            spacing: 8
 
             Action { id: gdprButton; icon: "privacy"; key: "settings_consent" }
             Action { id: supportButton; icon: "mail"; key: "settings_support" }
