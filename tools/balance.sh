@@ -18,14 +18,16 @@ export PLAYTEST=${PLAYTEST:-build/release/vellmoor-playtest} OUT=${OUT:-build/ba
 readonly batch=20 campaign=${CAMPAIGN:-50}
 
 # Hero, policy, gear, world, the least and the most wins that are wanted, and the least share of runs whose first
-# battle is won, in percent. The first fight teaches; even a careless player should mostly win it.
+# battle is won, in percent. The first fight teaches; even a careless player should mostly win it. A world after the
+# first is mostly lost at the first attempt, in the gear a player has on reaching it (par), and won after a few runs of
+# gearing up: a worn campaign, which plays on until it wins, takes two to six runs over world 2.
 all_cells() {
     echo "swordsman greedy none 1 50 85 0"
     echo "swordsman random none 1 0 19 50"
     for hero in swordsman witch; do
         echo "$hero greedy none 2 0 24 0"
-        echo "$hero greedy worn 2 30 70 0"
-        for world in 2 3 4 5; do echo "$hero greedy par $world 30 70 0"; done
+        echo "$hero greedy worn 2 15 50 0"
+        for world in 2 3 4 5; do echo "$hero greedy par $world 5 35 0"; done
         for world in 4 5; do echo "$hero greedy none $world 0 14 0"; done
     done
 }

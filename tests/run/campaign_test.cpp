@@ -45,8 +45,8 @@ TEST_F(GameTest, ANewPlayerGoesFromTheFirstDefeatToPlayingTheWitch) {
     const QString world2 = Archives::DownloadPath("enemy/configs/world-2");
     EXPECT_FALSE(QFile::exists(world2));
     // A newcomer wins the first world in a few tries, and the second once it wears what the runs bring; each try is a
-    // run of its own, so the road does not rest on how one seeded run goes. Bare-handed, world 2 is won about one run
-    // in fourteen; in the gear of the first chests, worn and raised between the runs, about two in three.
+    // run of its own, so the road does not rest on how one seeded run goes. World 2's first attempt is mostly lost; in
+    // the gear that the runs bring, worn and raised between them, it is won within a few runs (docs/content.md).
     Outfitter outfitter(*this, player);
     const auto playUntilWon = [&](int world, int bound) {
         for (int tries = 1;; ++tries) {
