@@ -1,12 +1,15 @@
 #include "content/dlc/i_dlc_fetcher.h"
 #include "content/dlc/i_dlc_service.h"
+#include "content/localization/i_localization.h"
 #include "core/constants/remote_bundles.h"
 #include "core/game_services.h"
 #include "platform/services/outside_services.h"
+#include "platform/text/label.h"
 #include "run/i_progression_manager.h"
 #include "support/game_test.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
 namespace {
@@ -78,6 +81,27 @@ TEST_F(DownloadService, ADownloadFromThePopupThatFailsIsLoggedAsADownloadFailure
     EXPECT_FALSE(failures.filter("world3").isEmpty());
     for (const QString& failure : failures) EXPECT_TRUE(failure.startsWith("[DLC]")) << qPrintable(failure);
     EXPECT_THAT(Logged("Unhandled failure"), testing::IsEmpty());
+}
+
+// In the frames the failed download's popup takes to go, the player may choose another screen: the word of the
+// failure waits for the change and shows over the new screen.
+TEST_F(DownloadService, TheWordOfAFailedDownloadWaitsOutAChangeOfScreen) {
+    OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Failure);
+    ExpectError("FileStore|No data came|Could not fetch asset bundle");
+    const Task<bool> canStart = Content()->VerifyIfCanStartWorld(3);
+    AwaitPopup("DownloadingPopup");
+    RunUntil([] { return Content()->HasErrorInAnyBundle(); }, "the failure");
+    const auto flow = Get<IScreenFlowController>();
+    RunUntil([&] { return !flow->IsPopupOpen("DownloadingPopup"); }, "the popup to go");
+    const Task<> change = flow->PushScreen(Screens::StoreScene);
+    EXPECT_FALSE(Await(canStart));
+    Await(change);
+    RunUntil([&] { return Find<Label>("infoText") != nullptr; }, "the word of the failure");
+    EXPECT_EQ(flow->GetCurrentScreenName(), Screens::StoreScene);
+    EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("download_error_popup"));
+    Tap("okButton");
+    Advance(1);
+    EXPECT_EQ(flow->GetPopupCount(), 0);
 }
 
 TEST_F(DownloadService, EarlierWorldsAndTheRunsWorldAreToppedUpInTheBackground) {

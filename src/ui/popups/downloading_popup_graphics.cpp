@@ -8,6 +8,17 @@
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
+namespace {
+
+// The popup has gone by now, and in the frames it took to go the player may have chosen another screen: the word waits
+// for the change to end and shows over the new one.
+Task<> TellOfTheFailure() {
+    const auto flow = Get<IScreenFlowController>();
+    co_await Until([flow] { return !flow->IsInTransition(); });
+    co_await GenericInfoPopupGraphics::OpenUsingLocationKey("download_error_popup");
+}
+
+}  // namespace
 
 Task<> DownloadingPopupGraphics::Open(QStringList bundleGroups) {
     return PushAndWait<DownloadingPopupGraphics>(Screens::DownloadingPopup,
@@ -46,7 +57,7 @@ void DownloadingPopupGraphics::ShowProgress(float fraction) {
 
 void DownloadingPopupGraphics::AfterClosure() {
     GameConstants::System::Cleanup();
-    if (hasFailed_) GenericInfoPopupGraphics::OpenUsingLocationKey("download_error_popup");
+    if (hasFailed_) TellOfTheFailure();
 }
 
 REGISTER_QML_TYPES(DownloadingPopupGraphics);
