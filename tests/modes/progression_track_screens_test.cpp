@@ -219,6 +219,46 @@ TEST_F(TrackTab, OpensOnTheLastRuneBought) {
                 last.mapToScene(last.boundingRect().center()).y(), 1);
 }
 
+// A rune at the very top of the view opens its tooltip below it, with the buy button inside the view and taken by a
+// tap; one low in the view still opens above it.
+TEST_F(TrackTab, ARuneAtTheTopOfTheViewIsBoughtThroughATooltipBelowIt) {
+    OpenCampaign();
+    SetHighscore(*this, {.ReachedWorld = 3, .ViewedWorld = 3});
+    for (int run = 0; run < 3; ++run) Await(Get<IProgressionManager>()->IncrementCharacterRuns());
+    const auto track = Get<IProgressionTrackService>();
+    const TrackSectionCacheList sections = track->GetTrackSectionCachesForCurrentCharacter();
+    int given = 0;
+    for (const TrackSectionCache& section : *sections)
+        for (const TrackUpgradeCache& rune : section.UpgradeCaches)
+            if (given++ < 4) Await(track->GiveUpgrade(Character::Swordsman, rune.Config->UpgradeId()));
+    SetCoins(100000);
+    Tap("storeTab");
+    RunUntil([&] { return CanTap("trackTab"); }, "the track tab");
+    OpenTrackByTab(*this);
+    ScrollView& view = *Screen(*this).scrollRect;
+    TrackUpgradeCellGraphics& rune = Rune(*this, 5);
+    ASSERT_EQ(rune.State(), TrackUpgradeState::Available);
+    const QRectF inView = view.mapRectToScene(view.boundingRect());
+
+    const auto opensAbove = [&](qreal top) {
+        view.SetOffset(view.Offset() + view.mapFromItem(&rune, QPointF(0, 0)).y() - top);
+        Advance(0.3);
+        EXPECT_NEAR(view.mapFromItem(&rune, QPointF(0, 0)).y(), top, 1) << "The view scrolls that far";
+        Tap(rune.button);
+        Advance(0.1);
+        const QQuickItem* buy = rune.upgradeTooltip->buyButton;
+        EXPECT_TRUE(inView.contains(buy->mapRectToScene(buy->boundingRect()))) << "with the rune at " << top;
+        return rune.upgradeTooltip->y() < 0;
+    };
+    EXPECT_TRUE(opensAbove(0.6 * view.height()));
+    TapAt(QPointF(20, 500));
+    Advance(0.1);
+    ASSERT_FALSE(rune.upgradeTooltip->isVisible());
+    EXPECT_FALSE(opensAbove(0));
+    Tap(rune.upgradeTooltip->buyButton);
+    AwaitClaimed(*this, 5);
+}
+
 // The tab stays locked while the hero has started too few runs, and opens on the next screen that the bar is made for
 // once the hero has.
 TEST_F(TrackTab, IsLockedUntilTheTrackOpens) {

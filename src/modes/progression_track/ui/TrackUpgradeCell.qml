@@ -1,7 +1,8 @@
 import QtQuick
 import Vellmoor
 
-// A rune: dull while it waits, lit on its disc once bought. Its tooltip opens above it.
+// A rune: dull while it waits, lit on its disc once bought. Its tooltip opens above it, or below it near the top of the
+// view.
 TrackUpgradeCellGraphics {
     id: cell
 
@@ -44,7 +45,7 @@ TrackUpgradeCellGraphics {
     TrackUpgradeTooltip {
         id: tooltip
         x: (cell.width - width) / 2
-        y: -height - 4
+        y: below ? cell.height + 4 : -height - 4
     }
     Animator {
         id: animator

@@ -1,9 +1,13 @@
 import QtQuick
 import Vellmoor
 
-// A rune's tooltip above its cell: name, what it gives, its lore, and while it is the next to buy, the buy button.
+// A rune's tooltip above its cell, or below it when there is no room above: name, what it gives, its lore, and
+// while it is the next to buy, the buy button.
 TrackUpgradeTooltipGraphics {
     id: tooltip
+
+    // Set by the cell as it opens the tooltip; the tail then points up at the rune.
+    property bool below: false
 
     width: 380
     height: column.height + 30
@@ -14,12 +18,17 @@ TrackUpgradeTooltipGraphics {
     buttonLabel: buy.label
     notEnoughCurrencyLabelColor: "#ff7a66"
 
-    Bubble { anchors.fill: parent; anchors.bottomMargin: 12 }
+    Bubble {
+        anchors.fill: parent
+        anchors.topMargin: tooltip.below ? 12 : 0
+        anchors.bottomMargin: tooltip.below ? 0 : 12
+        pointsUp: tooltip.below
+    }
 
     Column {
         id: column
         x: 18
-        y: 12
+        y: tooltip.below ? 24 : 12
         width: tooltip.width - 2 * x
         spacing: 6
 

@@ -1,5 +1,7 @@
 #include "modes/progression_track/ui/track_upgrade_cell_graphics.h"
 
+#include <algorithm>
+
 #include "core/async/coroutine_tools.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/audio/sound_names.h"
@@ -73,6 +75,13 @@ void TrackUpgradeCellGraphics::ShowTooltip() {
     if (upgradeTooltip->isVisible()) return;
     // A rune that cannot be bought yet answers with a dull knock; the others with the tooltip's own chime.
     PlaySfx(state_ == TrackUpgradeState::Blocked ? SoundNames::RUNEUNAVAILABLE : SoundNames::TRACKTOOLTIPOPEN);
+    // The tooltip opens above the rune, unless that would take it past the top of the view that clips the track (or
+    // of the window): then it opens below, so that its buy button can always be tapped.
+    const QQuickItem* frame = parentItem();
+    while (frame && !frame->clip()) frame = frame->parentItem();
+    qreal room = mapToScene(QPointF(0, 0)).y();
+    if (frame) room = std::min(room, mapToItem(frame, QPointF(0, 0)).y());
+    upgradeTooltip->setProperty("below", room < upgradeTooltip->height() + 4);
     upgradeTooltip->Open();
 }
 
