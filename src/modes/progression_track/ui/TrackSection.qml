@@ -33,6 +33,8 @@ TrackSectionGraphics {
         Column {
             id: cells
             anchors.horizontalCenter: parent.horizontalCenter
+            // A tooltip opened below a rune lies over the battle at the section's foot.
+            z: 1
             spacing: 26
         }
         Row {
