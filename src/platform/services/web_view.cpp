@@ -229,13 +229,17 @@ struct WebView::State : std::enable_shared_from_this<State> {
     // page is zoomed by as much, so that its text stands as large as the game's beside it at any window size. The
     // parent's own scale counts too, the way it does for the game's items inside it. The engine may forget the zoom
     // on a new address, so it is checked every frame.
-    void FollowScale() {
+    // A page that has just loaded is given its zoom again even where the view still reports it: the engine may have
+    // laid the new page out at its own zoom while the view's property kept the old value.
+    void FollowScale(bool isNewPage = false) {
         if (!engineView || !parent) return;
         const qreal shown = parent->mapRectToScene(QRectF(0, 0, 1, 1)).width();
         const qreal zoom = std::clamp(shown, kMinZoom, kMaxZoom);
-        if (std::abs(engineView->property("zoomFactor").toReal() - zoom) > 0.001) {
-            engineView->setProperty("zoomFactor", zoom);
+        const bool isKept = std::abs(engineView->property("zoomFactor").toReal() - zoom) <= 0.001;
+        if (isKept && isNewPage) {
+            engineView->setProperty("zoomFactor", zoom == kMaxZoom ? zoom - 0.01 : zoom + 0.01);
         }
+        if (!isKept || isNewPage) engineView->setProperty("zoomFactor", zoom);
     }
 
     // Whether a scene in front of the parent's own, such as a popup opened over it, would be hidden by the page.
@@ -309,6 +313,7 @@ struct WebView::State : std::enable_shared_from_this<State> {
             case Succeeded:
                 loading.reset();
                 hasLoaded = true;
+                FollowScale(true);
                 if (callbacks.onLoaded) callbacks.onLoaded(url.toString());
                 break;
             case Failed:
