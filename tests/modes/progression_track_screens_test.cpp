@@ -189,20 +189,26 @@ TEST_F(TrackScreen, RunesAreBoughtOnceEachInLaneOrderAcrossTheSections) {
     RunUntil([&] { return !Find<MenuButton>("trackTab")->IsNotificationActive(); }, "the tab's badge to go");
 }
 
-using TrackTab = GameTest;
+class TrackTab : public GameTest {
+protected:
+    // The shipped lanes, world 3 reached, with the first four runes owned.
+    void OwnFourRunes() {
+        OpenCampaign();
+        SetHighscore(*this, {.ReachedWorld = 3, .ViewedWorld = 3});
+        for (int run = 0; run < 3; ++run) Await(Get<IProgressionManager>()->IncrementCharacterRuns());
+        const auto track = Get<IProgressionTrackService>();
+        const TrackSectionCacheList sections = track->GetTrackSectionCachesForCurrentCharacter();
+        int given = 0;
+        for (const TrackSectionCache& section : *sections)
+            for (const TrackUpgradeCache& rune : section.UpgradeCaches)
+                if (given++ < 4) Await(track->GiveUpgrade(Character::Swordsman, rune.Config->UpgradeId()));
+    }
+};
 
 // On the shipped lanes, with four runes owned: the view opens with the last of them low in it, the runes to come
 // above, and the band rising to its middle.
 TEST_F(TrackTab, OpensOnTheLastRuneBought) {
-    OpenCampaign();
-    SetHighscore(*this, {.ReachedWorld = 3, .ViewedWorld = 3});
-    for (int run = 0; run < 3; ++run) Await(Get<IProgressionManager>()->IncrementCharacterRuns());
-    const auto track = Get<IProgressionTrackService>();
-    const TrackSectionCacheList sections = track->GetTrackSectionCachesForCurrentCharacter();
-    int given = 0;
-    for (const TrackSectionCache& section : *sections)
-        for (const TrackUpgradeCache& rune : section.UpgradeCaches)
-            if (given++ < 4) Await(track->GiveUpgrade(Character::Swordsman, rune.Config->UpgradeId()));
+    OwnFourRunes();
     Tap("storeTab");
     RunUntil([&] { return CanTap("trackTab"); }, "the track tab");
     OpenTrackByTab(*this);
@@ -222,15 +228,7 @@ TEST_F(TrackTab, OpensOnTheLastRuneBought) {
 // A rune at the very top of the view opens its tooltip below it, with the buy button inside the view and taken by a
 // tap; one low in the view still opens above it.
 TEST_F(TrackTab, ARuneAtTheTopOfTheViewIsBoughtThroughATooltipBelowIt) {
-    OpenCampaign();
-    SetHighscore(*this, {.ReachedWorld = 3, .ViewedWorld = 3});
-    for (int run = 0; run < 3; ++run) Await(Get<IProgressionManager>()->IncrementCharacterRuns());
-    const auto track = Get<IProgressionTrackService>();
-    const TrackSectionCacheList sections = track->GetTrackSectionCachesForCurrentCharacter();
-    int given = 0;
-    for (const TrackSectionCache& section : *sections)
-        for (const TrackUpgradeCache& rune : section.UpgradeCaches)
-            if (given++ < 4) Await(track->GiveUpgrade(Character::Swordsman, rune.Config->UpgradeId()));
+    OwnFourRunes();
     SetCoins(100000);
     Tap("storeTab");
     RunUntil([&] { return CanTap("trackTab"); }, "the track tab");
