@@ -252,12 +252,14 @@ Task<> GameInitialization::ResolvePendingConflicts() {
     if (!cloudSave->IsLoggedIn() || !cloudSave->HasPendingConflict()) co_return;
 
     UpdateLoadingText("Resolving save conflicts");
-    // The conflict popup needs two services that the game phase has yet to create.
+    // The conflict popup needs two services that the game phase has yet to create. The touch blocker stays for the
+    // game phase to keep: a popup still opening when the conflict is settled, as the quit question that a back press
+    // brings up may be, holds its block there, and a blocker replaced under it would leave its overlay over every
+    // screen for good.
     GameServices::RegisterService<IAudioWrapperService>(std::make_shared<AudioWrapperService>());
-    GameServices::RegisterService<ITouchBlockerService>(std::make_shared<TouchBlockerService>());
+    RegisterUnlessPresent<ITouchBlockerService>(std::make_shared<TouchBlockerService>());
     co_await cloudSave->TryToResolvePendingConflict();
     GameServices::DeregisterService<IAudioWrapperService>();
-    GameServices::DeregisterService<ITouchBlockerService>();
 }
 
 }  // namespace vellmoor

@@ -147,5 +147,36 @@ TEST_F(TwoInstalls, KeepOneProgressAndThePlayerSettlesTheirConflict) {
     EXPECT_EQ(CloudCopy(alice).startedRuns, LocalSave(b).startedRuns);
 }
 
+
+using StartConflict = SyncedPair;
+
+// A back press as the conflict popup goes, once its choice is confirmed, asks whether to quit, and the question
+// outlasts the popup. Whichever save was chosen, the player who stays finds the game taking taps again, up to the
+// campaign screen.
+TEST_F(StartConflict, AQuitQuestionOpenedAsTheConflictClosesLeavesTheGameToTouch) {
+    PreparePair();
+    for (const bool remote : {false, true}) {
+        SCOPED_TRACE(remote ? "the cloud save taken" : "this device's save kept");
+        Restore("pair");
+        Launch(a, [&](GameHarness& game) {
+            game.Start();
+            AwaitConflict(game);
+            game.Tap(remote ? "remoteSave/choose" : "localSave/choose");
+            game.RunUntil([&] { return game.CanTap("chosenSave/choose"); }, "the confirmation");
+            game.Tap("chosenSave/choose");
+            Keep("asked", true);
+            game.RunUntil([] { return !IsShown(Screens::CloudSaveConfirmationPopup); }, "the confirmation to close");
+            ASSERT_TRUE(IsShown(Screens::CloudSaveConflictPopup));
+            game.Back();
+            game.RunUntil([&] { return !IsShown(Screens::CloudSaveConflictPopup); }, "the conflict popup to close");
+            game.RunUntil([&] { return game.CanTap("ExitGamePopup/denyButton"); }, "the quit question to take a tap");
+            game.Tap("ExitGamePopup/denyButton");
+            ReachCampaign(game, *GreedyPlayer(game));
+            EXPECT_EQ(Coins(), remote ? kCoinsOfB : kCoinsOfA);
+        });
+        ExpectNothingLost("after the quit question");
+    }
+}
+
 }  // namespace
 }  // namespace vellmoor
