@@ -66,7 +66,11 @@ Task<> GameInitialization::InitializeGameServices() {
     Tracker::RegisterWhenReady<IInventoryService>(InventoryService::Create());
 
     BeginStep(0.65f, "Touch Blocker");
-    RegisterUnlessPresent<ITouchBlockerService>(std::make_shared<TouchBlockerService>());
+    // Made only when the loading has not made one for a save conflict already: a blocker made and thrown away would
+    // leave its overlay in the scene and take the first one's place in the diagnostics.
+    if (!GameServices::GetService<ITouchBlockerService>()) {
+        GameServices::RegisterService<ITouchBlockerService>(std::make_shared<TouchBlockerService>());
+    }
 
     BeginStep(0.675f, "Currency Tracker");
     Tracker::RegisterWhenReady<ICurrencyTracker>(CurrencyTracker::Create());

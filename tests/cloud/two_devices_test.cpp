@@ -1,4 +1,5 @@
 #include "cloud/synced_pair.h"
+#include "platform/scene/stage.h"
 
 namespace vellmoor {
 namespace {
@@ -147,12 +148,11 @@ TEST_F(TwoInstalls, KeepOneProgressAndThePlayerSettlesTheirConflict) {
     EXPECT_EQ(CloudCopy(alice).startedRuns, LocalSave(b).startedRuns);
 }
 
-
 using StartConflict = SyncedPair;
 
 // A back press as the conflict popup goes, once its choice is confirmed, asks whether to quit, and the question
 // outlasts the popup. Whichever save was chosen, the player who stays finds the game taking taps again, up to the
-// campaign screen.
+// campaign screen, with one touch blocker.
 TEST_F(StartConflict, AQuitQuestionOpenedAsTheConflictClosesLeavesTheGameToTouch) {
     PreparePair();
     for (const bool remote : {false, true}) {
@@ -173,6 +173,13 @@ TEST_F(StartConflict, AQuitQuestionOpenedAsTheConflictClosesLeavesTheGameToTouch
             game.Tap("ExitGamePopup/denyButton");
             ReachCampaign(game, *GreedyPlayer(game));
             EXPECT_EQ(Coins(), remote ? kCoinsOfB : kCoinsOfA);
+            // The blocker that the conflict popup used is the game's one blocker: no second overlay lies in the
+            // scene, and the touch keys that the bots read are its own.
+            const QList<QQuickItem*> layers = Stage::Root()->childItems();
+            EXPECT_EQ(std::ranges::count_if(layers,
+                                            [](QQuickItem* layer) { return Harness::NameOf(layer) == "TouchBlocker"; }),
+                      1);
+            EXPECT_TRUE(Diagnostics::Read("touch_keys").isArray());
         });
         ExpectNothingLost("after the quit question");
     }
