@@ -1,10 +1,14 @@
 #include "support/monkey.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <array>
 
+#include "cloud/i_authentication_service.h"
 #include "cloud/i_cloud_save_service.h"
+#include "cloud/signin/login_providers.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "engagement/i_store_rating_service.h"
@@ -33,6 +37,7 @@
 #include "support/web_page_server.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
+#include "ui/settings/settings_graphics.h"
 
 namespace vellmoor {
 namespace {
@@ -230,6 +235,69 @@ bool HasLeftTheRun() {
            !Get<IProgressionManager>()->GetRunProgression(CombatModeType::Standard).IsRunActive;
 }
 
+// Another device moves on while this one plays. The save starts signed in with a games identity, and the cloud copy
+// of its account, in the data folder's file store, is another device's. Now and then, while the monkey rests on the
+// title or the campaign screen, the player has signed out and the other device has uploaded again, file and metadata:
+// alternately that copy and this device's save as it was at the start. While the account is unlinked, the settings
+// open there. Linking it again finds the account's cloud copy and asks which save to keep; taking the cloud's brings
+// up the screen that starts the game again. A conflict that a link found once the monkey had left the settings waits
+// for the next start, so the player signs out and in again meanwhile.
+class Relink {
+public:
+    explicit Relink(const QString& dataFolder) {
+        const QDir users(dataFolder + "/file-store/user");
+        const QStringList accounts = users.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (accounts.size() != 1) throw Error("--relink needs a save with one account in its file store");
+        cloudFile_ = users.filePath(accounts.first() + "/CloudDatabase");
+        const QString own = dataFolder + "/CloudData.db";
+        const SaveFileFigures figures = ReadSave(own);
+        if (!figures.IsWhole()) throw Error("--relink needs a sound save: " + figures.problem);
+        const QString ownMetadata =
+            QString(R"({"guid":"%1","save_date":"%2"})").arg(figures.guid).arg(figures.timeStamp);
+        uploads_ = {Upload{ReadWholeFile(cloudFile_), ReadWholeFile(cloudFile_ + ".metadata")},
+                    Upload{ReadWholeFile(own), ownMetadata.toUtf8()}};
+    }
+
+    void BetweenActions() {
+        ++actions_;
+        const QString screen = Diagnostics::Read("screen").toString();
+        if (!IsSettled() || (screen != Screens::MainMenu && screen != Screens::WorldSelector)) return;
+        const auto authentication = GameServices::GetService<IAuthenticationService>();
+        if (!authentication) return;
+        if (!authentication->IsProviderLinked<PlatformGamesLoginProvider>()) {
+            if (actions_ - openedAt_ < kActionsBetweenSettings) return;
+            SettingsGraphics::Open();
+            openedAt_ = actions_;
+            ++settingsOpened;
+            return;
+        }
+        if (actions_ - movedAt_ < kActionsBetweenMoves || !authentication->Logout(true)) return;
+        const Upload& upload = uploads_[moves % 2];
+        WriteWholeFile(cloudFile_, upload.file);
+        WriteWholeFile(cloudFile_ + ".metadata", upload.metadata);
+        movedAt_ = actions_;
+        ++moves;
+    }
+
+    int moves = 0;
+    int settingsOpened = 0;
+
+private:
+    static constexpr int kActionsBetweenSettings = 5;
+    static constexpr int kActionsBetweenMoves = 150;
+
+    struct Upload {
+        QByteArray file;
+        QByteArray metadata;
+    };
+
+    QString cloudFile_;
+    std::array<Upload, 2> uploads_;
+    int actions_ = 0;
+    int openedAt_ = -kActionsBetweenSettings;
+    int movedAt_ = 0;
+};
+
 // What the cloud save did while the monkey played on a flaky store.
 struct CloudCounts {
     int uploads = 0;
@@ -243,6 +311,7 @@ void RunMonkey(Invocation& invocation) {
     const QString hero = invocation.arguments.value("hero");
     const bool isCloud = invocation.arguments.isSet("cloud");
     const bool isEngagement = invocation.arguments.isSet("engagement");
+    const bool isRelink = invocation.arguments.isSet("relink");
     const QString moment = invocation.arguments.value("moment");
     if (!moment.isEmpty() && !kMoments.contains(moment)) throw Error("--moment takes one of " + kMoments.join(", "));
     if (!moment.isEmpty() && (!hero.isEmpty() || isCloud)) throw Error("--moment goes with neither --hero nor --cloud");
@@ -250,6 +319,9 @@ void RunMonkey(Invocation& invocation) {
     int momentsMissed = 0;
     int runs = 0;
     if (!hero.isEmpty() && hero != "swordsman" && hero != "witch") throw Error("--hero takes swordsman or witch");
+    if (isRelink && (isCloud || !hero.isEmpty() || !moment.isEmpty() || invocation.options.dataFolder.isEmpty())) {
+        throw Error("--relink goes with --data-dir, and with none of --cloud, --hero and --moment");
+    }
 
     // Signed in with a games identity, the save synced through a WebDAV server on loopback that misbehaves.
     QTemporaryDir scratch;
@@ -267,6 +339,14 @@ void RunMonkey(Invocation& invocation) {
     if (isEngagement) {
         engagement.emplace(static_cast<quint32>(invocation.options.seed));
         monkey.betweenActions = [&] { engagement->BetweenActions(); };
+    }
+    std::optional<Relink> relink;
+    if (isRelink) {
+        relink.emplace(invocation.options.dataFolder);
+        monkey.betweenActions = [&, along = monkey.betweenActions] {
+            relink->BetweenActions();
+            if (along) along();
+        };
     }
     std::optional<FlakyStore> store;
     CloudCounts cloud;
@@ -332,12 +412,14 @@ void RunMonkey(Invocation& invocation) {
         }
     } else if (hero.isEmpty()) {
         // A newcomer's game for the first half; the second half is that of a player past world one, which a monkey
-        // would never get to by itself.
+        // would never get to by itself. The game asking to start again ends the session, as the process would end;
+        // the next one goes on from the data folder.
+        const auto isRestarting = [] { return Application::IsRestartRequested(); };
         game.Start();
-        monkey.Play(seconds / 2);
-        if (!monkey.stall) {
+        monkey.Play(seconds / 2, isRestarting);
+        if (!monkey.stall && !isRestarting()) {
             MoveOnPastWorldOne(game);
-            monkey.Play(seconds / 2);
+            monkey.Play(seconds / 2, isRestarting);
         }
     } else {
         // Battle after battle: whenever the monkey has left one, a new run takes it back.
@@ -367,6 +449,11 @@ void RunMonkey(Invocation& invocation) {
         invocation.report["focus_losses"] = engagement->focusLosses;
         invocation.report["pages_asked"] = static_cast<int>(engagement->PagesAsked().size());
     }
+    if (relink) {
+        invocation.report["other_device_moves"] = relink->moves;
+        invocation.report["settings_opened"] = relink->settingsOpened;
+    }
+    invocation.report["restart_requested"] = Application::IsRestartRequested();
     if (monkey.stall) std::fprintf(stderr, "%s\n", qUtf8Printable(*monkey.stall));
     invocation.failed = monkey.stall.has_value();
     invocation.report["actions"] = monkey.actions;
@@ -397,6 +484,11 @@ const Subcommand monkey(
       "turns the survey, the news and the rating question on, with their pages on a server on "
       "loopback, and now and then opens one of the rating's popups or takes the game's focus away "
       "for a while"},
+     {"relink",
+      "for a save signed in with a games identity whose file store holds another device's later save: now and then, "
+      "on the title or the campaign screen, the player has signed out and the other device has uploaded again, and "
+      "the settings open while the account is unlinked, so that linking it again asks which save to keep (taking "
+      "the cloud's asks to start the game again, which ends the session)"},
      {"moment",
       "starts from a save prepared at a moment that random play seldom reaches, and for a run's "
       "moment prepares it again whenever the monkey has left the run: event (the paths to a map "
