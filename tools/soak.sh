@@ -201,9 +201,35 @@ EOF
 # after battle from a late save, for the run's own popups; from a late save, the moments that random play seldom
 # comes to (see `monkey --help`): the map's events, the events with ads on, a fight at the last hit points, a boss in
 # the best gear, items ready to merge and a wallet all but spent; and a late save whose file store holds the cloud copy
-# of a later save of the same hero, as another device leaves it, so that the game asks which to keep. The heroes take
-# turns.
+# of a later save of the same hero, as another device leaves it, so that the game asks which to keep, at the start and
+# again whenever the player has signed out and links the account anew (see `monkey --relink`). The heroes take turns.
 monkey_moments=(event ads defeat finale merge poor)
+
+# Puts another device's save in the account's cloud file of a data folder, with the metadata that names its version,
+# as that device's upload leaves them.
+place_cloud_copy() {
+    local save=$1 account
+    account=$(echo "$2"/file-store/user/*)
+    cp "$save/CloudData.db" "$account/CloudDatabase"
+    sqlite3 "file:$save/CloudData.db?mode=ro" \
+        "SELECT printf('{\"guid\":\"%s\",\"save_date\":\"%d\"}', Guid, TimeStamp) FROM FileMetadataDAO" \
+        >"$account/CloudDatabase.metadata"
+}
+
+# The cloud session. A player who takes the cloud's save is asked to start the game again, which ends the session;
+# the game started again then plays on from the data folder for a few minutes more, in a log of its own.
+cloud_session() {
+    local name=$1 folder=$2 seed=$3 log="$SOAK_DIR/logs/$1"
+    while (($(jobs -rp | wc -l) >= JOBS)); do wait -n; done
+    (
+        "$playtest" monkey --relink --minutes 15 --seed "$seed" --data-dir "$folder" >"$log" 2>&1 ||
+            { echo "exit $?" >>"$log.exit"; exit 0; }
+        [[ $(field "$log" restart_requested) == True ]] || exit 0
+        "$playtest" monkey --minutes 5 --seed "$seed" --data-dir "$folder" >"$log-restarted" 2>&1 ||
+            echo "exit $?" >>"$log-restarted.exit"
+    ) &
+}
+
 trial_monkey() {
     local sessions=$((MONKEY_HOURS * 4)) session folder world hero kind
     say "monkey: $MONKEY_HOURS game hours in sessions of 15 minutes"
@@ -227,10 +253,8 @@ trial_monkey() {
                 --data-dir "$SOAK_DIR/monkey-$seed" ;;
             3) game "monkey-battles-$hero-$world-$seed" "$playtest" monkey --hero "$hero" --minutes 15 --seed "$seed" \
                 --data-dir "$SOAK_DIR/monkey-$seed" ;;
-            10) cp "$(late_save "$hero" $((world * 6 + 6)))/CloudData.db" \
-                "$SOAK_DIR/monkey-$seed"/file-store/user/*/CloudDatabase
-                game "monkey-cloud-$hero-$world-$seed" "$playtest" monkey --minutes 15 --seed "$seed" \
-                    --data-dir "$SOAK_DIR/monkey-$seed" ;;
+            10) place_cloud_copy "$(late_save "$hero" $((world * 6 + 6)))" "$SOAK_DIR/monkey-$seed"
+                cloud_session "monkey-cloud-$hero-$world-$seed" "$SOAK_DIR/monkey-$seed" "$seed" ;;
             *) game "monkey-${monkey_moments[kind - 4]}-$hero-$world-$seed" "$playtest" monkey \
                 --moment "${monkey_moments[kind - 4]}" --minutes 15 --seed "$seed" \
                 --data-dir "$SOAK_DIR/monkey-$seed" ;;
