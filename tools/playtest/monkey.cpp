@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 
 #include "cloud/i_cloud_save_service.h"
+#include "combat/enemies/enemy.h"
+#include "combat/enemies/i_enemy_manager.h"
+#include "combat/enemies/views/enemy_graphics.h"
 #include "combat/engine/i_combat_initializer.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
@@ -130,8 +133,8 @@ private:
 //   merge    the forge, open on three more of each of a few items of the hero's, which it can merge;
 //   poor     the save's coins, gems and energy all but spent, so that upgrades, runes, refills and the store fall
 //            short;
-//   challenge  the first chaos challenge's run at its last fight, the hero in the best gear there is: a win ends the
-//            challenge in triumph.
+//   challenge  the first chaos challenge's run at its last fight, the hero in the best gear there is and the enemies at
+//            their last hit points: a win ends the challenge in triumph.
 // The run moments come back whenever the monkey has left the run for the hub, the forge whenever it has left the forge
 // and the inventory; the wallet is emptied once.
 const QStringList kMoments = {"event", "defeat", "finale", "ads", "merge", "poor", "challenge"};
@@ -142,15 +145,18 @@ bool IsSettled() {
            Diagnostics::Read("back_key")["locks"].toArray().isEmpty();
 }
 
-// Settled, and no tap's work under way either: a button may await its sound or the database before it pushes the next
-// screen, with touch blocked meanwhile, and a moment prepared then would push into that screen's change. So for a few
-// frames running, since one piece of work may hand over to the next a frame later.
+// No change of screen and no tap's work under way: a button may await its sound or the database before it pushes the
+// next screen, with touch blocked meanwhile, and a moment prepared then would push into that screen's change. So for a
+// few frames running, since one piece of work may hand over to the next a frame later. A popup that has come up by
+// itself and waits for a tap is at rest; the moment's screen takes it away.
 void AwaitStillness(Harness& game) {
     constexpr int kStillFrames = 10;
+    const auto flow = Get<IScreenFlowController>();
+    const auto touch = Get<ITouchBlockerService>();
     int still = 0;
     game.RunUntil(
         [&] {
-            still = IsSettled() && !Get<ITouchBlockerService>()->IsBlocked() ? still + 1 : 0;
+            still = !flow->IsInTransition() && !touch->IsBlocked() ? still + 1 : 0;
             return still >= kStillFrames;
         },
         "the game at rest");
@@ -201,13 +207,23 @@ void OpenChallengeAtItsLastFight(BattleHarness& game) {
     const auto flow = Get<IScreenFlowController>();
     game.RunUntil([&] { return !flow->IsInTransition() && (BattleHarness::CanAct() || flow->GetPopupCount() > 0); },
                   "the challenge's first battle");
+    // A screen opened again keeps the popups above it on the list, so that those of the first battle go first.
+    while (flow->GetPopupCount() > 0) game.Await(flow->RemovePopupAtIndex(flow->GetPopupCount() - 1));
     progression->SetCurrentStage(progression->GetTotalStagesCount() - 1);
     game.Await(progression->SetCurrentEncounterVariationIndex(0));
     game.Await(progression->UpdateCurrentModeProgressionDaoFromCache());
     // The battle's screen is current already, so that its push does nothing but make the next opening a later fight's.
     game.Await(ICombatInitializer::ContinueAdventure());
-    game.Await(Get<IScreenFlowController>()->ReloadScreen());
+    game.Await(flow->ReloadScreen());
     game.RunUntil(BattleHarness::CanAct, "the challenge's last fight");
+    // Its enemies at their last hit points, so that random play wins it more often than it gives up on it: a long
+    // fight meets the pause popup's way out many times.
+    for (const auto& enemy : Get<IEnemyManager>()->GetEnemiesList()) {
+        enemy->Enemy->LoseAllArmor();
+        if (const int wound = enemy->Enemy->CurrentHP - 1; wound > 0) {
+            game.Await(enemy->Enemy->ApplyDamage(wound, DamageType::QAToolDamage));
+        }
+    }
 }
 
 void PrepareMoment(BattleHarness& game, const QString& moment, QRandomGenerator& dice, bool& isDressed) {
