@@ -134,7 +134,7 @@ private:
 //   poor     the save's coins, gems and energy all but spent, so that upgrades, runes, refills and the store fall
 //            short;
 //   challenge  the first chaos challenge's run at its last fight, the hero in the best gear there is and the enemies at
-//            their last hit points: a win ends the challenge in triumph.
+//            their last hit points, poisoned: a win ends the challenge in triumph.
 // The run moments come back whenever the monkey has left the run for the hub, the forge whenever it has left the forge
 // and the inventory; the wallet is emptied once.
 const QStringList kMoments = {"event", "defeat", "finale", "ads", "merge", "poor", "challenge"};
@@ -216,13 +216,16 @@ void OpenChallengeAtItsLastFight(BattleHarness& game) {
     game.Await(ICombatInitializer::ContinueAdventure());
     game.Await(flow->ReloadScreen());
     game.RunUntil(BattleHarness::CanAct, "the challenge's last fight");
-    // Its enemies at their last hit points, so that random play wins it more often than it gives up on it: a long
-    // fight meets the pause popup's way out many times.
-    for (const auto& enemy : Get<IEnemyManager>()->GetEnemiesList()) {
+    // Its enemies at their last hit points and poisoned, so that random play wins it more often than it gives up on it:
+    // a long fight meets the pause popup's way out many times, and the poison ends it at the enemies' turn if no card
+    // does before.
+    const auto enemies = Get<IEnemyManager>();
+    for (const auto& enemy : enemies->GetEnemiesList()) {
         enemy->Enemy->LoseAllArmor();
         if (const int wound = enemy->Enemy->CurrentHP - 1; wound > 0) {
             game.Await(enemy->Enemy->ApplyDamage(wound, DamageType::QAToolDamage));
         }
+        game.Await(enemies->ActivateStatusOnEnemy(SpecialStatus::Poison, 1, 0, enemy.get()));
     }
 }
 
