@@ -176,6 +176,7 @@ unreachable = {
     'CurrencyToHudTestPopup': "a testers' popup of development builds",
     'EnemyMockUp': "a testers' screen of development builds",
     'DefeatPopup': 'no code opens it: a lost run goes to the last breath, then to the summary of the run',
+    'EquipBlockedByClassPopup': "nothing blocks an item by class: another hero's item opens EquipBlockedByCharacterPopup",
     'EquipUpgradeMaxLevelPopup': 'a name that no code opens',
     'ItemGiveawayPopup': 'opened only for compensation items, which no code of the game gives out',
     'PreRegisterRewardPopup': 'no code opens it: the pre-registration reward is not offered in this build',
@@ -196,13 +197,14 @@ print(f'left out, as no player comes to them: {left_out}')
 EOF
 }
 
-# Eleven kinds of session in turn, so that every screen and popup comes up: a newcomer's game; the hub of a late save,
+# Twelve kinds of session in turn, so that every screen and popup comes up: a newcomer's game; the hub of a late save,
 # signed in, with what a career unlocked there; the same with the survey, the news and the rating question on; battle
 # after battle from a late save, for the run's own popups; from a late save, the moments that random play seldom
 # comes to (see `monkey --help`): the map's events, the events with ads on, a fight at the last hit points, a boss in
-# the best gear, items ready to merge and a wallet all but spent; and a late save whose file store holds the cloud copy
+# the best gear, items ready to merge and a wallet all but spent; a late save whose file store holds the cloud copy
 # of a later save of the same hero, as another device leaves it, so that the game asks which to keep, at the start and
-# again whenever the player has signed out and links the account anew (see `monkey --relink`). The heroes take turns.
+# again whenever the player has signed out and links the account anew (see `monkey --relink`); and a chaos
+# challenge's last fight in the best gear. The heroes take turns.
 monkey_moments=(event ads defeat finale merge poor)
 
 # Puts another device's save in the account's cloud file of a data folder, with the metadata that names its version,
@@ -236,14 +238,14 @@ trial_monkey() {
     for ((session = 0; session < sessions; ++session)); do
         local seed
         next_seed
-        kind=$((session % 11))
-        world=$((session / 11 % 5 + 1))
+        kind=$((session % 12))
+        world=$((session / 12 % 5 + 1))
         if ((kind == 0)); then
             game "monkey-new-$seed" "$playtest" monkey --minutes 15 --seed "$seed"
             continue
         fi
         hero=swordsman
-        ((session / 11 % 2 == kind % 2)) && hero=witch
+        ((session / 12 % 2 == kind % 2)) && hero=witch
         folder=$(late_save "$hero" $((world * 6)))
         rm -rf "$SOAK_DIR/monkey-$seed" && cp -a "$folder" "$SOAK_DIR/monkey-$seed"
         case $kind in
@@ -255,6 +257,8 @@ trial_monkey() {
                 --data-dir "$SOAK_DIR/monkey-$seed" ;;
             10) place_cloud_copy "$(late_save "$hero" $((world * 6 + 6)))" "$SOAK_DIR/monkey-$seed"
                 cloud_session "monkey-cloud-$hero-$world-$seed" "$SOAK_DIR/monkey-$seed" "$seed" ;;
+            11) game "monkey-challenge-$hero-$world-$seed" "$playtest" monkey --moment challenge --minutes 15 \
+                --seed "$seed" --data-dir "$SOAK_DIR/monkey-$seed" ;;
             *) game "monkey-${monkey_moments[kind - 4]}-$hero-$world-$seed" "$playtest" monkey \
                 --moment "${monkey_moments[kind - 4]}" --minutes 15 --seed "$seed" \
                 --data-dir "$SOAK_DIR/monkey-$seed" ;;

@@ -4,6 +4,7 @@
 #include "inventory/equipment_library.h"
 #include "inventory/inventory_graphics.h"
 #include "inventory/inventory_tables.h"
+#include "inventory/views/wear_equipment_popup_graphics.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "storage/i_database_service.h"
 #include "support/equipment.h"
@@ -203,6 +204,32 @@ TEST_F(InventoryScreen, ADoubleTapOpensItOnceAndABackPressWhileItSetsUpIsHeld) {
     EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
     Back();
     RunUntil([] { return CurrentScreen() == Screens::WorldSelector; }, "the campaign screen");
+}
+
+// The item's popup is pushed only once the item has been compared with the worn one, over a few frames; touch is
+// blocked meanwhile, but the back key is not stopped by that, and the screen's own back action would start a change of
+// screen that the popup's push would meet.
+TEST_F(InventoryScreen, BackPressesWhileATappedItemIsComparedAreHeldAndItsPopupOpens) {
+    const Ref<Equipment> helm = EarnItem(Iron_Helm);
+    OpenFromTheTab();
+    const QPointF tile = *ReachablePoint(Find(QStringLiteral("item%1").arg(helm->GUID)));
+    // Just after an upgrade: what the comparison reads is read again from the save, behind the writes queued there,
+    // one request a frame.
+    Get<IInventoryService>()->UpgradeEquipment(helm, 1);
+    for (int write = 0; write < 20; ++write) GameDatabase()->InsertData(EquipmentDao::GetEquipmentDao(*helm));
+    Press(tile);
+    Release(tile);
+    // In the frame of the tap, and then in every frame until the push begins.
+    const auto flow = Get<IScreenFlowController>();
+    int presses = 0;
+    for (; presses < 60 && !flow->IsPopupOpen(Screens::WearEquipmentPopup); ++presses) Back();
+    EXPECT_GT(presses, 10) << "the comparison waited for the writes";
+    RunUntil([&] { return FindAll<PopupWearEquipmentGraphics>().size() == 1 && !flow->IsInTransition(); },
+             "the item's popup");
+    EXPECT_EQ(CurrentScreen(), Screens::InventoryScene);
+    Back();
+    RunUntil([&] { return !flow->IsPopupOpen(Screens::WearEquipmentPopup); }, "the popup to close");
+    LeaveForTheCampaign();
 }
 
 TEST_F(InventoryScreen, AnItemTheCatalogueLostIsListedAsUnknownLastInEveryOrderAndATapOnlySaysWhy) {

@@ -325,6 +325,42 @@ TEST_F(RunEnd, TheBossLeadsByTheTriumphAndTheSummaryToTheNextWorld) {
     EXPECT_EQ(Await(Progression()->GetCharacterRunHighscore(Character::Swordsman)).ReachedWorld, 2);
 }
 
+// Each popup at the end of a boss fight pushes the next as it closes, and a change of screen may be under way just
+// then: a popup pushed as a screen, as the cloud save's exit question is, holds one for a frame. The next one waits for
+// it to end, and the road goes on to the summary.
+TEST_F(RunEnd, ThePopupsAfterTheBossWaitForAChangeOfScreenThatTheirClosingMeets) {
+    Boot();
+    StartCampaignRun(*this);
+    GoToTheBoss(*this);
+    const auto flow = Get<IScreenFlowController>();
+    const Lifetime watching;
+    bool isArmed = false;
+    int met = 0;
+    flow->OnPopupPop.Subscribe(watching, [&] {
+        if (!std::exchange(isArmed, false)) return;
+        ASSERT_FALSE(flow->IsInTransition());
+        flow->PushScreen(Screens::GenericInfoPopup);
+        met += flow->IsInTransition();
+    });
+    const auto closeTheOneInTheWay = [&] {
+        RunUntil([&] { return flow->IsPopupOpen(Screens::GenericInfoPopup) && !flow->IsInTransition(); }, "it");
+        Await(flow->RemovePopupAtIndex(0));
+    };
+
+    Win(*this);
+    isArmed = true;
+    Tap("collectButton");
+    WaitFor(*this, "nextScreenButton");
+    closeTheOneInTheWay();
+    isArmed = true;
+    Tap("nextScreenButton");
+    WaitFor(*this, "leaveButton");
+    closeTheOneInTheWay();
+    EXPECT_EQ(met, 2);
+    Tap("leaveButton");
+    WaitForScreen(*this, Screens::WorldSelector);
+}
+
 struct SummaryCase {
     CombatModeType mode;
     bool isVictory;

@@ -215,6 +215,29 @@ TEST_F(Popup, AQuestionIsAnsweredYesOnlyByItsYesButtonAndOnlyForItsFirstAsker) {
     }
 }
 
+// Whether a change of screen was under way when the answer came.
+Task<bool> IsInTransitionWhenAnswered(Task<bool> question) {
+    co_await question;
+    co_return Get<IScreenFlowController>()->IsInTransition();
+}
+
+// The asker goes on only once it could push again, also when the popup closed itself just as another screen set off
+// (the player's back press on the screen under it, in the frame of the answer).
+TEST_F(Popup, AnAnswerGivenAsAnotherScreenSetsOffComesOnceThatScreenIsThere) {
+    const Task<bool> question = AskQuestion();
+    Settle();
+    bool hasSetOff = false;
+    flow->OnPopupPop.Subscribe(life, [&] {
+        if (!std::exchange(hasSetOff, true)) flow->PushScreen("Second");
+    });
+    Tap("confirmationButton");
+    const Task<bool> wasInTransition = IsInTransitionWhenAnswered(question);
+    EXPECT_FALSE(Await(wasInTransition));
+    EXPECT_TRUE(question.Result());
+    EXPECT_EQ(flow->GetCurrentScreenName(), "Second");
+    ExpectIdle();
+}
+
 TEST_F(Popup, InterruptedAtAnyFrameItLeavesNobodyWaitingAndNothingHeld) {
     const std::function<void()> interruptions[] = {
         [&] { flow->PushScreen(flow->GetCurrentScreenName() == "First" ? "Second" : "First"); },

@@ -9,6 +9,10 @@
 #include "cloud/i_authentication_service.h"
 #include "cloud/i_cloud_save_service.h"
 #include "cloud/signin/login_providers.h"
+#include "combat/enemies/enemy.h"
+#include "combat/enemies/i_enemy_manager.h"
+#include "combat/enemies/views/enemy_graphics.h"
+#include "combat/engine/i_combat_initializer.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "engagement/i_store_rating_service.h"
@@ -17,6 +21,7 @@
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "inventory/views/merge_graphics.h"
+#include "modes/i_chaos_challenge_service.h"
 #include "platform/async/time.h"
 #include "platform/records/json.h"
 #include "platform/services/settings.h"
@@ -32,10 +37,12 @@
 #include "support/cloud_devices.h"
 #include "support/equipment.h"
 #include "support/flaky_store.h"
+#include "support/hub_progress.h"
 #include "support/player/campaign.h"
 #include "support/remote_values.h"
 #include "support/web_page_server.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
 #include "ui/settings/settings_graphics.h"
 
@@ -130,15 +137,34 @@ private:
 //   ads      the event moment with ads on, so that the break before one comes up;
 //   merge    the forge, open on three more of each of a few items of the hero's, which it can merge;
 //   poor     the save's coins, gems and energy all but spent, so that upgrades, runes, refills and the store fall
-//            short.
+//            short;
+//   challenge  the first chaos challenge's run at its last fight, the hero in the best gear there is and the enemies at
+//            their last hit points, poisoned: a win ends the challenge in triumph.
 // The run moments come back whenever the monkey has left the run for the hub, the forge whenever it has left the forge
 // and the inventory; the wallet is emptied once.
-const QStringList kMoments = {"event", "defeat", "finale", "ads", "merge", "poor"};
+const QStringList kMoments = {"event", "defeat", "finale", "ads", "merge", "poor", "challenge"};
 
 bool IsSettled() {
     const auto flow = Get<IScreenFlowController>();
     return !flow->IsInTransition() && flow->GetPopupCount() == 0 &&
            Diagnostics::Read("back_key")["locks"].toArray().isEmpty();
+}
+
+// No change of screen and no tap's work under way: a button may await its sound or the database before it pushes the
+// next screen, with touch blocked meanwhile, and a moment prepared then would push into that screen's change. So for a
+// few frames running, since one piece of work may hand over to the next a frame later. A popup that has come up by
+// itself and waits for a tap is at rest; the moment's screen takes it away.
+void AwaitStillness(Harness& game) {
+    constexpr int kStillFrames = 10;
+    const auto flow = Get<IScreenFlowController>();
+    const auto touch = Get<ITouchBlockerService>();
+    int still = 0;
+    game.RunUntil(
+        [&] {
+            still = !flow->IsInTransition() && !touch->IsBlocked() ? still + 1 : 0;
+            return still >= kStillFrames;
+        },
+        "the game at rest");
 }
 
 Character SelectedHero() {
@@ -158,6 +184,53 @@ void WearTheBest(BattleHarness& game) {
         const int cap = inventory->GetCurrentMaxLevel(*item);
         if (cap > item->Level) inventory->UpgradeEquipment(item, cap - item->Level);
         game.Await(inventory->WearEquipment(item));
+    }
+}
+
+// The title first, the first time, and whatever it opens by itself over it left to come up: the next screen is opened
+// from a screen at rest, as a player's tap would open it.
+void OpenTheTitleFirst(BattleHarness& game) {
+    if (!Diagnostics::Read("screen").toString().isEmpty()) return;
+    game.OpenMainMenu();
+    game.Step(30);
+    game.RunUntil([] { return IsSettled() || Diagnostics::Read("popups").toArray().contains("ContinuePopup"); },
+                  "the title at rest");
+}
+
+// The first challenge begun as its screen begins it, then moved on to its last fight, as a save that left the run
+// there would have it, and that fight opened again.
+void OpenChallengeAtItsLastFight(BattleHarness& game) {
+    constexpr auto kChallenge = "1-1";
+    const auto challenges = Get<IChaosChallengeService>();
+    const auto progression = Get<IProgressionManager>();
+    const int world = std::max(1, challenges->GetChallengeRelativeWorld(kChallenge));
+    if (game.Await(progression->GetCharacterRunHighscore(SelectedHero())).ReachedWorld < world) {
+        SetHighscore(game, {.ReachedWorld = world, .ViewedWorld = world});
+    }
+    game.Await(challenges->StartChallenge(kChallenge));
+    // A new run first offers its training cards.
+    const auto flow = Get<IScreenFlowController>();
+    game.RunUntil([&] { return !flow->IsInTransition() && (BattleHarness::CanAct() || flow->GetPopupCount() > 0); },
+                  "the challenge's first battle");
+    // A screen opened again keeps the popups above it on the list, so that those of the first battle go first.
+    while (flow->GetPopupCount() > 0) game.Await(flow->RemovePopupAtIndex(flow->GetPopupCount() - 1));
+    progression->SetCurrentStage(progression->GetTotalStagesCount() - 1);
+    game.Await(progression->SetCurrentEncounterVariationIndex(0));
+    game.Await(progression->UpdateCurrentModeProgressionDaoFromCache());
+    // The battle's screen is current already, so that its push does nothing but make the next opening a later fight's.
+    game.Await(ICombatInitializer::ContinueAdventure());
+    game.Await(flow->ReloadScreen());
+    game.RunUntil(BattleHarness::CanAct, "the challenge's last fight");
+    // Its enemies at their last hit points and poisoned, so that random play wins it more often than it gives up on it:
+    // a long fight meets the pause popup's way out many times, and the poison ends it at the enemies' turn if no card
+    // does before.
+    const auto enemies = Get<IEnemyManager>();
+    for (const auto& enemy : enemies->GetEnemiesList()) {
+        enemy->Enemy->LoseAllArmor();
+        if (const int wound = enemy->Enemy->CurrentHP - 1; wound > 0) {
+            game.Await(enemy->Enemy->ApplyDamage(wound, DamageType::QAToolDamage));
+        }
+        game.Await(enemies->ActivateStatusOnEnemy(SpecialStatus::Poison, 1, 0, enemy.get()));
     }
 }
 
@@ -185,6 +258,10 @@ void PrepareMoment(BattleHarness& game, const QString& moment, QRandomGenerator&
                             .world = world,
                             .fight = FirstFight(game, world),
                             .hitPoints = 1 + dice.bounded(3)});
+    } else if (moment == "challenge") {
+        if (!std::exchange(isDressed, true)) WearTheBest(game);
+        OpenTheTitleFirst(game);
+        OpenChallengeAtItsLastFight(game);
     } else if (moment == "finale") {
         // Dressed once: the gear stays on for the runs that follow, as a player's does.
         if (!isDressed) {
@@ -205,14 +282,7 @@ void PrepareMoment(BattleHarness& game, const QString& moment, QRandomGenerator&
             if (!id) throw Error("No item is named " + piece["item"].toString());
             for (int copy = 0; copy < 3; ++copy) EarnItem(*id);
         }
-        // The title first, the first time, and whatever it opens by itself over it left to come up: the forge is
-        // opened from a screen at rest, as a player's tap would open it.
-        if (Diagnostics::Read("screen").toString().isEmpty()) {
-            game.OpenMainMenu();
-            game.Step(30);
-            game.RunUntil([] { return IsSettled() || Diagnostics::Read("popups").toArray().contains("ContinuePopup"); },
-                          "the title at rest");
-        }
+        OpenTheTitleFirst(game);
         MergeGraphics::Open();
         game.RunUntil([] { return Diagnostics::Read("screen").toString() == Screens::MergeScene && IsSettled(); },
                       "the forge");
@@ -229,10 +299,12 @@ void PrepareMoment(BattleHarness& game, const QString& moment, QRandomGenerator&
 // holding the back key (the title opened again would not offer the run, and a purchase sheet would cover the offer).
 bool HasLeftTheRun() {
     const auto flow = Get<IScreenFlowController>();
+    const auto progression = Get<IProgressionManager>();
     const QString screen = Diagnostics::Read("screen").toString();
     return !flow->IsInTransition() && flow->GetPopupCount() == 0 && screen != Screens::CombatScene &&
            screen != Screens::MainMenu && Diagnostics::Read("back_key")["locks"].toArray().isEmpty() &&
-           !Get<IProgressionManager>()->GetRunProgression(CombatModeType::Standard).IsRunActive;
+           !progression->GetRunProgression(CombatModeType::Standard).IsRunActive &&
+           !progression->GetRunProgression(CombatModeType::ChaosChallenge).IsRunActive;
 }
 
 // Another device moves on while this one plays. The save starts signed in with a games identity, and the cloud copy
@@ -387,6 +459,7 @@ void RunMonkey(Invocation& invocation) {
             // Preparing again is the harness's doing, not the game's: a wait of its own that runs out leaves the
             // monkey to play on from where it is, and is counted.
             try {
+                if (momentsPrepared > 0) AwaitStillness(game);
                 PrepareMoment(game, moment, dice, isDressed);
                 ++momentsPrepared;
             } catch (const Error& error) {
@@ -493,7 +566,8 @@ const Subcommand monkey(
       "starts from a save prepared at a moment that random play seldom reaches, and for a run's "
       "moment prepares it again whenever the monkey has left the run: event (the paths to a map "
       "event), defeat (a fight at the hero's last hit points), finale (a boss, in the best gear), "
-      "ads (an event with ads on), merge (items to merge) or poor (the coins, gems and energy all but spent)",
+      "ads (an event with ads on), merge (items to merge), poor (the coins, gems and energy all but spent) "
+      "or challenge (a chaos challenge's last fight, in the best gear)",
       "MOMENT", ""}},
     RunMonkey);
 

@@ -18,6 +18,7 @@
 #include "store/not_enough_sc_graphics.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/popups/generic_dialogs.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {
@@ -45,7 +46,14 @@ Task<> PopupWearEquipmentGraphics::Open(Ref<Equipment> equipment, bool isEquippe
         co_await GenericInfoPopupGraphics::Open(Localize("popup_equipment_unknown_item"));
         co_return;
     }
+    // A player who has already set off for another screen goes there.
+    const auto flow = Get<IScreenFlowController>();
+    if (flow->IsInTransition()) co_return;
+    // The comparison reads the database over several frames. Touch is blocked meanwhile, and so is the back key,
+    // which touch does not stop: the screen's own back action would start a change that the push below would meet.
     DefaultTouchBlockedScope comparing;
+    Lifetime holdingBack("comparing an item");
+    flow->LockBackButton(holdingBack);
     const Comparison comparison = co_await Compare(equipment, isEquipped);
     SendAnalytics<AnalyticsEventWearPopupOpened>();
     co_await Push<PopupWearEquipmentGraphics>(Screens::WearEquipmentPopup, [=](PopupWearEquipmentGraphics& popup) {

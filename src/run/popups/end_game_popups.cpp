@@ -23,7 +23,7 @@ Task<> PopupEndGameFinalGraphics::Open(CombatModeType mode) {
 }
 
 void PopupEndGameFinalGraphics::AfterClosure() {
-    EndRunRewardsScreenGraphics::Open(true, true);
+    PushNextWhenStill("opening the run's rewards", [] { return EndRunRewardsScreenGraphics::Open(true, true); });
     UploadSaveSoon();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/text/label.h"
 #include "quests/i_feature_unlock_service.h"
 #include "run/popups/end_run_rewards_screen_graphics.h"
+#include "run/popups/run_popup_parts.h"
 #include "run/run_choice_events.h"
 #include "run/run_events.h"
 #include "ui/popups/generic_dialogs.h"
@@ -121,7 +122,8 @@ void PopupLastBreathGraphics::AfterClosure() {
         Get<ICombatInitializer>()->ExecuteLastBreath();
     } else {
         // The run is over, as after any other defeat.
-        EndRunRewardsScreenGraphics::Open(false, isAtBoss_);
+        PushNextWhenStill("opening the run's end",
+                          [isAtBoss = isAtBoss_] { return EndRunRewardsScreenGraphics::Open(false, isAtBoss); });
         FeatureUnlockRegisterer::SetFeaturesToUnlockOnRunEnd();
     }
 }

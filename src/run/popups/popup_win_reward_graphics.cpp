@@ -152,12 +152,18 @@ Routine PopupWinRewardGraphics::GoToNextScreen() {
     Close();
 }
 
+// The popup is gone by now, so the next one is told everything it needs before it waits.
 void PopupWinRewardGraphics::AfterClosure() {
     if (IsLastReward()) {
-        PopupEndGameFinalGraphics::Open(Get<IProgressionManager>()->GetCurrentCombatMode());
+        PushNextWhenStill("opening the run's end", [mode = Get<IProgressionManager>()->GetCurrentCombatMode()] {
+            return PopupEndGameFinalGraphics::Open(mode);
+        });
     } else {
-        PopupChooseCardGraphics::Open(earnedCardPack->Config ? earnedCardPack->Rarity() : PackRarity::None,
-                                      earnedSoftCurrency->BaseReward(), wasUpgraded_, wonBattleIndex_);
+        PushNextWhenStill(
+            "opening a card pack",
+            [rarity = earnedCardPack->Config ? earnedCardPack->Rarity() : PackRarity::None,
+             coins = earnedSoftCurrency->BaseReward(), wasUpgraded = wasUpgraded_,
+             battle = wonBattleIndex_] { return PopupChooseCardGraphics::Open(rarity, coins, wasUpgraded, battle); });
     }
 }
 

@@ -18,6 +18,8 @@
 #include "run/i_progression_manager.h"
 #include "ui/hud/currency_holder_graphics.h"
 #include "ui/hud/fly_in_spawners.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {
 
@@ -46,6 +48,13 @@ Task<> OpenModeScreen(bool showNewWorld) {
 void UploadSaveSoon() {
     constexpr int kDelaySeconds = 4;
     Get<ICloudSaveService>()->UploadLocalSave(kDelaySeconds);
+}
+
+Task<> PushNextWhenStill(QString what, std::function<Task<>()> push) {
+    const TouchBlockedScope blocked(std::move(what));
+    const auto flow = Get<IScreenFlowController>();
+    co_await Until([flow] { return !flow->IsInTransition(); });
+    co_await push();
 }
 
 void CoinPayoutGraphics::OnCreate() {

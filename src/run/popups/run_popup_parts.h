@@ -26,6 +26,11 @@ Task<> OpenModeScreen(bool showNewWorld);
 
 void UploadSaveSoon();
 
+// Pushes the next popup of the sequence once no change of screen is under way. A popup that has just closed may meet
+// one (another popup pushed as a screen holds the change for a frame), and a push then would be refused. Touch stays
+// blocked until it is made.
+Task<> PushNextWhenStill(QString what, std::function<Task<>()> push);
+
 // A purse that counts coins as they fly in, and the Greed emblem that adds to them. It grants nothing.
 // In QML: CoinPayout.
 class CoinPayoutGraphics : public View {

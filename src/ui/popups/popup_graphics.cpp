@@ -34,13 +34,14 @@ Task<Ref<PopupGraphics>> PopupGraphics::PushView(QString name, Arguments<PopupGr
 Task<Ref<PopupGraphics>> PopupGraphics::PushViewAndWait(QString name, Arguments<PopupGraphics> arguments,
                                                         PopupTouch touch) {
     const Ref<PopupGraphics> view = co_await PushView(name, arguments, touch);
-    if (view && co_await view->hasClosedItself_) co_return view;
+    const bool hasClosedItself = view && co_await view->hasClosedItself_;
 
-    // The caller goes on only once it could push something again.
-    co_await NextFrame();
+    // The caller goes on only once it could push something again: a popup that closed itself may have done so just
+    // as another screen set off, and one that was taken away went with a change of screen or a pop.
+    if (!hasClosedItself) co_await NextFrame();
     const auto flow = Get<IScreenFlowController>();
-    co_await Until([&] { return !flow->IsInTransition() && (view || !flow->IsPopupOpen(name)); });
-    co_return nullptr;
+    co_await Until([&] { return !flow->IsInTransition() && (hasClosedItself || view || !flow->IsPopupOpen(name)); });
+    co_return hasClosedItself ? view : nullptr;
 }
 
 void PopupGraphics::OnCreate() {

@@ -44,7 +44,7 @@ protected:
         co_await PushView(name, Untyped(arguments), touch);
     }
 
-    // Completes when the popup is gone, whichever way it went.
+    // Completes when the popup is gone, whichever way it went, and no change of screen is under way.
     template <class T>
     static Task<> PushAndWait(QString name, Arguments<T> arguments = {},
                               PopupTouch touch = PopupTouch::ReleaseDefaultKey) {
