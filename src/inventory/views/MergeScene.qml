@@ -33,7 +33,6 @@ MergeGraphics {
     Figure { id: dwarf; objectName: "mergeDwarf"; x: 6; y: 96; width: 180; height: 190; source: "ui/art/forge_dwarf"; fit: true }
     Item {
         id: talking
-        // Tall enough to hide the backdrop's moon, which would otherwise peek out under it.
         x: 190
         y: 110
         width: 330
