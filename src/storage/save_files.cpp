@@ -58,24 +58,6 @@ DamagedSaveError KeepAside(const QString& path, const QString& cause) {
     return damage;
 }
 
-// A save made with larger pages than the game now uses is rewritten with them, once it has passed its check and before
-// anything else has opened it. The rewrite is one transaction under the rollback journal: a kill or a full disk leaves
-// the file as it was, and one that cannot be rewritten now is left as it is and tried again at the next start.
-void UseSmallPages(const QString& path) {
-    try {
-        SqlConnection connection(path);
-        const auto pageSize = connection.Execute("PRAGMA page_size").rows.at(0).at(0).As<qint64>();
-        if (pageSize <= SqlConnection::PageSize) return;
-        connection.Execute("VACUUM");
-        LogInfo(QString("Rewrote %1 with pages of %2 bytes instead of %3")
-                    .arg(path)
-                    .arg(SqlConnection::PageSize)
-                    .arg(pageSize));
-    } catch (const SqlError& error) {
-        LogInfo(QString("%1 keeps its larger pages for now: %2").arg(path, error.what()));
-    }
-}
-
 }  // namespace
 
 DamagedSaveError::DamagedSaveError(const QString& path, const QString& keptAside, const QString& cause)
@@ -112,10 +94,25 @@ void SaveFiles::Check(const QString& path) {
         }
     } else if (const QString problem = Problem(path); !problem.isEmpty()) {
         throw KeepAside(path, problem);
-    } else {
-        UseSmallPages(path);
     }
     checked.insert(path);
+}
+
+bool SaveFiles::HasLargePages(SqlConnection& connection) {
+    return connection.Execute("PRAGMA page_size").rows.at(0).at(0).As<qint64>() > SqlConnection::PageSize;
+}
+
+void SaveFiles::UseSmallPages(const QString& path, SqlConnection& connection) {
+    try {
+        const auto pageSize = connection.Execute("PRAGMA page_size").rows.at(0).at(0).As<qint64>();
+        connection.Execute("VACUUM");
+        LogInfo(QString("Rewrote %1 with pages of %2 bytes instead of %3")
+                    .arg(path)
+                    .arg(SqlConnection::PageSize)
+                    .arg(pageSize));
+    } catch (const SqlError& error) {
+        LogInfo(QString("%1 keeps its larger pages for now: %2").arg(path, error.what()));
+    }
 }
 
 bool SaveFiles::IsDamaged(const QString& path) {

@@ -16,6 +16,8 @@ public:
     QString cause;
 };
 
+class SqlConnection;
+
 // The checks and the keeping aside that every database file goes through.
 namespace SaveFiles {
 
@@ -26,6 +28,14 @@ QString Problem(const QString& path);
 // a missing file whose damaged predecessor still waits for the player's choice.
 void Check(const QString& path);
 bool IsDamaged(const QString& path);
+
+// Whether the file was made with larger pages than the game now uses. Such a save is rewritten with the game's pages
+// only once it has been read whole (see SQLDatabase): damage that only a read finds, such as a column name with a
+// flipped bit, must keep aside the file that the player had, not the game's rewrite of it.
+bool HasLargePages(SqlConnection& connection);
+// The rewrite is one transaction under the rollback journal: a kill or a full disk leaves the file as it was, and one
+// that cannot be rewritten now is left as it is and tried again at the next start.
+void UseSmallPages(const QString& path, SqlConnection& connection);
 
 // For damage found while the file was in use, once nothing has it open: moves it aside and tells the player.
 DamagedSaveError TreatAsDamaged(const QString& path, const QString& cause);

@@ -69,7 +69,7 @@ Ref<SQLDatabase> SQLDatabase::Create(const QString& name, const QString& path, K
     const auto database = std::make_shared<SQLDatabase>(name, path, kind);
     database->OpenConnection();
     FrameLoop::EveryFrame(Phase::Tasks, database, std::bind_front(&SQLDatabase::Pump, database.get()));
-    Application::OnQuit.Subscribe(database.get(), &SQLDatabase::Drain);
+    Application::OnQuit.Subscribe(database.get(), &SQLDatabase::Quit);
     return Registry().emplace_back(database);
 }
 
@@ -84,9 +84,35 @@ SQLDatabase::~SQLDatabase() = default;
 
 void SQLDatabase::OpenConnection() {
     if (isOpen_) return LogWarning("Can't open an already established connection with " + path_);
+    const bool isFirstOpening = !isChecked_;
     CheckFile();
     Connection();
+    if (isFirstOpening && kind_ == Kind::Save) AwaitWholeReadIfLargePaged();
     isOpen_ = true;
+}
+
+// Damage that only a read finds, such as a column name with a flipped bit, passes the file's check: a save rewritten
+// before it had been read whole would then be kept aside as the game's rewrite, not as the file the player had.
+void SQLDatabase::AwaitWholeReadIfLargePaged() {
+    SqlConnection& connection = Connection();
+    if (!SaveFiles::HasLargePages(connection)) return;
+    isDueSmallPages_ = true;
+    const SqlResult tables =
+        connection.Execute("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    for (const auto& row : tables.rows) unreadTables_.insert(row.at(0).As<QString>());
+}
+
+// Outside any transaction, as VACUUM must be.
+void SQLDatabase::UseSmallPagesOnceRead() {
+    if (!std::exchange(isDueSmallPages_, false) || SaveFiles::IsDamaged(path_)) return;
+    unreadTables_.clear();
+    SaveFiles::UseSmallPages(path_, Connection());
+}
+
+// What this run was to read has been read by now.
+void SQLDatabase::Quit() {
+    Drain();
+    if (isOpen_ && !isRetired_) UseSmallPagesOnceRead();
 }
 
 void SQLDatabase::CloseConnection() {
@@ -139,6 +165,9 @@ Task<> SQLDatabase::RewriteDatabase(QByteArray bytes) {
     const auto rewrite = [this, bytes] {
         Disconnect();
         SqlConnection::ReplaceFile(path_, bytes);
+        // Another file, which has not been read yet.
+        isDueSmallPages_ = false;
+        unreadTables_.clear();
         return true;
     };
     co_await Ask<bool>(rewrite, kFileError);
@@ -302,6 +331,7 @@ SqlConnection& SQLDatabase::AssureTableExistence(const TableSchema& table) {
     if (!createdTables_.contains(&table)) {
         Connection().CreateTable(table);
         createdTables_.insert(&table);
+        if (unreadTables_.erase(table.name) > 0 && unreadTables_.empty()) UseSmallPagesOnceRead();
     }
     return Connection();
 }

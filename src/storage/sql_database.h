@@ -78,6 +78,9 @@ private:
     void FinishFirst();
 
     void CheckFile();
+    void AwaitWholeReadIfLargePaged();
+    void UseSmallPagesOnceRead();
+    void Quit();
     std::exception_ptr Damaged(const QString& cause);
     void MakeCacheAnew(const QString& problem);
 
@@ -94,9 +97,13 @@ private:
     bool isQuitting_ = false;
     bool isDraining_ = false;
     bool isRetired_ = false;
-    // These two belong to the worker while a request is under way.
+    // These belong to the worker while a request is under way.
     std::unique_ptr<SqlConnection> connection_;
     std::set<const TableSchema*> createdTables_;
+    // A save with larger pages than the game now uses waits to be rewritten with them until every table in it has been
+    // read through its record, or the game quits.
+    bool isDueSmallPages_ = false;
+    std::set<QString> unreadTables_;
     std::deque<Request> requests_;
     // The writes of the WritesTogether that is open, in a request that has not started yet.
     std::shared_ptr<std::vector<DatabaseWrite>> together_;

@@ -8,6 +8,7 @@
 #include "run/i_progression_manager.h"
 #include "support/game_test.h"
 #include "support/sent_events.h"
+#include "ui/popups/downloading_popup_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
@@ -84,24 +85,40 @@ TEST_F(DownloadService, ADownloadFromThePopupThatFailsIsLoggedAsADownloadFailure
 }
 
 // In the frames the failed download's popup takes to go, the player may choose another screen: the word of the
-// failure waits for the change and shows over the new screen.
+// failure waits for the change and shows over the new screen, whether the change came once the popup had gone or took
+// the popup down as it closed.
 TEST_F(DownloadService, TheWordOfAFailedDownloadWaitsOutAChangeOfScreen) {
     OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Failure);
     ExpectError("FileStore|No data came|Could not fetch asset bundle");
-    const Task<bool> canStart = Content()->VerifyIfCanStartWorld(3);
-    AwaitPopup("DownloadingPopup");
-    RunUntil([] { return Content()->HasErrorInAnyBundle(); }, "the failure");
     const auto flow = Get<IScreenFlowController>();
-    RunUntil([&] { return !flow->IsPopupOpen("DownloadingPopup"); }, "the popup to go");
-    const Task<> change = flow->PushScreen(Screens::StoreScene);
-    EXPECT_FALSE(Await(canStart));
-    Await(change);
-    RunUntil([&] { return Find<Label>("infoText") != nullptr; }, "the word of the failure");
-    EXPECT_EQ(flow->GetCurrentScreenName(), Screens::StoreScene);
-    EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("download_error_popup"));
-    Tap("okButton");
-    Advance(1);
-    EXPECT_EQ(flow->GetPopupCount(), 0);
+    for (const bool isMidClose : {false, true}) {
+        SCOPED_TRACE(isMidClose ? "mid-close" : "once gone");
+        Content()->ClearDownloadingBundles();
+        const Task<bool> canStart = Content()->VerifyIfCanStartWorld(3);
+        AwaitPopup("DownloadingPopup");
+        RunUntil([] { return Content()->HasErrorInAnyBundle(); }, "the failure");
+        if (isMidClose) {
+            RunUntil(
+                [&] {
+                    const auto popups = FindAll<DownloadingPopupGraphics>();
+                    return !popups.empty() && popups.front()->IsClosing();
+                },
+                "the popup to close");
+            ASSERT_TRUE(flow->IsPopupOpen("DownloadingPopup"));
+        } else {
+            RunUntil([&] { return !flow->IsPopupOpen("DownloadingPopup"); }, "the popup to go");
+        }
+        const QString screen = isMidClose ? Screens::InventoryScene : Screens::StoreScene;
+        const Task<> change = flow->PushScreen(screen);
+        EXPECT_FALSE(Await(canStart));
+        Await(change);
+        RunUntil([&] { return Find<Label>("infoText") != nullptr; }, "the word of the failure");
+        EXPECT_EQ(flow->GetCurrentScreenName(), screen);
+        EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("download_error_popup"));
+        Tap("okButton");
+        Advance(1);
+        EXPECT_EQ(flow->GetPopupCount(), 0);
+    }
 }
 
 TEST_F(DownloadService, EarlierWorldsAndTheRunsWorldAreToppedUpInTheBackground) {

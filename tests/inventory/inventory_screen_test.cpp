@@ -1,5 +1,6 @@
 #include "content/localization/i_localization.h"
 #include "economy/i_credits.h"
+#include "heroes/selection/hero_content_displayers.h"
 #include "hub/lower_hud/menu_button.h"
 #include "inventory/equipment_library.h"
 #include "inventory/inventory_graphics.h"
@@ -279,6 +280,17 @@ TEST_F(InventoryScreen, WearingByPointerAfterADoubleTapFillsTheSlotTakesTheTileO
     EXPECT_TRUE(screen.equipmentsScrollDisplayer->emptyVisualsGroup->isVisible());
     Advance(0.5);
     EXPECT_FALSE(hasGearBadge()) << "the best armour is worn and nothing can be paid for";
+
+    // The stat panel still names the health it raised, beside the sum of its bonus.
+    const StatDisplayer* health = screen.heroStatsDisplayer->hpDisplayer;
+    const Label* sum = health->statModifierText;
+    const auto names = health->findChildren<Label*>();
+    const auto name = std::ranges::find(names, "attribute_health", &Label::Key);
+    ASSERT_NE(name, names.end());
+    EXPECT_TRUE(sum->Text().endsWith(Format("+{0})", armor->GetPower()))) << sum->Text().toStdString();
+    EXPECT_TRUE(sum->isVisible() && (*name)->isVisible());
+    const QRectF nameBox = (*name)->mapRectToScene((*name)->boundingRect());
+    EXPECT_FALSE(nameBox.intersects(sum->mapRectToScene(sum->boundingRect()))) << "the sum covers the name";
 }
 
 // Every tile that exists under the item, shown or waiting in a pool.

@@ -264,8 +264,8 @@ TEST_F(WearPopup, RecyclingRefundsOnceResetsTheLevelAndClosesTheItsPopup) {
     const auto recycle = FindAll<PopupRecycleGraphics>().front();
     EXPECT_EQ(recycle->equipmentFrame->Equipment->Level, 9);
     EXPECT_EQ(recycle->recycleResult->equipmentFrame->Equipment->Level, 1);
-    EXPECT_EQ(recycle->recycleResult->scLabel->Text(), Format("{0:N0}", coinRefund));
-    EXPECT_EQ(recycle->recycleResult->tokenLabel->Text(), Format("{0:N0}", tokenRefund));
+    EXPECT_EQ(recycle->recycleResult->scLabel->Text(), LocalizeAmount(coinRefund));
+    EXPECT_EQ(recycle->recycleResult->tokenLabel->Text(), LocalizeAmount(tokenRefund));
     Tap(recycle->recycleButton);
     TapAt(recycle->recycleButton->mapToScene({10, 10}));
     Advance(1);

@@ -257,29 +257,41 @@ TEST_F(SaveRestart, ASaveHasSmallPagesAndAnOlderSoundOneIsRewrittenWithThem) {
     });
 }
 
+// A column name with a flipped bit passes the check, and only the read of its table finds it. A save with larger pages
+// is not rewritten with small ones until it has been read whole, so that what is kept aside is the file the player had.
 TEST_F(SaveRestart, DamageFoundInPlayStopsEveryWriteAndTellsThePlayerOnce) {
-    Launch([](Harness& harness) {
-        OpenSave(harness)->SetValue("coins", 120);
-        GameDatabase()->InsertData(DiaryDao{.Text = "kept"});
-    });
-    Launch([](Harness&) { FlipBitIn(SavePath(), "", "IsRead"); });
-    Launch([](Harness& harness) {
-        const auto data = OpenSave(harness);
-        QStringList told;
-        SaveFiles::OnProgressUnsaved.Subscribe(data, [&](const QString& file, const QString&) { told << file; });
-        EXPECT_THROW(harness.Await(GameDatabase()->GetTable<DiaryDao>()), DamagedSaveError);
-        data->SetValue("coins", 0);
-        GameDatabase()->InsertData(DiaryDao{.Text = "lost"});
-        EXPECT_THROW(harness.Await(GameDatabase()->GetTable<PersistentDataDAO>()), DamagedSaveError);
-        EXPECT_THAT(told, ElementsAre(SavePath()));
-        harness.Shutdown();
+    for (const int pageSize : {SqlConnection::PageSize, 4096}) {
+        SCOPED_TRACE(pageSize);
+        options.dataFolder = folder.filePath(QString::number(pageSize));
+        Launch([](Harness& harness) {
+            OpenSave(harness)->SetValue("coins", 120);
+            GameDatabase()->InsertData(DiaryDao{.Text = "kept"});
+        });
+        Launch([&](Harness&) {
+            if (pageSize > SqlConnection::PageSize) UseLargePages(SavePath());
+            FlipBitIn(SavePath(), "", "IsRead");
+        });
+        Launch([&](Harness& harness) {
+            const auto data = OpenSave(harness);
+            QStringList told;
+            SaveFiles::OnProgressUnsaved.Subscribe(data, [&](const QString& file, const QString&) { told << file; });
+            EXPECT_EQ(data->GetValue("coins", 0), 120);
+            EXPECT_THROW(harness.Await(GameDatabase()->GetTable<DiaryDao>()), DamagedSaveError);
+            data->SetValue("coins", 0);
+            GameDatabase()->InsertData(DiaryDao{.Text = "lost"});
+            EXPECT_THROW(harness.Await(GameDatabase()->GetTable<PersistentDataDAO>()), DamagedSaveError);
+            EXPECT_THAT(told, ElementsAre(SavePath()));
+            harness.Shutdown();
 
-        SqlConnection keptAside(Application::DataFolder() + "/CloudData.damaged.db");
-        EXPECT_EQ(keptAside.Execute("SELECT Serialization FROM PersistentDataDAO").rows.at(0).at(0).As<QString>(),
-                  "120");
-        EXPECT_EQ(keptAside.Execute("SELECT * FROM DiaryDao").rows.size(), 1);
-        EXPECT_FALSE(QFile::exists(SavePath()));
-    });
+            const QString keptAsidePath = Application::DataFolder() + "/CloudData.damaged.db";
+            EXPECT_EQ(PageSizeOf(keptAsidePath), pageSize) << "the file kept aside is the one the player had";
+            SqlConnection keptAside(keptAsidePath);
+            EXPECT_EQ(keptAside.Execute("SELECT Serialization FROM PersistentDataDAO").rows.at(0).at(0).As<QString>(),
+                      "120");
+            EXPECT_EQ(keptAside.Execute("SELECT * FROM DiaryDao").rows.size(), 1);
+            EXPECT_FALSE(QFile::exists(SavePath()));
+        });
+    }
 }
 
 }  // namespace

@@ -6,16 +6,14 @@
 #include <QJsonValue>
 #include <csignal>
 
-#include "platform/services/local_billing.h"
 #include "support/game_test.h"
+#include "support/test_store.h"
 
 namespace vellmoor {
 
 // Whether the test store took a payment in that data folder.
 inline bool WasPaid(const QString& folder) {
-    QFile file(folder + "/" + LocalBilling::kFileName);
-    return file.open(QIODevice::ReadOnly) &&
-           QJsonDocument::fromJson(file.readAll()).object().value("next").toInteger(1) > 1;
+    return TestStorePayments(folder) > 0;
 }
 
 // For tests that kill the game on chosen frames of a pay-out, each kill in a data folder of its own, and look at what

@@ -1,3 +1,4 @@
+#include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "core/tools/i_finding_tag_service.h"
 #include "economy/i_credits.h"
@@ -72,8 +73,12 @@ TEST_F(Hud, AWalletFollowsTheBalanceOrCountsTokensButNeverBoth) {
     hud->SetWalletAutoUpdate(SoftCurrency, true);
     Await(hud->AnimateCurrencyToWallet(SoftCurrency, 25));
     EXPECT_EQ(Shown("coins"), "150");
-    // Thousands are grouped, as every amount of the game is.
+    // Thousands are grouped, as every amount of the game is, the way the player's language groups them.
     SetBalance(SoftCurrency, 12400);
+    EXPECT_EQ(Shown("coins"), "12,400");
+    Get<ILocalization>()->SetCurrentLanguage("es");
+    EXPECT_EQ(Shown("coins"), "12.400");
+    Get<ILocalization>()->SetCurrentLanguage("en");
     EXPECT_EQ(Shown("coins"), "12,400");
 
     ExpectError("Credit DailyFame not supported");

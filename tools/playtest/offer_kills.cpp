@@ -32,6 +32,7 @@
 #include "support/hub_progress.h"
 #include "support/offer_bundles.h"
 #include "support/remote_values.h"
+#include "support/test_store.h"
 #include "ui/hud/currency_token_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -509,12 +510,6 @@ QString PaymentName(Payment payment) {
 
 }  // namespace
 
-qint64 Payments(const QString& folder) {
-    const QString path = folder + "/" + LocalBilling::kFileName;
-    if (!QFile::exists(path)) return 0;
-    return ParseJson(ReadWholeFile(path), path).toObject().value("next").toInteger(1) - 1;
-}
-
 void OfferKills(Invocation& invocation, int kills, const QString& folder, QJsonArray& faults, int& errors) {
     std::mt19937 random(static_cast<quint32>(invocation.options.seed) * 7919u + 1u);
     std::map<Offer, Tally> tallies;
@@ -541,7 +536,7 @@ void OfferKills(Invocation& invocation, int kills, const QString& folder, QJsonA
             return 0;
         });
         if (exitCode != 128 + SIGKILL) throw Error(QString("The buy ended by itself (exit code %1)").arg(exitCode));
-        const bool paid = Payments(options.dataFolder) > 0;
+        const bool paid = TestStorePayments(options.dataFolder) > 0;
         const QJsonObject before = ReadBefore(options.dataFolder);
 
         HarnessOptions restart = options;

@@ -9,9 +9,6 @@ namespace vellmoor {
 // screen at the next start and one at the start after, that a paid bundle or bank was delivered once and an unpaid one
 // not at all. Adds what it counted to the invocation's report under "starter_bundle", "struggle_bundle" and
 // "piggy_bank", its faults to `faults` and its errors to `errors`.
-// How many payments the test store has taken in the data folder.
-qint64 Payments(const QString& folder);
-
 void OfferKills(Invocation& invocation, int kills, const QString& folder, QJsonArray& faults, int& errors);
 
 }  // namespace vellmoor

@@ -16,6 +16,7 @@
 #include "playtest/subcommand.h"
 #include "storage/i_database_service.h"
 #include "support/store_sections.h"
+#include "support/test_store.h"
 
 namespace vellmoor {
 namespace {
@@ -96,7 +97,7 @@ void PurchaseKills(Invocation& invocation) {
     };
     QJsonObject last = Holdings(later());
     int paid = 0, granted = 0, unpaidGranted = 0, grantedTwice = 0, lost = 0, errors = last["errors"].toInt();
-    qint64 payments = Payments(options.dataFolder);
+    qint64 payments = TestStorePayments(options.dataFolder);
     QJsonArray faults;
     for (int number = 0; number < kills; ++number) {
         const int roll = std::uniform_int_distribution(0, 9)(random);
@@ -107,7 +108,7 @@ void PurchaseKills(Invocation& invocation) {
                         .beforeAccepting = roll == 2,
                         .frames = std::uniform_int_distribution(0, 24)(random)};
         KillDuringABuy(later(), kill);
-        const qint64 paymentsNow = Payments(options.dataFolder);
+        const qint64 paymentsNow = TestStorePayments(options.dataFolder);
         const bool isPaid = paymentsNow > payments;
         payments = paymentsNow;
         const QJsonObject now = Holdings(later());

@@ -8,4 +8,8 @@ QString Localize(const QString& key) {
     return Get<ILocalization>()->Get(key);
 }
 
+QString LocalizeAmount(const FormatArg& amount) {
+    return amount.ToString("N0").replace(',', Localize("ui.thousandsSeparator"));
+}
+
 }  // namespace vellmoor

@@ -36,6 +36,10 @@ public:
 
 QString Localize(const QString& key);
 
+// A number with its thousands grouped as the player's language writes them, to the unit: "12,400", in Spanish
+// "12.400". Every amount that is grouped on screen goes through here, so that one screen never groups another way.
+QString LocalizeAmount(const FormatArg& amount);
+
 // The key's text with its placeholders filled, or unfilled when the translation is broken.
 template <class... Args>
 QString Localize(const QString& key, const Args&... args) {

@@ -13,8 +13,9 @@ HeroStatsDisplayer {
 
         Icon { id: symbol; y: 2; size: 38 }
         Caption { id: value; x: 46; height: 42; size: 26 }
-        Caption { id: name; anchors.fill: modifier; visible: modifier.text === ""; size: 17; wrap: false; align: Qt.AlignRight; color: Theme.muted }
-        Caption { id: modifier; x: value.x + value.width; width: parent.width - x; height: 42; size: 16; wrap: false; align: Qt.AlignRight; color: Theme.green }
+        // With a bonus, the name goes up to make room for the sum beneath it.
+        Caption { id: name; x: modifier.x; width: modifier.width; height: modifier.text === "" ? 42 : 20; wrap: false; align: Qt.AlignRight; color: Theme.muted }
+        Caption { id: modifier; x: value.x + value.width + 4; y: 20; width: parent.width - x; height: 22; visible: text !== ""; wrap: false; align: Qt.AlignRight; color: Theme.green }
     }
 
     width: 192

@@ -33,9 +33,9 @@ MergeGraphics {
     Figure { id: dwarf; objectName: "mergeDwarf"; x: 6; y: 96; width: 180; height: 190; source: "ui/art/forge_dwarf"; fit: true }
     Item {
         id: talking
-        // Tall enough to hide the backdrop's moon, which would otherwise peek out under it.
+        // It covers the whole of the backdrop's moon, which would otherwise peek out above it.
         x: 190
-        y: 110
+        y: 88
         width: 330
         height: 136
         transformOrigin: Item.BottomLeft

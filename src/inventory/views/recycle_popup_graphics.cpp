@@ -1,5 +1,6 @@
 #include "inventory/views/recycle_popup_graphics.h"
 
+#include "content/localization/i_localization.h"
 #include "economy/i_currency_tracker.h"
 #include "inventory/i_inventory_service.h"
 #include "storage/writes_together.h"
@@ -22,8 +23,8 @@ Refund RefundOf(const Equipment& item, const RecycleEquipmentRemoteConfig& setti
 
 void RecycleResultGraphics::Setup(const Ref<Equipment>& item, const RecycleEquipmentRemoteConfig& settings) {
     const Refund refund = RefundOf(*item, settings);
-    scLabel->SetText(Format("{0:N0}", refund.coins));
-    tokenLabel->SetText(Format("{0:N0}", refund.tokens));
+    scLabel->SetText(LocalizeAmount(refund.coins));
+    tokenLabel->SetText(LocalizeAmount(refund.tokens));
     auto recycled = std::make_shared<Equipment>(*item);
     recycled->Level = 1;
     equipmentFrame->Setup(recycled);

@@ -163,16 +163,16 @@ void PopupWearEquipmentGraphics::SetupTextsEquipAndFastEnhanceLevels() {
     fastEnhanceLevels_ = currentEquipmentUpgradeInfo_.AvailableLevels;
     fastEnhanceButton->SetCaptionKey("popup_equipment_equip_fast_enhance", fastEnhanceLevels_);
 
-    enhanceSCPriceText->SetText(Format("{0:N0}", currentPrices_.ScPrice));
+    enhanceSCPriceText->SetText(LocalizeAmount(currentPrices_.ScPrice));
     enhanceSCPriceText->SetColor(Balance(Credits::SoftCurrency) < currentPrices_.ScPrice ? unavailablePriceColor
                                                                                          : normalPriceColor);
     const double tokens = Balance(selectedEquipTokenCredit_);
-    enhanceTokenPriceText->SetText(Format("{0:N0} / {1:N0}", tokens, currentPrices_.TokenPrice));
+    enhanceTokenPriceText->SetText(LocalizeAmount(tokens) + " / " + LocalizeAmount(currentPrices_.TokenPrice));
     enhanceTokenPriceText->SetColor(tokens < currentPrices_.TokenPrice ? unavailablePriceColor : normalPriceColor);
 }
 
 void PopupWearEquipmentGraphics::SetupStatsTexts() {
-    statusText->SetText(Format("{0:N0}", equipment_->GetPower()));
+    statusText->SetText(LocalizeAmount(equipment_->GetPower()));
     const int mine = comparison_.equipmentFinalPower;
     const int worn = comparison_.slotEquippedFinalPower;
     statusText->SetColor(isEquipped_   ? wornStatColor

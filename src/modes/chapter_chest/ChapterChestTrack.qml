@@ -9,7 +9,7 @@ ChapterChestTrackGraphics {
     readonly property real step: 74
 
     width: 80
-    height: 262
+    height: 266
     currentHighScoreWorldText: recordWorld
     currentHighScoreBattleText: recordBattle
     trackAnimator: animator
@@ -34,7 +34,7 @@ ChapterChestTrackGraphics {
         id: record
         y: 3 * root.step + 2
         width: root.width
-        height: 36
+        height: 40
         radius: 12
         tone: Theme.plum
         outline: 2
@@ -42,7 +42,7 @@ ChapterChestTrackGraphics {
         Column {
             anchors.centerIn: parent
 
-            Caption { anchors.horizontalCenter: parent.horizontalCenter; width: record.width - 8; height: 15; size: 13; key: "chapter_chests.record"; color: Theme.gold }
+            Caption { anchors.horizontalCenter: parent.horizontalCenter; width: record.width - 8; height: 18; key: "chapter_chests.record"; color: Theme.gold }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
 

@@ -22,10 +22,6 @@ QString LocalizeOrBlank(const QString& key) {
     return key.isEmpty() ? QString(ProductConfig::EmptyInfoString) : Localize(key);
 }
 
-QString Thousands(int value) {
-    return Format("{0:N0}", value);
-}
-
 }  // namespace
 
 namespace ProductLogger {
@@ -61,7 +57,7 @@ int ProductHcPrice::HcPrice() const {
 }
 
 QString ProductHcPrice::PrettyPrice() const {
-    return Thousands(HcPrice());
+    return LocalizeAmount(HcPrice());
 }
 
 QString ProductHcPrice::AnalyticsCostValue() const {
@@ -69,7 +65,7 @@ QString ProductHcPrice::AnalyticsCostValue() const {
 }
 
 QString ProductSCPrice::PrettyPrice() const {
-    return Thousands(scPrice);
+    return LocalizeAmount(scPrice);
 }
 
 QString ProductSCPrice::AnalyticsCostValue() const {
@@ -77,7 +73,7 @@ QString ProductSCPrice::AnalyticsCostValue() const {
 }
 
 QString MultiOfferProductHcPrice::PrettyPrice() const {
-    return Thousands(multiOffer.price);
+    return LocalizeAmount(multiOffer.price);
 }
 
 QString MultiOfferProductHcPrice::AnalyticsCostValue() const {
@@ -112,7 +108,7 @@ int ProductCurrencyRewardData::Amount() const {
 }
 
 PrettyRewardAmountValues ProductCurrencyRewardData::PrettyRewardAmount() const {
-    return {.HasPretty = true, .Amount = Thousands(Amount()), .RewardName = Localize(currencyNameLocale)};
+    return {.HasPretty = true, .Amount = LocalizeAmount(Amount()), .RewardName = Localize(currencyNameLocale)};
 }
 
 Task<ProvidedChest> ProductChestRewardData::GetChestSetup() const {
@@ -123,11 +119,11 @@ Task<ProvidedChest> ProductChestRewardData::GetChestSetup() const {
 }
 
 PrettyRewardAmountValues ProductChestKeyRewardData::PrettyRewardAmount() const {
-    return {.HasPretty = true, .Amount = Thousands(amount), .RewardName = Localize(keyNameLocale)};
+    return {.HasPretty = true, .Amount = LocalizeAmount(amount), .RewardName = Localize(keyNameLocale)};
 }
 
 PrettyRewardAmountValues ProductEquipTokenRewardData::PrettyRewardAmount() const {
-    return {.HasPretty = true, .Amount = Thousands(amount), .RewardName = Localize(tokenNameLocale)};
+    return {.HasPretty = true, .Amount = LocalizeAmount(amount), .RewardName = Localize(tokenNameLocale)};
 }
 
 int ProductPatrolRewardData::AmountMinutes() const {
@@ -143,7 +139,7 @@ PrettyRewardAmountValues ProductPatrolRewardData::PrettyRewardAmount() const {
     return {.HasPretty = true,
             .Amount = amountText,
             .RewardName = Localize(patrolTimeNameLocale, AmountHours()),
-            .secondaryAmount = Thousands(AmountHours()),
+            .secondaryAmount = LocalizeAmount(AmountHours()),
             .amountWithName = QString("%1 %2").arg(amountText, Localize(currencyNameLocale))};
 }
 

@@ -1,6 +1,7 @@
 #include "store/ui/not_enough_currency_graphics.h"
 
 #include "content/archives/bundle_resources.h"
+#include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
 #include "economy/i_credits.h"
@@ -54,7 +55,7 @@ void NotEnoughCurrencyGraphics::AwakeFirstSetup() {
         if (auto pack = LoadPack(address)) packs.push_back(std::move(pack));
     }
     offeredProduct_ = GetDynamicProduct(packs, remainingValue_);
-    if (hintLabel && !hintLocale.isEmpty()) hintLabel->SetKey(hintLocale, Format("{0:N0}", remainingValue_));
+    if (hintLabel && !hintLocale.isEmpty()) hintLabel->SetKey(hintLocale, LocalizeAmount(remainingValue_));
     productController->SetOfferLocation(OfferLocation());
     if (offeredProduct_) {
         productController->Setup(offeredProduct_);

@@ -1,6 +1,7 @@
 #include "store/ui/pre_register_reward_popup_graphics.h"
 
 #include "content/archives/bundle_resources.h"
+#include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "economy/gacha/chest_provider.h"
 #include "economy/gacha/gacha_box_cloner.h"
@@ -31,7 +32,7 @@ Task<> PreRegisterRewardPopupGraphics::OpenAndWaitClosure() {
 }
 
 void PreRegisterRewardPopupGraphics::AwakeFirstSetup() {
-    if (rewardAmountLabel) rewardAmountLabel->SetText(Format("{0:N0}", scRewardValue));
+    if (rewardAmountLabel) rewardAmountLabel->SetText(LocalizeAmount(scRewardValue));
     claimButton->OnClick.Subscribe(this, [this] { Claim(); });
     Get<IScreenFlowController>()->PushBackButtonAction(this, [this] { Claim(); });
 }

@@ -131,7 +131,8 @@ void PurchasePopupGraphics::AwakeFirstSetup() {
                           offer.amount, offer.offerLocation);
     } else {
         completeBody->Setup(this, IAPType::ScNotEnoughPack, PictureRef(notEnoughSCImage), Localize(notEnoughSCName),
-                            notEnoughSCDescription, notEnoughSCInfo, notEnoughSCAmount, offer.offerLocation);
+                            notEnoughSCDescription, notEnoughSCInfo, LocalizeAmount(notEnoughSCAmount),
+                            offer.offerLocation);
     }
 }
 

@@ -82,7 +82,7 @@ public:
     static constexpr auto notEnoughSCName = "product_sc_not_enough_title";
     static constexpr auto notEnoughSCDescription = "product_sc_not_enough_description";
     static constexpr auto notEnoughSCInfo = "product_sc_not_enough_info";
-    static constexpr auto notEnoughSCAmount = "30,000";
+    static constexpr int notEnoughSCAmount = 30000;
 
     // The coin pack of a shortage.
     static Task<> Open(PurchaseOfferLocation offerLocation);

@@ -1,5 +1,6 @@
 #include "ui/hud/currency_holder_graphics.h"
 
+#include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "hub/energy/i_energy_service.h"
@@ -11,6 +12,8 @@ namespace vellmoor {
 void CurrencyHolderGraphics::OnCreate() {
     SetCurrentAmount(Get<ICredits>()->GetCreditValue(currencyType));
     Get<ICredits>()->CreditChangedEvent.Subscribe(this, &CurrencyHolderGraphics::SyncAmount);
+    // The amount is grouped as the language writes it.
+    Get<ILocalization>()->OnLanguageChange.Subscribe(this, [this] { UpdateView(); });
 }
 
 void CurrencyHolderGraphics::SetAutoUpdate(bool shouldAutoUpdate) {
@@ -29,7 +32,7 @@ void CurrencyHolderGraphics::SetCurrentAmount(double amount) {
 }
 
 void CurrencyHolderGraphics::UpdateView() {
-    amountLabel->SetText(Format("{0:N0}", currentAmount_));
+    amountLabel->SetText(LocalizeAmount(currentAmount_));
 }
 
 void EnergyHolderGraphics::OnEnable() {

@@ -10,11 +10,12 @@
 namespace vellmoor {
 namespace {
 
-// The popup has gone by now, and in the frames it took to go the player may have chosen another screen: the word waits
-// for the change to end and shows over the new one.
+// Started as the failure is found, as it outlives the popup: a change of screen chosen in the frames the popup takes to
+// go may take it down mid-close, and it would never reach its closure. The word waits for the popup to be gone and for
+// any change to end, and shows over the new screen.
 Task<> TellOfTheFailure() {
     const auto flow = Get<IScreenFlowController>();
-    co_await Until([flow] { return !flow->IsInTransition(); });
+    co_await Until([flow] { return !flow->IsInTransition() && !flow->IsPopupOpen(Screens::DownloadingPopup); });
     co_await GenericInfoPopupGraphics::OpenUsingLocationKey("download_error_popup");
 }
 
@@ -39,14 +40,19 @@ void DownloadingPopupGraphics::PostOpenAnimationSetup() {
 Routine DownloadingPopupGraphics::DownloadingUpdate() {
     const auto content = Get<IDLCService>();
     float fraction = 0;
-    while (!content->IsBundleDownloaded(bundleGroups_) && !hasFailed_) {
+    bool hasFailed = false;
+    while (!content->IsBundleDownloaded(bundleGroups_) && !hasFailed) {
         fraction = std::clamp(fraction + Rng::Independent().Range(0.01f, 0.06f), 0.0f, 0.95f);
         fraction = static_cast<float>(std::nearbyint(fraction * 1000.0) / 1000);
-        hasFailed_ = content->HasErrorInAnyBundle();
+        hasFailed = content->HasErrorInAnyBundle();
         ShowProgress(fraction);
         co_await Seconds(0.5);
     }
-    if (!hasFailed_) ShowProgress(1);
+    if (hasFailed) {
+        TellOfTheFailure();
+    } else {
+        ShowProgress(1);
+    }
     Close();
 }
 
@@ -57,7 +63,6 @@ void DownloadingPopupGraphics::ShowProgress(float fraction) {
 
 void DownloadingPopupGraphics::AfterClosure() {
     GameConstants::System::Cleanup();
-    if (hasFailed_) TellOfTheFailure();
 }
 
 REGISTER_QML_TYPES(DownloadingPopupGraphics);

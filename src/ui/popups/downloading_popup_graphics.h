@@ -26,7 +26,6 @@ private:
     void ShowProgress(float fraction);
 
     QStringList bundleGroups_;
-    bool hasFailed_ = false;
 };
 
 }  // namespace vellmoor

@@ -1,8 +1,6 @@
 #include "support/player/campaign.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 
 #include "core/game_services.h"
 #include "economy/i_credits.h"
@@ -20,10 +18,10 @@
 #include "modes/progression_track/ui/progression_track_graphics.h"
 #include "modes/progression_track/ui/track_upgrade_cell_graphics.h"
 #include "platform/records/json.h"
-#include "platform/services/local_billing.h"
 #include "platform/system/application.h"
 #include "run/i_progression_manager.h"
 #include "support/battle_harness.h"
+#include "support/test_store.h"
 #include "ui/kit/scroll_view.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -95,14 +93,7 @@ Campaign::Campaign(GameHarness& game, const CampaignSetup& setup, quint32 seed)
         startingCredits_[EnumName(credit)] = Get<ICredits>()->GetCreditValue(credit);
     }
     outfitter_.claimsFreeRewards = setup.career;
-    purchasesBefore_ = PaidPurchases();
-}
-
-int Campaign::PaidPurchases() {
-    QFile file(Application::DataFolder() + "/" + LocalBilling::kFileName);
-    if (!file.open(QFile::ReadOnly)) return 0;
-    // Each purchase taken is numbered from 1, and the file keeps the number of the next.
-    return std::max(0, QJsonDocument::fromJson(file.readAll()).object().value("next").toInt(1) - 1);
+    purchasesBefore_ = TestStorePayments(Application::DataFolder());
 }
 
 void Campaign::PrepareSave() {
@@ -494,21 +485,22 @@ QJsonObject Campaign::Report() const {
     }
     if (setup_.career) {
         const QJsonObject outfitting = outfitter_.Report();
-        report["career"] = QJsonObject{{"quests_claimed", player_.questsClaimed},
-                                       {"quest_chests_claimed", player_.questChestsClaimed},
-                                       {"patrol_claims", patrolClaims_},
-                                       {"timed_rewards_claimed", outfitting["timed_claims"]},
-                                       {"chapter_chests_claimed", chapterChests_},
-                                       {"store_chests_bought", outfitting["chests_bought"]},
-                                       {"store_chests_opened", outfitting["chests"]},
-                                       {"runes_bought", runesBought_},
-                                       {"merges", outfitting["merges"]},
-                                       {"upgrades", outfitting["levels"]},
-                                       {"challenge_runs", challengeRuns_},
-                                       {"challenge_wins", challengeWins_},
-                                       {"challenge_claims", challengeClaims_},
-                                       {"purchases_refused", player_.purchasesRefused},
-                                       {"real_money_spent", PaidPurchases() - purchasesBefore_}};
+        report["career"] =
+            QJsonObject{{"quests_claimed", player_.questsClaimed},
+                        {"quest_chests_claimed", player_.questChestsClaimed},
+                        {"patrol_claims", patrolClaims_},
+                        {"timed_rewards_claimed", outfitting["timed_claims"]},
+                        {"chapter_chests_claimed", chapterChests_},
+                        {"store_chests_bought", outfitting["chests_bought"]},
+                        {"store_chests_opened", outfitting["chests"]},
+                        {"runes_bought", runesBought_},
+                        {"merges", outfitting["merges"]},
+                        {"upgrades", outfitting["levels"]},
+                        {"challenge_runs", challengeRuns_},
+                        {"challenge_wins", challengeWins_},
+                        {"challenge_claims", challengeClaims_},
+                        {"purchases_refused", player_.purchasesRefused},
+                        {"real_money_spent", TestStorePayments(Application::DataFolder()) - purchasesBefore_}};
     }
     if (setup_.challenges) {
         report["challenges"] =

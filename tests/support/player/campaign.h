@@ -106,8 +106,6 @@ private:
     // Turns the list that holds the item until the item's middle lies within that band of the list's height, from 0 at
     // its top to 1 at its foot.
     void ScrollIntoBand(QQuickItem* item, double top, double bottom);
-    // Purchases that the billing service has taken, by its own numbering of them.
-    static int PaidPurchases();
 
     GameHarness& game_;
     CampaignSetup setup_;
@@ -123,7 +121,7 @@ private:
     int challengeWins_ = 0;
     int challengeClaims_ = 0;
     int chapterChests_ = 0;
-    int purchasesBefore_ = 0;
+    qint64 purchasesBefore_ = 0;
 };
 
 }  // namespace vellmoor

@@ -51,7 +51,7 @@ Routine SaveDataGraphics::ShowFigures(Ref<Save> saveData) {
 
     const auto balance = [&](Credits credit) {
         const auto found = balances.find(EnumName(credit));
-        return Format("{0:N0}", found == balances.end() ? 0.0 : found->second);
+        return LocalizeAmount(found == balances.end() ? 0.0 : found->second);
     };
     coinsLabel->SetText(balance(Credits::SoftCurrency));
     gemsLabel->SetText(balance(Credits::HardCurrency));

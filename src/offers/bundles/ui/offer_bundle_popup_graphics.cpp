@@ -27,7 +27,7 @@ void OfferBundleProductInfoGraphics::Setup(const BundleRewardProductEntry& entry
     icon->SetSource(alternative ? product.AlternativeIcon() : product.Icon());
     nameLabel->SetText(product.Title());
     // Each template has its own prefix: "x" before a count of chests, none before an amount of currency.
-    countLabel->SetText(nonCurrencyCountPrefix + Format("{0:N0}", entry.Quantity));
+    countLabel->SetText(nonCurrencyCountPrefix + LocalizeAmount(entry.Quantity));
 }
 
 Task<> OfferBundlePopupGraphics::Open(vellmoor::OfferBundle bundle, std::function<void()> onClose, bool delivering) {

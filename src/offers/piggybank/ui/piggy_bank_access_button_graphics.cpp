@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "content/localization/i_localization.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/game_services.h"
 #include "offers/i_piggy_bank_service.h"
@@ -74,7 +75,7 @@ Routine PiggyBankAccessButtonGraphics::SetupHcDisplay() {
     const int current = co_await piggy->GetCurrentPiggyPoints();
     const int accumulated = co_await piggy->GetAccumulatedPiggyPoints();
     shownPoints_ = current - accumulated;
-    hcAmountLabel->SetText(Format("{0:N0}", shownPoints_));
+    hcAmountLabel->SetText(LocalizeAmount(shownPoints_));
     co_await SetProgressBarValue(shownPoints_);
     if (accumulated == 0) Start(UpdatePiggyBankFullState());
 }
@@ -88,7 +89,7 @@ Task<> PiggyBankAccessButtonGraphics::SetProgressBarValue(int piggyPointsToSet) 
 Routine PiggyBankAccessButtonGraphics::Increment(int amount) {
     const PiggyBankLevelEntry level = co_await Get<IPiggyBankService>()->GetCurrentlyActivePiggyBank();
     shownPoints_ = std::min(shownPoints_ + amount, level.MaxHcValue);
-    hcAmountLabel->SetText(Format("{0:N0}", shownPoints_));
+    hcAmountLabel->SetText(LocalizeAmount(shownPoints_));
     co_await SetProgressBarValue(shownPoints_);
     Start(UpdatePiggyBankFullState());
 }

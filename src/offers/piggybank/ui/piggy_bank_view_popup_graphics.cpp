@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/localization/i_localization.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/game_services.h"
 #include "offers/i_iap_service.h"
@@ -16,8 +17,8 @@ namespace vellmoor {
 
 Task<> PiggyBankProgressBarGraphics::Setup(PiggyBankLevelEntry currentPiggyBankConfig, float progressbarSize) {
     progressMinXPosition_ = progressbarSize;
-    minHcLabel->SetText(Format("{0:N0}", currentPiggyBankConfig.MinHcValue));
-    maxHcLabel->SetText(Format("{0:N0}", currentPiggyBankConfig.MaxHcValue));
+    minHcLabel->SetText(LocalizeAmount(currentPiggyBankConfig.MinHcValue));
+    maxHcLabel->SetText(LocalizeAmount(currentPiggyBankConfig.MaxHcValue));
     co_await UpdateProgressBar();
 }
 
@@ -29,7 +30,7 @@ Task<> PiggyBankProgressBarGraphics::UpdateProgressBar() {
     // The inset is measured on the length between the bar's markers, which is the most that the fill spans.
     const qreal length = progressMinXPosition_;
     progressBarFillImage->setWidth(std::clamp<qreal>(length - inset, 0, length));
-    currentHcLabel->SetText(Format("{0:N0}", points));
+    currentHcLabel->SetText(LocalizeAmount(points));
 }
 
 float PiggyBankProgressBarGraphics::GetXFillingPos(int currentPiggyPoints, int minPiggyPoints, int maxPiggyPoints,
