@@ -28,8 +28,9 @@ export -f play
 
 mkdir -p "$OUT"
 rm -f "$OUT"/*.json "$OUT"/*.log
-for hero in swordsman witch; do
-    for ((seed = seed_base + 1; seed <= seed_base + careers; ++seed)); do echo "$hero $seed"; done
+# The heroes take turns, so that both have as many careers done at any time.
+for ((seed = seed_base + 1; seed <= seed_base + careers; ++seed)); do
+    for hero in swordsman witch; do echo "$hero $seed"; done
 done | xargs -P "${JOBS:-6}" -L 1 bash -c 'play "$@"' play
 
 python3 - <<'PYTHON'

@@ -60,6 +60,10 @@ public:
         return false;
     }
 
+    // From the campaign screen, through the store and the inventory and back: merges, wears the best and raises what
+    // is worn, as a player does who keeps losing in the same world.
+    void GearUp() { outfitter_.Visit(); }
+
     // Whether an item waits for an empty slot that the hero can wear it in.
     bool HasSomethingToWear() {
         const auto inventory = Get<IInventoryService>();
@@ -291,6 +295,12 @@ TEST_F(RestartTest, ANewcomerOpensChestsWearsUpgradesMergesAndRecyclesThenClears
         bool cleared = false;
         for (int run = 0; run < 40 && !(cleared && merged && allWorn()); ++run) {
             cleared = newcomer.ClearWorld(2, 1) || cleared;
+            // Sir Aldermourn is a wall to a hero at the first levels: with the merge done and every slot filled, what
+            // is worn is raised between the runs that still lose.
+            if (!cleared && merged && allWorn()) {
+                newcomer.GearUp();
+                continue;
+            }
             const bool toMerge = !merged && !newcomer.ThreeAlike().empty();
             if (!toMerge && !newcomer.HasSomethingToWear()) continue;
             newcomer.OpenInventory();
