@@ -406,6 +406,9 @@ void RunMonkey(Invocation& invocation) {
         WriteDeviceSettings(invocation.options.dataFolder, {.name = "monkey", .gamesIdentity = "monkey"}, *server);
     }
     BattleHarness game(invocation.options);
+    // A save taken from another device may lack a lasting purchase that this device's store holds: buying it again is
+    // refused as a duplicate, which the store logs as a failed purchase while the game restores what was bought.
+    game.IgnoreErrors("Purchase Failed for product \\S+ with failure reason: DuplicateTransaction");
     Monkey monkey(game, static_cast<quint32>(invocation.options.seed));
     std::optional<Engagement> engagement;
     if (isEngagement) {
