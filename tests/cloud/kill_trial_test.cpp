@@ -162,6 +162,43 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
     EXPECT_EQ(lost, 0);
 }
 
+// A's upload is cut short after the store has taken its save and before the metadata beside it, as a kill between
+// the two leaves it. The cloud then holds A's progress; were the metadata still that of B's save, B would take the
+// cloud file for its own, skip the download, and upload its older save over A's progress without a word.
+TEST_F(CloudSaveKills, ASaveStoredWithoutItsMetadataIsLookedAtByTheOtherDevice) {
+    PreparePair();
+    Launch(a, [&](GameHarness& game) {
+        game.IgnoreErrors("CloudDatabase");
+        game.Start();
+        AwaitConflict(game);
+        ChooseSave(game, true);
+        ReachCampaign(game, *GreedyPlayer(game));
+        MakeProgress(game, 3333);
+        server.SetFault(Fault::FailMetadata, "PUT");
+        Get<ICloudSaveService>()->UploadLocalSave(0);
+        AwaitLogged(game, "File upload failed");
+        Keep("asked", true);
+    });
+    server.ClearFaults();
+    ASSERT_EQ(CloudCopy(account).coins, 3333);
+
+    Launch(b, [&](GameHarness& game) {
+        game.Start();
+        game.RunUntil([&] { return IsShown(Screens::CloudSaveConflictPopup) || IsAtRest(game); },
+                      "the main menu or the choice");
+        if (IsShown(Screens::CloudSaveConflictPopup)) {
+            AwaitConflict(game);
+            ChooseSave(game, true);
+        }
+        ReachCampaign(game, *GreedyPlayer(game));
+        Keep("coins", Coins());
+    });
+    UseFolder(b.name);
+    EXPECT_EQ(Kept("coins").toDouble(), 3333) << "B went on from its own older save";
+    EXPECT_EQ(CloudCopy(account).coins, 3333) << "B's older save replaced A's progress in the cloud";
+    ExpectNothingLost("after B's start");
+}
+
 // Where a turn on one device is cut short.
 enum class Moment { Start, Choice, Upload };
 

@@ -78,18 +78,13 @@ protected:
         const SaveFileFigures cloud = CloudCopy(account);
         EXPECT_TRUE(cloud.IsWhole()) << cloud.problem.toStdString();
         const QString metadataGuid = server.ObjectMetadata(CloudSavePath(account)).value("guid");
-        EXPECT_TRUE(metadataGuid == cloud.guid || metadataGuid == ReadSaveBytes(cloudOfB).guid)
+        // An upload cut short leaves no metadata, which makes the next sync download the file to see what it holds.
+        EXPECT_TRUE(metadataGuid.isEmpty() || metadataGuid == cloud.guid)
             << "The cloud file's metadata names a save it does not hold";
         if (LocalSave(a).coins == kCoinsOfB) {
             UseFolder(a.name);
             EXPECT_TRUE(WasKept("asked") && Kept("asked").toBool()) << "B's save replaced A's unasked";
         }
-    }
-
-    SaveFileFigures ReadSaveBytes(const QByteArray& bytes) const {
-        const QTemporaryDir scratch;
-        WriteWholeFile(scratch.filePath("copy.db"), bytes);
-        return ReadSave(scratch.filePath("copy.db"));
     }
 
     QString account;

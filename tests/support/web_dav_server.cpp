@@ -40,6 +40,17 @@ http {
             if (-f %2/slow-) { set $limit_rate 20k; }
             if (-f %2/slow-$request_method) { set $limit_rate 20k; }
             if (-f %2/$request_method$uri) { rewrite ^ /substitute/$request_method$uri last; }
+            # The metadata kept beside each save.
+            location ~ \.metadata$ {
+                root root; dav_methods PUT DELETE MKCOL MOVE;
+                if (-f %2/fail-) { return 503; }
+                if (-f %2/fail-$request_method) { return 503; }
+                if (-f %2/fail-saves-$request_method) { return 503; }
+                if (-f %2/fail-metadata-$request_method) { return 503; }
+                if (-f %2/slow-) { set $limit_rate 20k; }
+                if (-f %2/slow-$request_method) { set $limit_rate 20k; }
+                if (-f %2/$request_method$uri) { rewrite ^ /substitute/$request_method$uri last; }
+            }
         }
         location /substitute/ { internal; alias %2/; }
         location /slow/ { alias root/; limit_rate 100k; }
@@ -69,7 +80,10 @@ void WebDavServer::Stop() {
 }
 
 QString WebDavServer::FaultFile(Fault fault, const QString& method) const {
-    const char* kind = fault == Fault::Fail ? "/fail-" : fault == Fault::FailSaves ? "/fail-saves-" : "/slow-";
+    const char* kind = fault == Fault::Fail           ? "/fail-"
+                       : fault == Fault::FailSaves    ? "/fail-saves-"
+                       : fault == Fault::FailMetadata ? "/fail-metadata-"
+                                                      : "/slow-";
     return FaultsFolder() + kind + method;
 }
 

@@ -18,6 +18,8 @@ public:
         Fail,
         // The same for the cloud saves (under "/user/") only, leaving the account registry working.
         FailSaves,
+        // The same for the metadata beside each cloud save only, so that a save can be stored without it.
+        FailMetadata,
         // Sends its answers at 20 kB/s, so that a transfer spans many frames.
         Slow,
     };

@@ -129,9 +129,12 @@ Task<QByteArray> Get(QString path, qint64 maxBytes, Progress onProgress) {
     co_return co_await Read(path, maxBytes, onProgress);
 }
 
+// The metadata tells which save the object is, so it is taken away before the object is replaced and written again
+// after: an upload cut short in between leaves an object that names no save, never one that names the save before it.
 Task<> Put(QString path, QByteArray bytes, Metadata metadata, Progress onProgress) {
     co_await Reach();
     if (!WriteUrl(path).isLocalFile()) co_await MakeFolders(path);
+    co_await IsFound(Remove(path + kMetadataSuffix));
     co_await Write(path, bytes, onProgress);
     co_await Write(path + kMetadataSuffix, JsonText(ToJson(metadata.toStdMap())).toUtf8());
 }

@@ -22,7 +22,8 @@ using Metadata = QMap<QString, QString>;
 using Progress = std::function<void(qint64 done, qint64 total)>;
 
 Task<QByteArray> Get(QString path, qint64 maxBytes, Progress onProgress);
-// Replaces the object and its metadata.
+// Replaces the object and its metadata. While it is under way the object has no metadata, so that one cut short
+// leaves none rather than that of the object before.
 Task<> Put(QString path, QByteArray bytes, Metadata metadata, Progress onProgress);
 // Writes the object, without metadata, only when the store has none under that path: of two devices that try at
 // once, one wins. Answers whether this one did.
