@@ -69,7 +69,8 @@ TEST_F(StorageClient, KeepsObjectsOnAWebDavServer) {
 TEST_F(StorageClient, AnUploadThatIsSentWholeAndThenRefusedFails) {
     const WebDavServer server;
     Settings::Set("hosts/file_store", server.Url());
-    WriteWholeFile(server.Root() + "/saves", "a file where the folder should be");
+    // A folder where the save should be, which the store refuses to write over once it has the bytes.
+    QDir().mkpath(server.Root() + "/saves/game.db");
     float progress = 0;
     const UploadProperties properties{5, 2, [&](float fraction) { progress = fraction; }};
     EXPECT_THROW(Await(StorageUploader::UploadData("/saves/game.db", "save", kCloud, properties)), Error);
