@@ -435,13 +435,14 @@ void RunMonkey(Invocation& invocation) {
         // A store that refuses or stalls is logged as an error by the storage client, the sync and the downloads of
         // the later worlds, which come from the same store; so is an upload that the sync holds back until it has
         // read the cloud save again, and a sign-in that the account registry in the store refused (its exception's
-        // stack comes with it), at the start too, where the analytics' own sign-in says so as well. Nothing else of
-        // theirs may be.
+        // stack comes with it) or failed with the store's own status, at the start too, or again when it signs in anew,
+        // where the analytics' own sign-in says so as well. Nothing else of theirs may be.
         game.IgnoreErrors(
             "\\[Storage\\]|\\[DLC\\]|Tried to upload before completing a successful save sync|Exception of type "
             "vellmoor::SignInError\\.|\\[Authentication\\]--- !! Start of Exception Stack|Failed to initialize "
-            "authentication service due to some cloud exception|The anonymous sign-in met an error: .*(FileStore|the "
-            "cloud did not answer in time)");
+            "authentication service due to some cloud exception|(The anonymous sign-in met|Re-authenticateAsync "
+            "encountered) an error: .*(FileStore|the "
+            "cloud did not answer in time|failed: status \\d+)");
         Log::OnMessage().Subscribe(counting, [&](LogLevel, const QString& line) {
             cloud.uploads += line.contains("Finished uploading 'CloudDatabase'");
             cloud.downloads += line.contains("Finished downloading 'CloudDatabase'");
