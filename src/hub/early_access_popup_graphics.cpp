@@ -8,7 +8,7 @@
 namespace vellmoor {
 
 Task<> EarlyAccessPopupGraphics::OpenAndWaitClosure() {
-    co_await Until([] { return !Get<IScreenFlowController>()->IsInTransition(); });
+    co_await UntilStill();
     co_await PushAndWait<EarlyAccessPopupGraphics>(Screens::EarlyAccessPopup, {}, PopupTouch::LeaveDefaultKey);
 }
 

@@ -15,7 +15,7 @@ Task<> ItemGiveawayPopupGraphics::GiveCompensationItemsIfAnyAndWaitFinish() {
 }
 
 Task<> ItemGiveawayPopupGraphics::OpenAndWaitToClose() {
-    co_await Until([] { return !Get<IScreenFlowController>()->IsInTransition(); });
+    co_await UntilStill();
     isOpen = true;
     // Also ends if the popup is taken away from outside, which skips AfterClosure.
     co_await PushAndWait<ItemGiveawayPopupGraphics>(Screens::ItemGiveawayPopup);

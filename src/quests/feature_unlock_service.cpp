@@ -110,7 +110,7 @@ Task<> FeatureUnlockService::ShowUnlockedFeatures() {
     if (flow->IsInTransition()) co_return;
     const QString screen = flow->GetCurrentScreenName();
     for (const Ref<FeatureUnlockConfig>& config : configs) {
-        co_await Until([&] { return !flow->IsInTransition(); });
+        co_await UntilStill();
         if (flow->GetCurrentScreenName() != screen) {
             // What the old screen held went with it; the HUD's own items stay, and come back into sight.
             for (const auto& [feature, icon] : co_await FindIconObjects(false)) icon->setScale(1);

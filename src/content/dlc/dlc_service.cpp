@@ -41,7 +41,7 @@ bool IsStartable(const QString& archive) {
 // The player may have chosen another screen while the connection was being checked, and no popup can be pushed while
 // the screens change.
 Task<> UntilTheScreensAreStill() {
-    co_await Until([] { return !Get<IScreenFlowController>()->IsInTransition(); });
+    co_await UntilStill();
 }
 
 // Tells the player when there is none.

@@ -43,7 +43,7 @@ Task<> GenericRewardPopupGraphics::ShowAndFlyIn(Rewards rewards, std::function<v
         co_await Until([&] { return flow->IsInTransition() || std::ranges::all_of(flyIns, &Task<>::IsCompleted); });
         RestoreWallets(rewards);
     }
-    co_await Until([&] { return !flow->IsInTransition(); });
+    co_await UntilStill();
     if (onClose) onClose();
 }
 

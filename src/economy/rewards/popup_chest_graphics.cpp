@@ -112,7 +112,7 @@ Task<> PopupChestGraphics::Show(ChestPopupRewardData chest, std::function<void()
     pushed.SetResult();
     co_await UntilEnded(sequence);
     Trace("Finish and cleanup");
-    co_await Until([&] { return !flow->IsInTransition(); });
+    co_await UntilStill();
     if (view && !view->IsDestroyed()) {
         co_await flow->PopPopup(view.get());
         Get<ITouchBlockerService>()->UnblockTouch();

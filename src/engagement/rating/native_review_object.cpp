@@ -24,7 +24,7 @@ Task<ReviewManager::InfoAnswer> ReviewManager::RequestReviewFlow() {
 Task<ReviewErrorCode> ReviewManager::LaunchReviewFlow(ReviewInfo) {
     const auto flow = Get<IScreenFlowController>();
     if (!flow->HasScreen(Screens::NativeReviewPopup)) co_return ReviewErrorCode::PromptUnavailable;
-    co_await Until([flow] { return !flow->IsInTransition(); });
+    co_await UntilStill();
     if (flow->IsPopupOpen(Screens::NativeReviewPopup)) co_return ReviewErrorCode::PromptUnavailable;
     co_await NativeReviewPopupGraphics::OpenAndWaitUntilClosed();
     co_return ReviewErrorCode::NoError;

@@ -51,7 +51,7 @@ Routine OpenContinuePopupIfHasPersistedStandardRun() {
     // leaves its own mode current, whose run the continue popup would resume and the reset below would clear.
     Get<IProgressionManager>()->SetCombatMode(CombatModeType::Standard);
     if (CanContinueSavedRun()) {
-        co_await Until([] { return !Get<IScreenFlowController>()->IsInTransition(); });
+        co_await UntilStill();
         PopupContinueGraphics::Open();
     } else {
         Get<IProgressionManager>()->UpdateIsRunTrulyActive(false);

@@ -52,8 +52,7 @@ void UploadSaveSoon() {
 
 Task<> PushNextWhenStill(QString what, std::function<Task<>()> push) {
     const TouchBlockedScope blocked(std::move(what));
-    const auto flow = Get<IScreenFlowController>();
-    co_await Until([flow] { return !flow->IsInTransition(); });
+    co_await UntilStill();
     co_await push();
 }
 

@@ -25,8 +25,7 @@ Task<bool> PreRegisterRewardPopupGraphics::ShouldRewardPreRegister() {
 
 Task<> PreRegisterRewardPopupGraphics::OpenAndWaitClosure() {
     isOpen_ = true;
-    const auto flow = Get<IScreenFlowController>();
-    co_await Until([flow] { return !flow->IsInTransition(); });
+    co_await UntilStill();
     co_await PushAndWait<PreRegisterRewardPopupGraphics>(Screens::PreRegisterRewardPopup);
     isOpen_ = false;
 }

@@ -26,7 +26,7 @@ Task<> LoadingOverlayGraphics::Open(QString description) {
 Task<> LoadingOverlayGraphics::Close() {
     co_await NextFrame();
     const auto flow = Get<IScreenFlowController>();
-    co_await Until([flow] { return !flow->IsInTransition(); });
+    co_await UntilStill();
     if (flow->GetTopPopupName() == Screens::LoadingOverlay) co_return co_await flow->PopTopPopup();
     for (int index = 0; index < flow->GetPopupCount(); ++index) {
         if (flow->GetPopupNameAtIndex(index) != Screens::LoadingOverlay) continue;

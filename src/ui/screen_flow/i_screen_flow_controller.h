@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game_services.h"
 #include "platform/async/event.h"
 #include "platform/async/task.h"
 #include "ui/screen_flow/screens.h"
@@ -58,5 +59,10 @@ public:
     virtual void PopBackButtonAction(const Owner& key) = 0;
     virtual void CallBackKeyAction() = 0;
 };
+
+// Tests at once, then once a frame, until no push, pop or reload is under way: a push made then is not refused.
+inline Wait UntilStill() {
+    return Until([flow = Get<IScreenFlowController>()] { return !flow->IsInTransition(); });
+}
 
 }  // namespace vellmoor

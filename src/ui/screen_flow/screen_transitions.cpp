@@ -54,7 +54,7 @@ Task<> EmptyTransitionGraphics::OpenThenCall(std::function<void()> onLoaded) {
 }
 
 Routine EmptyTransitionGraphics::RunCallback() {
-    co_await Until([] { return !Get<IScreenFlowController>()->IsInTransition(); });
+    co_await UntilStill();
     if (callback_) std::exchange(callback_, {})();
 }
 

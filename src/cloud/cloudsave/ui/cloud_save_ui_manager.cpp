@@ -13,8 +13,7 @@ namespace {
 // The word on a sign-in that the player did not stay to wait for comes wherever they are, perhaps in a change of
 // screen, which it waits out.
 Task<> AfterAnyScreenChange() {
-    const auto flow = Get<IScreenFlowController>();
-    co_await Until([flow] { return !flow->IsInTransition(); });
+    co_await UntilStill();
 }
 
 }  // namespace

@@ -107,8 +107,7 @@ Routine PiggyBankAccessButtonGraphics::StartCountdownIfFull(bool isFull) {
     countdownLabel->setVisible(isFull);
     if (!isFull || !visualsHolder->isVisible()) co_return;
     co_await EndOfFrame();
-    const auto flow = Get<IScreenFlowController>();
-    co_await Until([flow] { return !flow->IsInTransition(); });
+    co_await UntilStill();
     const qint64 seconds = co_await Get<IPiggyBankService>()->GetSecondsToExpireCurrentOffer();
     // No time left, but a purchase holds the offer: nothing to count down, and the purchase's end shows the button
     // anew.
@@ -126,8 +125,7 @@ void PiggyBankAccessButtonGraphics::SetupSceneObjects(bool isFull) {
 
 // The campaign screen's push holds every other push until its transition ends.
 Routine PiggyBankAccessButtonGraphics::CheckForPendingPurchases() {
-    const auto flow = Get<IScreenFlowController>();
-    co_await Until([flow] { return !flow->IsInTransition(); });
+    co_await UntilStill();
     co_await Get<IPiggyBankService>()->CheckForPendingPurchases();
 }
 
