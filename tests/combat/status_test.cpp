@@ -9,8 +9,10 @@
 #include "combat/statuses/status_graphics.h"
 #include "combat/statuses/status_holder_graphics.h"
 #include "combat/statuses/status_library.h"
+#include "combat/statuses/status_tables.h"
 #include "core/game_services.h"
 #include "support/battle_test.h"
+#include "support/provide_assets.h"
 
 namespace vellmoor {
 namespace {
@@ -46,6 +48,58 @@ TEST(StatusNumbers, StackByTheirMethod) {
     EXPECT_EQ(perCharge.EffectValue(), 4);
     perCharge.SetCharges(kMax);
     EXPECT_EQ(perCharge.EffectValue(), kMax);
+}
+
+using StatusTables = EngineTest;
+
+TEST_F(StatusTables, AnswerFromTheirRowsAndFillTheGaps) {
+    ProvideAssets("status/tables", R"({
+        "Display": {"type": "StatusDisplayDataConfig", "iconBundleName": "status/icons", "displayDatas": [
+            {"Type": "Poison", "Title": "Poison", "Description": "Hurts", "DefaultIcon": "status/icons/poison"},
+            {"Type": "Rust", "Title": "Rust", "Description": "Weakens", "DefaultIcon": "status/icons/rust",
+             "stackedIcon": "status/icons/weak"},
+            {"Type": "Poison", "Title": "Second poison"}]},
+        "Values": {"type": "StatusEffectsValueConfig", "StatusEffectValueEntries": [
+            {"Status": "Burning", "EffectValue": 0.25, "EffectCalcType": "Additive"},
+            {"Status": "Bleed", "EffectValue": 1.5},
+            {"Status": "Burning", "EffectValue": 9, "EffectCalcType": "Substitute"}]}})");
+    const auto display = Archives::Load<StatusDisplayDataConfig>("status/tables/Display");
+    const auto values = Archives::Load<StatusEffectsValueConfig>("status/tables/Values");
+
+    EXPECT_EQ(display->TryGetData(Poison).Title, "Poison");
+    EXPECT_EQ(display->TryGetData(Poison).StackedIcon(), "status/icons/poison");
+    EXPECT_EQ(display->TryGetData(Rust).StackedIcon(), "status/icons/weak");
+    EXPECT_THAT(Logged("not found in Config"), testing::IsEmpty());
+    for (int call = 1; call <= 2; ++call) {
+        const StatusDisplayData dummy = display->TryGetData(Weak);
+        EXPECT_EQ(dummy.Type, None);
+        EXPECT_EQ(dummy.Title, "DUMMY");
+        EXPECT_EQ(dummy.Description, "DUMMY DESCRIPTION");
+        EXPECT_TRUE(dummy.DefaultIcon.isEmpty() && dummy.StackedIcon().isEmpty());
+        EXPECT_THAT(Logged("StatusDisplayData for Weak not found in Config, passing Dummy Data"),
+                    testing::SizeIs(call));
+    }
+
+    display->TryCreateAllEntries();
+    std::vector<SpecialStatus> rows;
+    for (const StatusDisplayData& row : display->displayDatas) rows.push_back(row.Type);
+    std::vector<SpecialStatus> expected{Poison, Rust, Poison};
+    for (const SpecialStatus status : EnumValues<SpecialStatus>()) {
+        if (status != None && status != Poison && status != Rust) expected.push_back(status);
+    }
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(display->displayDatas[0].Description, "Hurts");
+    EXPECT_EQ(display->TryGetData(Weak).Title, "PLACEHOLDER TITLE");
+    EXPECT_EQ(display->TryGetData(Weak).Description, "PLACEHOLDER DESCRIPTION");
+    display->TryCreateAllEntries();
+    EXPECT_EQ(display->displayDatas.size(), expected.size());
+
+    EXPECT_EQ(values->GetStatusEffectValue(Burning), 0.25);
+    EXPECT_EQ(values->GetStatusEffectCalcType(Burning), StatusStackMethod::Additive);
+    EXPECT_EQ(values->GetStatusEffectValue(Bleed), 1.5);
+    EXPECT_EQ(values->GetStatusEffectCalcType(Bleed), StatusStackMethod::SubstituteIfHigher);
+    EXPECT_EQ(values->GetStatusEffectValue(Poison), 0);
+    EXPECT_EQ(values->GetStatusEffectCalcType(Poison), StatusStackMethod::SubstituteIfHigher);
 }
 
 // The hero has 100 hit points, an attack of 10 and a defense of 4, and holds red cards that hit once. Each enemy hits
