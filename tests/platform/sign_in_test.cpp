@@ -368,3 +368,50 @@ TEST_F(SignIn, ThePlatformGamesProviderGivesACredentialOnlyForAGamesAccount) {
 
 }  // namespace
 }  // namespace vellmoor
+
+namespace vellmoor {
+namespace {
+
+TEST_F(SignIn, TheEmailProviderTakesOnlyAnAddressWithItsPasswordAndNeverSaysEither) {
+    LoggerConfig everything;
+    everything.LogOnProductionEnvironment = true;
+    const auto provider = std::make_shared<EmailAndPasswordLoginProvider>(std::make_shared<Logger>(everything));
+    EXPECT_EQ(provider->ProviderId(), CloudSignIn::EmailProviderId());
+    EXPECT_NE(provider->ProviderId(), CloudSignIn::GamesProviderId());
+    EXPECT_FALSE(Await(provider->IsCredentialRevoked()));
+
+    ExpectError("wrong authentication parameters");
+    EXPECT_FALSE(Await(provider->Login(NullAuthenticationParameters::SharedInstance())));
+    EXPECT_FALSE(Await(provider->Login({})));
+    EXPECT_THAT(Logged("[EmailAndPasswordLoginProvider] wrong authentication parameters! An instance of "
+                       "'EmailAndPasswordAuthenticationParameters' was expected"),
+                testing::SizeIs(2));
+
+    const auto pair = std::make_shared<EmailAndPasswordAuthenticationParameters>("ana@vellmoor.test", "c0rvid-Quill");
+    EXPECT_EQ(pair->Email(), "ana@vellmoor.test");
+    EXPECT_EQ(pair->Password(), "c0rvid-Quill");
+    const std::optional<Credential> credential = Await(provider->Login(pair));
+    ASSERT_TRUE(credential);
+    EXPECT_TRUE(credential->IsValid());
+    EXPECT_EQ(credential->ProviderId(), CloudSignIn::EmailProviderId());
+    // This cloud keeps no e-mail accounts, and says so without repeating what it was given.
+    Await(CloudSignIn::SignInAnonymously());
+    EXPECT_THROW(Await(CloudSignIn::SignInWithCredential(*credential)), SignInError);
+    EXPECT_THROW(Await(CloudSignIn::Link(*CloudSignIn::CurrentUser(), *credential)), SignInError);
+    EXPECT_TRUE(CloudSignIn::CurrentUser()->isAnonymous);
+
+    Await(provider->Logout());
+    EXPECT_THAT(Logged("[EmailAndPasswordLoginProvider] - Logging out."), testing::SizeIs(1));
+    EXPECT_THAT(Logged("c0rvid-Quill"), IsEmpty());
+    EXPECT_THAT(Logged("ana@vellmoor.test"), IsEmpty());
+
+    const User linked{.id = "a",
+                      .isAnonymous = false,
+                      .providers = {{CloudSignIn::OwnProviderId()}, {CloudSignIn::EmailProviderId()}}};
+    EXPECT_TRUE(CloudUserExtensions::IsLinkedWith(linked, *provider));
+    EXPECT_FALSE(CloudUserExtensions::IsLinkedWith(linked, *MakeProvider()));
+    EXPECT_EQ(CloudUserExtensions::LinkedProviders(linked), 1);
+}
+
+}  // namespace
+}  // namespace vellmoor

@@ -80,4 +80,28 @@ Task<bool> PlatformGamesLoginProvider::IsCredentialRevoked() {
     return Task<bool>::Completed(false);
 }
 
+QString EmailAndPasswordLoginProvider::ProviderId() const {
+    return CloudSignIn::EmailProviderId();
+}
+
+Task<std::optional<Credential>> EmailAndPasswordLoginProvider::Login(Ref<IAuthenticationParameters> parameters) {
+    const auto* pair = dynamic_cast<const EmailAndPasswordAuthenticationParameters*>(parameters.get());
+    if (!pair) {
+        logger->LogError(Constants::PackageName,
+                         "[EmailAndPasswordLoginProvider] wrong authentication parameters! An instance of "
+                         "'EmailAndPasswordAuthenticationParameters' was expected");
+        co_return std::nullopt;
+    }
+    co_return CloudSignIn::EmailCredential(pair->Email(), pair->Password());
+}
+
+Task<> EmailAndPasswordLoginProvider::Logout() {
+    logger->Log(Constants::PackageName, "[EmailAndPasswordLoginProvider] - Logging out.");
+    return Task<>::Completed();
+}
+
+Task<bool> EmailAndPasswordLoginProvider::IsCredentialRevoked() {
+    return Task<bool>::Completed(false);
+}
+
 }  // namespace vellmoor

@@ -23,6 +23,20 @@ public:
     static Ref<NullAuthenticationParameters> SharedInstance();
 };
 
+// An e-mail address and its password. Neither is ever logged or shown.
+class EmailAndPasswordAuthenticationParameters : public IAuthenticationParameters {
+public:
+    EmailAndPasswordAuthenticationParameters(QString email, QString password)
+        : email_(std::move(email)), password_(std::move(password)) {}
+
+    const QString& Email() const { return email_; }
+    const QString& Password() const { return password_; }
+
+private:
+    QString email_;
+    QString password_;
+};
+
 class ILoginProvider : public Shared {
 public:
     // The id under which the cloud lists accounts of this provider.
@@ -61,6 +75,22 @@ public:
 private:
     Ref<ILogger> logger;
     GamesSignIn* _auth;
+};
+
+// An account of the cloud's own, by e-mail address and password. The game offers no such sign-in, so nothing makes one.
+class EmailAndPasswordLoginProvider : public ILoginProvider {
+public:
+    explicit EmailAndPasswordLoginProvider(Ref<ILogger> logger) : logger(std::move(logger)) {}
+
+    QString ProviderId() const override;
+    // None, with an error in the log, for parameters other than an e-mail address and password.
+    Task<std::optional<CloudSignIn::Credential>> Login(Ref<IAuthenticationParameters> parameters) override;
+    // The cloud's own account has nothing to sign out of outside it.
+    Task<> Logout() override;
+    Task<bool> IsCredentialRevoked() override;
+
+private:
+    Ref<ILogger> logger;
 };
 
 }  // namespace vellmoor

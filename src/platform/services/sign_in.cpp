@@ -463,6 +463,18 @@ Credential GamesCredential(const QString& serverAuthCode) {
     return credential;
 }
 
+QString EmailProviderId() {
+    return "password";
+}
+
+Credential EmailCredential(const QString& email, const QString& password) {
+    Credential credential;
+    credential.providerId_ = EmailProviderId();
+    // Only the service ever reads the pair; the address alone would not make it a secret.
+    credential.secret_ = QJsonDocument(QJsonObject{{"email", email}, {"password", password}}).toJson();
+    return credential;
+}
+
 bool IsUsableId(const QString& id) {
     return !id.isEmpty() && !id.contains('/') && !id.contains('\\') && !id.contains("..");
 }

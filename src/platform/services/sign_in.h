@@ -62,6 +62,7 @@ public:
 
 private:
     friend Credential GamesCredential(const QString& serverAuthCode);
+    friend Credential EmailCredential(const QString& email, const QString& password);
     friend struct CredentialAccess;
 
     QString providerId_;
@@ -74,6 +75,11 @@ QString GamesProviderId();
 QString OwnProviderId();
 // A credential made from a platform games server auth code.
 Credential GamesCredential(const QString& serverAuthCode);
+// The provider id under which the cloud would list an account's e-mail address.
+QString EmailProviderId();
+// A credential made from an e-mail address and its password. This local cloud keeps no e-mail accounts: it refuses
+// such a credential as one that it cannot take.
+Credential EmailCredential(const QString& email, const QString& password);
 
 struct ProviderEntry {
     QString providerId;
