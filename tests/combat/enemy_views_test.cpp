@@ -206,6 +206,48 @@ TEST_F(EnemyViews, ADeathIsPlayedToItsEndAndMournedUnlessItIsATransformation) {
     EXPECT_EQ(EnemyCount(), 1);
 }
 
+// Each feedback shows its own icon, which plays the state of its name through, and hides it again.
+TEST_F(EnemyViews, EachStatusFeedbackPlaysItsOwnIconThrough) {
+    Fight({"{}"});
+    const auto enemy = EnemyAt();
+    EnemyGraphics& view = *enemy;
+    const struct {
+        std::function<Routine()> feedback;
+        EnemySignGraphics* icon;
+        QString state;
+    } cases[] = {
+        {[&] { return view.RustBehaviourFeedback(); }, view.rustIcon, "enemy_rust"},
+        {[&] { return view.PoisonBehaviourFeedback(); }, view.poisonIcon, "enemy_poison"},
+        {[&] { return view.BleedAttack(0, false, &view, EnemyAnimationsEnum::None); }, view.bleedIcon, "enemy_bleed"},
+        {[&] { return view.WeakBehaviourFeedback(); }, view.weakIcon, "enemy_weak"},
+        {[&] { return view.ApplyBlind(); }, view.blindIcon, "enemy_blind"},
+        {[&] { return view.FearBehaviourFeedback(); }, view.fearIcon, "enemy_fear"},
+        {[&] { return view.HealBehaviourFeedback(); }, view.healIcon, "enemy_heal"},
+        {[&] { return view.BurnBehaviourFeedback(); }, view.burnIcon, "enemy_burn"},
+        {[&] { return view.ApplyStun(); }, view.stunIcon, "enemy_stun"},
+        {[&] { return view.ApplyCharm(); }, view.charmIcon, "enemy_charm"},
+        {[&] { return view.StickinessBehaviourFeedback(); }, view.stickinessIcon, "enemy_stickness"},
+    };
+    for (const auto& [feedback, icon, state] : cases) {
+        SCOPED_TRACE(state.toStdString());
+        const RoutineHandle running = view.Start(feedback());
+        QSet<QString> shown;
+        double endOfState = 0;
+        RunUntil([&] {
+            for (const EnemySignGraphics* sign : FindAll<EnemySignGraphics>()) {
+                shown << sign->animator->CurrentState();
+                if (sign == icon) endOfState = std::max(endOfState, sign->animator->NormalizedTime());
+            }
+            return !running.IsRunning();
+        });
+        EXPECT_EQ(shown, QSet<QString>{state});
+        EXPECT_GE(endOfState, 1) << "the icon is hidden only once its state has played through";
+        EXPECT_FALSE(icon->isVisible());
+        Settle();
+    }
+    EXPECT_EQ(HeroHp(), 50);
+}
+
 TEST_F(EnemyViews, ASequenceReturnsWhenItsEnemyIsDestroyedHalfway) {
     Fight({Attacker(R"("HasTransition": true)"), "{}"});
     const auto enemy = EnemyAt();

@@ -83,6 +83,7 @@ TEST_F(MergeScreen, TheButtonMergesAllWithNoPicksAndThePicksOnceTheyAreComplete)
     const auto helm = EarnItem(Iron_Helm);
     const MergeGraphics& screen = Open();
     const Button& button = *screen.mergeButton;
+    EXPECT_EQ(screen.dwarfAnimator->CurrentState(), "Dwarf_idle");
     EXPECT_EQ(button.Caption(), "Merge all");
     EXPECT_FALSE(button.IsInteractable()) << "nothing can be merged";
 
@@ -101,11 +102,13 @@ TEST_F(MergeScreen, TheButtonMergesAllWithNoPicksAndThePicksOnceTheyAreComplete)
     EXPECT_EQ(again.mergeButton->Caption(), "Merge");
     EXPECT_TRUE(again.mergeButton->IsInteractable());
     EXPECT_TRUE(again.listLock->isVisible());
+    EXPECT_EQ(again.dwarfAnimator->CurrentState(), "Dwarf_Items_selected");
 
     Tap("mergeMainSlotItem");
     EXPECT_TRUE(again.Selection().IsSelectionEmpty()) << "taking back the main item takes back every pick";
     EXPECT_EQ(SlotLevels(), QList<int>({0, 0}));
     EXPECT_FALSE(again.listLock->isVisible());
+    EXPECT_EQ(again.dwarfAnimator->CurrentState(), "Dwarf_idle");
     EXPECT_EQ(again.mergeButton->Caption(), "Merge all");
 }
 
@@ -164,6 +167,7 @@ TEST_F(MergeScreen, ADoubleTapMergesOnceAndTheBackKeyWaitsForTheMerge) {
     for (const auto& item : items) Tap(Tile(item));
     const QPointF button = *ReachablePoint(Find("mergeButton"));
     TapAt(button);
+    EXPECT_EQ(screen.dwarfAnimator->CurrentState(), "Dwarf_Merge");
     TapAt(button);
     Back();
     Step(3);

@@ -16,9 +16,9 @@
 namespace vellmoor {
 namespace {
 
-constexpr auto kDwarfIdle = "idle";
-constexpr auto kDwarfItemsSelected = "idle_2";
-constexpr auto kDwarfMerge = "attack";
+constexpr auto kDwarfIdle = "Dwarf_idle";
+constexpr auto kDwarfItemsSelected = "Dwarf_Items_selected";
+constexpr auto kDwarfMerge = "Dwarf_Merge";
 
 }  // namespace
 

@@ -21,6 +21,17 @@ EnemyGraphics {
     shieldIcon: ward
     thornsIcon: thorns
     armoredIcon: armored
+    rustIcon: rustSign
+    stickinessIcon: stickinessSign
+    bleedIcon: bleedSign
+    poisonIcon: poisonSign
+    weakIcon: weakSign
+    blindIcon: blindSign
+    fearIcon: fearSign
+    healIcon: healSign
+    burnIcon: burnSign
+    stunIcon: stunSign
+    charmIcon: charmSign
 
     Item {
         id: whole
@@ -84,7 +95,23 @@ EnemyGraphics {
         }
     }
     Item { id: chest; y: enemy.head * 0.5 }
-    EnemyFxGraphics { id: effects; y: chest.y; signTemplate: Component { EnemySignEffect {} } }
+    EnemyFxGraphics {
+        id: effects
+        y: chest.y
+        signTemplate: Component { EnemySignEffect {} }
+
+        StatusSign { id: rustSign; stateName: "enemy_rust"; source: "status/icons/rust"; sparks: "#d9803a" }
+        StatusSign { id: poisonSign; stateName: "enemy_poison"; source: "status/icons/poison"; sparks: "#9be04a" }
+        StatusSign { id: bleedSign; stateName: "enemy_bleed"; source: "status/icons/bleed"; sparks: "#e8404c" }
+        StatusSign { id: weakSign; stateName: "enemy_weak"; source: "status/icons/weak"; sparks: "#b9a6d9" }
+        StatusSign { id: blindSign; stateName: "enemy_blind"; source: "status/icons/blind"; sparks: "#b9a6d9" }
+        StatusSign { id: fearSign; stateName: "enemy_fear"; source: "status/icons/fear"; sparks: "#a070e8" }
+        StatusSign { id: stickinessSign; stateName: "enemy_stickness"; source: "status/icons/stickiness"; sparks: "#f2c14e" }
+        StatusSign { id: stunSign; stateName: "enemy_stun"; source: "enemy/effects/stun"; sparks: "#ffe27a" }
+        StatusSign { id: charmSign; stateName: "enemy_charm"; source: "enemy/effects/charm"; sparks: "#ff8fc0" }
+        StatusSign { id: healSign; stateName: "enemy_heal"; source: "enemy/effects/heal"; sparks: "#8cf08a" }
+        StatusSign { id: burnSign; stateName: "enemy_burn"; source: "status/icons/burning"; sparks: "#ff9a3c" }
+    }
     // Above the intent, or beside it where there is no room.
     SpeechBubble {
         id: speech
@@ -93,6 +120,9 @@ EnemyGraphics {
         y: enemy.head + (leansRight ? 30 : -70 * enemy.infoScale)
         textWidth: leansRight ? 172 : 160 + 140 * enemy.nearness
     }
+
+    // Hidden until the figure plays it.
+    component StatusSign: EnemySignEffect { visible: false }
 
     Animator {
         initial: "enter"

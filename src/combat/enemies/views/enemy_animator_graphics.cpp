@@ -1,18 +1,20 @@
 #include "combat/enemies/views/enemy_animator_graphics.h"
 
+#include "combat/enemies/views/enemy_fx_graphics.h"
 #include "core/async/coroutine_manager.h"
+#include "core/async/coroutine_tools.h"
 #include "core/audio/i_audio_wrapper_service.h"
 
 namespace vellmoor {
 
 Routine EnemyAnimatorGraphics::SpecialMove(AnimationStance stance, QString sound) {
     co_await PlaySfx(sound);
-    co_await PlayClip("attack_special", stance);
+    co_await PlayClip(special, stance);
 }
 
 Routine EnemyAnimatorGraphics::ChangingIdleStance(AnimationStance stance) {
     co_await PlaySfx(SoundNames::ENEMYSPECIAL);
-    co_await PlayClip("turn_around", stance);
+    co_await PlayClip(stanceTransition, stance);
     co_await EndOfFrame();
 }
 
@@ -22,7 +24,7 @@ Routine EnemyAnimatorGraphics::PlayFiniteAnimation(AnimationStance stance, Enemy
 }
 
 void EnemyAnimatorGraphics::PlayCorrectIdle(AnimationStance stance) {
-    if (!IsGone()) PlayLoopingAnimation(stance == AnimationStance::CounterStance ? "idle_2" : "idle");
+    if (!IsGone()) PlayLoopingAnimation(stance == AnimationStance::CounterStance ? idle2 : idle);
 }
 
 Routine EnemyAnimatorGraphics::WaitForAttackAnimationToEnd() {
@@ -32,13 +34,13 @@ Routine EnemyAnimatorGraphics::WaitForAttackAnimationToEnd() {
 QString EnemyAnimatorGraphics::GetAnimationName(EnemyAnimationsEnum animation) {
     switch (animation) {
         case EnemyAnimationsEnum::None:
-            return "idle";
+            return idle;
         case EnemyAnimationsEnum::AttackSpecial:
-            return "attack_special";
+            return special;
         case EnemyAnimationsEnum::Attack:
-            return "attack";
+            return attack;
         case EnemyAnimationsEnum::Transform:
-            return "transform";
+            return transformation;
     }
     throw Error(QString("Unknown enemy animation %1").arg(static_cast<int>(animation)));
 }
@@ -48,6 +50,12 @@ Routine EnemyAnimatorGraphics::PlayClip(QString clip, std::optional<AnimationSta
     const int number = ++clipsStarted_;
     co_await UntilEnded(StartCoroutine(CoroutineFlag::EnemyAnimation, BodyGraphics::PlayFiniteAnimation(clip), this));
     if (idleAfterwards && number == clipsStarted_) PlayCorrectIdle(*idleAfterwards);
+}
+
+Routine EnemyAnimatorGraphics::PlayIconAnimation(EnemySignGraphics* icon, QString state) {
+    icon->setVisible(true);
+    co_await CoroutineTools::WaitForAnimationToEnd(icon->animator, state);
+    icon->setVisible(false);
 }
 
 REGISTER_QML_TYPES(EnemyAnimatorGraphics);

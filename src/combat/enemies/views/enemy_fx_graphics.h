@@ -5,25 +5,11 @@
 
 namespace vellmoor {
 
-// What an enemy does to the hero, what happens to it, and how its summons and power-ups turn out.
-enum class EnemySign {
-    Rust,
-    Poison,
-    Bleed,
-    Weak,
-    Blind,
-    Fear,
-    Stickiness,
-    Stun,
-    Charm,
-    Heal,
-    Burn,
-    PowerUp,
-    Summon,
-    Failure
-};
+// How an enemy's summons and power-ups turn out.
+enum class EnemySign { PowerUp, Summon, Failure };
 
-// One sign while it plays (EnemySignEffect.qml).
+// A sign on an enemy's chest (EnemySignEffect.qml): one of the enemy's status icons, which plays its state each time
+// it is shown, or a sign made for one summon or power-up.
 class EnemySignGraphics : public View {
     Q_OBJECT
 
@@ -31,6 +17,14 @@ public:
     VIEW_REF(Picture, icon)
     VIEW_REF(Picture, halo)
     VIEW_REF(Animator, animator)
+    // Thrown off as it appears; none when transparent.
+    VIEW_VALUE(QColor, sparks, Qt::transparent)
+
+    static constexpr QSizeF kIconSize{96, 96};
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
 };
 
 // Plays signs on an enemy's chest.

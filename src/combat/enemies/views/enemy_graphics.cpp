@@ -108,6 +108,10 @@ void EnemyGraphics::Preload() const {
     for (const Picture* mark : {tauntIcon, shieldIcon, thornsIcon, armoredIcon}) {
         Picture::Preload(mark->Source(), mark->size());
     }
+    for (const EnemySignGraphics* icon : {rustIcon, stickinessIcon, bleedIcon, poisonIcon, weakIcon, blindIcon,
+                                          fearIcon, healIcon, burnIcon, stunIcon, charmIcon}) {
+        Picture::Preload(icon->icon->Source(), EnemySignGraphics::kIconSize);
+    }
     std::vector kinds{Enemy->Config};
     for (std::size_t next = 0; next < kinds.size(); ++next) {
         const EnemyConfig& kind = *kinds[next];

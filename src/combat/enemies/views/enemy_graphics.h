@@ -18,12 +18,12 @@ namespace vellmoor {
 class ArmorDisplayGraphics;
 class EnemyAnimatorGraphics;
 class EnemyFxGraphics;
+class EnemySignGraphics;
 class EnemyPassiveHolderGraphics;
 class EnemySlotGraphics;
 class HealthbarGraphics;
 class SpeechBubbleGraphics;
 class TellingBalloonGraphics;
-enum class EnemySign;
 struct CharacterConfig;
 struct ConditionArgs;
 
@@ -54,6 +54,18 @@ public:
     VIEW_REF(Picture, shieldIcon)
     VIEW_REF(Picture, thornsIcon)
     VIEW_REF(Picture, armoredIcon)
+    // The status icons that the figure's Apply routines play.
+    VIEW_REF(EnemySignGraphics, rustIcon)
+    VIEW_REF(EnemySignGraphics, stickinessIcon)
+    VIEW_REF(EnemySignGraphics, bleedIcon)
+    VIEW_REF(EnemySignGraphics, poisonIcon)
+    VIEW_REF(EnemySignGraphics, weakIcon)
+    VIEW_REF(EnemySignGraphics, blindIcon)
+    VIEW_REF(EnemySignGraphics, fearIcon)
+    VIEW_REF(EnemySignGraphics, healIcon)
+    VIEW_REF(EnemySignGraphics, burnIcon)
+    VIEW_REF(EnemySignGraphics, stunIcon)
+    VIEW_REF(EnemySignGraphics, charmIcon)
 
     // The enemy is ready when this returns; the task ends once the passive icons are up.
     Task<> Setup(Ref<EnemyConfig> config, EnemySlotGraphics* slot, int enemyId);
@@ -154,8 +166,9 @@ private:
 
     Routine TurnAround();
     Routine TurnBack();
-    Routine CastDuringMove(EnemySign sign, QString sound);
-    Routine CastAfterMove(EnemySign sign);
+    // The icon's routine of the figure, not yet started.
+    Routine CastDuringMove(Routine icon, QString sound);
+    Routine CastAfterMove(Routine icon);
     Routine MoveWithMark(QQuickItem* mark, QString sound);
 
     Ref<EnemyBehaviour> counterBehavior_;

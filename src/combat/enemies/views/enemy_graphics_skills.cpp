@@ -33,7 +33,7 @@ Routine EnemyGraphics::BleedAttack(int baseDamage, bool isBuffable, EnemyGraphic
                                    EnemyAnimationsEnum customAnimation) {
     Start(SpecialMove(customAnimation));
     co_await Seconds(0.2);
-    co_await fxAnimator->FxAnimation(EnemySign::Bleed);
+    co_await enemyGraphicsAnimator->ApplyBleed(bleedIcon);
     co_await PlaySfx(SoundNames::MONSTERBLEED);
     const int damage = isBuffable ? GetDamageBasedOnStatus(baseDamage) : baseDamage;
     co_await Get<InCombatPlayerCharacterGraphics>()->ApplyDamageOnPlayer(damage, DamageType::HitDamage,
@@ -129,61 +129,61 @@ Routine EnemyGraphics::Heal(int value, bool playFeedback) {
     if (playFeedback) co_await HealBehaviourFeedback();
 }
 
-Routine EnemyGraphics::CastDuringMove(EnemySign sign, QString sound) {
+Routine EnemyGraphics::CastDuringMove(Routine icon, QString sound) {
     Start(SpecialMove());
     co_await Seconds(0.5);
-    co_await fxAnimator->FxAnimation(sign);
+    co_await std::move(icon);
     co_await PlaySfx(sound);
 }
 
-Routine EnemyGraphics::CastAfterMove(EnemySign sign) {
+Routine EnemyGraphics::CastAfterMove(Routine icon) {
     co_await TurnAround();
     co_await enemyGraphicsAnimator->SpecialMove(animStance, GetSpecialSound());
-    co_await fxAnimator->FxAnimation(sign);
+    co_await std::move(icon);
     co_await PlaySfx(SoundNames::MONSTERSKILLPOISON);
     co_await TurnBack();
 }
 
 Routine EnemyGraphics::RustBehaviourFeedback() {
-    return CastDuringMove(EnemySign::Rust, SoundNames::MONSTERRUST);
+    return CastDuringMove(enemyGraphicsAnimator->ApplyRust(rustIcon), SoundNames::MONSTERRUST);
 }
 
 Routine EnemyGraphics::FearBehaviourFeedback() {
-    return CastDuringMove(EnemySign::Fear, SoundNames::ENEMYSPECIAL);
+    return CastDuringMove(enemyGraphicsAnimator->ApplyFear(fearIcon), SoundNames::ENEMYSPECIAL);
 }
 
 Routine EnemyGraphics::StickinessBehaviourFeedback() {
-    return CastDuringMove(EnemySign::Stickiness, SoundNames::MONSTERRUST);
+    return CastDuringMove(enemyGraphicsAnimator->ApplyStickiness(stickinessIcon), SoundNames::MONSTERRUST);
 }
 
 Routine EnemyGraphics::WeakBehaviourFeedback() {
-    co_await fxAnimator->FxAnimation(EnemySign::Weak);
+    co_await enemyGraphicsAnimator->ApplyWeak(weakIcon);
     co_await SpecialMove();
     co_await PlaySfx(SoundNames::MONSTERSKILLWEAK);
 }
 
 Routine EnemyGraphics::PoisonBehaviourFeedback() {
-    return CastAfterMove(EnemySign::Poison);
+    return CastAfterMove(enemyGraphicsAnimator->ApplyPoison(poisonIcon));
 }
 
 Routine EnemyGraphics::ApplyBlind() {
-    return CastAfterMove(EnemySign::Blind);
+    return CastAfterMove(enemyGraphicsAnimator->ApplyBlind(blindIcon));
 }
 
 Routine EnemyGraphics::HealBehaviourFeedback() {
-    return fxAnimator->FxAnimation(EnemySign::Heal);
+    return enemyGraphicsAnimator->ApplyHeal(healIcon);
 }
 
 Routine EnemyGraphics::BurnBehaviourFeedback() {
-    return fxAnimator->FxAnimation(EnemySign::Burn);
+    return enemyGraphicsAnimator->ApplyBurn(burnIcon);
 }
 
 Routine EnemyGraphics::ApplyStun() {
-    return fxAnimator->FxAnimation(EnemySign::Stun);
+    return enemyGraphicsAnimator->ApplyStun(stunIcon);
 }
 
 Routine EnemyGraphics::ApplyCharm() {
-    return fxAnimator->FxAnimation(EnemySign::Charm);
+    return enemyGraphicsAnimator->ApplyCharm(charmIcon);
 }
 
 Task<> EnemyGraphics::PlayDamageSFX() {
