@@ -2,8 +2,10 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include "content/localization/i_localization.h"
+#include "platform/scene/renderer_info.h"
 #include "platform/scene/stage.h"
 #include "platform/services/settings.h"
 #include "qa/overlay/debug_component.h"
@@ -521,6 +523,46 @@ TEST(QaTrackerBodies, TaskJsonInItsOrderAndTheAttachmentsParts) {
         EXPECT_TRUE(
             body.contains(QByteArray("filename=\"") + name + "\"\r\nContent-Type: " + type + "\r\n\r\n\x89PNG"));
     }
+}
+
+// The second capture hides nothing: the testers' own overlay is in it.
+TEST_F(QaTracker, TheReadBackCaptureTakesTheScreenAsItIsDrawn) {
+    const Ref<QQuickItem> overlay = LoadQml("Rectangle { width: 24; height: 24; color: '#ff00ff'; z: 2000 }");
+    DebugComponent::MarkForCapture(overlay.get());
+    const std::optional<QByteArray> png = Await(TrackerTool::TakeScreenshotAsync());
+    ASSERT_TRUE(png);
+    const QImage shot = QImage::fromData(*png, "PNG");
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), Stage::Window().size() * Stage::Window().devicePixelRatio());
+    EXPECT_EQ(shot.pixelColor(4, 4), QColor("#ff00ff"));
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_THAT(Logged("GPU readback error detected."), IsEmpty());
+}
+
+// The tests' own window draws in software, so this needs a display with OpenGL, such as the one of xvfb-run.
+TEST(QaTrackerAttributes, TellTheRenderersVersionsAndTheMemoryThatItsDriverReports) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "There is no display to draw with OpenGL";
+    Harness harness({.isOnScreen = true});
+    // A window on screen draws only as the game plays on the real clock.
+    harness.RunOnRealClock(0.5);
+    ASSERT_TRUE(Stage::Window().isSceneGraphInitialized());
+    const RendererInfo info = RendererInfo::Of(Stage::Window());
+    ASSERT_TRUE(info.api.startsWith("OpenGL")) << info.api.toStdString();
+    EXPECT_FALSE(info.model.isEmpty());
+    EXPECT_TRUE(QRegularExpression(R"(^OpenGL (ES )?\d+\.\d+)").match(info.api).hasMatch());
+    EXPECT_TRUE(QRegularExpression(R"(^(GLSL|OpenGL ES GLSL ES) \d+\.\d+)").match(info.shaderLevel).hasMatch())
+        << info.shaderLevel.toStdString();
+    // Mesa's drivers tell their memory through GLX.
+    if (info.api.contains("Mesa") && qGuiApp->platformName() == "xcb") EXPECT_GT(info.memoryMegabytes.value_or(0), 0);
+    const QString attributes = TrackerTool::GetSystemInformation();
+    EXPECT_TRUE(attributes.contains(" * [Device] Renderer Shader Level: " + info.shaderLevel + "\n"));
+    EXPECT_TRUE(attributes.contains(" * [Device] Renderer API: " + info.api + "\n"));
+    EXPECT_FALSE(attributes.contains("unknown")) << attributes.toStdString();
+    RecordProperty("renderer", QString("%1 | %2 | %3 | %4 MB")
+                                   .arg(info.model, info.api, info.shaderLevel)
+                                   .arg(info.memoryMegabytes.value_or(0))
+                                   .toStdString());
+    ExpectCleanLog(harness);
 }
 
 TEST(QaTrackerAspectRatio, ClassesByTheLongerSideOverTheShorter) {

@@ -12,6 +12,16 @@ Task<QImage> ScreenCapture::CaptureAtEndOfFrame() {
     co_return Stage::Window().grabWindow();
 }
 
+Task<std::optional<QImage>> ScreenCapture::ReadBackAtEndOfFrame() {
+    co_await EndOfFrame();
+    Stage::UpdateLayout();
+    QQuickWindow& window = Stage::Window();
+    const QSize target = window.size() * window.devicePixelRatio();
+    const QImage pixels = window.grabWindow();
+    if (pixels.isNull() || pixels.size() != target) co_return std::nullopt;
+    co_return pixels.convertToFormat(QImage::Format_ARGB32);
+}
+
 QByteArray ScreenCapture::EncodePng(const QImage& image) {
     if (image.isNull()) return {};
     QByteArray bytes;

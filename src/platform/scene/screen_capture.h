@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <optional>
 
 #include "platform/async/task.h"
 
@@ -10,6 +11,10 @@ namespace vellmoor::ScreenCapture {
 
 // Waits for the end of this frame, when everything has moved and laid out, and draws the window as the player sees it.
 Task<QImage> CaptureAtEndOfFrame();
+
+// At the end of this frame, draws the window into a target of the screen's size and reads its pixels back, as 32-bit
+// ARGB. None when the renderer gives back no picture, or one of another size.
+Task<std::optional<QImage>> ReadBackAtEndOfFrame();
 
 // PNG bytes; empty for an empty image.
 QByteArray EncodePng(const QImage& image);

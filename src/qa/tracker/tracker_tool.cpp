@@ -1,13 +1,13 @@
 #include "qa/tracker/tracker_tool.h"
 
 #include <QGuiApplication>
-#include <QSGRendererInterface>
 #include <QScopeGuard>
 #include <QSysInfo>
 #include <QThread>
 
 #include "content/localization/i_localization.h"
 #include "core/logging/i_logger.h"
+#include "platform/scene/renderer_info.h"
 #include "platform/scene/screen_capture.h"
 #include "platform/scene/stage.h"
 #include "platform/services/device.h"
@@ -318,6 +318,15 @@ Task<QByteArray> TrackerTool::TakeScreenshot() {
     co_return ScreenCapture::EncodePng(image);
 }
 
+Task<std::optional<QByteArray>> TrackerTool::TakeScreenshotAsync() {
+    const std::optional<QImage> pixels = co_await ScreenCapture::ReadBackAtEndOfFrame();
+    if (!pixels) {
+        LogError(kLogTag, "GPU readback error detected.");
+        co_return std::nullopt;
+    }
+    co_return ScreenCapture::EncodePng(*pixels);
+}
+
 QString TrackerTool::GetAspectRatio(int width, int height) {
     const int shorter = std::min(width, height);
     if (shorter <= 0) return "< 5:4";
@@ -329,23 +338,6 @@ QString TrackerTool::GetAspectRatio(int width, int height) {
         if (ratio >= atLeast) return name;
     }
     return "< 5:4";
-}
-
-static QString GraphicsApiName(QSGRendererInterface::GraphicsApi api) {
-    switch (api) {
-        case QSGRendererInterface::Software:
-            return "Software";
-        case QSGRendererInterface::OpenGL:
-            return "OpenGL";
-        case QSGRendererInterface::Vulkan:
-            return "Vulkan";
-        case QSGRendererInterface::Direct3D11:
-            return "Direct3D 11";
-        case QSGRendererInterface::Metal:
-            return "Metal";
-        default:
-            return QString::number(static_cast<int>(api));
-    }
 }
 
 static QSize ScreenPixels() {
@@ -362,7 +354,6 @@ QString TrackerTool::GetSystemInformation() {
     const QSize screen = ScreenPixels();
     QString scene;
     if (const auto flow = GameServices::GetService<IScreenFlowController>()) scene = flow->GetCurrentScreenName();
-    const QQuickWindow& window = Stage::Window();
     QString text;
     text.reserve(1024);
     text += QString(" * [App] Name: %1\n").arg(QGuiApplication::applicationDisplayName());
@@ -381,12 +372,13 @@ QString TrackerTool::GetSystemInformation() {
                 .arg(QSysInfo::currentCpuArchitecture())
                 .arg(QThread::idealThreadCount());
     text += QString(" * [Device] System Memory: %1 MB\n").arg(Device::MemoryMegabytes());
-    const QSGRendererInterface* renderer = window.rendererInterface();
-    const QString api = renderer ? GraphicsApiName(renderer->graphicsApi()) : QString("none");
-    text += QString(" * [Device] Renderer Model: %1\n").arg(window.sceneGraphBackend());
-    text += QString(" * [Device] Renderer API: %1\n").arg(api);
-    text += QString(" * [Device] Renderer Memory: %1 MB\n").arg("unknown");
-    text += QString(" * [Device] Renderer Shader Level: %1\n").arg("unknown");
+    const RendererInfo renderer = RendererInfo::Of(Stage::Window());
+    const auto orUnknown = [](const QString& value) { return value.isEmpty() ? QString("unknown") : value; };
+    text += QString(" * [Device] Renderer Model: %1\n").arg(orUnknown(renderer.model));
+    text += QString(" * [Device] Renderer API: %1\n").arg(orUnknown(renderer.api));
+    text += QString(" * [Device] Renderer Memory: %1 MB\n")
+                .arg(renderer.memoryMegabytes ? QString::number(*renderer.memoryMegabytes) : "unknown");
+    text += QString(" * [Device] Renderer Shader Level: %1\n").arg(orUnknown(renderer.shaderLevel));
     return text;
 }
 

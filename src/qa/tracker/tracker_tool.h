@@ -43,6 +43,9 @@ public:
     static Task<std::shared_ptr<Spaces>> GetData(TrackerAPI api);
     // Hides the testers' own overlay, draws the game at the end of the frame and gives it as PNG.
     static Task<QByteArray> TakeScreenshot();
+    // The game as it is drawn at the end of this frame, overlays and all, read back from the renderer as PNG. None,
+    // with an error in the log, when the renderer gives back no picture.
+    static Task<std::optional<QByteArray>> TakeScreenshotAsync();
     static QString GetSystemInformation();
     // The class of the screen's shape, such as "16:9", for the longer side over the shorter.
     static QString GetAspectRatio(int width, int height);
