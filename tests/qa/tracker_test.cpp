@@ -540,7 +540,7 @@ TEST_F(QaTracker, TheReadBackCaptureTakesTheScreenAsItIsDrawn) {
 }
 
 // The tests' own window draws in software, so this needs a display with OpenGL, such as the one of xvfb-run.
-TEST(QaTrackerAttributes, TellTheRenderersVersionsAndTheMemoryThatItsDriverReports) {
+TEST(QaTrackerOnScreen, TheRendererTellsItsVersionsAndMemoryAndReadsTheScreenBack) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "There is no display to draw with OpenGL";
     Harness harness({.isOnScreen = true});
     // A window on screen draws only as the game plays on the real clock.
@@ -562,6 +562,22 @@ TEST(QaTrackerAttributes, TellTheRenderersVersionsAndTheMemoryThatItsDriverRepor
                                    .arg(info.model, info.api, info.shaderLevel)
                                    .arg(info.memoryMegabytes.value_or(0))
                                    .toStdString());
+
+    // On screen the capture is drawn into a target of its own and read back a frame later.
+    const Ref<QQuickItem> corner = harness.LoadQml("Rectangle { width: 24; height: 24; color: '#ff00ff' }");
+    const Task<std::optional<QByteArray>> capture = TrackerTool::TakeScreenshotAsync();
+    harness.RunOnRealClock(1);
+    ASSERT_TRUE(capture.IsCompleted());
+    ASSERT_TRUE(capture.Result());
+    const QImage shot = QImage::fromData(*capture.Result(), "PNG");
+    EXPECT_EQ(shot.size(), Stage::Window().size() * Stage::Window().devicePixelRatio());
+    EXPECT_EQ(shot.pixelColor(4, 4), QColor("#ff00ff"));
+    EXPECT_NE(shot.pixelColor(270, 480), QColor("#ff00ff"));
+    EXPECT_THAT(harness.Logged("GPU readback error detected."), IsEmpty());
+    // Stepped by hand, a window on screen draws nothing, so nothing comes back.
+    harness.ExpectError("GPU readback error detected\\.");
+    EXPECT_FALSE(harness.Await(TrackerTool::TakeScreenshotAsync()));
+    EXPECT_THAT(harness.Logged("GPU readback error detected."), testing::SizeIs(1));
     ExpectCleanLog(harness);
 }
 
