@@ -17,6 +17,7 @@
 #include "combat/presentation/i_screen_effects_service.h"
 #include "combat/statuses/i_status_holder_graphics.h"
 #include "combat/statuses/i_status_service.h"
+#include "content/archives/bundle_resources.h"
 #include "core/async/coroutine_manager.h"
 #include "hub/adventure_points/i_adventure_points_tracker_service.h"
 #include "platform/assets/asset_types.h"
@@ -24,6 +25,7 @@
 #include "platform/services/preferences.h"
 #include "run/i_progression_manager.h"
 #include "run/map/i_pit_stop_service.h"
+#include "run/world_progression_config.h"
 #include "support/battle_test.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -210,7 +212,7 @@ TEST_F(Battle, ARetryStartsAfreshOnANewScreenAtTheChosenSpeed) {
     EXPECT_TRUE(IsOver());
 }
 
-// Also the status service, which outlived its battle when the services to take away were listed by hand.
+// All but the status service, which stays until the next battle's set-up replaces it.
 TEST_F(Battle, EveryServiceOfTheBattleGoesWithItsScreen) {
     Start({.enemies = {Attacker(60)}});
     const auto registered = []<class... Services>(std::tuple<Services...>*) {
@@ -221,11 +223,17 @@ TEST_F(Battle, EveryServiceOfTheBattleGoesWithItsScreen) {
     using OfTheBattle = std::tuple<ICombatInitializer, IActionCounter, IComboManager, ICardManager, IEnemyManager,
                                    InCombatPlayerCharacterGraphics, IStatusHolderGraphics, ICombatTriggerService,
                                    IConditionService, CombatPlayerCharacter, ICardAnimationService, ISpeechService,
-                                   IScreenEffectsService, IStatisticService, IPitStopService, IStatusService>;
+                                   IScreenEffectsService, IStatisticService, IPitStopService>;
     EXPECT_EQ(registered(static_cast<OfTheBattle*>(nullptr)).size(), std::tuple_size_v<OfTheBattle>);
+    const Ref<IStatusService> statuses = Get<IStatusService>();
     Await(Get<IScreenFlowController>()->PushScreen("EmptyTransition"));
     Advance(1);
     EXPECT_THAT(registered(static_cast<OfTheBattle*>(nullptr)), IsEmpty());
+    EXPECT_EQ(GameServices::GetService<IStatusService>(), statuses);
+
+    ICombatInitializer::StartNewAdventure(1, BundleResources::LoadAsset<WorldProgressionConfig>("test-battle", "world"),
+                                          CombatModeType::Standard);
+    RunUntil([&] { return GameServices::GetService<IStatusService>() != statuses; }, "the next battle's own");
 }
 
 TEST_F(Battle, GivingUpDuringTheEnemiesTurnSettlesTheRunOnce) {

@@ -132,7 +132,8 @@ Routine CombatInitializer::InitializeCombatModules() {
     leftEnemySlot->Setup(EnemyDirection::Left, rightEnemySlot, centerEnemySlot);
     centerEnemySlot->Setup(EnemyDirection::Center, leftEnemySlot, rightEnemySlot);
     rightEnemySlot->Setup(EnemyDirection::Right, centerEnemySlot, leftEnemySlot);
-    battle_.Register<IStatusService>(co_await StatusService::Create());
+    // Not one of the battle's own: it stays after the screen, until the next battle's set-up puts its own in place.
+    GameServices::RegisterService<IStatusService>(co_await StatusService::Create());
     playerStatus->PreloadIcons();
     battle_.Register<ISpeechService>(std::make_shared<SpeechService>());
     battle_.Register<IStatisticService>(std::make_shared<StatisticService>());
