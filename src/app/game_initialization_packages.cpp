@@ -20,6 +20,7 @@
 #include "core/constants/game_constants.h"
 #include "core/internet_connection.h"
 #include "core/logging/logger.h"
+#include "core/time/timer.h"
 #include "economy/credits_wallet.h"
 #include "economy/gacha/gacha_service.h"
 #include "engagement/notifications/notification_service.h"
@@ -194,6 +195,7 @@ Task<> GameInitialization::InitializeHVServices() {
     Tracker::RegisterWhenReady<IQuestServiceWrapper>(QuestServiceWrapper::Create());
 
     BeginStep(0.4f, "HV Timer");
+    GameServices::RegisterService<ITimerFactory>(std::make_shared<Timer>(std::make_shared<TimerListener>()));
 
     BeginStep(0.4056f, "Vault Service");
     GameServices::RegisterService<IVaultService>(std::make_shared<VaultService>());

@@ -6,6 +6,8 @@
 #include "app/game.h"
 #include "app/game_initialization.h"
 #include "app/game_initialization_graphics.h"
+#include "core/game_services.h"
+#include "core/time/timer.h"
 #include "platform/animation/distortion.h"
 #include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
@@ -58,6 +60,7 @@ TEST_F(Startup, ProgressOnlyRisesAndEndsAtTheConsentPage) {
     EXPECT_TRUE(std::ranges::is_sorted(steps));
     EXPECT_EQ(steps.back(), 1);
     EXPECT_NE(Find("PopupPrivacyPolicyGDPRGraphics"), nullptr);
+    EXPECT_NE(GameServices::GetService<ITimerFactory>(), nullptr);
 }
 
 QString InData(const QString& file) {

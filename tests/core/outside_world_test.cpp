@@ -125,9 +125,9 @@ TEST_F(OutsideWorld, ServerTimeNeedsAWellFormedHeader) {
     EXPECT_EQ(Await(Timer::GetDateTimeOnUTC()), QDateTime({2031, 2, 3}, {4, 5, 6}, Qt::UTC));
     EXPECT_FALSE(Await(Timer::GetDateTimeOnUTC()));
     EXPECT_FALSE(Await(Timer::GetDateTimeOnUTC()));
-    EXPECT_EQ(Await(Timer::GetDateTimeOnUTC()), QDateTime({2031, 2, 3}, {4, 5, 6}, Qt::UTC));
     EXPECT_FALSE(Await(Timer::GetDateTimeOnUTC()));
-    EXPECT_EQ(Logged("Was not possible to receive answer").size(), 2);
+    EXPECT_FALSE(Await(Timer::GetDateTimeOnUTC()));
+    EXPECT_EQ(Logged("Was not possible to receive answer").size(), 3);
 }
 
 TEST_F(OutsideWorld, OnlyWebAndMailLinksAreOpened) {

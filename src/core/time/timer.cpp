@@ -25,6 +25,12 @@ Task<HttpResponse> AskServerForTime() {
     return Http::SendOrAnswerLocally(OutsideService::ServerTime, request, local);
 }
 
+// Never destroyed: the timers' frames end with the engine, before the program's own end.
+Ref<TimerListener>& TimerRunner() {
+    static auto* runner = new Ref<TimerListener>();
+    return *runner;
+}
+
 }  // namespace
 
 StopWatch::StopWatch(float time, std::function<void()> callback, int repetitions)
@@ -35,7 +41,7 @@ StopWatch::StopWatch(float time, std::function<void()> callback, int repetitions
 void StopWatch::Start() {
     if (currentCoroutine_.IsRunning()) return LogError("Cant start an already running condition watcher...");
     Paused = false;
-    currentCoroutine_ = WaitAndDo().Start();
+    currentCoroutine_ = Timer::Runner().Run(WaitAndDo());
 }
 
 Routine StopWatch::WaitAndDo() {
@@ -65,6 +71,19 @@ void StopWatch::UpdateRemainingTime() {
     remainingTime_ = std::max(0.0f, stopTime - static_cast<float>(Time::Now()));
 }
 
+void TimerListener::Dispose() {
+    if (OnShutdown) OnShutdown();
+}
+
+Timer::Timer(Ref<TimerListener> listener) {
+    TimerRunner() = std::move(listener);
+}
+
+TimerListener& Timer::Runner() {
+    if (!TimerRunner()) TimerRunner() = std::make_shared<TimerListener>();
+    return *TimerRunner();
+}
+
 Ref<StopWatch> Timer::RunWithDelay(float time, std::function<void()> callback, int repetitions) {
     auto stopWatch = std::make_shared<StopWatch>(time, std::move(callback), repetitions);
     stopWatch->Start();
@@ -75,12 +94,10 @@ Task<std::optional<QDateTime>> Timer::GetDateTimeOnUTC() {
     const HttpResponse response = co_await AskServerForTime();
     if (response.IsSuccess() && response.status != 200) co_return std::nullopt;
 
+    // Only our own header, to the second; any other date a host puts on its reply is not taken for it.
     const QString text = QString::fromLatin1(response.Header(kServerDateHeader));
     const QDateTime time = QDateTime::fromString(text, Qt::ISODate).toUTC();
     if (response.IsSuccess() && time.isValid() && time.toString(Qt::ISODate) == text) co_return time;
-    // A host without our header still dates its reply, to the second.
-    const QDateTime dated = QDateTime::fromString(QString::fromLatin1(response.Header("date")), Qt::RFC2822Date);
-    if (response.IsSuccess() && text.isEmpty() && dated.isValid()) co_return dated.toUTC();
     LogInfo("Was not possible to receive answer");
     co_return std::nullopt;
 }

@@ -37,14 +37,35 @@ private:
     int currentRepetition_ = 0;
 };
 
-namespace Timer {
+// The one object on which every timer runs, for as long as the game does.
+class TimerListener : public Shared {
+public:
+    // Run by Dispose; the game sets none.
+    std::function<void()> OnShutdown;
 
-// An endless timer needs a positive period.
-Ref<StopWatch> RunWithDelay(float time, std::function<void()> callback, int repetitions = 1);
+    virtual void Dispose();
+    RoutineHandle Run(Routine timer) { return timers_.Start(std::move(timer)); }
 
-// The server's time, within two seconds; empty when it could not be had.
-Task<std::optional<QDateTime>> GetDateTimeOnUTC();
+private:
+    RoutineGroup timers_;
+};
 
-}  // namespace Timer
+// Marks the registered timer. Its operations are static members of Timer, so callers need not fetch it.
+class ITimerFactory : public Service {};
+
+class Timer : public ITimerFactory {
+public:
+    // The newest timer's listener runs every timer started from then on.
+    explicit Timer(Ref<TimerListener> listener);
+
+    // An endless timer needs a positive period.
+    static Ref<StopWatch> RunWithDelay(float time, std::function<void()> callback, int repetitions = 1);
+
+    // The server's time, within two seconds; empty when it could not be had.
+    static Task<std::optional<QDateTime>> GetDateTimeOnUTC();
+
+    // Made on first use when start-up has not made a timer yet.
+    static TimerListener& Runner();
+};
 
 }  // namespace vellmoor
