@@ -2,15 +2,24 @@
 
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
+#include "platform/system/error.h"
 
 namespace vellmoor {
 
 BuildConfig BuildConfig::Get() {
-    return {.Environment = Application::IsDevelopmentBuild() ? BuildEnvironment::Dev : BuildEnvironment::Prod,
+    static std::optional<BuildConfig> buildConfig;
+    if (buildConfig) return *buildConfig;
+    try {
+        buildConfig = BuildConfig{
+            .Environment = Application::IsDevelopmentBuild() ? BuildEnvironment::Dev : BuildEnvironment::Prod,
             .MediatorInterstitialUnitId = Settings::Text("ads/interstitial_unit_id"),
             .MediatorRewardedUnitId = Settings::Text("ads/rewarded_unit_id"),
             .AttributionSdkKey = Settings::Text("keys/attribution_key"),
             .AttributionSdkSecret = Settings::Text("keys/attribution_secret")};
+    } catch (const Error&) {
+        throw Error("Could not find any BuildConfig. Create a config asset at the resources folder.");
+    }
+    return *buildConfig;
 }
 
 const std::vector<PackageVersionInfo>& PackageVersionAccess::Infos() {

@@ -9,8 +9,10 @@ namespace vellmoor {
 
 NAMED_ENUM(BuildEnvironment, Dev, Prod);
 
-// What differs from build to build. The identifiers and keys are lines of settings.ini.
+// What differs from build to build. The identifiers and keys are lines of the settings.ini that the build ships; the
+// rest of what a build is made with belongs to the build, not to the running game.
 struct BuildConfig {
+    // Read once, and kept for the rest of the run. A build that ships without them is an Error each time it is asked.
     static BuildConfig Get();
 
     BuildEnvironment Environment;

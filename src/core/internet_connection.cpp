@@ -1,6 +1,7 @@
 #include "core/internet_connection.h"
 
 #include "core/logging/i_logger.h"
+#include "core/tools/threading_utility.h"
 #include "platform/async/time.h"
 #include "platform/services/device.h"
 #include "platform/services/http.h"
@@ -31,7 +32,8 @@ Task<bool> InternetConnection::IsInternetCurrentlyAvailable() {
 }
 
 Task<> InternetConnection::CheckLoop() {
-    while (true) {
+    const CancellationToken quit = ThreadingUtility::QuitToken();
+    while (!quit.IsCancellationRequested()) {
         const qint64 started = Time::UtcNow().toSecsSinceEpoch();
         co_await CheckInternet();
         // Bounded above too, for a device clock that was set back meanwhile.

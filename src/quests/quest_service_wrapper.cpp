@@ -3,6 +3,7 @@
 #include "content/remote_config/remote_config_getter.h"
 #include "core/logging/i_logger.h"
 #include "core/time/epoch.h"
+#include "core/tools/threading_utility.h"
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
 #include "quests/quest_events.h"
@@ -105,7 +106,8 @@ void QuestServiceWrapper::LoadSet(QuestType type, const AvailableQuestsConfig& c
 }
 
 Routine QuestServiceWrapper::CheckForResets(std::weak_ptr<QuestServiceWrapper> quests) {
-    while (!quests.expired()) {
+    const CancellationToken quit = ThreadingUtility::QuitToken();
+    while (!quests.expired() && !quit.IsCancellationRequested()) {
         Guarded([&] { quests.lock()->ResetDueSets(); });
         co_await RealSeconds(1);
     }

@@ -115,6 +115,15 @@ TEST_F(OutsideWorld, TheGameIsOnlineByDefaultAndFollowsTheSwitchAndTheProbe) {
     EXPECT_TRUE(server.request.startsWith("GET /generate_204 "));
 }
 
+TEST_F(OutsideWorld, TheProbeEndsWithTheGame) {
+    const auto internet = InternetConnection::Create();
+    Step();
+    Application::Quit();
+    OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
+    Advance(12);
+    EXPECT_THAT(Logged(" Disconnected from the internet!"), testing::IsEmpty());
+}
+
 TEST_F(OutsideWorld, ServerTimeNeedsAWellFormedHeader) {
     EXPECT_EQ(Await(Timer::GetDateTimeOnUTC()).value().date(), Time::UtcNow().date());
     ScriptedServer server;

@@ -6,10 +6,10 @@
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
+#include "core/tools/threading_utility.h"
 #include "engagement/notifications/notification_service.h"
 #include "platform/async/time.h"
 #include "platform/services/preferences.h"
-#include "platform/system/application.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "run/i_progression_manager.h"
 
@@ -144,9 +144,10 @@ void LocalNotificationService::Walk(const LocalNotificationsConfig& config, cons
 Routine LocalNotificationService::HandleNotificationsUpdate(std::weak_ptr<LocalNotificationService> service) {
     const int frequency = service.expired() ? 0 : service.lock()->updateNotificationFrequency_;
     if (frequency <= 0) co_return LogError(kLogTag, "Update Frenquency cannot be less or equal 0");
-    const auto mayGoOn = [&service] {
+    const CancellationToken quit = ThreadingUtility::QuitToken();
+    const auto mayGoOn = [&service, &quit] {
         const Ref<LocalNotificationService> running = service.lock();
-        return running && running->canUpdate_ && !Application::IsQuitRequested();
+        return running && running->canUpdate_ && !quit.IsCancellationRequested();
     };
     while (mayGoOn()) {
         if (!NotificationService::IsHandedOff()) {
