@@ -5,6 +5,7 @@
 #include "cloud/i_cloud_save_service.h"
 #include "content/localization/i_localization.h"
 #include "content/remote_config/remote_config_getter.h"
+#include "core/async/coroutine_manager.h"
 #include "core/async/coroutine_tools.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
@@ -193,7 +194,7 @@ Routine QuestMilestoneGraphics::Open() {
     TouchBlockedScope opening("QuestMilestoneGraphics");
     isChestOpened_ = true;
     RefreshLook();
-    Start(PlayOpening());
+    StartCoroutine(CoroutineFlag::Quest, PlayOpening(), this);
     std::vector<GenericRewardAmount> rewards = co_await GenericRewardAssetLoader::GetAllRewards(rewards_);
     const auto alongside = [this, &opening] {
         Quests()->AddClaimedMilestonePersistence(type_, number_);
@@ -247,7 +248,7 @@ void QuestsPopupGraphics::CloseablePopupAfterOpeningSetup() {
     tabs->OnSelected.Subscribe(this,
                                [this](int index) { ShowType(index == 0 ? QuestType::Daily : QuestType::Weekly); });
     Start(BlockTouchWhileSettling());
-    Start(FollowTimer());
+    StartCoroutine(CoroutineFlag::Quest, FollowTimer(), this);
 }
 
 void QuestsPopupGraphics::BuildRows() {
@@ -394,6 +395,7 @@ void QuestsPopupGraphics::AfterClosure() {
 
 // Also reached when a screen push takes the popup away without closing it: whatever it held is given back here.
 void QuestsPopupGraphics::OnDestroy() {
+    StopCoroutine(CoroutineFlag::Quest);
     if (holdsResets_) Quests()->SetCanResetQuest(true);
     holdsResets_ = false;
     isGivingMilestone = false;

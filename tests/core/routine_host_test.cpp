@@ -25,6 +25,11 @@ auto Noting(const QString& note) {
     return [note] { trace << note; };
 }
 
+Routine NoteNow(QString note) {
+    trace << note;
+    co_return;
+}
+
 Routine StopOwnFlag() {
     StopCoroutine(CoroutineFlag::Card);
     co_await NoteAfter(0, "ran on");
@@ -81,6 +86,33 @@ TEST_F(RoutineHost, ARoutineThatEndedWithAnotherFlagIsStillInterruptedButOneWhos
     Advance(2);
     StopCoroutine(CoroutineFlag::Turn);
     EXPECT_THAT(trace, ElementsAre("turn interrupted"));
+}
+
+TEST_F(RoutineHost, ARoutineStoppedByItsHandleIsStillInterruptedByItsFlag) {
+    const RoutineHandle stopped = Host(CoroutineFlag::Quest, NoteAfter(1, "stopped"), Noting("interrupted"));
+    Host(CoroutineFlag::Quest, NoteAfter(0, "finished"), Noting("finished interrupted"));
+    StopCoroutine(stopped);
+    Advance(2);
+    EXPECT_THAT(trace, ElementsAre("finished"));
+    StopCoroutine(CoroutineFlag::Quest);
+    StopCoroutine(CoroutineFlag::Quest);
+    EXPECT_THAT(trace, ElementsAre("finished", "interrupted"));
+}
+
+TEST_F(RoutineHost, ARecordFollowsItsRoutineAndKeepsItsStatusWhenStoppedByItsHandle) {
+    EXPECT_EQ(CoroutineWithData(NoteNow("at once")).Status(), CoroutineStatus::Completed);
+    const CoroutineWithData finishing(NoteAfter(1, "later"));
+    const CoroutineWithData stopped(NoteAfter(1, "never"));
+    EXPECT_EQ(finishing.Status(), CoroutineStatus::Running);
+    stopped.Coroutine().Stop();
+    Advance(2);
+    EXPECT_EQ(finishing.Status(), CoroutineStatus::Completed);
+    EXPECT_EQ(stopped.Status(), CoroutineStatus::Running);
+    EXPECT_THAT(trace, ElementsAre("at once", "later"));
+    // Its handle is the one that others wait on.
+    const CoroutineWithData awaited(NoteAfter(1, "awaited"));
+    Await(Follow(awaited.Coroutine()));
+    EXPECT_EQ(trace.back(), "awaited");
 }
 
 TEST_F(RoutineHost, AListRunsInTurnOrAllAtOnce) {

@@ -6,6 +6,7 @@
 #include "idle/views/patrol_popup_graphics.h"
 #include "offers/ads/i_ads_service.h"
 #include "platform/async/time.h"
+#include "platform/system/diagnostics.h"
 #include "platform/system/files.h"
 #include "platform/text/label.h"
 #include "quests/feature_unlock_popup_graphics.h"
@@ -124,6 +125,7 @@ TEST_F(PatrolPopup, ItsTimeCountsOnRealTimeUpToTheMaximumAndAFullScreenLetsItOpe
     Time::SetScale(2);
     Await(PatrolEarningsPopupGraphics::Open());
     Advance(1);
+    EXPECT_TRUE(Diagnostics::Read("routines").toArray().contains(QJsonValue("PatrolEarnings")));
     // The start-up's frames may carry the first look across a second's turn; from there it counts real seconds.
     const QString first = PatrolTime(*this);
     EXPECT_TRUE(first == "11:59:50" || first == "11:59:51") << first.toStdString();

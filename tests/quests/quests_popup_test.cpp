@@ -4,6 +4,7 @@
 #include "hub/main_menu/main_menu_graphics.h"
 #include "platform/async/time.h"
 #include "platform/records/json.h"
+#include "platform/system/diagnostics.h"
 #include "platform/system/files.h"
 #include "quests/i_feature_unlock_service.h"
 #include "quests/i_quest_service_wrapper.h"
@@ -397,6 +398,8 @@ TEST_F(QuestsPopup, ADayThatEndsWhileThePopupIsOpenStartsOverOnceItCloses) {
     Get<IQuestServiceWrapper>()->RaiseEvent(Objective::DefeatBoss);
     auto& popup = OpenPopup(*this);
     EXPECT_THAT(popup.timerText->Text().toStdString(), testing::StartsWith("New quests in "));
+    const auto hostsTheTimer = [] { return Diagnostics::Read("routines").toArray().contains(QJsonValue("Quest")); };
+    EXPECT_TRUE(hostsTheTimer());
     Epoch::SetDebug(true);
     Epoch::SetDebugOffset(Epoch::Day);
     Advance(2);
@@ -407,6 +410,7 @@ TEST_F(QuestsPopup, ADayThatEndsWhileThePopupIsOpenStartsOverOnceItCloses) {
     Await(MainMenuGraphics::Open());
     Advance(2);
     EXPECT_EQ(QuestNamed("bosses")->TrackedValueCurrentAmount(), 0);
+    EXPECT_FALSE(hostsTheTimer());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cards/views/deck_graphics.h"
 #include "combat/hand/card_animation_service.h"
 #include "combat/hand/card_combat_graphics.h"
+#include "core/async/coroutine_manager.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/game_services.h"
 #include "platform/animation/particle_effect.h"
@@ -119,9 +120,11 @@ Routine CardCombatGraphics::AnimateFromHandToExile() {
     co_await PlayState("Exile");
 }
 
-// An unpaid card is recycled by its payment and again by its way out of the hand, but can vanish only once.
+// An unpaid card is recycled by its payment and again by its way out of the hand, but can vanish only once. The end
+// of any card cuts the wait short, and whoever waits for it goes on.
 Routine CardCombatGraphics::PlayRecycleAnim() {
-    if (animator->CurrentState() != "Recycle") co_await PlayState("Recycle");
+    if (animator->CurrentState() == "Recycle") co_return;
+    co_await UntilEnded(StartCoroutine(CoroutineFlag::CardRecycleAnim, PlayState("Recycle"), this));
 }
 
 Routine CardCombatGraphics::AnimateFromDiscardToDeck(float delay, float scaleTime, float animationTime) {

@@ -2,6 +2,7 @@
 
 #include "combat/engine/i_combat_initializer.h"
 #include "combat/hand/i_card_manager.h"
+#include "core/async/coroutine_manager.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/game_services.h"
 #include "platform/async/time.h"
@@ -58,6 +59,7 @@ void CardCombatGraphics::DestroyOnceLanded() {
 }
 
 void CardCombatGraphics::OnDestroy() {
+    StopCoroutine(CoroutineFlag::CardRecycleAnim);
     PutDown();
 }
 

@@ -5,18 +5,43 @@
 
 namespace vellmoor {
 
-// A routine that failed, or ended along with something that it awaited, is still owed its interrupt action.
+CoroutineWithData::CoroutineWithData(Routine target) {
+    std::optional<Routine> wrapper;
+    *this = CoroutineWithData(std::move(target), wrapper);
+    std::move(*wrapper).Start();
+    Started();
+}
+
+CoroutineWithData::CoroutineWithData(Routine target, std::optional<Routine>& wrapper)
+    : state_(std::make_shared<State>()) {
+    wrapper.emplace(Run(state_, std::move(target)));
+    state_->coroutine = wrapper->Handle();
+}
+
+Routine CoroutineWithData::Run(std::shared_ptr<State> state, Routine target) {
+    co_await std::move(target);
+    state->status = CoroutineStatus::Completed;
+}
+
+void CoroutineWithData::Started() const {
+    if (state_->status == CoroutineStatus::None && state_->coroutine.IsRunning()) {
+        state_->status = CoroutineStatus::Running;
+    }
+}
+
+// A routine stopped by its handle, failed, or ended along with something that it awaited, is still owed its
+// interrupt action, unless its owner went with it.
 bool CoroutineManager::CoroutineEntry::NeedsStop() const {
-    if (handle.IsRunning()) return true;
-    const auto job = handle.GetJob();
-    return interruptAction && owner.IsAlive() && job && job->GetStatus() != Job::Status::Succeeded;
+    const CoroutineStatus status = record.Status();
+    if (status == CoroutineStatus::Completed || status == CoroutineStatus::Cancelled) return false;
+    return record.Coroutine().IsRunning() || (interruptAction && owner.IsAlive());
 }
 
 CoroutineManager::CoroutineManager() {
     Diagnostics::Provide("routines", this, [this] {
         QJsonArray flags;
         for (const CoroutineEntry& entry : coroutineLibrary_) {
-            if (entry.handle.IsRunning()) flags.append(EnumName(entry.flag));
+            if (entry.record.Coroutine().IsRunning()) flags.append(EnumName(entry.flag));
         }
         return QJsonValue(flags);
     });
@@ -32,12 +57,16 @@ Ref<CoroutineManager> CoroutineManager::Instance() {
 RoutineHandle CoroutineManager::StartCoroutine(CoroutineFlag flag, Routine routine, Owner owner,
                                                std::function<void()> interruptAction) {
     std::erase_if(coroutineLibrary_, [](const CoroutineEntry& entry) { return !entry.NeedsStop(); });
+    std::optional<Routine> wrapper;
+    const CoroutineWithData record(std::move(routine), wrapper);
     // Listed before its first step, which may already stop the flag.
-    coroutineLibrary_.push_back({flag, routine.Handle(), owner, std::move(interruptAction)});
+    coroutineLibrary_.push_back({flag, record, owner, std::move(interruptAction)});
     if (owner != Owner::Forever()) {
-        owner.OnEnd([job = std::weak_ptr(routine.Handle().GetJob())] { RoutineHandle(job.lock()).Stop(); });
+        owner.OnEnd([job = std::weak_ptr(record.Coroutine().GetJob())] { RoutineHandle(job.lock()).Stop(); });
     }
-    return std::move(routine).Start();
+    std::move(*wrapper).Start();
+    record.Started();
+    return record.Coroutine();
 }
 
 void CoroutineManager::StopCoroutine(CoroutineFlag flag) {
@@ -49,13 +78,13 @@ void CoroutineManager::StopCoroutine(CoroutineFlag flag) {
 
     for (const CoroutineEntry& entry : stopping) {
         if (!entry.NeedsStop()) continue;
-        entry.handle.Stop();
+        entry.record.Coroutine().Stop();
+        entry.record.CancelCoroutine();
         if (entry.interruptAction) Guarded(entry.interruptAction);
     }
 }
 
 void CoroutineManager::StopCoroutine(const RoutineHandle& handle) {
-    std::erase_if(coroutineLibrary_, [&](const CoroutineEntry& entry) { return entry.handle == handle; });
     handle.Stop();
 }
 

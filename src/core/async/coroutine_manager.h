@@ -1,16 +1,48 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/async/task.h"
 #include "platform/records/enum_names.h"
 
 namespace vellmoor {
 
-// The feature that a hosted routine belongs to, and that stops it along with the rest of its group. Only routines
-// that outlive the view which starts them are hosted; the others run on that view. A group that nobody starts is not
-// listed, and the others keep their numbers.
-NAMED_ENUM(CoroutineFlag, None, Combo, Card, ActionCounter = 9, EnemyDeath, EnemyTelling, PlayCards, Turn, EndCombat,
-           StatusService = 16, PlayerAttack, ScreenEffect, Ads, EnemyAnimation, TrainingCardEvent = 23,
-           SkeletalAnimation, PreEncounterBehaviours = 26);
+// The feature that a hosted routine belongs to, and that stops it along with the rest of its group. The numbers are
+// fixed; 6 is not used, and nothing starts routines under EnemyTurn or EnergyTimer.
+NAMED_ENUM(CoroutineFlag, None, Combo, Card, LastBreath, WinReward, Defeat, CardRecycleAnim = 7, MergePopup,
+           ActionCounter, EnemyDeath, EnemyTelling, PlayCards, Turn, EndCombat, EnemyTurn, StatusService, PlayerAttack,
+           ScreenEffect, Ads, EnemyAnimation, LoadingOverlay, EnergyTimer, TrainingCardEvent, SkeletalAnimation, Quest,
+           PreEncounterBehaviours, ChaosChallengeGraphics, WorldSelector, PatrolEarnings);
+
+// How far a hosted routine has got. Only a stop by its flag cancels it; one stopped otherwise, or failed, keeps the
+// status it had.
+NAMED_ENUM(CoroutineStatus, None, Running, Completed, Cancelled);
+
+// A routine as the host runs it, with how far it has got. Copies share the record.
+class CoroutineWithData {
+public:
+    // Starts the routine: its first step has run when this returns.
+    explicit CoroutineWithData(Routine target);
+
+    RoutineHandle Coroutine() const { return state_->coroutine; }
+    CoroutineStatus Status() const { return state_->status; }
+    // Only marks it; whoever cancels it stops it too.
+    void CancelCoroutine() const { state_->status = CoroutineStatus::Cancelled; }
+
+private:
+    friend class CoroutineManager;
+    struct State {
+        RoutineHandle coroutine;
+        CoroutineStatus status = CoroutineStatus::None;
+    };
+
+    // Ready to start, so that the host can list it before its first step.
+    CoroutineWithData(Routine target, std::optional<Routine>& wrapper);
+    static Routine Run(std::shared_ptr<State> state, Routine target);
+    void Started() const;
+
+    std::shared_ptr<State> state_;
+};
 
 // The host of routines that outlive the scene or view that started them. Use it through the functions below.
 class CoroutineManager : public Service {
@@ -28,7 +60,7 @@ public:
 private:
     struct CoroutineEntry {
         CoroutineFlag flag;
-        RoutineHandle handle;
+        CoroutineWithData record;
         Owner owner;
         std::function<void()> interruptAction;
 
@@ -39,13 +71,15 @@ private:
 };
 
 // The first step has run when this returns. `interruptAction` runs only when the flag is stopped before the routine
-// has completed. The routine is also stopped, without its interrupt action, when its owner ends: the view, the
-// battle or the service that it belongs to, so that none runs on after what it was started for.
+// has completed, even if it was stopped by its handle first. The routine is also stopped, without its interrupt
+// action, when its owner ends: the view, the battle or the service that it belongs to, so that none runs on after
+// what it was started for.
 RoutineHandle StartCoroutine(CoroutineFlag flag, Routine routine, Owner owner,
                              std::function<void()> interruptAction = {});
 
 // Stops the flag's routines in the order they were started, each followed by its interrupt action.
 void StopCoroutine(CoroutineFlag flag);
+// Stops that routine only: it stays filed under its flag, whose stop still owes it its interrupt action.
 void StopCoroutine(const RoutineHandle& handle);
 
 // Runs the routines one after another, or all at once under `flag` and owned by `owner`, and ends after the last.

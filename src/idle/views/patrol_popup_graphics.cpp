@@ -1,6 +1,7 @@
 #include "idle/views/patrol_popup_graphics.h"
 
 #include "content/localization/i_localization.h"
+#include "core/async/coroutine_manager.h"
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
 #include "core/logging/verbose_log.h"
@@ -198,8 +199,8 @@ void PatrolEarningsPopupGraphics::CloseablePopupAfterOpeningSetup() {
 }
 
 void PatrolEarningsPopupGraphics::StartPatrolTime(qint64 seconds) {
-    counter_.Stop();
-    counter_ = Start(CountPatrolTime(seconds));
+    StopCoroutine(CoroutineFlag::PatrolEarnings);
+    StartCoroutine(CoroutineFlag::PatrolEarnings, CountPatrolTime(seconds), this);
 }
 
 // Counts up on real time from what the service said, and stops at the maximum.
@@ -239,7 +240,7 @@ void PatrolEarningsPopupGraphics::ShowRewards() {
 Task<> PatrolEarningsPopupGraphics::Claim() {
     if (isClaiming_ || !service_ || !service_->IsPossibleToClaim()) co_return;
     const QScopedValueRollback claiming(isClaiming_, true);
-    counter_.Stop();
+    StopCoroutine(CoroutineFlag::PatrolEarnings);
     currentPatrolTimeText->SetText(PatrolTimeFormatter()->GetDisplayTime(0));
     Get<IGenericRewardService>()->ShowInGrid(genericRewardSpawner, {});
     standardClaimButton->SetInteractable(false);
@@ -269,7 +270,7 @@ void PatrolEarningsPopupGraphics::Cleanup() {
 void PatrolEarningsPopupGraphics::OnDestroy() {
     isPopupOpened_ = false;
     if (!isCleanedUp_) Get<IGlobalHud>()->ShowCharacterButton();
-    counter_.Stop();
+    StopCoroutine(CoroutineFlag::PatrolEarnings);
     if (service_) service_->UnsubscribeToPointsUpdate(this);
 }
 

@@ -93,7 +93,6 @@ private:
     Task<> OpenQuickEarnings();
 
     Ref<IPatrolEarningsService> service_;
-    RoutineHandle counter_;
     bool isClaiming_ = false;
     bool isCleanedUp_ = false;
 

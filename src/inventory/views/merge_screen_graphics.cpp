@@ -3,6 +3,7 @@
 
 #include "analytics/screen_events.h"
 #include "content/localization/i_localization.h"
+#include "core/async/coroutine_manager.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/logging/i_logger.h"
 #include "inventory/inventory_graphics.h"
@@ -84,6 +85,7 @@ void MergeGraphics::OnCreate() {
 }
 
 void MergeGraphics::OnDestroy() {
+    StopCoroutine(CoroutineFlag::MergePopup);
     SetBgmVolume(SoundConstants::BGMStandardVolume);
     Get<IScreenFlowController>()->PopBackButtonAction(this);
     setupBackKeyLock_.End();
@@ -243,6 +245,15 @@ void MergeGraphics::MergeAllOrSelected() {
     }
 }
 
+namespace {
+
+// Hosted, so that the screen's end stops it wherever it is awaited.
+Routine WaitForSwing(Task<> swing) {
+    co_await swing;
+}
+
+}  // namespace
+
 // The picks cannot change while the dwarf swings, so they are read once he is done, as the popup takes them.
 Routine MergeGraphics::ExecuteMerge() {
     const auto done = qScopeGuard([this] {
@@ -255,7 +266,7 @@ Routine MergeGraphics::ExecuteMerge() {
         const Task<> swing = dwarfAnimator->PlayAndWait(kDwarfMerge);
         PlaySfx(SoundNames::MERGE);
         co_await slotAreaGraphics->PlayMergeSlotsOutAnimation();
-        co_await swing;
+        co_await StartCoroutine(CoroutineFlag::MergePopup, WaitForSwing(swing), this);
 
         const Ref<Equipment> main = mergeSelectionLogic_.GetMainEquipment();
         const EquipmentList consumed = mergeSelectionLogic_.GetConsumedEquipment();

@@ -1,5 +1,6 @@
 #include "modes/chapter_chest/chapter_chest_track_graphics.h"
 
+#include "core/async/coroutine_manager.h"
 #include "core/async/coroutine_tools.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/game_services.h"
@@ -54,7 +55,7 @@ void ChapterChestGraphics::ChestInteraction() {
             interactionButton->SetInteractable(false);
             SetChestAnimation(openChestAnimationKey);
             PlaySfx(SoundNames::CHESTOPENING);
-            Start(CallbackAfterAnimationEnds(openChestAnimationKey));
+            StartCoroutine(CoroutineFlag::WorldSelector, CallbackAfterAnimationEnds(openChestAnimationKey), this);
             currentState_ = ChestState::Claimed;
             return;
         case ChestState::Locked:
@@ -125,7 +126,7 @@ void ChapterChestTrackGraphics::SetUpChestGraphics(const std::vector<ChestDataWi
 }
 
 void ChapterChestTrackGraphics::UpdateChestTrack(bool shouldUpdateTrack) {
-    updating_ = Start(PlayUpdateChestTrackAnimation(shouldUpdateTrack));
+    updating_ = StartCoroutine(CoroutineFlag::WorldSelector, PlayUpdateChestTrackAnimation(shouldUpdateTrack), this);
 }
 
 Routine ChapterChestTrackGraphics::PlayUpdateChestTrackAnimation(bool shouldUpdateTrack) {

@@ -2,6 +2,7 @@
 
 #include "combat/pause/pause_graphics.h"
 #include "content/remote_config/remote_config_getter.h"
+#include "core/async/coroutine_manager.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/audio/sound_names.h"
 #include "core/constants/ads_constants.h"
@@ -94,7 +95,7 @@ void PopupLastBreathGraphics::Accept() {
     offer_ = Offer::Accepted;
     SendAnalytics<AnalyticsEventLastBreathUsed>(static_cast<float>(countdownAnimator->SecondsRemaining()));
     PlaySfx(SoundNames::BUFF);
-    Start(Leave("lastBreathOutAd"));
+    StartCoroutine(CoroutineFlag::LastBreath, Leave("lastBreathOutAd"), this);
 }
 
 void PopupLastBreathGraphics::Refuse(bool hasExpired) {
@@ -106,7 +107,7 @@ void PopupLastBreathGraphics::Refuse(bool hasExpired) {
         SendAnalytics<AnalyticsEventLastBreathDenied>(static_cast<float>(countdownAnimator->SecondsRemaining()));
     }
     CombatAnalyticsEventLogger::LogRunEndedEvents(RunEndedStatus::Lost);
-    Start(Leave("lastBreathOut"));
+    StartCoroutine(CoroutineFlag::LastBreath, Leave("lastBreathOut"), this);
 }
 
 Routine PopupLastBreathGraphics::Leave(QString sequence) {
@@ -129,6 +130,7 @@ void PopupLastBreathGraphics::AfterClosure() {
 }
 
 void PopupLastBreathGraphics::OnDestroy() {
+    StopCoroutine(CoroutineFlag::LastBreath);
     SetBgmVolume(SoundConstants::BGMStandardVolume);
 }
 

@@ -4,6 +4,7 @@
 #include "combat/engine/i_stats_calculator_service.h"
 #include "combat/hand/i_card_manager.h"
 #include "content/archives/bundle_resources.h"
+#include "core/async/coroutine_manager.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/audio/sound_names.h"
 #include "core/constants/ads_constants.h"
@@ -118,7 +119,7 @@ void PopupWinRewardGraphics::SetupWhichButtonToShow() {
 }
 
 void PopupWinRewardGraphics::Grant(int amount, AnalyticsSourceType source) {
-    Start(GrantRunCoins(amount, source, wonBattleIndex_));
+    StartCoroutine(CoroutineFlag::WinReward, GrantRunCoins(amount, source, wonBattleIndex_), this);
 }
 
 void PopupWinRewardGraphics::DoubleMoneyEarned(AnalyticsSourceType source) {
@@ -168,6 +169,7 @@ void PopupWinRewardGraphics::AfterClosure() {
 }
 
 void PopupWinRewardGraphics::OnDestroy() {
+    StopCoroutine(CoroutineFlag::WinReward);
     SetBgmVolume(SoundConstants::BGMStandardVolume);
 }
 

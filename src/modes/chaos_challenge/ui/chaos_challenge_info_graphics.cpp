@@ -5,6 +5,7 @@
 #include "cards/card_tools.h"
 #include "content/dlc/i_dlc_service.h"
 #include "content/localization/i_localization.h"
+#include "core/async/coroutine_manager.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/audio/sound_names.h"
 #include "core/game_services.h"
@@ -91,7 +92,7 @@ void ChaosChallengeInfoGraphics::TryStartChallenge() {
     if (isStarting_) return;
     isStarting_ = true;
     playButton->SetInteractable(false);
-    Start(StartChallenge());
+    StartCoroutine(CoroutineFlag::ChaosChallengeGraphics, StartChallenge(), this);
 }
 
 Routine ChaosChallengeInfoGraphics::StartChallenge() {
