@@ -57,6 +57,12 @@ TEST_F(QaTestersTools, AreInDevelopmentBuildsAlone) {
     EXPECT_TRUE(cardsButton->contains(cardsButton->mapFromScene(kCardsButtonPlace)));
     EXPECT_TRUE(CanTap("testersButton"));
     EXPECT_FALSE(Find("testersMenu"));
+    // Fitted to the safe area, which on a desktop is the whole window.
+    QQuickItem* safeArea = Find("testersOverlay/SafeArea");
+    ASSERT_TRUE(safeArea);
+    EXPECT_TRUE(safeArea->parentItem()->inherits("vellmoor::SafeAreaHelper"));
+    EXPECT_EQ(QRectF(safeArea->position(), safeArea->size()), QRectF(0, 0, 540, 960));
+    EXPECT_EQ(Find("testersButton")->parentItem(), safeArea);
     TapThreeCorners();
     RunUntil([this] { return CanTap("testersMenu/closeButton"); }, "the testers' menu");
     Tap("testersMenu/closeButton");

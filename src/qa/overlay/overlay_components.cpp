@@ -132,6 +132,9 @@ void SafeAreaHelper::OnCreate() {
     }
     ScreenRecord& screen = LastScreen();
     if (!screen.isInitialized) screen = {true, Resolution(), SafeArea()};
+    // The fit is a share of this item, so it follows when the item is laid out anew.
+    connect(this, &QQuickItem::widthChanged, this, &SafeAreaHelper::ApplySafeArea);
+    connect(this, &QQuickItem::heightChanged, this, &SafeAreaHelper::ApplySafeArea);
     ApplySafeArea();
 }
 

@@ -40,6 +40,6 @@ Routine ShelfGraphics::HideIfEmpty() {
 }
 
 REGISTER_QML_TYPES(CanvasScalerResolutionMatchUpdater, RectTransformSelfCentralizer, MaskEnabler,
-                   PlaceHolderElementsDeleter, ShelfGraphics);
+                   PlaceHolderElementsDeleter, ShelfGraphics, SelectionBase);
 
 }  // namespace vellmoor

@@ -54,6 +54,11 @@ protected:
     void OnCreate() override;
 };
 
+// Marks the item that stands for its whole group of children; it does nothing of its own.
+class SelectionBase : public View {
+    Q_OBJECT
+};
+
 // A shelf that hides itself when nothing stands on it.
 class ShelfGraphics : public View {
     Q_OBJECT
