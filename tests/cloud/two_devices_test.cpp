@@ -1,5 +1,6 @@
 #include "cloud/synced_pair.h"
 #include "platform/scene/stage.h"
+#include "support/sent_events.h"
 
 namespace vellmoor {
 namespace {
@@ -182,6 +183,22 @@ TEST_F(StartConflict, AQuitQuestionOpenedAsTheConflictClosesLeavesTheGameToTouch
             EXPECT_TRUE(Diagnostics::Read("touch_keys").isArray());
         });
         ExpectNothingLost("after the quit question");
+    }
+}
+
+// The side that the player settles the conflict on is reported once the choice is confirmed.
+TEST_F(StartConflict, TheChosenSideIsReported) {
+    PreparePair();
+    for (const auto& [remote, report] : {std::pair(false, "type=local"), std::pair(true, "type=remote")}) {
+        Restore("pair");
+        Launch(a, [&](GameHarness& game) {
+            game.Start();
+            AwaitConflict(game);
+            EXPECT_THAT(SentEvents("cloudsave_conflict_resolved"), testing::IsEmpty());
+            ChooseSave(game, remote);
+            game.RunUntil([] { return !SentEvents("cloudsave_conflict_resolved").isEmpty(); }, "the report");
+            EXPECT_THAT(SentEvents("cloudsave_conflict_resolved"), testing::ElementsAre(report));
+        });
     }
 }
 

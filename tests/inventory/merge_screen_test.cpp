@@ -5,9 +5,12 @@
 #include "inventory/inventory_tables.h"
 #include "inventory/views/merge_graphics.h"
 #include "quests/tutorial/i_tutorial_service.h"
+#include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
+#include "storage/i_persistent_data.h"
 #include "support/equipment.h"
 #include "support/game_test.h"
+#include "support/sent_events.h"
 #include "ui/screen_flow/i_back_key_service.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -110,6 +113,44 @@ TEST_F(MergeScreen, TheButtonMergesAllWithNoPicksAndThePicksOnceTheyAreComplete)
     EXPECT_FALSE(again.listLock->isVisible());
     EXPECT_EQ(again.dwarfAnimator->CurrentState(), "Dwarf_idle");
     EXPECT_EQ(again.mergeButton->Caption(), "Merge all");
+}
+
+QString RunId() {
+    return Get<IProgressionManager>()->GetRunProgression(CombatModeType::Standard).AnalyticsRunId();
+}
+
+// Each first enhance, merge and recycle is reported once; a recycle also every time, and a merge at a tier that takes
+// items of the same quality reports its three items as they were and the owner's count of such merges.
+TEST_F(MergeScreen, EquipmentEventsReportEachFirstUseAndEveryHighTierMerge) {
+    Get<IPersistentData>()->SetValue("Cumulative_High_Tier_Of_Swordsman", 1);
+    const auto main = EarnItem(Rookie_s_Knuckles, 3, Perfect);
+    const auto second = EarnItem(Iron_Knuckles, 1, Perfect);
+    const auto third = EarnItem(Ahoy_s_Wooden_Leg, 2, Perfect);
+    Open();
+    for (const auto& item : {main, second, third}) Tap(Tile(item));
+    Tap("mergeButton");
+    RunUntil([this] { return Merges() == 1; }, "the merge");
+    for (const EquipmentEnum id : {Iron_Helm, Rookie_s_Headband}) Items()->RecycleEquipment(EarnItem(id, 2));
+    Advance(1);
+
+    const auto item = [](const QString& place, const Ref<Equipment>& equipment, const QString& level) {
+        return QString("%1_equip_id=%2, %1_equip_tier=Perfect, %1_equip_rarity=Average, %1_equip_level=%3")
+            .arg(place)
+            .arg(static_cast<int>(equipment->Entry->Id))
+            .arg(level);
+    };
+    const std::pair<QString, QStringList> sent[] = {
+        {"equipment_merged_hightier",
+         {"cumulative_highmerges=2, run_id=" + RunId() + ", " + item("1st", main, "03") + ", " +
+          item("2nd", second, "01") + ", " + item("3rd", third, "02")}},
+        {"first_equipment_enhance", {""}},
+        {"first_equipment_merge", {""}},
+        {"first_equipment_recycle", {""}},
+        {"equipment_recycle", {"", ""}},
+        {"equipment_merged", {}}};
+    for (const auto& [event, parameters] : sent) EXPECT_EQ(SentEvents(event), parameters) << event.toStdString();
+    EXPECT_EQ(Get<IPersistentData>()->GetValue<int>("Cumulative_High_Tier_Of_Swordsman"), 2);
+    EXPECT_FALSE(Get<IPersistentData>()->TryGetValue<int>("Cumulative_High_Tier_Of_Witch"));
 }
 
 // A pick brings what can join it to the top; taking the main item back restores the order and the place in the list.
