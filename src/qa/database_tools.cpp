@@ -250,8 +250,8 @@ void DatabaseQATools::ClearSnapQaTool(int number) {
 }
 
 Task<QString> DatabaseQATools::SnapshotQAToolsLabel(int number) {
-    co_return DatabaseTools::HasSnapshot(number) ? QString("snapshot %1\n<color=green>OK</color>").arg(number)
-                                                 : QString("snapshot %1\n<color=red>EMPTY</color>").arg(number);
+    co_return DatabaseTools::HasSnapshot(number) ? QString("snapshot %1\n<color=\"green\">OK</color>").arg(number)
+                                                 : QString("snapshot %1\n<color=\"red\">EMPTY</color>").arg(number);
 }
 
 }  // namespace vellmoor

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/stage.h"
@@ -26,8 +25,9 @@ bool IsThere(const QPointer<T>& view) {
 // The first option of a list: no snapshot chosen.
 constexpr int kNone = 0;
 
-QString YesOrNo(bool result) {
-    return Localize(result ? "qa.saved_state.result_yes" : "qa.saved_state.result_no");
+// The testers' menu speaks English only, as every tool of the panel does.
+QString TrueOrFalse(bool result) {
+    return result ? "True" : "False";
 }
 
 Ref<SavedStateService> TheService() {
@@ -46,8 +46,10 @@ Ref<SavedStateService> TheService() {
 static Routine ShowCopy(Task<bool> copy, QPointer<SavedStateMenuUI> menu, QString name) {
     const bool isCopied = co_await copy;
     if (!IsThere(menu)) co_return;
-    menu->savedStatePopup->SetupOkPopUp(isCopied ? Localize("qa.saved_state.copied", name)
-                                                 : Localize("qa.saved_state.copy_refused", name));
+    menu->savedStatePopup->SetupOkPopUp(isCopied
+                                            ? "Created Save with name " + name + " locally"
+                                            : "Could not keep a copy named \"" + name +
+                                                  "\". A name must not be empty, \".\" or \"..\", nor hold / or \\.");
     menu->RebuildLocalList();
 }
 
@@ -163,11 +165,12 @@ void SavedMetadataUI::Setup(SavedMetadata savedMetadata, SavedStatePopup* savedS
     savedStateMenuUI_ = savedStateMenuUI;
     isRemoteSave_ = isRemoteSave;
     listeners_.emplace();
-    fileName->SetText(savedMetadata_.FileName);
-    gameVersion->SetKey("qa.saved_state.game_version", savedMetadata_.GameVersion);
-    creationDate->SetKey("qa.saved_state.creation_date", savedMetadata_.CreationDate);
-    lastUpdateDate->SetKey("qa.saved_state.last_update", savedMetadata_.LastUpdateDate);
-    sizeLabel->SetKey("qa.saved_state.size", QString::number(savedMetadata_.Size, 'f', 1), savedMetadata_.ValidationID);
+    fileName->SetText("File Name: " + savedMetadata_.FileName);
+    gameVersion->SetText("File saved using version: " + savedMetadata_.GameVersion);
+    creationDate->SetText("Creation Date: " + savedMetadata_.CreationDate);
+    lastUpdateDate->SetText("Last Update: " + savedMetadata_.LastUpdateDate);
+    sizeLabel->SetText(
+        QString("%1 kB, checksum %2").arg(QString::number(savedMetadata_.Size, 'f', 1), savedMetadata_.ValidationID));
     upload->setVisible(!isRemoteSave_);
     upload->OnClick.Subscribe(*listeners_, [this] { Upload(); });
     deleteButton->OnClick.Subscribe(*listeners_, [this] { Delete(); });
@@ -178,39 +181,34 @@ void SavedMetadataUI::Upload() {
     const QPointer<SavedStatePopup> popup = savedStatePopup_;
     const auto answered = [popup](bool result) {
         if (!IsThere(popup)) return;
-        popup->SetupOkPopUp(Localize(result ? "qa.saved_state.uploaded" : "qa.saved_state.upload_failed"));
+        popup->SetupOkPopUp(result ? "Save uploaded with sucess" : "Save uploaded with fail. Please try again");
     };
     const Ref<SavedStateService> service = TheService();
     const Task<bool> upload = service->UploadLocalSave(savedMetadata_, answered);
     if (upload.IsCompleted()) return;
     savedStatePopup_->SetupProgressPopUp(
-        Localize("qa.saved_state.uploading_file", savedMetadata_.FileName), [upload] { return upload.IsCompleted(); },
+        "Uploading file with name " + savedMetadata_.FileName, [upload] { return upload.IsCompleted(); },
         [service, name = savedMetadata_.FileName] { return service->RemoteOperationProgress(name); });
 }
 
 void SavedMetadataUI::Delete() {
     const QPointer<SavedStatePopup> popup = savedStatePopup_;
     const QPointer<SavedMetadataUI> self = this;
-    savedStatePopup_->SetupConfirmPopup(Localize("qa.saved_state.confirm_delete"), [popup, self](bool isConfirmed) {
+    savedStatePopup_->SetupConfirmPopup("Are you sure?", [popup, self](bool isConfirmed) {
         if (!IsThere(popup) || !IsThere(self)) return;
         if (!isConfirmed) return popup->Hide();
         const Ref<SavedStateService> service = TheService();
         const SavedMetadata record = self->savedMetadata_;
         if (self->isRemoteSave_) {
-            const auto done = [popup, name = record.FileName] {
-                if (IsThere(popup)) popup->SetupOkPopUp(Localize("qa.saved_state.deleted_remote", name));
-            };
-            const Task<bool> deletion = service->DeleteFileRemote(record.FileName, done);
-            if (!deletion.IsCompleted()) {
-                popup->SetupProgressPopUp(
-                    Localize("qa.saved_state.deleting", record.FileName), [deletion] { return deletion.IsCompleted(); },
-                    [deletion] { return deletion.IsCompleted() ? 1.0f : 0.0f; });
-            }
+            const Task<bool> deletion = service->DeleteFileRemote(record.FileName);
+            popup->SetupProgressPopUp(
+                "Delete Result", [deletion] { return deletion.IsCompleted(); },
+                [deletion] { return deletion.IsCompleted() ? 1.0f : 0.0f; });
             return;
         }
         service->DeleteFileLocal(record);
         const QPointer<SavedStateMenuUI> menu = self->savedStateMenuUI_;
-        popup->SetupOkPopUp(Localize("qa.saved_state.deleted_local", record.FileName), [menu] {
+        popup->SetupOkPopUp("Deleted file with name " + record.FileName + " locally", [menu] {
             if (IsThere(menu)) menu->LocalSavesDropDown()->SetValue(kNone);
         });
     });
@@ -220,8 +218,11 @@ void SavedMetadataUI::Select() {
     const QPointer<SavedStatePopup> popup = savedStatePopup_;
     const auto answered = [popup](bool result) {
         if (!IsThere(popup)) return;
-        if (result) return popup->SetupOkPopUp(Localize("qa.saved_state.loaded"), [] { Application::Quit(); });
-        popup->SetupOkPopUp(Localize("qa.saved_state.load_failed"));
+        if (result) {
+            return popup->SetupOkPopUp("Saved loaded with sucess, please restart the game",
+                                       [] { Application::Quit(); });
+        }
+        popup->SetupOkPopUp("Could not select the file, please try again.");
     };
     const Ref<SavedStateService> service = TheService();
     if (!isRemoteSave_) {
@@ -231,7 +232,7 @@ void SavedMetadataUI::Select() {
     const Task<> download = service->SelectRemoteDatabase(savedMetadata_.FileName, answered);
     if (download.IsCompleted()) return;
     savedStatePopup_->SetupProgressPopUp(
-        Localize("qa.saved_state.downloading", savedMetadata_.FileName), [download] { return download.IsCompleted(); },
+        "Downloading file with name " + savedMetadata_.FileName, [download] { return download.IsCompleted(); },
         [download] { return download.IsCompleted() ? 1.0f : 0.0f; });
 }
 
@@ -284,13 +285,13 @@ void SavedStateMenuUI::Refresh() {
             names << record.FileName;
         }
         menu->remoteSavesDropDown->ClearOptions();
-        menu->savedStatePopup->SetupOkPopUp(Localize("qa.saved_state.fetched", YesOrNo(result)));
+        menu->savedStatePopup->SetupOkPopUp("Fetch Remote Project Metadata with result " + TrueOrFalse(result));
         menu->remoteSavesDropDown->AddOptions(names);
     };
     const Task<bool> fetch = service->FetchRemoteProjectMetadata(fetched);
     if (fetch.IsCompleted()) return;
     savedStatePopup->SetupProgressPopUp(
-        Localize("qa.saved_state.fetching"), [fetch] { return fetch.IsCompleted(); },
+        "Fetching Project Metadata from remote server", [fetch] { return fetch.IsCompleted(); },
         [service] { return service->RemoteOperationProgress(SavedStateService::kProgressOfTheList); });
 }
 
@@ -299,15 +300,17 @@ void SavedStateMenuUI::Upload() {
     const QPointer<SavedStatePopup> popup = savedStatePopup;
     const auto answered = [popup, name](bool result) {
         if (!IsThere(popup)) return;
-        if (result)
-            return popup->SetupOkPopUp(Localize("qa.saved_state.upload_done", name), [] { Application::Quit(); });
-        popup->SetupOkPopUp(Localize("qa.saved_state.upload_again"));
+        if (result) {
+            return popup->SetupOkPopUp("Upload State Result: " + TrueOrFalse(true) + ". The game need to be restarted",
+                                       [] { Application::Quit(); });
+        }
+        popup->SetupOkPopUp("Could not upload file, please try again.");
     };
     const Ref<SavedStateService> service = TheService();
     const Task<bool> upload = service->UploadCurrentSave(name, answered);
     if (upload.IsCompleted()) return;
     savedStatePopup->SetupProgressPopUp(
-        Localize("qa.saved_state.uploading", name), [upload] { return upload.IsCompleted(); },
+        "Uploading " + name + " to remote server", [upload] { return upload.IsCompleted(); },
         [service, name] { return service->RemoteOperationProgress(name); });
 }
 

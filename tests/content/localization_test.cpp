@@ -22,7 +22,7 @@ const TextTable kTexts{"texts", R"({
 
 Ref<Localization> OpenStore() {
     const auto map = std::make_shared<LanguagesMap>();
-    map->Languages = {{"es", "es"}, {"fr", "fr", false}};
+    map->Languages = {{"es", "es"}, {"fr", "fr", false}, {"en", "en"}};
     const auto database = DatabaseProvider::Create(Localization::DatabaseName, Localization::DatabasePath(),
                                                    DataMigrationOptions::OnlyRegisterVersion);
     return Localization::Init({kTexts}, database, map);
@@ -35,7 +35,7 @@ protected:
     Ref<Localization> store = OpenStore();
 };
 
-TEST_F(Texts, TheFirstTableWinsAndAMissingKeyIsReportedOnce) {
+TEST_F(Texts, TheFirstTableWinsAndEveryMissedLookupIsReported) {
     store->AddLocalizationStrings({{"late", R"({"en": {"english": "Late", "new": "New"}})"}});
     EXPECT_THROW(store->AddLocalizationStrings({{"bad", R"({"en": {"count": 1}})"}}), Error);
     EXPECT_EQ(Localize("english") + Localize("new"), "OnlyNew");
@@ -49,7 +49,20 @@ TEST_F(Texts, TheFirstTableWinsAndAMissingKeyIsReportedOnce) {
     EXPECT_EQ(Localize("english"), marksKeys ? "<color=#FF0000FF>english</color>" : "Only");
     EXPECT_EQ(Localize("nowhere").isNull(), !marksKeys);
     Localize("english");
-    EXPECT_EQ(Logged("Key english").size(), 1);
+    EXPECT_EQ(Logged("Key english was not found in language es").size(), 2);
+}
+
+// Only English is looked at; what it lacks is reported with the language the player reads.
+TEST_F(Texts, AFallbackLookupReadsEnglishAlone) {
+    store->SetCurrentLanguage("es");
+    EXPECT_EQ(store->GetKeyOnFallbackLanguage("english"), "Only");
+    ExpectError("Key nowhere was not found in language es");
+    if (Application::IsDevelopmentBuild()) {
+        EXPECT_EQ(store->GetKeyOnFallbackLanguage("nowhere"), "<color=#FF0000FF>nowhere</color>");
+    } else {
+        ExpectError("Corvel Localization Could Not Find Your Key");
+        EXPECT_EQ(store->GetKeyOnFallbackLanguage("nowhere"), "");
+    }
 }
 
 TEST_F(Texts, ABrokenPatternIsShownUnfilledAndReported) {
@@ -85,6 +98,8 @@ TEST_F(SavedLanguage, OutlastsARestartAndALookupMadeWhileItIsRead) {
     const auto launch = [&](const QString& device, const QString& expected, const QString& choice = {}) {
         options.language = device;
         Launch([&](GameHarness& game) {
+            // A device whose language has no table of its own reads the default one until a choice is read.
+            if (!device.startsWith("es")) game.ExpectError("^There are no languages available. Using default.$");
             const auto store = OpenStore();
             store->Get("hit");
             store->SetCurrentLanguage(choice);

@@ -214,6 +214,16 @@ TEST_F(Hub, ANewWorldIsUnlockedOnceEvenIfTheBackKeyInterrupts) {
     EXPECT_EQ(Find("startAdventureButton")->scale(), 1);
     const RunHighscore seen = Await(Get<IProgressionManager>()->GetCharacterRunHighscore(Character::Swordsman));
     EXPECT_EQ(std::pair(seen.ViewedWorld, seen.ReachedStage), std::pair(2, 0));
+    QStringList steps = Logged("[World Selection]");
+    steps.removeIf([](const QString& line) { return line.contains("StartFocusOnWorld"); });
+    EXPECT_THAT(steps,
+                testing::ElementsAre("[World Selection]Starting focus by HighestUnlocked criteria.",
+                                     "[World Selection]Starting to focus on world 0.",
+                                     "[World Selection]Finished to focus on world 0.",
+                                     "[World Selection]Starting to focus on world 2.",
+                                     "[World Selection]Selected world 1.", "[World Selection]Initializing tween.",
+                                     "[World Selection]Ending tween.", "[World Selection]Finished to focus on world 2.",
+                                     "[World Selection]Unlock Initialized", "[World Selection]Unlock Ending"));
 
     OpenMainMenu();
     OpenCampaign();
@@ -287,6 +297,25 @@ TEST_F(Hub, TutorialsFollowWornItemsAndLootOnce) {
     visit();
     ReadTutorial();
     EXPECT_TRUE(Await(Get<ITutorialService>()->HasSeen(TutorialKey::OpenChestWithKey)));
+}
+
+// Even a check that opens nothing takes the HUD down while it runs, and leaves the campaign's HUD up.
+TEST_F(Hub, TheTutorialCheckHidesTheHudEvenWhenNothingIsDue) {
+    Await(Get<IScreenFlowController>()->PushScreen(Screens::EmptyTransition));
+    Await(CampaignScreenGraphics::Open(HighestUnlocked));
+    Advance(4);
+    QQuickItem* heroButton = Find("hero");
+    ASSERT_TRUE(heroButton && heroButton->isVisible());
+    bool wasHidden = false;
+    const QObject watcher;
+    QObject::connect(heroButton, &QQuickItem::visibleChanged, &watcher, [&] { wasHidden |= !heroButton->isVisible(); });
+    Await(CampaignScreenTutorials::TryToShowTutorialAndWaitForItToClose(TutorialKey::FirstRunWithEquipment));
+    EXPECT_EQ(Find("TutorialBase"), nullptr);
+    EXPECT_TRUE(wasHidden);
+    EXPECT_TRUE(heroButton->isVisible());
+    for (const Credits shown : {Credits::SoftCurrency, Credits::HardCurrency}) {
+        EXPECT_TRUE(Get<IGlobalHud>()->IsWalletShown(shown));
+    }
 }
 
 TEST_F(Hub, TheMenuBarBadgesLocksAndLeadsHome) {

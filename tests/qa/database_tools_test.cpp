@@ -103,10 +103,10 @@ TEST_F(DatabaseToolsTest, AMissingOrDamagedSnapshotChangesNothing) {
 TEST_F(DatabaseToolsTest, TheLabelsSayWhichSnapshotsExist) {
     const auto label = [&](int number) { return Await(DatabaseQATools::SnapshotQAToolsLabel(number)); };
     DatabaseQATools::SaveSnapQaTool(4);
-    EXPECT_EQ(label(4), "snapshot 4\n<color=green>OK</color>");
+    EXPECT_EQ(label(4), "snapshot 4\n<color=\"green\">OK</color>");
     DatabaseQATools::ClearSnapQaTool(4);
     DatabaseQATools::ClearSnapQaTool(5);
-    EXPECT_EQ(label(4), "snapshot 4\n<color=red>EMPTY</color>");
+    EXPECT_EQ(label(4), "snapshot 4\n<color=\"red\">EMPTY</color>");
 }
 
 TEST_F(DatabaseToolsTest, ClearingTakesOnlyWhatItNames) {

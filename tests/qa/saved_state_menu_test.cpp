@@ -23,9 +23,13 @@ protected:
         auto& menu = *Find<SavedStateMenuUI>("SavedStateMenuUI");
         menu.RebuildLocalList();
         menu.Refresh();
+        RunUntil([&] { return CanTap("savedStateOk"); });
+        EXPECT_EQ(Message(), "Fetch Remote Project Metadata with result True");
         Tap("savedStateOk");
         return menu;
     }
+
+    QString Message() { return Find<Label>("savedStateMessage")->Text(); }
 
     void Choose(const QString& list, int option) {
         Tap(list + "/opener");
@@ -40,12 +44,14 @@ TEST_F(SavedStateMenu, ShowsOneSnapshotAtATimeFromEitherList) {
 
     Choose("localSaves", 2);
     ASSERT_TRUE(menu.CurrentSelectedSavedMetadata());
-    EXPECT_EQ(menu.CurrentSelectedSavedMetadata()->fileName->Text(), "second.sav");
+    EXPECT_EQ(menu.CurrentSelectedSavedMetadata()->fileName->Text(), "File Name: second.sav");
+    EXPECT_THAT(menu.CurrentSelectedSavedMetadata()->gameVersion->Text().toStdString(),
+                testing::StartsWith("File saved using version: "));
     EXPECT_TRUE(CanTap("uploadSnapshot"));
 
     Choose("remoteSaves", 1);
     EXPECT_EQ(menu.LocalSavesDropDown()->Value(), 0) << "Choosing in one list resets the other";
-    EXPECT_EQ(menu.CurrentSelectedSavedMetadata()->fileName->Text(), "shared");
+    EXPECT_EQ(menu.CurrentSelectedSavedMetadata()->fileName->Text(), "File Name: shared");
     EXPECT_FALSE(CanTap("uploadSnapshot")) << "A remote snapshot is not uploaded again";
 
     Choose("remoteSaves", 0);
@@ -61,7 +67,9 @@ TEST_F(SavedStateMenu, DeletingALocalSnapshotTakesItOffTheList) {
     SavedStateMenuUI& menu = OpenWithSnapshots();
     Choose("localSaves", 1);
     Tap("deleteSnapshot");
+    EXPECT_EQ(Message(), "Are you sure?");
     Tap("confirmationButton");
+    EXPECT_EQ(Message(), "Deleted file with name first.sav locally");
     Tap("savedStateOk");
     Step();
     EXPECT_FALSE(menu.CurrentSelectedSavedMetadata());
@@ -75,7 +83,7 @@ TEST_F(SavedStateMenu, RefusesATypedNameThatLeavesTheFolder) {
     menu.copySaveName->setProperty("text", "../CloudData");
     Tap("keepCopy");
     RunUntil([&] { return CanTap("savedStateOk"); });
-    EXPECT_THAT(Find<Label>("savedStateMessage")->Text().toStdString(), testing::HasSubstr("Could not keep a copy"));
+    EXPECT_THAT(Message().toStdString(), testing::HasSubstr("Could not keep a copy"));
     EXPECT_THAT(menu.LocalSavesDropDown()->Options(), ElementsAre("first.sav", "second.sav"));
 }
 

@@ -7,6 +7,7 @@
 #include "hub/early_access_popup_graphics.h"
 #include "platform/services/device.h"
 #include "platform/services/outside_services.h"
+#include "platform/system/application.h"
 #include "support/sent_events.h"
 #include "support/signed_in_account.h"
 #include "support/tutorials.h"
@@ -78,6 +79,8 @@ TEST_F(SettingsPopup, FollowsTheSignedInPlayerAndCopiesTheBareId) {
     Await(SettingsGraphics::Open());
     account->OnLoginStateChanged(account->user = UserInfo{CloudSignIn::User{.id = "second"}});
     EXPECT_EQ(Find<Label>("idLabel")->Text(), "Player ID: second");
+    EXPECT_THAT(Find<Label>("versionLabel")->Text().toStdString(),
+                testing::StartsWith(("Game Version: " + Application::Version()).toStdString()));
     Tap("playerIdButton");
     EXPECT_EQ(Device::ClipboardText(), "second");
 }

@@ -30,7 +30,7 @@ RoutineHandle StartCardRoutine(Routine routine) {
 QString GetLocalizedName(CardPile pile) {
     if (pile == CardPile::Deck) return Localize("screen_deck_title");
     if (pile == CardPile::Discard) return Localize("screen_distcardpile_title");
-    throw Error(QString("No Pile Name Locale defined for %1").arg(static_cast<int>(pile)));
+    throw Error("No Pile Name Locale defined for " + EnumName(pile));
 }
 
 Task<> CardManager::Setup(std::vector<CardSlotGraphics*> slots, DeckGraphics* drawPile, DeckGraphics* discardPile,

@@ -1,5 +1,6 @@
 #include "content/localization/languages_map.h"
 
+#include "core/logging/i_logger.h"
 #include "platform/assets/asset_types.h"
 
 namespace vellmoor {
@@ -18,7 +19,12 @@ QString LanguagesMap::GetSystemLanguage() const {
     for (const Language& language : Languages) {
         if (language.Active && language.SystemLanguage == device) return language.LanguageName;
     }
+    LogCentral::LogError("There are no languages available. Using default.");
     return DefaultLanguageName;
+}
+
+void LogCentral::LogError(const QString& message) {
+    vellmoor::LogError(message);
 }
 
 REGISTER_ASSETS(LanguagesMap);

@@ -6,6 +6,11 @@
 
 namespace vellmoor {
 
+// The localization library's own hook for what it cannot find: a missing text, a device language with no table.
+struct LogCentral {
+    static void LogError(const QString& message);
+};
+
 struct Language {
     // The device's language, as its ISO 639 code.
     QString SystemLanguage;

@@ -88,8 +88,11 @@ QString Localization::GetAndFormat(const QString& key, const QStringList& values
 }
 
 QString Localization::GetKeyOnFallbackLanguage(const QString& key) {
-    const QString* text = Find(FallbackLanguage, key);
-    return text ? *text : Missing(FallbackLanguage, key);
+    if (const QString* text = Find(FallbackLanguage, key)) return *text;
+    ReportMissing(CurrentLanguage(), key);
+    if (Application::IsDevelopmentBuild()) return Marked(key);
+    LogError("Corvel Localization Could Not Find Your Key");
+    return {};
 }
 
 QStringList Localization::Keys() const {
@@ -106,13 +109,18 @@ const QString* Localization::Find(const QString& language, const QString& key) c
     return text == texts->second.end() ? nullptr : &text->second;
 }
 
+// Every lookup that misses is reported, so a text that is missing where it is shown keeps saying so.
+void Localization::ReportMissing(const QString& language, const QString& key) {
+    if (!key.isEmpty()) LogCentral::LogError(Format("Key {0} was not found in language {1}", key, language));
+}
+
+QString Localization::Marked(const QString& key) {
+    return Format("<color=#{1}>{0}</color>", key, "FF0000FF");
+}
+
 QString Localization::Missing(const QString& language, const QString& key) {
-    const QString report = Format("Key {0} was not found in language {1}", key, language);
-    if (!key.isEmpty() && !reported_.contains(report)) {
-        reported_ << report;
-        LogError(report);
-    }
-    if (Application::IsDevelopmentBuild()) return Format("<color=#{1}>{0}</color>", key, "FF0000FF");
+    ReportMissing(language, key);
+    if (Application::IsDevelopmentBuild()) return Marked(key);
     const QString* fallback = Find(FallbackLanguage, key);
     return fallback ? *fallback : QString();
 }

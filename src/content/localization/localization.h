@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSet>
 #include <map>
 
 #include "content/localization/i_localization.h"
@@ -53,6 +52,8 @@ private:
     void Save(const QString& language);
     const QString* Find(const QString& language, const QString& key) const;
     QString Missing(const QString& language, const QString& key);
+    static void ReportMissing(const QString& language, const QString& key);
+    static QString Marked(const QString& key);
 
     LocalizationData localizationData_;
     QStringList languages_;
@@ -61,7 +62,6 @@ private:
     QString cachedCurrentLanguage_;
     Task<> savedLanguageRead_;
     bool isNothingSaved_ = false;
-    QSet<QString> reported_;
 };
 
 }  // namespace vellmoor

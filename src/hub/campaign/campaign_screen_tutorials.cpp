@@ -21,9 +21,9 @@ Task<bool> IsDue(TutorialKey key) {
 }  // namespace
 
 Routine CampaignScreenTutorials::TryToShowTutorialAndWaitForItToClose(TutorialKey key) {
-    // Hiding the HUD during the checks too would make it blink on every visit.
-    if (co_await IsDue(key) && !co_await Get<ITutorialService>()->HasSeen(key)) {
-        Get<IGlobalHud>()->HideAllElements();
+    // Whatever the HUD showed before, the campaign's own wallets come back afterwards.
+    Get<IGlobalHud>()->HideAllElements();
+    if (co_await IsDue(key)) {
         co_await Get<ITutorialService>()->OpenTutorialIfNotSeenAndSetSeen(key, {}, false, true);
     }
     CampaignScreenGraphics::SetupGlobalHud();

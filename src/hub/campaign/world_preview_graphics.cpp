@@ -2,6 +2,7 @@
 
 #include <QScopeGuard>
 
+#include "core/logging/i_logger.h"
 #include "run/progression_config.h"
 #include "run/world_progression_config.h"
 
@@ -48,11 +49,15 @@ Routine WorldPreviewGraphics::StartRun() {
 Routine WorldPreviewGraphics::Unlock() {
     const auto restoreMusic = qScopeGuard([this] { featureUnlockAudioPlayer->SetBgmBackToNormalVolume(); });
     co_await featureUnlockAudioPlayer->PlayUnlockSound();
-    co_await Seconds(0.25);
+    for (int frame = 0; frame < kFramesBeforeUnlock; ++frame) co_await EndOfFrame();
     co_await lockAnimator->PlayAndWait("unlock");
     co_await worldAnimator->PlayAndWait("world_unblocked");
     SetupWorldLocking(false);
     SetupWorldCompletion(false);
+}
+
+void WorldPreviewGraphics::OnDestroy() {
+    ProductionEnvironmentLogger(LoggerTags::WorldSelection, Format("World {0} was destroyed.", worldTitle->Text()));
 }
 
 void WorldSlotGraphics::SetWorld(const ProgressionConfig& campaign, int worldIndex, int highestStageReached) {

@@ -38,6 +38,10 @@ public:
     Routine Unlock();
 
 private:
+    // The unlock sound has begun before the lock opens.
+    static constexpr int kFramesBeforeUnlock = 15;
+
+    void OnDestroy() override;
     void SetupWorldLocking(bool isWorldLocked);
     void SetupWorldCompletion(bool isWorldCompleted);
 

@@ -46,7 +46,20 @@ Routine WorldSelectorGraphics::FocusOnWorldByCriterion(WorldFocusCriterion crite
     Tweens::Fade(this, 1, 0.15);
     isSetup_ = true;
 
-    ProdLog(Format("Finished to focus on world {0}.", SelectedWorldIdentifier()));
+    // The focused world is already in the centre, so this only notes it and remembers it.
+    co_await CoroutineTools::TryCatchCoroutine(
+        FocusOnTargetWorld(currentWorldIndex_),
+        [](const std::exception_ptr& error) { ProdLog(MessageOf(error) + " Focus on chosen world failed"); });
+}
+
+Routine WorldSelectorGraphics::FocusOnTargetWorld(int target) {
+    ProdLog(Format("Starting to focus on world {0}.", target));
+    while (currentWorldIndex_ + 1 < target && progression_->IsWorldVisible(currentWorldIndex_ + 1)) {
+        ProdLog(Format("Selected world {0}.", currentWorldIndex_ + 1));
+        co_await CoroutineTools::TryCatchCoroutine(
+            Flip(1), [](const std::exception_ptr& error) { ProdLog(MessageOf(error) + " Carousel failed"); });
+    }
+    ProdLog(Format("Finished to focus on world {0}.", target));
     Preferences::SetInt(LastSelectedWorldKey, SelectedWorldIdentifier());
 }
 
@@ -95,10 +108,9 @@ Routine WorldSelectorGraphics::Flip(int step) {
     WorldSlotGraphics*& target = step > 0 ? nextWorldSlot : prevWorldSlot;
     WorldSlotGraphics*& opposite = step > 0 ? prevWorldSlot : nextWorldSlot;
 
-    const double targetX = target->x();
-    Tweens::LocalMoveX(currentWorldSlot, opposite->x(), kFlipSeconds);
-    co_await Tweens::LocalMoveX(target, currentWorldSlot->x(), kFlipSeconds);
-    opposite->setX(targetX);
+    co_await CoroutineTools::TryCatchCoroutine(
+        CycleWorldPositions(target, opposite),
+        [](const std::exception_ptr& error) { ProdLog(MessageOf(error) + " Cycle world positions failed"); });
     std::tie(opposite, currentWorldSlot, target) = std::tuple(currentWorldSlot, target, opposite);
     currentWorldIndex_ += step;
 
@@ -108,15 +120,21 @@ Routine WorldSelectorGraphics::Flip(int step) {
     LoadWorldToSlot(target, currentWorldIndex_ + step, co_await SelectedHeroHighscore());
 }
 
+Routine WorldSelectorGraphics::CycleWorldPositions(WorldSlotGraphics* target, WorldSlotGraphics* opposite) {
+    const double targetX = target->x();
+    ProdLog("Initializing tween.");
+    Tweens::LocalMoveX(currentWorldSlot, opposite->x(), kFlipSeconds);
+    co_await Tweens::LocalMoveX(target, currentWorldSlot->x(), kFlipSeconds);
+    ProdLog("Ending tween.");
+    opposite->setX(targetX);
+}
+
 Routine WorldSelectorGraphics::AnimateUnlockIfNewWorldUnlocked() {
     co_await EndOfFrame();
     RunHighscore highscore = co_await SelectedHeroHighscore();
     if (!isSetup_ || !HasPendingUnlockingAnimation(SelectedWorldIdentifier() + 1, highscore)) co_return;
 
-    // A moment to see the world that was beaten.
-    co_await Seconds(0.5);
-    co_await Flip(1);
-    Preferences::SetInt(LastSelectedWorldKey, SelectedWorldIdentifier());
+    co_await FocusOnTargetWorld(SelectedWorldIdentifier() + 1);
     ProdLog("Unlock Initialized");
     co_await CoroutineTools::TryCatchCoroutine(SelectedWorld()->Unlock(), [](const std::exception_ptr& error) {
         ProdLog(MessageOf(error) + " Unlock animation failed");

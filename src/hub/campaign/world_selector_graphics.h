@@ -46,6 +46,10 @@ private:
     void UpdateSelectorComponents();
     // `step` is 1 for the next world and -1 for the one before.
     Routine Flip(int step);
+    // Slides the centre to where `opposite` is and `target` to the centre.
+    Routine CycleWorldPositions(WorldSlotGraphics* target, WorldSlotGraphics* opposite);
+    // Flips right until the world with that id is in the centre, or no further world can be shown.
+    Routine FocusOnTargetWorld(int target);
 
     Ref<ProgressionConfig> progression_;
     int currentWorldIndex_ = 0;

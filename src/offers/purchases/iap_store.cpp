@@ -107,13 +107,8 @@ Task<> IAPStore::OnInitializedSuccess() {
 }
 
 void IAPStore::OnInitializedError(BillingInitializationFailureReason reason, const QString& message) {
-    const QString line = "<color=red>The purchase store cannot start: " + EnumName(reason) + "</color> " + message;
-    // Without a connection this is to be expected; the store answers every buy with PurchasingUnavailable.
-    if (reason == BillingInitializationFailureReason::PurchasingUnavailable) {
-        LogWarning(PackageLogTags::IAP, line);
-    } else {
-        LogError(PackageLogTags::IAP, line);
-    }
+    LogError(PackageLogTags::IAP,
+             "<color=red>The purchase store cannot start: " + EnumName(reason) + "</color> " + message);
     hasFailedToStart_ = true;
     iapAnalytics_.LogInitialization(false, EnumName(reason));
 }
@@ -279,7 +274,7 @@ Task<> IAPStore::Settled() {
 
 std::vector<BillingProduct> IAPStore::GetAllAvailableProducts() const {
     if (!iapEnabled_) {
-        WarnNotReady("GetAllAvailableProducts");
+        LogError(PackageLogTags::IAP, "Trying to call GetAllAvailableProducts before Initialization is complete.");
         return {};
     }
     std::vector<BillingProduct> available;
@@ -291,7 +286,7 @@ std::vector<BillingProduct> IAPStore::GetAllAvailableProducts() const {
 
 std::vector<BillingProduct> IAPStore::GetAllBoughtProducts() const {
     if (!iapEnabled_) {
-        WarnNotReady("GetAllBoughtProducts");
+        LogError(PackageLogTags::IAP, "Trying to call GetAllBoughtProducts before Initialization is complete.");
         return {};
     }
     std::vector<BillingProduct> bought;
@@ -334,12 +329,6 @@ std::optional<BillingProduct> IAPStore::FindByStoreSpecificId(const QString& sto
         if (product.storeSpecificId == storeSpecificId) return product;
     }
     return std::nullopt;
-}
-
-void IAPStore::WarnNotReady(const QString& operation) const {
-    // A store that could not start (offline, say) is shown as closed: asking is no mistake, so this is said once.
-    if (std::exchange(hasWarnedNotReady_, true)) return;
-    LogWarning(PackageLogTags::IAP, "Trying to call " + operation + " before Initialization is complete.");
 }
 
 }  // namespace vellmoor

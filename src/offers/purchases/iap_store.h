@@ -91,7 +91,6 @@ private:
     bool IsProductPurchaseRegistered(const BillingProduct& product) const;
     std::vector<BillingProduct> GetAllBoughtProducts() const;
     std::optional<BillingProduct> FindByStoreSpecificId(const QString& storeSpecificId) const;
-    void WarnNotReady(const QString& operation) const;
 
     Ref<IBillingSdk> billing_;
     std::shared_ptr<Listener> listener_;
@@ -102,7 +101,6 @@ private:
     bool isInitialized_ = false;
     bool iapEnabled_ = false;
     bool hasFailedToStart_ = false;
-    mutable bool hasWarnedNotReady_ = false;
 
     OnPurchaseResult onBuyProductEnded_;
     bool buyingProduct_ = false;
