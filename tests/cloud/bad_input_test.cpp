@@ -2,6 +2,7 @@
 #include "platform/async/time.h"
 #include "platform/records/sql_connection.h"
 #include "storage/i_persistent_data.h"
+#include "support/test_store.h"
 
 namespace vellmoor {
 namespace {
@@ -60,6 +61,7 @@ TEST_F(CloudSaveBadInput, AStoreThatFailsStallsOrHandsBackABadFileLosesNothing) 
         Launch(a, [&](GameHarness& game) {
             game.IgnoreErrors(
                 "Remote Database|Storage|FileStore|DLC|GET .* failed|HEAD .* failed|larger than|database");
+            game.IgnoreErrors(kStoreCannotStart);
             Witness witness;
             game.Start();
             // A stalled store holds the loading for as long as the sync's time-outs.
@@ -136,6 +138,7 @@ TEST_F(CloudSaveBadInput, ASaveLargerThanADownloadTakesIsUploadedButNeverReplace
 TEST_F(CloudSaveBadInput, AConflictThatCannotBeOfferedKeepsEveryUploadBack) {
     PreparePair();
     Launch(a, [&](GameHarness& game) {
+        game.IgnoreErrors(kStoreCannotStart);
         Witness witness;
         game.Start();
         game.RunUntil(

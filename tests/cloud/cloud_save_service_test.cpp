@@ -17,6 +17,7 @@
 #include "storage/i_database_service.h"
 #include "support/game_test.h"
 #include "support/sent_events.h"
+#include "support/test_store.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
@@ -127,6 +128,7 @@ TEST_F(CloudSaveDevices, AConflictThatCannotBeOfferedKeepsEveryUploadBack) {
         OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
         game.ExpectError("The anonymous sign-in met an error");
         game.ExpectError("Failed to initialize authentication service");
+        game.IgnoreErrors(kStoreCannotStart);
         game.Boot();
         SetCoins(5);
         OutsideServices::SetMode(OutsideService::Network, ServiceMode::Working);

@@ -1,6 +1,7 @@
 #include "cloud/synced_pair.h"
 #include "platform/scene/stage.h"
 #include "support/sent_events.h"
+#include "support/test_store.h"
 
 namespace vellmoor {
 namespace {
@@ -64,6 +65,7 @@ TEST_F(TwoInstalls, KeepOneProgressAndThePlayerSettlesTheirConflict) {
     a.now = start.addSecs(60 * 60);
     a.settings["switches/Network"] = "Offline";
     Launch(a, [&](GameHarness& game) {
+        game.IgnoreErrors(kStoreCannotStart);
         game.Start();
         const auto player = GreedyPlayer(game, 3);
         ReachCampaign(game, *player);

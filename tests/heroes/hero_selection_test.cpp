@@ -4,6 +4,7 @@
 #include "run/i_progression_manager.h"
 #include "support/game_test.h"
 #include "support/sent_events.h"
+#include "support/test_store.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
@@ -63,6 +64,7 @@ TEST_F(HeroSelection, TheWitchIsUnlockedDownloadedAndChosen) {
 
 TEST_F(HeroSelection, AWitchWhoCannotBeDownloadedLeavesTheScreenUsable) {
     IgnoreErrors("SignIn is offline|A network error has occurred|Failed to initialize authentication service");
+    IgnoreErrors(kStoreCannotStart);
     OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
     OpenScreen(true);
     Choose("Witch");

@@ -21,6 +21,7 @@
 #include "support/kill_test.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
+#include "support/test_store.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
@@ -194,6 +195,8 @@ TEST_F(Purchases, AStoreThatCannotStartRefusesEveryBuyAtOnceAndShowsNoPriceOrDis
                                    R"(crystals_1", "HasActiveDiscount": true, "FullPriceItemId": ")" + kPrefix +
                                    R"(crystals_2"}]})");
     OutsideServices::SetMode(OutsideService::Billing, ServiceMode::Offline);
+    ExpectError("<color=red>The purchase store cannot start: PurchasingUnavailable</color> Billing is offline");
+    ExpectError("Trying to call GetAll(Available|Bought)Products before Initialization is complete.");
     OpenMainMenu();
     RunUntil([] { return !SentEvents("hv_initialization").isEmpty(); }, "the store's start");
     EXPECT_EQ(LastSent("hv_initialization")["hinitialization_status"], 0);

@@ -8,4 +8,10 @@ namespace vellmoor {
 // Throws when its file is there but no JSON.
 qint64 TestStorePayments(const QString& folder);
 
+// What the purchase store logs as errors when it cannot start (no connection, say), and at each later request for its
+// products.
+inline constexpr auto kStoreCannotStart =
+    "\\[IAP\\](<color=red>The purchase store cannot start|Trying to call GetAll\\w+Products before Initialization is "
+    "complete)";
+
 }  // namespace vellmoor

@@ -26,6 +26,7 @@
 #include "support/provide_assets.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
+#include "support/test_store.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
@@ -334,6 +335,7 @@ TEST_F(PiggyBank, AnOfferThatEndsWhileAPurchaseIsCountedOrRunsIsHeldWithoutANewD
 TEST_F(PiggyBank, OfflineAFullBanksOfferEndsAfterItsDay) {
     UseLevels();
     OutsideServices::SetMode(OutsideService::Billing, ServiceMode::Offline);
+    IgnoreErrors(kStoreCannotStart);
     OpenMainMenu();
     RunUntil([] { return GameServices::GetService<IAPStore>() && !Get<IAPStore>()->IsStarting(); }, "the store's end");
     ASSERT_FALSE(Get<IAPStore>()->IsEnabled());
