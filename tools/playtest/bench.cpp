@@ -1,3 +1,8 @@
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <xcb/xcb.h>
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -13,6 +18,7 @@
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "offers/piggybank/piggy_bank_service.h"
 #include "offers/purchases/iap_store.h"
+#include "platform/async/time.h"
 #include "platform/scene/stage.h"
 #include "platform/system/diagnostics.h"
 #include "playtest/inventory_fill.h"
@@ -41,7 +47,12 @@ constexpr auto kThreeEnemies = "encounter/config/world-1/cudgel_nob_and_nettle_a
 constexpr int kCollectorItems = 2000;
 constexpr double kMemoryBattleSeconds = 0.25;
 constexpr int kSavedRuns = 100;
-const QStringList kParts = {"start", "screens", "battle", "far-on", "battles", "save"};
+// A still screen is measured once it has been left alone for a while, and then for long enough to even out.
+constexpr double kRestSeconds = 5;
+constexpr double kStillSeconds = 10;
+// Each program is started this many times for its first window, and the middle time is kept.
+constexpr int kWindowStarts = 3;
+const QStringList kParts = {"start", "screens", "battle", "far-on", "battles", "save", "still"};
 
 double Milliseconds(double seconds) {
     return std::round(seconds * 10'000) / 10;
@@ -87,11 +98,152 @@ QJsonObject SecondLaunch(const QString& dataFolder) {
     const Task<> started = StartGame();
     bool isDrawn = false;
     QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [&] { isDrawn |= started.IsCompleted(); });
-    engine.RunWhile([&](const FrameTiming&) { return !isDrawn && clock.elapsed() < kPatienceMilliseconds; });
+    // Frames stepped, whether or not each was drawn.
+    std::int64_t loadingFrames = 0;
+    double loadingSeconds = 0;
+    engine.RunWhile([&](const FrameTiming& frame) {
+        if (!started.IsCompleted()) {
+            loadingFrames = Time::Frame();
+            loadingSeconds = frame.startedAt;
+        }
+        return !isDrawn && clock.elapsed() < kPatienceMilliseconds;
+    });
     const double elapsed = static_cast<double>(clock.elapsed());
     const QString screen = Diagnostics::Read("screen").toString();
     if (screen != Screens::MainMenu) throw Error("The second launch ended at " + screen + ", not the main menu");
-    return {{"start_to_menu_ms", elapsed}};
+    return {{"start_to_menu_ms", elapsed},
+            {"loading_frames", static_cast<double>(loadingFrames)},
+            {"loading_display_refreshes",
+             std::round(loadingSeconds * std::clamp(Stage::Window().screen()->refreshRate(), 60.0, 144.0))}};
+}
+
+bool IsOpen(const QString& screen) {
+    return Diagnostics::Read("screen").toString() == screen ||
+           Diagnostics::Read("popups").toArray().contains(QJsonValue(screen));
+}
+
+double CpuSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+// Another process's processor time, all its threads, in seconds.
+double CpuSecondsOf(pid_t process) {
+    QFile stat(QString("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly)) throw Error("Cannot read the processor time of " + stat.fileName());
+    const QByteArray line = stat.readAll();
+    // The fields after the program's name, which is in parentheses and may hold spaces: utime and stime are 12 and 13.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return static_cast<double>(fields.value(11).toLongLong() + fields.value(12).toLongLong()) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// A program of the build, beside this one.
+QString Sibling(const QString& name) {
+    const QString path = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath() + '/' + name;
+    if (!QFileInfo(path).isExecutable()) throw Error(path + " is not there: build it first");
+    return path;
+}
+
+pid_t Spawn(const QStringList& command) {
+    std::vector<QByteArray> words;
+    for (const QString& word : command) words.push_back(QFile::encodeName(word));
+    std::vector<char*> argv;
+    for (QByteArray& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t process = 0;
+    if (const int failure = posix_spawn(&process, argv[0], nullptr, nullptr, argv.data(), environ); failure != 0) {
+        throw Error("Cannot start " + command.first() + ": " + std::strerror(failure));
+    }
+    return process;
+}
+
+void Stop(pid_t process) {
+    kill(process, SIGTERM);
+    int status = 0;
+    waitpid(process, &status, 0);
+}
+
+// Milliseconds from the exec of `command` to the first top-level window that the X server maps for it, as the server
+// tells it: the bench listens to the root window's children on `x`, and sleeps until the event comes.
+double FirstWindowMilliseconds(xcb_connection_t* x, const QStringList& command) {
+    QElapsedTimer clock;
+    clock.start();
+    const pid_t process = Spawn(command);
+    const auto stop = qScopeGuard([process] { Stop(process); });
+    pollfd connection{.fd = xcb_get_file_descriptor(x), .events = POLLIN, .revents = 0};
+    while (clock.elapsed() < kPatienceMilliseconds) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
+            const double at = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            const bool isMap = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                               !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+            std::free(event);
+            if (isMap) return std::round(at * 10) / 10;
+        }
+        if (xcb_connection_has_error(x)) throw Error("The bench lost the X server");
+        poll(&connection, 1, 1000);
+    }
+    throw Error(command.first() + " mapped no window within a minute");
+}
+
+double Middle(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// The real game, as a player starts it on a returning player's save, and the empty window, started in turn.
+QJsonObject FirstWindows(const QString& program, const QString& dataFolder) {
+    const QStringList game = {Sibling(program), "--data-dir", dataFolder};
+    const QStringList bare = {Sibling("vellmoor-bare-window")};
+    // One connection throughout: a server that no client holds any more starts afresh, and refuses connections as it
+    // does.
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    const auto disconnect = qScopeGuard([x] { xcb_disconnect(x); });
+    if (const int error = xcb_connection_has_error(x)) {
+        throw Error(QString("The bench cannot reach the X server at %1 (error %2)").arg(qgetenv("DISPLAY")).arg(error));
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
+    // Once this answer is back, the server sends every map from now on.
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    std::vector<double> games;
+    std::vector<double> bares;
+    for (int start = 0; start < kWindowStarts; ++start) {
+        bares.push_back(FirstWindowMilliseconds(x, bare));
+        games.push_back(FirstWindowMilliseconds(x, game));
+    }
+    return {{"first_window_ms", Middle(games)}, {"bare_first_window_ms", Middle(bares)}};
+}
+
+// The empty window moving its one picture, left alone, as still_hub_cpu is.
+QJsonObject BareMovingCpu() {
+    const pid_t process = Spawn({Sibling("vellmoor-bare-window"), "--moving"});
+    const auto stop = qScopeGuard([process] { Stop(process); });
+    QThread::msleep(static_cast<unsigned long>(kRestSeconds * 1000));
+    const double before = CpuSecondsOf(process);
+    QThread::msleep(static_cast<unsigned long>(kStillSeconds * 1000));
+    return {{"bare_moving_cpu", std::round(1000 * (CpuSecondsOf(process) - before) / kStillSeconds) / 10}};
+}
+
+// The campaign screen, the hub, left alone at the start of a session, on the real clock: processor time of every thread
+// of the process, the renderer's included.
+QJsonObject StillHub(HarnessOptions options) {
+    options.isOnScreen = true;
+    GameHarness game(options);
+    Harness::InstallDownloads();
+    game.OpenMainMenu();
+    game.RunUntil([&] { return game.CanTap("playButton"); }, "the play button");
+    game.Tap("playButton");
+    game.RunUntil([] { return IsOpen(Screens::WorldSelector); }, "the campaign screen");
+    game.RunOnRealClock(kRestSeconds);
+    const double before = CpuSeconds();
+    game.RunOnRealClock(kStillSeconds);
+    const double used = CpuSeconds() - before;
+    game.Shutdown();
+    if (!game.UnexpectedErrors().isEmpty()) throw Error("The still hub logged " + game.UnexpectedErrors().first());
+    return {{"still_hub_cpu", std::round(1000 * used / kStillSeconds) / 10}};
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -100,27 +252,42 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
-// The longest that a frame took, from the tap on: the frame that loads the screen shows as the longest gap.
-double TapAndTimeTheLongestFrame(GameHarness& game, const QString& name, const std::function<bool()>& isOpen,
-                                 double seconds) {
+struct TimedChange {
+    // The longest that a frame took, from the tap on: the frame that loads the screen shows as the longest gap.
+    double longestFrame = 0;
+    // From the tap to the first drawing that shows the new screen.
+    double tapToScreen = 0;
+};
+
+// `isOpen` tells when the new screen is there, `isReady` when all of it has been made.
+TimedChange TapAndTime(GameHarness& game, const QString& name, const std::function<bool()>& isOpen,
+                       const std::function<bool()>& isReady, double seconds) {
     game.RunUntil([&] { return game.CanTap(name); }, name);
     const QPointF point = *game.ReachablePoint(game.Find(name));
     QElapsedTimer clock;
     clock.start();
+    std::optional<double> shown;
+    const QMetaObject::Connection drawn = QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [&] {
+        if (!shown && isOpen()) shown = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    });
     game.Press(point);
     game.Release(point);
     double longest = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    const std::vector<FrameTiming> frames = game.RunOnRealClock(seconds);
+    std::vector<FrameTiming> frames = game.RunOnRealClock(seconds);
+    // A loaded machine may need longer to make all of it.
+    while ((!isOpen() || !isReady() || !shown) && clock.elapsed() < kPatienceMilliseconds / 3) {
+        const double last = frames.empty() ? 0 : frames.back().startedAt;
+        for (FrameTiming frame : game.RunOnRealClock(kSettleSeconds)) {
+            frame.startedAt += last;
+            frames.push_back(frame);
+        }
+    }
+    QObject::disconnect(drawn);
     for (std::size_t frame = 1; frame < frames.size(); ++frame) {
         longest = std::max(longest, frames[frame].startedAt - frames[frame - 1].startedAt);
     }
-    if (!isOpen()) throw Error("Tapping " + name + " did not open what it should");
-    return longest;
-}
-
-bool IsOpen(const QString& screen) {
-    return Diagnostics::Read("screen").toString() == screen ||
-           Diagnostics::Read("popups").toArray().contains(QJsonValue(screen));
+    if (!isOpen() || !isReady() || !shown) throw Error("Tapping " + name + " did not open what it should");
+    return {longest, *shown};
 }
 
 // Times the screen changes that `body` makes with `change`, from the main menu on, in a window on the display. Gives
@@ -138,14 +305,17 @@ QJsonObject TimeScreenChanges(
     // first drawing (bringing up the renderer and its shaders, about 80-100 ms) would be counted in the first change.
     game.RunOnRealClock(kSettleSeconds);
     QJsonObject changes;
+    QJsonObject taps;
     body(game, [&](const QString& button, const QString& opens, const QString& name, std::function<bool()> isReady,
                    double seconds) {
-        changes[name] = Milliseconds(
-            TapAndTimeTheLongestFrame(game, button, [&] { return IsOpen(opens) && (!isReady || isReady()); }, seconds));
+        const TimedChange change =
+            TapAndTime(game, button, [&] { return IsOpen(opens); }, [&] { return !isReady || isReady(); }, seconds);
+        changes[name] = Milliseconds(change.longestFrame);
+        taps[name] = Milliseconds(change.tapToScreen);
     });
     game.Shutdown();
     if (!game.UnexpectedErrors().isEmpty()) throw Error("The screen changes logged " + game.UnexpectedErrors().first());
-    return changes;
+    return {{"changes", changes}, {"taps", taps}};
 }
 
 double Longest(const QJsonObject& changes) {
@@ -155,7 +325,7 @@ double Longest(const QJsonObject& changes) {
 }
 
 QJsonObject ScreenChanges(const HarnessOptions& options) {
-    const QJsonObject changes = TimeScreenChanges(options, [](GameHarness& game, const auto& timed) {
+    const QJsonObject timed = TimeScreenChanges(options, [](GameHarness& game, const auto& timed) {
         const auto change = [&](const QString& button, const QString& opens, const QString& name,
                                 const std::function<bool()>& isReady = {}) {
             timed(button, opens, name, isReady, kSettleSeconds);
@@ -179,7 +349,12 @@ QJsonObject ScreenChanges(const HarnessOptions& options) {
         closePopup();
         change("startAdventureButton", Screens::CombatScene, Screens::CombatScene);
     });
-    return {{"screen_change_ms", Longest(changes)}, {"screen_changes", changes}};
+    const QJsonObject changes = timed["changes"].toObject();
+    const QJsonObject taps = timed["taps"].toObject();
+    return {{"screen_change_ms", Longest(changes)},
+            {"screen_changes", changes},
+            {"tap_to_screen_ms", Longest(taps)},
+            {"taps_to_screens", taps}};
 }
 
 // A player far on, so that the campaign screen shows every button and badge it has: a collector's inventory with a
@@ -231,7 +406,7 @@ QJsonObject MakeFarOnPlayer(const HarnessOptions& options) {
 // That player's campaign screen, inventory and merge screen, each opened for the first time in the process.
 QJsonObject FarOnScreenChanges(const HarnessOptions& options) {
     const QString items = QLocale(QLocale::English).toString(kCollectorItems);
-    const QJsonObject changes = TimeScreenChanges(options, [&](GameHarness& game, const auto& timed) {
+    const QJsonObject timed = TimeScreenChanges(options, [&](GameHarness& game, const auto& timed) {
         // The offer bundles' buttons show once the purchase store has its prices.
         game.RunUntil([] { return GameServices::GetService<IAPStore>() && Get<IAPStore>()->IsEnabled(); },
                       "the purchase store");
@@ -255,7 +430,12 @@ QJsonObject FarOnScreenChanges(const HarnessOptions& options) {
         timed(QString(Screens::InventoryScene) + "/mergeButton", Screens::MergeScene,
               QString(Screens::MergeScene) + " over " + items + " items", {}, kSettleSeconds);
     });
-    return {{"far_on_screen_change_ms", Longest(changes)}, {"far_on_screen_changes", changes}};
+    const QJsonObject changes = timed["changes"].toObject();
+    const QJsonObject taps = timed["taps"].toObject();
+    return {{"far_on_screen_change_ms", Longest(changes)},
+            {"far_on_screen_changes", changes},
+            {"far_on_tap_to_screen_ms", Longest(taps)},
+            {"far_on_taps_to_screens", taps}};
 }
 
 QJsonObject Battle(HarnessOptions options) {
@@ -370,6 +550,7 @@ void Bench(Invocation& invocation) {
     if (wanted("start")) {
         ReportFromNewProcess("The first launch", [&] { return FirstLaunch(options); });
         add(ReportFromNewProcess("Measuring the second launch", [&] { return SecondLaunch(options.dataFolder); }));
+        if (!inProcess) add(FirstWindows(invocation.arguments.value("game"), options.dataFolder));
     }
     if (wanted("screens")) {
         add(ReportFromNewProcess("Measuring the screen changes", [&] {
@@ -394,6 +575,12 @@ void Bench(Invocation& invocation) {
                                 invocation.Number("battles", 1));
         }));
     }
+    if (wanted("still")) {
+        if (!inProcess) add(BareMovingCpu());
+        add(ReportFromNewProcess("Measuring the still hub", [&] {
+            return StillHub({.dataFolder = scratch.filePath("still"), .seed = options.seed});
+        }));
+    }
     if (wanted("save")) {
         add(ReportFromNewProcess("Measuring the save after many runs", [&] {
             return SaveAfterRuns({.dataFolder = scratch.filePath("runs"), .seed = options.seed});
@@ -407,11 +594,14 @@ const Subcommand bench("bench",
                        "and memory, beside an empty Qt Quick window; then memory over many battles and the save's "
                        "size after many runs",
                        {{"only",
-                         "measures only these parts, separated by commas: start, screens, battle, far-on, battles "
-                         "(memory over many battles) and save; the empty window is always measured",
+                         "measures only these parts, separated by commas: start (with the first windows), screens, "
+                         "battle, far-on, battles (memory over many battles), save and still (a still hub's processor "
+                         "time, beside the empty window moving a picture); the empty window is always measured",
                          "PARTS"},
                         {"battles", "how many battles the memory is measured over (default 50)", "N", "50"},
-                        {"in-process", "measures the one part named with --only in this process, for a profiler"}},
+                        {"in-process", "measures the one part named with --only in this process, for a profiler"},
+                        {"game", "the game program, beside this one, whose first window is timed (default vellmoor)",
+                         "PROGRAM", "vellmoor"}},
                        Bench);
 
 }  // namespace

@@ -1,0 +1,32 @@
+// The yardstick that the bench holds the game against: an empty Qt Quick window of the game's size, drawn as the game
+// draws, on the thread that steps it. With --moving it moves one small picture over a full-window background, for
+// what the window system and the renderer cost at the display's rate.
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+
+namespace {
+
+constexpr auto kEmpty = "import QtQuick\nWindow { width: 540; height: 960; visible: true }";
+constexpr auto kMoving = R"(import QtQuick
+Window {
+    width: 540; height: 960; visible: true
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient { GradientStop { position: 0; color: "#203040" } GradientStop { position: 1; color: "#a06040" } }
+    }
+    Rectangle {
+        width: 40; height: 40; radius: 20; y: 460; color: "white"
+        NumberAnimation on x { from: 0; to: 500; duration: 2000; loops: Animation.Infinite }
+    }
+})";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QSG_RENDER_LOOP", "basic");
+    const QGuiApplication application(argc, argv);
+    QQmlApplicationEngine qml;
+    qml.loadData(QGuiApplication::arguments().contains("--moving") ? kMoving : kEmpty);
+    if (qml.rootObjects().isEmpty()) return 1;
+    return QGuiApplication::exec();
+}
