@@ -8,7 +8,6 @@
 #include "core/logging/i_logger.h"
 #include "engagement/i_privacy_policy_gdpr.h"
 #include "hub/main_menu/main_menu_graphics.h"
-#include "platform/async/frame_loop.h"
 #include "platform/engine.h"
 #include "platform/system/application.h"
 #include "platform/system/data_folder.h"
@@ -28,10 +27,6 @@ constexpr auto kFailedToInitializeError = "Something went wrong with the initial
 }  // namespace
 
 Task<> GameInitializationGraphics::InitializeGame() {
-    // Databases answer one request a frame, and the first screen too reads what start-up has queued before it, so
-    // loading takes as long as its frames do.
-    FrameLoop::SetUnthrottled(true);
-    const auto throttle = qScopeGuard([] { FrameLoop::SetUnthrottled(false); });
     asksThePlayer_ = true;
     std::exception_ptr failure;
     try {

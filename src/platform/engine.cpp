@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <sys/eventfd.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -21,9 +22,6 @@
 
 namespace vellmoor {
 namespace {
-
-// Seconds. The loading screen is still drawn 20 times a second.
-constexpr double kUnthrottledDrawInterval = 0.05;
 
 std::optional<PlayerError> refusal;
 
@@ -91,7 +89,58 @@ private:
     bool isDrawing_ = false;
 };
 
+// Wakes the event loop at absolute times on the monotonic clock, to the microsecond: a timer of whole milliseconds,
+// restarted after each frame, would let the pace drift by up to a millisecond a frame.
+class FrameDeadlines final : public QObject {
+public:
+    explicit FrameDeadlines(QObject* parent)
+        : QObject(parent), timer_(timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK)) {
+        if (timer_ < 0) throw Error("The frame clock cannot be made");
+        notifier_ = new QSocketNotifier(timer_, QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, [this] {
+            std::uint64_t expirations = 0;
+            if (read(timer_, &expirations, sizeof expirations) > 0 && due) due();
+        });
+        start_ = Monotonic();
+    }
+
+    // Runs each time a deadline comes.
+    std::function<void()> due;
+    ~FrameDeadlines() override { close(timer_); }
+
+    // Seconds since the clock was made.
+    double Now() const { return Monotonic() - start_; }
+
+    // The first frame is due at once.
+    void WakeAtNextDeadline(double period) {
+        if (period > 0) deadline_ = NextFrameDeadline(deadline_, period, Now());
+        const double at = start_ + deadline_;
+        itimerspec spec{};
+        spec.it_value.tv_sec = static_cast<time_t>(at);
+        spec.it_value.tv_nsec = std::max(1L, static_cast<long>((at - std::floor(at)) * 1e9));
+        timerfd_settime(timer_, TFD_TIMER_ABSTIME, &spec, nullptr);
+    }
+
+private:
+    static double Monotonic() {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    }
+
+    int timer_;
+    QSocketNotifier* notifier_ = nullptr;
+    double start_ = 0;
+    // Seconds from the start.
+    double deadline_ = 0;
+};
+
 }  // namespace
+
+double NextFrameDeadline(double deadline, double period, double now) {
+    const double next = deadline + period;
+    return now <= next ? next : next + std::ceil((now - next) / period) * period;
+}
 
 void Engine::Prepare() {
     QCoreApplication::setApplicationName("vellmoor");
@@ -165,33 +214,24 @@ void Engine::RunWhile(const std::function<bool(const FrameTiming&)>& goesOn) {
     loop.exec();
 }
 
-// Frames keep to a schedule of their own, so the game goes on while the window is covered or minimised.
+// Frames begin at fixed deadlines, one display interval apart, counted from the first frame: a frame whose work and
+// drawing fit in the interval is followed at the very next deadline, whatever the timer's grain, and one that runs over
+// is followed at the first deadline still to come, so that a slow frame costs one frame and moves no deadline after it.
+// Between frames the thread sleeps. The schedule is the game's own, so the game goes on while the window is covered or
+// minimised.
 void Engine::StepOnRealClock(QObject& context, std::function<void(const FrameTiming&)> afterFrame) {
     // A player who quits by the terminal, even while being told why the game cannot start, quits the normal way.
     QuitOnSignals(&context);
-    auto* timer = new QTimer(&context);
     auto* drawing = new DrawOncePerFrame(&context);
-    auto clock = std::make_shared<QElapsedTimer>();
-    const auto now = [clock] { return static_cast<double>(clock->nsecsElapsed()) / 1e9; };
-    QObject::connect(timer, &QTimer::timeout, [=, lastFrame = 0.0, nextFrame = 0.0]() mutable {
-        const double started = now();
-        // Drawing a frame costs far more than stepping one while loading, so unthrottled the loop runs as many frames
-        // as fit between two drawings.
-        for (double frameStart = started; frameStart - started < kUnthrottledDrawInterval; frameStart = now()) {
-            FrameLoop::Step(frameStart - std::exchange(lastFrame, frameStart));
-            if (!FrameLoop::IsUnthrottled() || Application::IsQuitRequested()) break;
-        }
-        Guarded([&] { afterFrame({.startedAt = started, .workSeconds = now() - started}); });
+    auto* clock = new FrameDeadlines(&context);
+    clock->due = [=, lastFrame = 0.0]() mutable {
+        const double started = clock->Now();
+        FrameLoop::Step(started - std::exchange(lastFrame, started));
+        Guarded([&] { afterFrame({.startedAt = started, .workSeconds = clock->Now() - started}); });
         drawing->DrawIfWanted();
-
-        const double period = 1 / std::clamp(Stage::Window().screen()->refreshRate(), 60.0, 144.0);
-        nextFrame = FrameLoop::IsUnthrottled() ? now() : std::max(nextFrame + period, now());
-        timer->start(std::max(0, static_cast<int>((nextFrame - now()) * 1000)));
-    });
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setSingleShot(true);
-    timer->start(0);
-    clock->start();
+        clock->WakeAtNextDeadline(1 / std::clamp(Stage::Window().screen()->refreshRate(), 60.0, 144.0));
+    };
+    clock->WakeAtNextDeadline(0);
 }
 
 }  // namespace vellmoor

@@ -12,6 +12,10 @@ namespace {
 constexpr int kBusyAttempts = 4;
 // Long enough for a read to be answered in the frame in which it starts.
 constexpr std::chrono::microseconds kWaitInFrame(500);
+// On the real clock the requests that the worker answers at once are answered in the frame that asks them, and so are
+// those asked by what their answers resume, for up to this much of the frame: loading, which asks one thing after
+// another, then takes few frames.
+constexpr std::chrono::milliseconds kAnswersInFrame(4);
 
 std::vector<Ref<SQLDatabase>>& Registry() {
     static auto* databases = new std::vector<Ref<SQLDatabase>>;  // Never destroyed: destructors of statics may write.
@@ -263,9 +267,14 @@ void SQLDatabase::Enqueue(Request request) {
 
 void SQLDatabase::Pump() {
     together_.reset();
-    if (!isOpen_ || requests_.empty()) return;
-    if (!underWay_.valid()) StartFirst();
-    if (underWay_.wait_for(kWaitInFrame) != std::future_status::timeout) FinishFirst();
+    const auto end = std::chrono::steady_clock::now() + kAnswersInFrame;
+    while (isOpen_ && !requests_.empty()) {
+        if (!underWay_.valid()) StartFirst();
+        const auto wait = std::min(std::chrono::steady_clock::now() + kWaitInFrame, end);
+        if (underWay_.wait_until(wait) == std::future_status::timeout) return;
+        // With no disk to wait for, one request a frame, as in stepped play; and a busy file is tried again next frame.
+        if (!FinishFirst() || !SqlConnection::WaitsForDisk || std::chrono::steady_clock::now() >= end) return;
+    }
 }
 
 // From here on no frame comes, so whatever others still write as they shut down is run at once.
@@ -300,17 +309,18 @@ void SQLDatabase::StartFirst() {
     underWay_ = std::async(where, std::cref(requests_.front().execute));
 }
 
-void SQLDatabase::FinishFirst() {
+// Whether the first request has been answered; one that met a lock held by another program is tried again.
+bool SQLDatabase::FinishFirst() {
     std::exception_ptr failure;
     try {
         underWay_.get();
     } catch (const SqlError& error) {
         Request& first = requests_.front();
-        if (error.IsBusy() && ++first.attempts < kBusyAttempts) return;
+        if (error.IsBusy() && ++first.attempts < kBusyAttempts) return false;
         // Quitting waits for no other program: the read then fails as a write would.
         if (error.IsBusy() && first.waitsOutALock && !isQuitting_) {
             if (first.attempts == kBusyAttempts) LogError(path_ + " is locked by another program; waiting for it");
-            return;
+            return false;
         }
         failure = error.IsDamage() ? Damaged(error.what()) : std::current_exception();
     } catch (...) {
@@ -319,6 +329,7 @@ void SQLDatabase::FinishFirst() {
     const Request request = std::move(requests_.front());
     requests_.pop_front();
     failure ? request.fail(MessageOf(failure), failure) : request.succeed();
+    return true;
 }
 
 // Connects when needed, so that a whole-file request leaves the database usable however it ends.

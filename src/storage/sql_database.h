@@ -75,7 +75,7 @@ private:
     void Pump();
     void Drain();
     void StartFirst();
-    void FinishFirst();
+    bool FinishFirst();
 
     void CheckFile();
     void AwaitWholeReadIfLargePaged();

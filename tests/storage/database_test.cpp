@@ -40,6 +40,16 @@ QStringList TextsInFile() {
     return TextsOf(SqlConnection(NotesPath()).Query<NoteDao>("SELECT * FROM NoteDao"));
 }
 
+// Each write, then the last row that a read after it finds.
+Task<QStringList> WriteAndReadInTurn(Ref<SQLDatabase> database, int writes) {
+    QStringList seen;
+    for (int id = 1; id <= writes; ++id) {
+        database->InsertData(NoteDao{id, QString::number(id)});
+        seen << TextsOf(co_await database->GetTable<NoteDao>()).value(id - 1);
+    }
+    co_return seen;
+}
+
 struct Database : EngineTest {
     QStringList Texts() { return TextsOf(Await(database->GetTable<NoteDao>())); }
 
@@ -194,6 +204,16 @@ TEST_F(Database, QuittingFinishesTheWorkersQueueAndWhatIsWrittenAfterwards) {
     Step(3);
     Shutdown();
     EXPECT_EQ(TextsInFile(), QStringList("last words") + QStringList(29, "queued"));
+}
+
+// Loading asks one thing after another: on the real clock the worker answers each in turn, and what the disk answers at
+// once is answered within the frame that asks it, so that the chain takes far fewer frames than requests (not checked
+// here: a loaded machine answers later).
+TEST_F(Database, OnTheRealClockAChainOfRequestsIsAnsweredInOrder) {
+    SqlConnection::WaitsForDisk = true;
+    const Task<QStringList> asked = WriteAndReadInTurn(database, 10);
+    RunUntil([&] { return asked.IsCompleted(); }, "the chain of requests");
+    EXPECT_THAT(asked.Result(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10"));
 }
 
 TEST_F(Database, ForAPlayerAFrameNeverWaitsForTheFile) {

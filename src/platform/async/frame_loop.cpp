@@ -26,7 +26,6 @@ struct PhaseWork {
 };
 
 std::array<PhaseWork, static_cast<int>(Phase::Destruction) + 1> phases;
-bool isUnthrottled = false;
 
 void RunActions(std::vector<Action>& actions) {
     std::vector<Action> waiting = std::exchange(actions, {});
@@ -70,14 +69,6 @@ void Post(Phase phase, std::function<void()> action) {
 
 void When(Phase phase, std::function<bool()> isReady, std::function<void()> action) {
     phases[static_cast<int>(phase)].actions.push_back({std::move(isReady), std::move(action)});
-}
-
-void SetUnthrottled(bool unthrottled) {
-    isUnthrottled = unthrottled;
-}
-
-bool IsUnthrottled() {
-    return isUnthrottled;
 }
 
 void Clear() {

@@ -23,10 +23,6 @@ void Post(Phase phase, std::function<void()> action);
 // Calls `action` once, in the first such phase in which `isReady` holds. Actions run in the order they were added.
 void When(Phase phase, std::function<bool()> isReady, std::function<void()> action);
 
-// While set, frames follow each other as fast as they can instead of at the display's rate.
-void SetUnthrottled(bool unthrottled);
-bool IsUnthrottled();
-
 // Forgets every handler and action, at shutdown.
 void Clear();
 
