@@ -17,6 +17,7 @@ namespace {
 using ScreenFlow = FlowTest;
 using Popup = FlowTest;
 using TouchBlocker = FlowTest;
+using Fades = GameTest;
 
 Task<bool> AskQuestion() {
     return GenericYesNoDialogPopupGraphics::Open("popup_exit_title", "popup_exit_description", "", "popup_button_yes",
@@ -143,6 +144,29 @@ TEST_F(ScreenFlow, AnalyticsKnowsTheLastThreeScreens) {
     EXPECT_EQ(SentUserProperty("screen_current"), "Second");
     EXPECT_EQ(SentUserProperty("screen_previous1"), "GenericInfoPopup");
     EXPECT_EQ(SentUserProperty("screen_previous2"), "Second");
+}
+
+// The fade to ink covers the screen that leaves, for as long as ScreenFade.qml fades. The first screen after loading
+// has none to cover, and is made at once.
+TEST_F(Fades, TheFirstScreenComesAtOnceAndEveryLaterOneAfterItsFade) {
+    constexpr double kFadeSeconds = 0.13;
+    Boot();
+    const auto flow = std::dynamic_pointer_cast<ScreenFlowController>(Get<IScreenFlowController>());
+    for (const char* name : {"First", "Second"}) {
+        const auto config = std::make_shared<StackableScreenConfig>();
+        config->ScreenName = name;
+        config->Scenes = {{"EmptyTransition"}};
+        flow->RegisterScreen(config);
+    }
+    const auto secondsToMake = [&](const QString& screen) {
+        const double asked = Time::RealNow();
+        double made = 0;
+        Await(flow->PushScreen(screen, [&](QQuickItem&) { made = Time::RealNow(); }));
+        return made - asked;
+    };
+    const double first = secondsToMake("First");
+    EXPECT_LT(first, kFadeSeconds);
+    EXPECT_NEAR(secondsToMake("Second") - first, kFadeSeconds, kFrameSeconds);
 }
 
 TEST_F(ScreenFlow, TheEmptyTransitionMayPushAgainAndACurtainCoversTheScreenAtFirst) {

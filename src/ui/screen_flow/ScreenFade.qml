@@ -1,7 +1,8 @@
 import QtQuick
 import Vellmoor
 
-// The loading scene: the old screen fades to ink. ScreenReveal then fades the new one in.
+// The loading scene: the old screen fades to ink. ScreenReveal then fades the new one in. A change of screen waits for
+// the fade, as long as DelayAfterLoading in SceneStackManagerConfig.json.
 ScreenFadeGraphics {
     Rectangle {
         anchors.fill: parent

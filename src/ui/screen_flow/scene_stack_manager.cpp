@@ -189,7 +189,8 @@ Task<> SceneStackManager::ReplaceScenes(std::vector<ScreenConfigRef> leaving, Sc
     const Ref<QQuickItem> loadingScene = Scenes::LoadNow(managerConfig_->loadingScene.SceneName);
     loadingScene->setZ(ScreenSorting::kLoadingScene);
     const auto uncover = qScopeGuard([loadingScene] { Scenes::Unload(loadingScene); });
-    co_await RealSeconds(isAnimated ? managerConfig_->DelayAfterLoading / 1000.0 : 0);
+    // The wait is the fade's own: it covers the screens that leave. The first screen, after loading, covers none.
+    if (isAnimated && !leaving.empty()) co_await RealSeconds(managerConfig_->DelayAfterLoading / 1000.0);
 
     // The old screen takes its services back before the new one offers its own.
     std::vector<Ref<QQuickItem>> oldScenes = Scenes::Roots();

@@ -69,6 +69,12 @@ void Outfitter::Visit() {
     player_.PlayUntilCampaignScreen();
 }
 
+// A popup or the billing service's sheet may come up over the campaign screen at any moment: the player deals with it.
+void Outfitter::TapAfterWhatShowsMeanwhile(const QString& name) {
+    player_.PlayUntil([&] { return game_.CanTap(name); });
+    game_.Tap(name);
+}
+
 QJsonObject Outfitter::Report() const {
     return {{"visits", visits_}, {"chests", chests_}, {"chests_bought", chestsBought_}, {"worn", worn_},
             {"levels", levels_}, {"merges", merges_}, {"timed_claims", timedClaims_}};
@@ -98,7 +104,7 @@ void Outfitter::OpenChests() {
         return;
     player_.isShopping = true;
     const auto leaving = qScopeGuard([this] { player_.isShopping = false; });
-    game_.Tap("storeTab");
+    TapAfterWhatShowsMeanwhile("storeTab");
     WaitUntilStill(kStore);
     if (claimsFreeRewards) ClaimFreeRewards();
     for (const StoreChest& chest : kChests) {
@@ -190,7 +196,7 @@ void Outfitter::WaitUntilStill(const QString& screen) {
 }
 
 void Outfitter::OpenInventory() {
-    game_.Tap("inventoryTab");
+    TapAfterWhatShowsMeanwhile("inventoryTab");
     WaitUntilStill(kInventory);
 }
 

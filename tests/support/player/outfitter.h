@@ -32,6 +32,7 @@ public:
     bool claimsFreeRewards = false;
 
 private:
+    void TapAfterWhatShowsMeanwhile(const QString& name);
     void OpenInventory();
     // The store's card of a free reward, by its badge; false once the card says no more.
     bool IsFreeRewardReady(const QString& card) const;
