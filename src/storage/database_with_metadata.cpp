@@ -2,6 +2,7 @@
 
 #include "core/tools/rng.h"
 #include "platform/async/time.h"
+#include "storage/sql_database.h"
 
 namespace vellmoor {
 
@@ -45,15 +46,24 @@ Task<> DatabaseWithMetadata::RewriteDatabase(QByteArray bytes) {
     return RenewAfter(database_->RewriteDatabase(std::move(bytes)));
 }
 
+// The row goes into the write's own request and transaction: a write costs one request, and no file holds a write
+// without the metadata that names it.
 Task<> DatabaseWithMetadata::Write(DatabaseWrite write) {
-    return RenewAfter(database_->Write(std::move(write)));
+    const auto file = std::dynamic_pointer_cast<SQLDatabase>(database_);
+    if (!file) return RenewAfter(database_->Write(std::move(write)));
+    metadata_ = FileMetadata::Update(metadata_);
+    const FileMetadataDAO row{0, metadata_.Id, metadata_.TimeStamp, metadata_.CreationDate};
+    file->WriteAlong(std::move(write),
+                     DatabaseWrite{DatabaseWrite::Kind::Insert, &SchemaOf<FileMetadataDAO>(), {RowOf(row)}});
+    OnDatabaseUpdated();
+    return {};
 }
 
 Task<SqlResult> DatabaseWithMetadata::Read(const TableSchema& table, SqlQuery query) {
     return database_->Read(table, std::move(query));
 }
 
-// A queued write is answered at once, so its row is queued in the same frame, right behind it.
+// A queued write is answered at once, a rewrite once the file has been replaced; the row is queued right behind it.
 Task<> DatabaseWithMetadata::RenewAfter(Task<> write) {
     co_await write;
     co_await UpdateMetadata(FileMetadata::Update(metadata_));

@@ -32,9 +32,9 @@ struct FileMetadataDAO {
     PRIMARY_KEY(Id)
 };
 
-// A database whose every write renews the metadata that is kept inside its file: each write queues the row that holds
-// it right behind itself, so whatever is read after a write finds the metadata of that write. The writes of a
-// WritesTogether take their rows along into the same request.
+// A database whose every write renews the metadata that is kept inside its file: each write takes the row that holds it
+// along into its own request, so whatever is read after a write finds the metadata of that write. The writes of a
+// WritesTogether take their rows along into their one request.
 class DatabaseWithMetadata : public IDatabase {
 public:
     explicit DatabaseWithMetadata(Ref<IDatabase> database);

@@ -82,7 +82,7 @@ const std::vector<Ref<SQLDatabase>>& SQLDatabase::Instances() {
 }
 
 SQLDatabase::SQLDatabase(QString name, QString path, Kind kind)
-    : name_(std::move(name)), path_(std::move(path)), kind_(kind) {}
+    : name_(std::move(name)), path_(std::move(path)), kind_(kind), worker_("db " + name_) {}
 
 SQLDatabase::~SQLDatabase() = default;
 
@@ -178,6 +178,10 @@ Task<> SQLDatabase::RewriteDatabase(QByteArray bytes) {
 }
 
 Task<> SQLDatabase::Write(DatabaseWrite write) {
+    return WriteAlong(std::move(write), {});
+}
+
+Task<> SQLDatabase::WriteAlong(DatabaseWrite write, std::optional<DatabaseWrite> alongside) {
     const auto failWith = [this](std::function<QString(const QString& cause)> error) {
         return [this, error](const QString& cause, const std::exception_ptr& failure) {
             // Damage has been reported when it was found; what is refused after it is said once.
@@ -192,10 +196,12 @@ Task<> SQLDatabase::Write(DatabaseWrite write) {
     if (togetherDepth > 0 && !isQuitting_) {
         if (together_) {
             together_->push_back(std::move(write));
+            if (alongside) together_->push_back(std::move(*alongside));
             return {};
         }
         together_ = std::make_shared<std::vector<DatabaseWrite>>();
         together_->push_back(std::move(write));
+        if (alongside) together_->push_back(std::move(*alongside));
         const auto execute = [this, writes = together_] {
             for (const DatabaseWrite& part : *writes) AssureTableExistence(*part.table);
             Connection().InTransaction([&] {
@@ -213,10 +219,14 @@ Task<> SQLDatabase::Write(DatabaseWrite write) {
     const auto fail = failWith([kind = write.kind, table = write.table](const QString& cause) {
         return QString(ErrorTemplate(kind)).arg(table->name, cause);
     });
-    const auto execute = [this, write = std::move(write)] {
-        // The table is made outside the transaction, so that a rollback cannot take it away again.
+    const auto execute = [this, write = std::move(write), alongside = std::move(alongside)] {
+        // The tables are made outside the transaction, so that a rollback cannot take them away again.
+        if (alongside) AssureTableExistence(*alongside->table);
         SqlConnection& connection = AssureTableExistence(*write.table);
-        connection.InTransaction([&] { Apply(write, connection); });
+        connection.InTransaction([&] {
+            Apply(write, connection);
+            if (alongside) Apply(*alongside, connection);
+        });
     };
     Enqueue({execute, [] {}, fail});
     return {};
@@ -305,8 +315,9 @@ void SQLDatabase::StartFirst() {
         underWay_ = std::async(std::launch::deferred, [path = path_] { SaveFiles::Check(path); });
         return;
     }
-    const std::launch where = SqlConnection::WaitsForDisk ? std::launch::async : std::launch::deferred;
-    underWay_ = std::async(where, std::cref(requests_.front().execute));
+    const std::function<void()>& execute = requests_.front().execute;
+    underWay_ = SqlConnection::WaitsForDisk ? worker_.Run([&execute] { execute(); })
+                                            : std::async(std::launch::deferred, std::cref(execute));
 }
 
 // Whether the first request has been answered; one that met a lock held by another program is tried again.

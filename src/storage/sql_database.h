@@ -4,6 +4,7 @@
 #include <future>
 #include <set>
 
+#include "platform/async/worker.h"
 #include "storage/i_database.h"
 #include "storage/writes_together.h"
 
@@ -16,8 +17,9 @@ public:
     DatabaseClosedException() : Error("You tried to enqueue a request while the database is closed.") {}
 };
 
-// An SQLite file and its queue of requests. A request's SQL runs on a worker thread, so that waiting for the disk never
-// holds up a frame; its task completes in the frame loop. When the program quits, the queue is run to its end.
+// An SQLite file and its queue of requests. The requests' SQL runs on the database's own worker thread, in order, so
+// that waiting for the disk never holds up a frame; their tasks complete in the frame loop. When the program quits, the
+// queue is run to its end.
 class SQLDatabase : public IDatabase {
 public:
     // A save holds the player's progress: one that is damaged is kept aside, and nothing is written to it any more.
@@ -53,6 +55,9 @@ public:
     Task<> RewriteDatabase(QByteArray bytes) override;
     void Dispose() override { CloseConnection(); }
     Task<> Write(DatabaseWrite write) override;
+    // A write and another that goes along in its request and transaction, as a part of it: a failure of either is
+    // reported as the write's.
+    Task<> WriteAlong(DatabaseWrite write, std::optional<DatabaseWrite> alongside);
     Task<SqlResult> Read(const TableSchema& table, SqlQuery query) override;
 
 private:
@@ -108,6 +113,8 @@ private:
     // The writes of the WritesTogether that is open, in a request that has not started yet.
     std::shared_ptr<std::vector<DatabaseWrite>> together_;
     std::future<void> underWay_;
+    // Made last, so that it goes first, waiting for what it runs.
+    Worker worker_;
 };
 
 }  // namespace vellmoor

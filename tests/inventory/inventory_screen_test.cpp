@@ -275,7 +275,8 @@ TEST_F(InventoryScreen, WearingByPointerAfterADoubleTapFillsTheSlotTakesTheTileO
     RunUntil([&] { return screen.healthSlot->Equipment && Get<IScreenFlowController>()->GetTopPopupName().isEmpty(); },
              "the worn armour");
     EXPECT_TRUE(screen.healthSlot->Equipment->Equals(armor));
-    EXPECT_TRUE(CanTap("healthSlot"));
+    // Once the popup's closing has ended.
+    RunUntil([&] { return CanTap("healthSlot"); }, "the worn armour's slot taking taps");
     EXPECT_TRUE(ListedGuids().empty());
     EXPECT_TRUE(screen.equipmentsScrollDisplayer->emptyVisualsGroup->isVisible());
     Advance(0.5);

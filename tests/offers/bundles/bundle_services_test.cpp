@@ -382,7 +382,8 @@ TEST_F(StruggleBundles, DefeatsInTheLastWorldOpenItsBundleAfterACooldownOnTheGam
     EXPECT_FALSE(Offered(Struggle2));
     EXPECT_FALSE(Offered(Struggle4));
     const Ref<IBundle> bundle = BundleOf(Struggle3);
-    EXPECT_GE(bundle->GetRemainingSecondsToExpire(), kDefaultWindow - 1);
+    // Both ends are whole seconds.
+    EXPECT_GE(bundle->GetRemainingSecondsToExpire(), kDefaultWindow - 2);
 
     // What the bundle's button does the first time it shows the bundle.
     const auto support = Get<IBundleSupportService>();
