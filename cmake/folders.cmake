@@ -136,7 +136,30 @@ function(vellmoor_qml_module)
   file(CONFIGURE OUTPUT qml.qrc CONTENT "<RCC><qresource prefix=\"/qml/Vellmoor\">\n${entries}</qresource></RCC>\n")
   add_custom_command(OUTPUT qml.cpp COMMAND Qt6::rcc --name qml --no-compress qml.qrc -o qml.cpp
                      DEPENDS ${files} ${CMAKE_CURRENT_BINARY_DIR}/qml.qrc ${CMAKE_CURRENT_BINARY_DIR}/qmldir)
-  add_library(qml_module OBJECT qml.cpp)
+  # Each file is compiled to byte code by Qt's own QML compiler, and the engine finds it under the file's resource path,
+  # so that no screen is compiled from source when the game runs.
+  set(compiled)
+  set(paths)
+  foreach(file IN LISTS files)
+    cmake_path(GET file STEM type)
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/qmlcache/${type}_qml.cpp)
+    add_custom_command(OUTPUT ${output}
+                       COMMAND Qt6::qmlcachegen --bare --only-bytecode --resource-path /qml/Vellmoor/${type}.qml
+                               -o ${output} ${file}
+                       DEPENDS ${file} Qt6::qmlcachegen VERBATIM)
+    list(APPEND compiled ${output})
+    string(APPEND paths "/qml/Vellmoor/${type}.qml\n")
+  endforeach()
+  file(CONFIGURE OUTPUT qmlcache/paths.rsp CONTENT "${paths}")
+  # The compiler writes the loader, which registers every file's byte code, when its output is named so.
+  add_custom_command(OUTPUT qmlcache/vellmoor_qmlcache_loader.cpp
+                     COMMAND Qt6::qmlcachegen --resource-name qmlcache_vellmoor -o qmlcache/vellmoor_qmlcache_loader.cpp
+                             @qmlcache/paths.rsp
+                     DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/qmlcache/paths.rsp Qt6::qmlcachegen VERBATIM)
+  add_library(qml_module OBJECT qml.cpp qmlcache/vellmoor_qmlcache_loader.cpp ${compiled})
+  target_link_libraries(qml_module PRIVATE Qt6::Qml)
+  # Each compiled file is a namespace of its own: compiled many to a unit, they build far sooner.
+  set_target_properties(qml_module PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 64)
   target_link_libraries(game INTERFACE $<TARGET_OBJECTS:qml_module>)
   add_dependencies(game qml_module)
 endfunction()

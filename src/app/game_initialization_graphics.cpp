@@ -9,12 +9,14 @@
 #include "engagement/i_privacy_policy_gdpr.h"
 #include "hub/main_menu/main_menu_graphics.h"
 #include "platform/engine.h"
+#include "platform/scene/view.h"
 #include "platform/system/application.h"
 #include "platform/system/data_folder.h"
 #include "storage/save_files.h"
 #include "storage/system_dao.h"
 #include "ui/hud/global_layers.h"
 #include "ui/popups/save_trouble_notice.h"
+#include "ui/screen_flow/screens.h"
 #include "ui/settings/popup_privacy_policy_gdpr_graphics.h"
 
 namespace vellmoor {
@@ -28,6 +30,9 @@ constexpr auto kFailedToInitializeError = "Something went wrong with the initial
 
 Task<> GameInitializationGraphics::InitializeGame() {
     asksThePlayer_ = true;
+    // The first screens are compiled on the loader thread while loading waits, so that they show as soon as it ends.
+    ViewTree::PrepareTemplate(Screens::MainMenu);
+    ViewTree::PrepareTemplate(Screens::WorldSelector);
     std::exception_ptr failure;
     try {
         co_await LoadServices();

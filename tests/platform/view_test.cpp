@@ -1,3 +1,5 @@
+#include <QtQml/private/qqmlmetatype_p.h>
+
 #include "platform/scene/input.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/pointer_area.h"
@@ -49,6 +51,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using Views = EngineTest;
+
+// No screen is compiled from source when the game runs: Qt's QML compiler has made byte code of every file.
+TEST(QmlModule, EveryFileIsCompiledAheadOfTime) {
+    QStringList files;
+    QStringList fromSource;
+    for (QDirIterator file(":/qml/Vellmoor", {"*.qml"}); file.hasNext();) {
+        files << file.next();
+        QQmlMetaType::CachedUnitLookupError error{};
+        if (!QQmlMetaType::findCachedCompilationUnit(QUrl("qrc" + files.back()), &error)) fromSource << files.back();
+    }
+    EXPECT_GT(files.size(), 100);
+    EXPECT_EQ(fromSource, QStringList());
+}
 
 TEST_F(Views, HooksFollowVisibilityAndDestruction) {
     const auto outer = LoadQml<Probe>(R"(Probe { objectName: "outer"; others: [a, b]
