@@ -1,4 +1,8 @@
 #include "platform/scene/stage.h"
+
+#include <QPainter>
+
+#include "platform/assets/rasters.h"
 #include "platform/scene/blurred_copy.h"
 #include "support/engine_test.h"
 
@@ -21,6 +25,21 @@ int LargestStepDown(const QImage& picture, int x) {
         }
     }
     return largest;
+}
+
+// A picture that covers the whole of its rectangle keeps no alpha channel, so the renderer draws it without blending
+// and leaves out what lies under it. A see-through look of it keeps one.
+TEST_F(Stages, AnOpaquePictureIsDrawnWithoutBlending) {
+    const auto fill = [](QPainter& painter) { painter.fillRect(0, 0, 8, 8, Qt::red); };
+    const auto disc = [](QPainter& painter) {
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(0, 0, 8, 8);
+    };
+    EXPECT_FALSE(Rasters::Get("test/fill", {8, 8}, fill)->Image().hasAlphaChannel());
+    EXPECT_TRUE(Rasters::Get("test/disc", {8, 8}, disc)->Image().hasAlphaChannel());
+    const QImage faded = Rasters::Get("test/fill", {8, 8}, fill, {.tint = QColor(255, 255, 255, 128)})->Image();
+    ASSERT_TRUE(faded.hasAlphaChannel());
+    EXPECT_EQ(faded.pixelColor(4, 4).alpha(), 128);
 }
 
 TEST_F(Stages, AWideWindowShowsTheScreenOnItsSidesSmoothlyBlurredAndUpToDate) {

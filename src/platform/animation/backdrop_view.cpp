@@ -26,15 +26,37 @@ const QHash<QString, Motion> kMotions = {
     {"pulse", {.period = 3.7, .dimming = 0.4}},
 };
 
-Drawing::Piece RasterOf(const Drawing& art, int layer) {
-    const qreal margin = art.groups[layer].data.contains("motion") ? kOverhang : 0;
-    return art.Rasterise(layer, std::min(Stage::PixelScale(), 2.0),
+bool IsStill(const Drawing::Group& layer) {
+    return layer.data.value("motion").isEmpty();
+}
+
+// Each moving layer on its own, and each run of still ones flattened into one picture: the first and last layer of
+// each.
+std::vector<std::pair<int, int>> Pictures(const Drawing& art) {
+    std::vector<std::pair<int, int>> pictures;
+    for (int layer = 0; layer < std::ssize(art.groups); ++layer) {
+        const bool joinsThePictureBelow =
+            !pictures.empty() && IsStill(art.groups[layer]) && IsStill(art.groups[pictures.back().second]);
+        if (joinsThePictureBelow) {
+            pictures.back().second = layer;
+        } else {
+            pictures.emplace_back(layer, layer);
+        }
+    }
+    return pictures;
+}
+
+Drawing::Piece RasterOf(const Drawing& art, std::pair<int, int> layers) {
+    const qreal margin = IsStill(art.groups[layers.first]) ? 0 : kOverhang;
+    return art.Rasterise(layers.first, layers.second, std::min(Stage::PixelScale(), 2.0),
                          art.viewBox.adjusted(-margin, -margin, margin, margin));
 }
 
 struct BackdropNode : QSGTransformNode {
     Ref<const Drawing> drawing;
     qreal pixelScale = 0;
+    // The layer that each child begins with.
+    std::vector<int> layers;
 };
 
 }  // namespace
@@ -47,7 +69,7 @@ BackdropView::BackdropView(QQuickItem* parent) : AnimatedView(parent) {
 void BackdropView::Preload(const QString& address) {
     if (!Stage::Window().isVisible()) return;
     const Ref<const Drawing> art = Load(address);
-    for (int layer = 0; layer < std::ssize(art->groups); ++layer) RasterOf(*art, layer);
+    for (const auto& layers : Pictures(*art)) RasterOf(*art, layers);
 }
 
 Ref<const Drawing> BackdropView::Load(const QString& address) {
@@ -80,19 +102,21 @@ QSGNode* BackdropView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node = std::make_unique<BackdropNode>();
         node->drawing = drawing_;
         node->pixelScale = Stage::PixelScale();
-        for (int layer = 0; layer < std::ssize(drawing_->groups); ++layer) {
-            node->appendChildNode(new PartNode(RasterOf(*drawing_, layer)));
+        for (const auto& layers : Pictures(*drawing_)) {
+            node->appendChildNode(new PartNode(RasterOf(*drawing_, layers)));
+            node->layers.push_back(layers.first);
         }
     }
 
     const QRectF box = drawing_->viewBox;
     const qreal scale = std::max(width() / box.width(), height() / box.height());
     const QTransform toItem = AboutPivot(box.center(), boundingRect().center() - box.center(), 0, scale, scale);
-    for (int index = 0; index < node->childCount(); ++index) {
+    for (int child = 0; child < node->childCount(); ++child) {
+        const int index = node->layers[child];
         const Drawing::Group& layer = drawing_->groups[index];
         const Motion motion = kMotions[layer.data.value("motion")];
         const double wave = std::sin(time_ / motion.period * 2 * std::numbers::pi + index * 1.9);
-        static_cast<PartNode*>(node->childAtIndex(index))
+        static_cast<PartNode*>(node->childAtIndex(child))
             ->Place(AboutPivot(layer.pivot, motion.shift * wave, motion.degrees * wave) * toItem,
                     1 - motion.dimming * (wave + 1) / 2);
     }

@@ -96,19 +96,29 @@ int Drawing::IndexOf(const QString& id) const {
     return found == groups.end() ? -1 : static_cast<int>(found - groups.begin());
 }
 
-Drawing::Piece Drawing::Rasterise(int group, qreal density, const QRectF& limit) const {
-    const Group& drawn = groups[group];
+Drawing::Piece Drawing::Rasterise(int first, int last, qreal density, const QRectF& limit) const {
+    QString markup;
+    QStringList ids;
+    for (int group = first; group <= last; ++group) {
+        markup += groups[group].markup;
+        ids << groups[group].id;
+    }
     QSvgRenderer renderer;
     const auto load = [&]() -> QSvgRenderer& {
-        if (!renderer.isValid()) renderer.load((preamble + drawn.markup + "</svg>").toUtf8());
+        if (!renderer.isValid()) renderer.load((preamble + markup + "</svg>").toUtf8());
         return renderer;
     };
-    // The margin leaves room for mitred corners, and a clear rim that keeps a turned part's edges smooth.
-    if (!drawn.extent) drawn.extent = load().boundsOnElement(drawn.id).adjusted(-4, -4, 4, 4);
-    const QRect pixels = QTransform::fromScale(density, density).mapRect(*drawn.extent & limit).toAlignedRect();
+    QRectF extent;
+    for (int group = first; group <= last; ++group) {
+        const Group& drawn = groups[group];
+        // The margin leaves room for mitred corners, and a clear rim that keeps a turned part's edges smooth.
+        if (!drawn.extent) drawn.extent = load().boundsOnElement(drawn.id).adjusted(-4, -4, 4, 4);
+        extent |= *drawn.extent;
+    }
+    const QRect pixels = QTransform::fromScale(density, density).mapRect(extent & limit).toAlignedRect();
     if (pixels.isEmpty()) return {};
 
-    const QString key = QString("%1#%2@%3").arg(address, drawn.id).arg(density);
+    const QString key = QString("%1#%2@%3").arg(address, ids.join('+')).arg(density);
     const QRectF bounds = QTransform::fromScale(1 / density, 1 / density).mapRect(QRectF(pixels));
     const auto draw = [&](QPainter& painter) {
         load().setViewBox(bounds);

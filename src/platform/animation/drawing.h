@@ -37,7 +37,11 @@ struct Drawing {
 
     int IndexOf(const QString& id) const;
     // One group at that many pixels to a unit, cropped to its own extent and to `limit`. It is drawn once and cached.
-    Piece Rasterise(int group, qreal density, const QRectF& limit) const;
+    Piece Rasterise(int group, qreal density, const QRectF& limit) const {
+        return Rasterise(group, group, density, limit);
+    }
+    // The groups from `first` to `last`, each over the one before, in one raster.
+    Piece Rasterise(int first, int last, qreal density, const QRectF& limit) const;
 
     QString address;
     QRectF viewBox;

@@ -48,7 +48,7 @@ Ref<Raster> Remember(const QString& key, const std::function<QImage()>& make) {
 }
 
 QImage Restyle(const QImage& plain, const RasterLook& look) {
-    QImage image = plain.mirrored(look.mirror, false);
+    QImage image = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied).mirrored(look.mirror, false);
     if (!look.greyed && look.tint == Qt::white) return image;
 
     const QRgb tint = qPremultiply(look.tint.rgba());
@@ -71,9 +71,23 @@ struct RasterNode : QSGTransformNode {
     Ref<Raster> raster;
 };
 
+// A raster that covers the whole of its rectangle keeps no alpha channel: the renderer then draws it without blending,
+// in its opaque pass, and leaves out what lies wholly under it.
+QImage WithoutAlphaIfOpaque(QImage image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255) return image;
+        }
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
 }  // namespace
 
-Raster::Raster(QImage image) : image_(std::move(image)) {}
+Raster::Raster(QImage image) : image_(WithoutAlphaIfOpaque(std::move(image))) {}
 
 Raster::~Raster() = default;
 
