@@ -12,6 +12,7 @@
 #include "platform/assets/picture.h"
 #include "platform/async/frame_loop.h"
 #include "platform/scene/input.h"
+#include "platform/scene/rest.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/view.h"
 #include "platform/services/preferences.h"
@@ -70,6 +71,8 @@ public:
     }
 
     void DrawIfWanted() {
+        // At rest only the ambient motion changes the screen, and it looks as well at a lower rate.
+        if (Rest::IsResting() && ++restingFrames_ % kRestingFramesADrawing != 0) return;
         if (!std::exchange(isWanted_, false)) return;
         isDrawing_ = true;
         QEvent request(QEvent::UpdateRequest);
@@ -85,8 +88,11 @@ protected:
     }
 
 private:
+    static constexpr int kRestingFramesADrawing = 3;
+
     bool isWanted_ = false;
     bool isDrawing_ = false;
+    int restingFrames_ = 0;
 };
 
 // Wakes the event loop at absolute times on the monotonic clock, to the microsecond: a timer of whole milliseconds,

@@ -2,6 +2,7 @@
 #include "platform/animation/animator.h"
 #include "platform/async/time.h"
 #include "platform/scene/placement.h"
+#include "platform/scene/rest.h"
 #include "support/engine_test.h"
 
 namespace vellmoor {
@@ -18,6 +19,24 @@ protected:
     Ref<QQuickItem> root = LoadQml("Item { scale: 2; Item { id: box; width: 10; height: 10 } }");
     QQuickItem* box = Find("box");
 };
+
+// Left alone, with only endless tweens running, the game rests; a tween with an end or a touch stirs it for a while.
+TEST_F(Tweening, TheGameRestsWhenOnlyTheAmbientMotionMoves) {
+    Tweens::LocalMoveY(box, 20, 1).SetLoops(Tween::kForever, LoopType::Yoyo);
+    Advance(Rest::kAfterSeconds + 0.5);
+    EXPECT_TRUE(Rest::IsResting());
+
+    Tweens::LocalMoveX(box, 100, 2);
+    Step();
+    EXPECT_FALSE(Rest::IsResting());
+    Advance(2 + Rest::kAfterSeconds - 0.1);
+    EXPECT_FALSE(Rest::IsResting()) << "The moving tween ended only two seconds in";
+    Advance(0.2);
+    EXPECT_TRUE(Rest::IsResting());
+
+    TapAt({270, 480});
+    EXPECT_FALSE(Rest::IsResting());
+}
 
 TEST_F(Tweening, StartsFromTheValueFoundAfterItsDelayAndEndsExactly) {
     const Task<> done = Awaiting(Tweens::LocalMoveX(box, 100, 1).SetEase(Ease::Linear).SetDelay(0.5));

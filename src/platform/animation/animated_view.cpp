@@ -2,6 +2,7 @@
 
 #include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
+#include "platform/scene/rest.h"
 #include "platform/system/log.h"
 
 namespace vellmoor {
@@ -14,7 +15,9 @@ constexpr int kWaitForAnimationToEndWarningThreshold = 2000;
 void AnimatedView::componentComplete() {
     View::componentComplete();
     FrameLoop::EveryFrame(Phase::Animation, this, [this] {
-        if (IsActive()) Animate(std::max(speed, 0.0) * (realTime ? Time::RealDelta() : Time::Delta()));
+        if (!IsActive()) return;
+        Animate(std::max(speed, 0.0) * (realTime ? Time::RealDelta() : Time::Delta()));
+        if (IsInMotion()) Rest::Moved();
     });
 }
 

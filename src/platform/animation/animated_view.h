@@ -18,6 +18,8 @@ public:
 
 protected:
     virtual void Animate(double seconds) = 0;
+    // Moving with a purpose, rather than as scenery.
+    virtual bool IsInMotion() const { return false; }
     void componentComplete() override;
 };
 
@@ -41,6 +43,7 @@ public:
 
 protected:
     void Enter(const QString& state, double length);
+    bool IsInMotion() const override { return !HasFinished(); }
 
     double time_ = 0;
     // Tells one play from the next, also of the same state.

@@ -1,6 +1,7 @@
 #include "platform/animation/tween_state.h"
 #include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
+#include "platform/scene/rest.h"
 #include "platform/scene/view.h"
 
 namespace vellmoor {
@@ -27,7 +28,9 @@ void AdvanceAll(StateList& tweens) {
     const auto isDone = [](const auto& tween) { return tween->isNested || tween->status != State::Status::Running; };
     for (std::size_t index = 0, count = tweens.size(); index < count; ++index) {
         const std::shared_ptr<State> tween = tweens[index];
-        if (!isDone(tween)) AdvanceTo(*tween, tween->elapsed + (tween->isRealTime ? Time::RealDelta() : Time::Delta()));
+        if (isDone(tween)) continue;
+        if (tween->loops != Tween::kForever) Rest::Moved();
+        AdvanceTo(*tween, tween->elapsed + (tween->isRealTime ? Time::RealDelta() : Time::Delta()));
     }
     std::erase_if(tweens, isDone);
 }

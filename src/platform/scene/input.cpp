@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "platform/async/frame_loop.h"
+#include "platform/scene/rest.h"
 #include "platform/scene/stage.h"
 
 namespace vellmoor::Input {
@@ -26,6 +27,7 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* window, QEvent* event) override {
+        if (event->isInputEvent()) Rest::Touched();
         switch (event->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
@@ -116,6 +118,8 @@ bool BackPressed() {
 
 void Install(QWindow& window) {
     window.installEventFilter(new Filter(&window));
+    // A game that has just started is not at rest.
+    Rest::Touched();
     FrameLoop::EveryFrame(Phase::Input, Owner::Forever(), [] { thisFrame = std::exchange(sinceLastFrame, {}); });
 }
 
