@@ -8,22 +8,46 @@
     a feature  includes shared, platform, its own folder, and other features' public headers
     app        includes anything; nothing includes app
 
-A feature's public headers are its interfaces (i_*.h), its data headers and the headers of its screens and popups.
-A data header holds only records, enumerations, constants and aliases: no class is defined in it. A screen's or
-popup's header declares its static Open, through which any other screen may open it.
+A feature's public headers are its interfaces, its data headers and the headers of its screens and popups, as what
+they declare shows:
+    an interface (i_*.h)  declares no virtual function that is not pure (its destructor aside), overrides nothing, is no
+                          Q_OBJECT, and includes only public headers
+    a data header         defines no class (records, enumerations, constants and aliases) and includes no private
+                          header: one that does brings it along, and is private itself
+    a screen's header     declares the static Open through which any other screen may open it
+A file is held to what it reaches through the headers it includes, not only to what it names: a header that another
+layer may include must not bring along a header that that layer may not include. A header that the allowlist grants
+comes with what it brings of its own feature and with public headers, not with a third feature's private ones. A
+Q_MOC_INCLUDE is compiled into the header's own moc file only, so it reaches nothing further for the header's
+includers. An include written through a macro is followed to the macro's text, and one the check cannot read fails.
 
-Usage: tools/check_layers.py [--root DIR]
+Two features that include each other are one tangle: the allowlist names each such pair with its reason
+(`A <-> B: why`), and there are at most MAX_TWO_WAY_PAIRS of them. An allowlist entry names the header it grants,
+never a whole folder.
+
+docs/architecture.md holds the table of the features' dependencies that --table prints; the check fails when it is
+no longer the tree's.
+
+Usage: tools/check_layers.py [--root DIR] [--table | --write-docs]
 """
 
 import argparse
+import collections
 import fnmatch
 import os
 import re
 import sys
 
 SHARED = {"core", "storage", "content", "ui", "analytics"}
+MAX_TWO_WAY_PAIRS = 10
+DOCS = os.path.join("docs", "architecture.md")
+TABLE_BEGIN = "<!-- check_layers.py --write-docs: from here -->"
+TABLE_END = "<!-- check_layers.py --write-docs: to here -->"
+
 # moc compiles a Q_MOC_INCLUDE into the same library, so it counts as well.
-INCLUDE = re.compile(r'^\s*(?:#\s*include\s*[<"]([^>"]+)[>"]|Q_MOC_INCLUDE\(\s*[<"]([^>"]+)[>"]\s*\))')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(.*?)\s*$|^\s*Q_MOC_INCLUDE\(\s*(.*?)\s*\)')
+LITERAL = re.compile(r'^[<"]([^>"]+)[>"]')
+DEFINE = re.compile(r'^\s*#\s*define\s+(\w+)\s+([<"][^>"]+[>"])\s*$', re.M)
 CLASS_DEFINITION = re.compile(r"^\s*(template\s*<[^>]*>\s*)?class\s+\w+[^;]*$", re.M)
 POPUP_OPEN = re.compile(r"^\s*static\s+[^;]*\bOpen\s*\(", re.M)
 
@@ -35,58 +59,183 @@ def layer_of(path):
     return top
 
 
-def public_kind(src, header):
-    """What makes a header of a feature reachable from elsewhere, or None."""
-    name = os.path.basename(header)
-    if name.startswith("i_") and name.endswith(".h"):
-        return "interface"
-    if not name.endswith(".h"):
-        return None
-    with open(os.path.join(src, header), encoding="utf-8") as file:
-        text = file.read()
-    if "Q_OBJECT" not in text and not CLASS_DEFINITION.search(text):
-        return "data"
-    if POPUP_OPEN.search(text):
-        return "screen"
+def is_feature(layer):
+    return layer not in ("shared", "platform", "app")
+
+
+def code_of(text):
+    """The text without comments and the contents of strings, for reading declarations."""
+    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
+    text = re.sub(r"//[^\n]*", "", text)
+    return re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
+
+
+def code_of(text):
+    """The text without comments and the contents of strings, for reading declarations."""
+    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
+    text = re.sub(r"//[^\n]*", "", text)
+    return re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
+
+
+def impure_virtual(code):
+    """The first virtual function that a header declares without making it pure, destructors aside, or None."""
+    for match in re.finditer(r"\bvirtual\b", code):
+        after = code[match.end() :]
+        # A virtual base (`public virtual Shared`) is no function.
+        if re.search(r"(public|protected|private)\s*$", code[: match.start()]) or re.match(
+            r"\s*(public|protected|private)\b", after
+        ):
+            continue
+        depth, end = 0, len(after)
+        for index, char in enumerate(after):
+            depth += {"(": 1, ")": -1}.get(char, 0)
+            if depth == 0 and char in ";{":
+                end = index
+                break
+        declaration = " ".join(after[:end].split())
+        if not declaration.startswith("~") and not re.search(r"=\s*0$", declaration):
+            return declaration
     return None
 
 
+def public_kind(text, header):
+    """(What makes a header of a feature reachable from elsewhere, or None; why it is not an interface)."""
+    name = os.path.basename(header)
+    if not name.endswith(".h"):
+        return None, None
+    code = code_of(text)
+    if name.startswith("i_"):
+        impure = impure_virtual(code)
+        if impure:
+            return None, f"an interface declares only pure virtual functions, not `virtual {impure}`"
+        if re.search(r"\b(override|final|Q_OBJECT)\b", code):
+            return None, "an interface overrides nothing and is no Q_OBJECT"
+        return "interface", None
+    if "Q_OBJECT" not in code and not CLASS_DEFINITION.search(code):
+        return "data", None
+    if POPUP_OPEN.search(code):
+        return "screen", None
+    return None, None
+
+
 def read_allowlist(path):
-    """Entries `FROM -> TO: reason`, where FROM and TO are patterns over paths below src/."""
-    entries = []
+    """Entries `FROM -> TO: reason` over paths below src/, and `A <-> B: reason` for two features."""
+    entries, pairs = [], []
     with open(path, encoding="utf-8") as file:
         for number, line in enumerate(file, 1):
             line = line.strip()
             if not line or line.startswith("#"):
                 continue
+            pair = re.fullmatch(r"([\w]+)\s*<->\s*([\w]+)\s*:\s*(.+)", line)
+            if pair:
+                pairs.append({"pair": frozenset((pair[1], pair[2])), "line": number, "used": False})
+                continue
             match = re.fullmatch(r"(\S+)\s*->\s*(\S+)\s*:\s*(.+)", line)
             if not match:
-                sys.exit(f"{path}:{number}: expected `FROM -> TO: reason`")
+                sys.exit(f"{path}:{number}: expected `FROM -> TO: reason` or `FEATURE <-> FEATURE: reason`")
             entries.append({"from": match[1], "to": match[2], "line": number, "used": False})
-    return entries
+    return entries, pairs
 
 
-def includes(src):
-    for folder, _, files in os.walk(src):
-        for name in sorted(files):
-            if not name.endswith((".h", ".cpp")):
+def grants_a_folder(pattern):
+    folder, name = os.path.split(pattern)
+    return "*" in folder or not re.sub(r"[*?]|\.[\w*]+$", "", name)
+
+
+class Tree:
+    """Every file of src/ with the includes it names, resolved as the compiler finds them."""
+
+    def __init__(self, src):
+        self.src = src
+        self.texts = {}
+        for folder, _, files in os.walk(src):
+            for name in sorted(files):
+                if name.endswith((".h", ".cpp")):
+                    path = os.path.join(folder, name)
+                    with open(path, encoding="utf-8") as file:
+                        self.texts[os.path.relpath(path, src)] = file.read()
+        self.macros = {}
+        for text in self.texts.values():
+            for name, value in DEFINE.findall(text):
+                self.macros.setdefault(name, value)
+        self.includes = {}
+        # Q_MOC_INCLUDE: compiled into the header's own moc file, so it reaches nothing further for its includers.
+        self.moc_only = set()
+        self.unreadable = []
+        for path in sorted(self.texts):
+            self.includes[path] = list(self._includes_of(path))
+        self.kinds, self.why_private = {}, {}
+        for path, text in self.texts.items():
+            if is_feature(layer_of(path)):
+                self.kinds[path], self.why_private[path] = public_kind(text, path)
+        # A data header brings what it includes: one that includes a private header is private too.
+        changed = True
+        while changed:
+            changed = False
+            for path, kind in self.kinds.items():
+                private = [t for _, t in self.includes[path] if is_feature(layer_of(t)) and self.kinds.get(t) is None]
+                if kind == "data" and private:
+                    self.kinds[path], self.why_private[path] = None, f"it includes {private[0]}, which is private"
+                    changed = True
+
+    def _includes_of(self, path):
+        text = self.texts[path]
+        own_macros = dict(DEFINE.findall(text))
+        folder = os.path.dirname(os.path.join(self.src, path))
+        for number, line in enumerate(text.split("\n"), 1):
+            match = INCLUDE.match(line)
+            if not match:
                 continue
-            path = os.path.join(folder, name)
-            with open(path, encoding="utf-8") as file:
-                for number, line in enumerate(file, 1):
-                    match = INCLUDE.match(line)
-                    if not match:
-                        continue
-                    # As the compiler looks: beside the file first, then from src/.
-                    for base in (folder, src):
-                        target = os.path.normpath(os.path.join(base, match[1] or match[2]))
-                        if os.path.isfile(target) and target.startswith(src + os.sep):
-                            yield os.path.relpath(path, src), number, os.path.relpath(target, src)
-                            break
+            written = (match[1] if match[1] is not None else match[2]).split("//")[0].strip()
+            literal = LITERAL.match(written)
+            if not literal:
+                value = own_macros.get(written) or self.macros.get(written)
+                literal = LITERAL.match(value) if value else None
+                if not literal:
+                    self.unreadable.append((path, number, written))
+                    continue
+            # As the compiler looks: beside the file first, then from src/.
+            for base in (folder, self.src):
+                target = os.path.normpath(os.path.join(base, literal[1]))
+                if os.path.isfile(target) and target.startswith(self.src + os.sep):
+                    if match[2] is not None:
+                        self.moc_only.add((path, os.path.relpath(target, self.src)))
+                    yield number, os.path.relpath(target, self.src)
+                    break
+
+    def kind(self, path):
+        return self.kinds.get(path)
+
+    def reach(self, path):
+        """Each header that PATH reaches through the headers it includes: the include of PATH that it comes by, and
+        the chain of headers from there."""
+        reached = {}
+        for number, first in self.includes[path]:
+            stack = [(first, [first])]
+            while stack:
+                current, chain = stack.pop()
+                if current in reached or current == path:
+                    continue
+                reached[current] = (number, chain)
+                for _, target in self.includes.get(current, []):
+                    if (current, target) not in self.moc_only:
+                        stack.append((target, chain + [target]))
+        return reached
+
+    def feature_pairs(self):
+        """For each directed pair of features, how many includes run along it."""
+        pairs = collections.Counter()
+        for path, includes in self.includes.items():
+            have = layer_of(path)
+            for _, target in includes:
+                want = layer_of(target)
+                if is_feature(have) and is_feature(want) and have != want:
+                    pairs[(have, want)] += 1
+        return pairs
 
 
-def problem(src, source, target):
-    """Why SOURCE may not include TARGET, or None when it may."""
+def problem(tree, source, target):
+    """Why SOURCE may not reach TARGET, or None when it may."""
     have, want = layer_of(source), layer_of(target)
     if have == want == "shared" and source.startswith("core/") and not target.startswith("core/"):
         return "core is the bottom of the shared code: it reaches the rest only where the allowlist says why"
@@ -98,46 +247,169 @@ def problem(src, source, target):
         return "the engine includes only the engine"
     if want == "shared":
         return None
-    kind = public_kind(src, target)
+    kind = tree.kind(target)
     if have == "shared":
         article = "an" if kind == "interface" else "a"
         return f"shared code reaches a feature only where the allowlist says why ({article} {kind or 'private'} header)"
     if kind is None:
-        return f"{target} is private to {want}: include its interface or data header"
+        why = tree.why_private.get(target)
+        return f"{target} is private to {want}" + (f", as {why}" if why else "") + ": include its interface or data header"
     return None
+
+
+def dependency_table(tree):
+    """The layers and, for each feature, the features it includes, as docs/architecture.md shows them."""
+    pairs = tree.feature_pairs()
+    features = sorted({layer_of(path) for path in tree.texts if is_feature(layer_of(path))})
+    lines = [
+        f"The layers, from the bottom up: platform; shared ({', '.join(sorted(SHARED))}); the {len(features)} "
+        "features; app. Between the features:",
+        "",
+        "| Feature | Includes the features | Included by |",
+        "|---|---|---|",
+    ]
+    for feature in features:
+        uses = sorted(want for have, want in pairs if have == feature)
+        used_by = sorted(have for have, want in pairs if want == feature)
+        both = set(uses) & set(used_by)
+        shown = ", ".join(f"**{name}**" if name in both else name for name in uses) or "none"
+        lines.append(f"| {feature} | {shown} | {', '.join(used_by) or 'none'} |")
+    two_way = sorted({tuple(sorted(pair)) for pair in pairs if (pair[1], pair[0]) in pairs})
+    lines.append("")
+    lines.append(
+        f"{len(pairs)} of the {len(features) * (len(features) - 1)} directed pairs of features are used; "
+        f"{len(two_way)} pairs include each other (in bold above): "
+        + (", ".join(f"{a} and {b}" for a, b in two_way) or "none")
+        + "."
+    )
+    return "\n".join(lines) + "\n"
+
+
+def docs_problem(root, table):
+    path = os.path.join(root, DOCS)
+    if not os.path.isfile(path):
+        return None
+    with open(path, encoding="utf-8") as file:
+        text = file.read()
+    start, end = text.find(TABLE_BEGIN), text.find(TABLE_END)
+    if start < 0 or end < start:
+        return f"{DOCS} lacks the features' table between `{TABLE_BEGIN}` and `{TABLE_END}`"
+    if text[start + len(TABLE_BEGIN) : end].strip() != table.strip():
+        return f"{DOCS}: the features' table is not the tree's any more: run tools/check_layers.py --write-docs"
+    return None
+
+
+def write_docs(root, table):
+    path = os.path.join(root, DOCS)
+    with open(path, encoding="utf-8") as file:
+        text = file.read()
+    start, end = text.find(TABLE_BEGIN), text.find(TABLE_END)
+    if start < 0 or end < start:
+        sys.exit(f"{DOCS} lacks the markers `{TABLE_BEGIN}` and `{TABLE_END}`")
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(text[: start + len(TABLE_BEGIN)] + "\n\n" + table + "\n" + text[end:])
+
+
+def failures_of(root):
+    src = os.path.join(root, "src")
+    allowlist_path = os.path.join(root, "tools", "layers_allowlist.txt")
+    allowlist, pair_entries = read_allowlist(allowlist_path)
+    tree = Tree(src)
+    failures = []
+
+    def allowed(source, target):
+        matches = [
+            entry
+            for entry in allowlist
+            if fnmatch.fnmatchcase(source, entry["from"]) and fnmatch.fnmatchcase(target, entry["to"])
+        ]
+        for entry in matches:
+            entry["used"] = True
+        return bool(matches)
+
+    for path, number, written in tree.unreadable:
+        failures.append(f"src/{path}:{number}: includes {written}, which the check cannot read: name the header")
+
+    for source in sorted(tree.texts):
+        for number, target in tree.includes[source]:
+            why = problem(tree, source, target)
+            if why is not None and not allowed(source, target):
+                failures.append(f"src/{source}:{number}: includes {target}: {why}")
+        direct = {target for _, target in tree.includes[source]}
+        for target, (number, chain) in sorted(tree.reach(source).items()):
+            why = problem(tree, source, target)
+            if target in direct or why is None or allowed(source, target):
+                continue
+            steps = chain[:-1]
+            # A step that fails is reported itself, and so is a header of the file's own layer that lets it through.
+            if any(problem(tree, source, step) and not allowed(source, step) for step in steps):
+                continue
+            if layer_of(steps[0]) == layer_of(source) and (source.startswith("core/") == steps[0].startswith("core/")):
+                continue
+            # A header that the allowlist grants comes with what it brings of its own feature and with public headers,
+            # but not with a third feature's private ones.
+            granted = [step for step in steps if problem(tree, source, step) and allowed(source, step)]
+            if granted and (tree.kind(target) is not None or any(layer_of(g) == layer_of(target) for g in granted)):
+                continue
+            failures.append(f"src/{source}:{number}: reaches {target} through {' -> '.join(steps)}: {why}")
+
+    for path, kind in sorted(tree.kinds.items()):
+        for number, target in tree.includes[path] if kind == "interface" else []:
+            if is_feature(layer_of(target)) and tree.kind(target) is None and not allowed(path, target):
+                failures.append(f"src/{path}:{number}: includes {target}: an interface includes only public headers")
+
+    for entry in allowlist:
+        if grants_a_folder(entry["to"]):
+            failures.append(
+                f"tools/layers_allowlist.txt:{entry['line']}: {entry['from']} -> {entry['to']} grants a whole folder: "
+                "name the header"
+            )
+
+    pairs = tree.feature_pairs()
+    two_way = sorted({tuple(sorted(pair)) for pair in pairs if (pair[1], pair[0]) in pairs})
+    for a, b in two_way:
+        entries = [entry for entry in pair_entries if entry["pair"] == frozenset((a, b))]
+        for entry in entries:
+            entry["used"] = True
+        if not entries:
+            failures.append(
+                f"{a} and {b} include each other ({pairs[(a, b)]} and {pairs[(b, a)]} includes): break the tangle, "
+                f"or say why in tools/layers_allowlist.txt as `{a} <-> {b}: reason`"
+            )
+    if len(two_way) > MAX_TWO_WAY_PAIRS:
+        failures.append(f"{len(two_way)} pairs of features include each other, more than {MAX_TWO_WAY_PAIRS}")
+
+    for entry in allowlist + pair_entries:
+        if not entry["used"]:
+            shown = " <-> ".join(sorted(entry["pair"])) if "pair" in entry else f"{entry['from']} -> {entry['to']}"
+            failures.append(f"tools/layers_allowlist.txt:{entry['line']}: {shown} matches no include any more: remove it")
+
+    table_problem = docs_problem(root, dependency_table(tree))
+    if table_problem:
+        failures.append(table_problem)
+    return failures, tree
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    parser.add_argument("--table", action="store_true", help="print the features' table that the docs hold")
+    parser.add_argument("--write-docs", action="store_true", help="write that table into docs/architecture.md")
     args = parser.parse_args()
     root = os.path.abspath(args.root)
-    src = os.path.join(root, "src")
-    allowlist_path = os.path.join(root, "tools", "layers_allowlist.txt")
-    allowlist = read_allowlist(allowlist_path)
+    if args.table or args.write_docs:
+        table = dependency_table(Tree(os.path.join(root, "src")))
+        if args.write_docs:
+            write_docs(root, table)
+        else:
+            print(table, end="")
+        return 0
 
-    failures = 0
-    for source, number, target in includes(src):
-        why = problem(src, source, target)
-        if why is None:
-            continue
-        allowed = [
-            entry
-            for entry in allowlist
-            if fnmatch.fnmatchcase(source, entry["from"]) and fnmatch.fnmatchcase(target, entry["to"])
-        ]
-        for entry in allowed:
-            entry["used"] = True
-        if not allowed:
-            print(f"src/{source}:{number}: includes {target}: {why}")
-            failures += 1
-    for entry in allowlist:
-        if not entry["used"]:
-            where = f"tools/layers_allowlist.txt:{entry['line']}"
-            print(f"{where}: {entry['from']} -> {entry['to']} matches no include any more: remove it")
-            failures += 1
+    failures, _ = failures_of(root)
+    for failure in failures:
+        print(failure)
     if failures:
-        print(f"{failures} include(s) run the wrong way between the layers; see docs/architecture.md")
+        print(f"{len(failures)} fault(s) in the layering; see docs/architecture.md")
         return 1
     print("The includes keep to the layers.")
     return 0

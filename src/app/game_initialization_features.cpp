@@ -19,7 +19,6 @@
 #include "heroes/hero_analytics_event_logger.h"
 #include "heroes/hero_content_service.h"
 #include "heroes/player_info_service.h"
-#include "hub/adventure_points/adventure_points_tracker_service.h"
 #include "hub/energy/energy_service.h"
 #include "idle/patrol_earnings_service.h"
 #include "idle/timed_reward_service.h"
@@ -30,6 +29,7 @@
 #include "modes/progression_track/progression_track_service.h"
 #include "quests/feature_unlock_service.h"
 #include "quests/tutorial/tutorial_service.h"
+#include "run/adventure_points/adventure_points_tracker_service.h"
 #include "run/encounter_tries_service.h"
 #include "run/progression_manager.h"
 #include "storage/i_database_service.h"
@@ -51,7 +51,9 @@ Task<> GameInitialization::InitializeGameServices() {
     GameServices::RegisterService<ICombatModeService>(co_await CombatModeService::Create());
 
     BeginStep(0.565f, "Progression");
-    GameServices::RegisterService<IProgressionManager>(co_await ProgressionManager::Create());
+    const Ref<ProgressionManager> progression = co_await ProgressionManager::Create();
+    GameServices::RegisterService<IProgressionManager>(progression);
+    GameServices::RegisterService<IHeroProgress>(progression);
 
     BeginStep(0.575f, "Finding Tags");
     GameServices::RegisterService<IFindingTagService>(std::make_shared<FindingTagService>());

@@ -1,5 +1,6 @@
 #include "cards/card_tools.h"
 
+#include "cards/card.h"
 #include "content/archives/bundle_resources.h"
 
 namespace vellmoor {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "cards/card.h"
+#include "cards/card_config.h"
+#include "cards/card_list.h"
 #include "core/constants/character.h"
 
 namespace vellmoor {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/i_cloud_save_service.h"
 #include "platform/async/task.h"
+#include "storage/i_cloud_save_service.h"
 
 namespace vellmoor {
 

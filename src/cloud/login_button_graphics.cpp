@@ -2,10 +2,10 @@
 
 #include "cloud/cloudsave/ui/popup_cloud_save_exit_game_graphics.h"
 #include "cloud/i_authentication_service.h"
-#include "cloud/i_cloud_save_service.h"
 #include "cloud/i_remote_database_service.h"
 #include "cloud/signin/login_providers.h"
 #include "hub/main_menu/main_menu_graphics.h"
+#include "storage/i_cloud_save_service.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_back_key_service.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"

@@ -2,9 +2,9 @@
 
 #include "core/constants/analytics_constants.h"
 #include "core/constants/analytics_names.h"
+#include "core/constants/product_transactions.h"
 #include "economy/credits.h"
 #include "platform/system/error.h"
-#include "store/store_types.h"
 
 namespace vellmoor {
 

@@ -1,9 +1,9 @@
 #include "heroes/player_info_service.h"
 
-#include "combat/engine/i_stats_calculator_service.h"
 #include "content/archives/required_asset.h"
 #include "content/dlc/i_dlc_service.h"
 #include "core/game_services.h"
+#include "core/i_stats_calculator_service.h"
 #include "heroes/character_config.h"
 #include "heroes/characters_config.h"
 #include "modes/i_progression_track_service.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/constants/unlock_rule.h"
 #include "economy/rewards/reward_ids.h"
-#include "hub/unlock_rule.h"
 #include "storage/sql_queries.h"
 
 // The patrol's tuning, as remote configuration holds it, and the two tables that remember its progress.

@@ -1,22 +1,23 @@
 #include "idle/patrol_earnings_service.h"
 
-#include "cloud/i_cloud_save_service.h"
 #include "content/remote_config/i_remote_config.h"
 #include "content/remote_config/remote_config_getter.h"
+#include "core/constants/product_transactions.h"
 #include "core/logging/i_logger.h"
 #include "core/time/epoch.h"
 #include "economy/currency_analytics_data.h"
 #include "economy/rewards/i_generic_reward_service.h"
-#include "hub/lower_hud/i_lower_hud_service.h"
 #include "idle/i_timed_reward_service.h"
 #include "idle/patrol_events.h"
 #include "idle/patrol_reward_points_calculator.h"
 #include "idle/patrol_tables.h"
 #include "idle/vault/i_vault_service.h"
+#include "quests/i_feature_unlock_service.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "run/i_progression_manager.h"
+#include "storage/i_cloud_save_service.h"
 #include "storage/i_database_service.h"
-#include "store/store_types.h"
+#include "ui/hud/i_lower_hud_service.h"
 
 // The patrol's times are on the vault's clock, so that the testers' offset of that clock moves the patrol as a whole
 // and its maximum still holds.
@@ -277,5 +278,11 @@ void PatrolEarningsService::SubscribeToPointsUpdate(Owner owner, std::function<v
 void PatrolEarningsService::UnsubscribeToPointsUpdate(const Owner& owner) {
     if (calculator_) calculator_->OnPointsUpdate.Unsubscribe(owner);
 }
+
+// The announcements test at each run's end whether the patrol has unlocked.
+[[maybe_unused]] const bool kUnlockTested = FeatureUnlockRegisterer::RegisterUnlockTest(
+    FeatureUnlockName::Patrol, [](int) -> IFeatureUnlockService::UnlockTest {
+        return [] { return Get<IPatrolEarningsService>()->IsPatrolUnlocked(); };
+    });
 
 }  // namespace vellmoor

@@ -1,7 +1,7 @@
 #include "idle/patrol_events.h"
 
+#include "core/constants/product_transactions.h"
 #include "economy/currency_analytics_data.h"
-#include "store/store_types.h"
 
 namespace vellmoor {
 

@@ -1,8 +1,8 @@
 #include "inventory/equipment.h"
 
-#include "combat/engine/i_stats_calculator_service.h"
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
+#include "core/i_stats_calculator_service.h"
 #include "economy/credits.h"
 #include "heroes/i_player_info_service.h"
 #include "inventory/inventory_tables.h"

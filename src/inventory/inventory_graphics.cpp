@@ -6,15 +6,16 @@
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/constants/game_constants.h"
 #include "economy/credits.h"
-#include "hub/campaign/campaign_screen_graphics.h"
-#include "hub/lower_hud/i_lower_hud_service.h"
 #include "inventory/equipment_events.h"
 #include "inventory/views/merge_graphics.h"
 #include "inventory/views/wear_equipment_popup_graphics.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "ui/hud/i_global_hud.h"
+#include "ui/hud/i_lower_hud_service.h"
+#include "ui/screen_flow/campaign_screen.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/screen_openers.h"
 #include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
@@ -263,9 +264,13 @@ void InventoryGraphics::OpenTutorial() {
 }
 
 void InventoryGraphics::OnBackButtonAction() {
-    CampaignScreenGraphics::Open(WorldFocusCriterion::LastSelected);
+    CampaignScreen::Open(WorldFocusCriterion::LastSelected);
 }
 
 REGISTER_QML_TYPES(InventorySortingCycleButton, InventoryGraphics);
+
+// A quest that asks for the gear leads here.
+[[maybe_unused]] const bool kOpensByName =
+    ScreenOpeners::Register(Screens::InventoryScene, [] { return InventoryGraphics::Open(); });
 
 }  // namespace vellmoor

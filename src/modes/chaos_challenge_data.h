@@ -4,8 +4,8 @@
 
 #include "cards/card_config.h"
 #include "core/constants/character.h"
+#include "core/constants/unlock_rule.h"
 #include "economy/rewards/reward_ids.h"
-#include "hub/unlock_rule.h"
 #include "platform/assets/asset.h"
 #include "platform/assets/picture_ref.h"
 #include "run/world_progression_config.h"

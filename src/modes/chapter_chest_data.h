@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/constants/character.h"
+#include "core/constants/unlock_rule.h"
 #include "economy/rewards/reward_ids.h"
-#include "hub/unlock_rule.h"
 
 namespace vellmoor {
 

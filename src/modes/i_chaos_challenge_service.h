@@ -9,12 +9,6 @@ namespace vellmoor {
 // and claims each challenge once. "Current character" is the selected hero.
 class IChaosChallengeService : public Service {
 public:
-    // The challenge id of a 0-based position in the list of challenges, three to a pack: 3 gives "2-1". Division and
-    // remainder truncate, so -1 gives "1-0".
-    static QString FormatWorldIndexToId(int worldIndex) {
-        return QString("%1-%2").arg(worldIndex / 3 + 1).arg(worldIndex % 3 + 1);
-    }
-
     virtual const vellmoor::ChaosChallengeConfig& ChaosChallengeConfig() const = 0;
 
     virtual Task<bool> IsCurrentCharacterChaosChallengeModeUnlocked() = 0;

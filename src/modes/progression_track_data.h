@@ -4,7 +4,7 @@
 
 #include "content/remote_config/remote_overridable_config_asset.h"
 #include "core/constants/character.h"
-#include "hub/unlock_rule.h"
+#include "core/constants/unlock_rule.h"
 #include "inventory/equipment_types.h"
 #include "platform/assets/picture_ref.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/constants/run_highscore.h"
 #include "offers/bundles/offer_bundle.h"
 #include "platform/async/event.h"
 #include "platform/async/task.h"
-#include "run/run_highscore.h"
 
 namespace vellmoor {
 

@@ -1,12 +1,10 @@
+#include <map>
+
 #include "core/game_services.h"
-#include "hub/energy/i_energy_service.h"
-#include "idle/i_patrol_earnings_service.h"
-#include "modes/i_chaos_challenge_service.h"
-#include "modes/i_progression_track_service.h"
-#include "offers/i_piggy_bank_service.h"
+#include "core/i_hero_progress.h"
+#include "economy/i_energy_service.h"
 #include "quests/i_feature_unlock_service.h"
 #include "quests/i_quest_service_wrapper.h"
-#include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 #include "storage/i_persistent_data.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -18,29 +16,25 @@ namespace {
 using enum FeatureUnlockName;
 using UnlockTest = IFeatureUnlockService::UnlockTest;
 
-// Whether the feature counts as unlocked; the piggy bank goes by the swordsman's highest world.
+std::map<FeatureUnlockName, FeatureUnlockRegisterer::UnlockTestMaker>& RegisteredTests() {
+    static std::map<FeatureUnlockName, FeatureUnlockRegisterer::UnlockTestMaker> tests;
+    return tests;
+}
+
+// Whether the feature counts as unlocked. The features of other folders register their own tests.
 UnlockTest UnlockTestOf(FeatureUnlockName feature, int swordsmanReachedWorld) {
     switch (feature) {
-        case ChaosBounty:
-            return [] { return Get<IChaosChallengeService>()->IsChaosChallengeModeUnlocked(Character::Swordsman); };
         case ChaoticPack:
             return [] { return Task<bool>::Completed(Get<IEnergyService>()->IsEnergyWalletUnlocked()); };
-        case Patrol:
-            return [] { return Get<IPatrolEarningsService>()->IsPatrolUnlocked(); };
         case Quests:
             return [] { return Get<IQuestServiceWrapper>()->IsQuestSystemAvailable(); };
         case MaelisCharacter:
-            return [] { return Get<IProgressionManager>()->IsCharacterUnlocked(Character::Witch); };
-        case PiggyBank:
-            return [swordsmanReachedWorld] {
-                return Task<bool>::Completed(Get<IPiggyBankService>()->IsPiggyBankUnlocked(swordsmanReachedWorld));
-            };
-        case ProgressionTrackSwordsman:
-            return [] { return Get<IProgressionTrackService>()->IsCharacterTrackUnlocked(Character::Swordsman); };
-        case ProgressionTrackWitch:
-            return [] { return Get<IProgressionTrackService>()->IsCharacterTrackUnlocked(Character::Witch); };
-        case None:
+            return [] { return Get<IHeroProgress>()->IsCharacterUnlocked(Character::Witch); };
+        default:
             break;
+    }
+    if (const auto registered = RegisteredTests().find(feature); registered != RegisteredTests().end()) {
+        return registered->second(swordsmanReachedWorld);
     }
     return [] { return Task<bool>::Completed(false); };
 }
@@ -72,10 +66,15 @@ UnlockTest OnceOnScreen(FeatureUnlockName feature, UnlockTest test) {
 }
 
 Task<int> SwordsmanReachedWorld() {
-    co_return (co_await Get<IProgressionManager>()->GetCharacterRunHighscore(Character::Swordsman)).ReachedWorld;
+    co_return (co_await Get<IHeroProgress>()->GetCharacterRunHighscore(Character::Swordsman)).ReachedWorld;
 }
 
 }  // namespace
+
+bool FeatureUnlockRegisterer::RegisterUnlockTest(FeatureUnlockName feature, UnlockTestMaker test) {
+    RegisteredTests()[feature] = std::move(test);
+    return true;
+}
 
 // Every test runs on every run end; a feature that has a row already keeps it.
 Task<> FeatureUnlockRegisterer::SetFeaturesToUnlockOnRunEnd() {

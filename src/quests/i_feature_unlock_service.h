@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickItem>
+#include <functional>
 #include <map>
 
 #include "core/constants/feature_unlock_name.h"
@@ -36,6 +37,12 @@ public:
 
 namespace FeatureUnlockRegisterer {
 
+// A feature's unlock test, given the swordsman's highest world, which the piggy bank goes by.
+using UnlockTestMaker = std::function<IFeatureUnlockService::UnlockTest(int swordsmanReachedWorld)>;
+
+// A feature that a run unlocks registers its test from a static object of its own, so that the announcements need
+// not know each feature.
+bool RegisterUnlockTest(FeatureUnlockName feature, UnlockTestMaker test);
 // Tests every feature at the end of a run and schedules the announcements of those that have newly unlocked.
 Task<> SetFeaturesToUnlockOnRunEnd();
 

@@ -1,6 +1,7 @@
 #include "quests/quest_service_wrapper.h"
 
 #include "content/remote_config/remote_config_getter.h"
+#include "core/i_hero_progress.h"
 #include "core/logging/i_logger.h"
 #include "core/time/epoch.h"
 #include "core/tools/threading_utility.h"
@@ -8,7 +9,6 @@
 #include "economy/i_currency_tracker.h"
 #include "quests/quest_events.h"
 #include "quests/quest_go_to.h"
-#include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 #include "storage/i_persistent_data.h"
 #include "storage/writes_together.h"
@@ -206,7 +206,7 @@ QString QuestServiceWrapper::GetGoToTag(const Quest& quest) const {
 }
 
 Task<bool> QuestServiceWrapper::IsQuestSystemAvailable() const {
-    const auto highscore = co_await Get<IProgressionManager>()->GetGlobalRunHighscore();
+    const auto highscore = co_await Get<IHeroProgress>()->GetGlobalRunHighscore();
     co_return std::pair(highscore.ReachedWorld, highscore.ReachedStage) > std::pair(kQuestUnlockWorld, 0);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "cloud/i_cloud_save_service.h"
 #include "content/localization/i_localization.h"
 #include "content/remote_config/remote_config_getter.h"
 #include "core/async/coroutine_manager.h"
@@ -10,16 +9,16 @@
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "economy/rewards/i_generic_reward_service.h"
-#include "heroes/selection/hero_select_main_graphics.h"
-#include "hub/campaign/campaign_screen_graphics.h"
-#include "inventory/inventory_graphics.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "quests/quest.h"
 #include "quests/quest_events.h"
 #include "quests/quest_go_to.h"
+#include "storage/i_cloud_save_service.h"
 #include "storage/writes_together.h"
+#include "ui/screen_flow/campaign_screen.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/screen_openers.h"
 #include "ui/screen_flow/stackable_screen_config.h"
 #include "ui/time/time_span_formatter.h"
 
@@ -92,12 +91,10 @@ Task<> OpenPlaceOf(QString tag) {
     for (const ScreenConfigRef& open : flow->GetCurrentOpenScreens()) {
         if (open->ScreenName == screen) co_return;
     }
-    if (tag == "GoTo_Inventory") {
-        co_await InventoryGraphics::Open();
+    if (ScreenOpeners::Has(screen)) {
+        co_await ScreenOpeners::Open(screen);
     } else if (tag == "GoTo_Adventure") {
-        co_await CampaignScreenGraphics::Open(WorldFocusCriterion::LastSelected);
-    } else if (tag == "GoTo_CharacterSelection") {
-        co_await HeroSelectMainGraphics::Open();
+        co_await CampaignScreen::Open(WorldFocusCriterion::LastSelected);
     } else if (flow->HasScreen(screen)) {
         co_await flow->PushPopup(screen);
     }

@@ -5,7 +5,7 @@
 #include "cards/behaviours/card_behaviour.h"
 #include "combat/enemies/enemy_config.h"
 #include "core/audio/bgm_sound_name.h"
-#include "hub/adventure_points/adventure_points_config.h"
+#include "run/adventure_points/adventure_points_config.h"
 #include "run/encounter_types.h"
 
 namespace vellmoor {

@@ -1,7 +1,7 @@
 #include "run/encounter_tier_config.h"
 
-#include "combat/engine/i_stats_calculator_service.h"
 #include "core/game_services.h"
+#include "core/i_stats_calculator_service.h"
 #include "core/logging/i_logger.h"
 #include "core/tools/rng.h"
 #include "economy/gacha/equipment_gacha_entry.h"

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/async/multi_task_async_delegate.h"
+#include "core/constants/run_highscore.h"
+#include "core/i_hero_progress.h"
 #include "run/character_campaign_progression_dao.h"
 #include "run/emblem_in_combat_dao.h"
 #include "run/encounter_types.h"
 #include "run/progression_dao.h"
-#include "run/run_highscore.h"
 
 namespace vellmoor {
 
@@ -22,7 +23,7 @@ struct WorldProgressionConfig;
 //
 // The setters change the run's row in memory only. A write stores the row as it is at that moment, so make the changes
 // first and call UpdateCurrentModeProgressionDaoFromCache last.
-class IProgressionManager : public Service {
+class IProgressionManager : public IHeroProgress {
 public:
     MultiTaskAsyncDelegate<Character> OnCharacterUnlocked;
     MultiTaskAsyncDelegate<Character> OnCharacterSelected;
@@ -128,7 +129,6 @@ public:
     // Heroes. These changes are written at once.
     Character GetSelectedCharacter() { return static_cast<Character>(Run().CurrentRunCharacterId); }
     virtual Task<> SetSelectedCharacter(Character character) = 0;
-    virtual Task<bool> IsCharacterUnlocked(Character character) = 0;
     virtual Task<bool> IsCharacterVisualUnlocked(Character character) = 0;
     virtual Task<bool> HasCharacterVisualToUnlock(Character character) = 0;
     virtual Task<std::vector<Character>> GetUnlockedCharacters() = 0;
@@ -139,10 +139,8 @@ public:
     virtual Task<> IncrementCharacterRuns() = 0;
     virtual Task<> ResetCharacterHighestWorldStartedRuns() = 0;
 
-    // Highscores and what they unlock.
-    virtual Task<RunHighscore> GetCharacterRunHighscore(Character character) = 0;
-    virtual Task<RunHighscore> GetGlobalRunHighscore() = 0;
-    // These two also serve for the tables of another save.
+    // Highscores and what they unlock (a hero's and the best of all come from IHeroProgress). These two also serve for
+    // the tables of another save.
     static RunHighscore GetPersistedGlobalRunHighscore(const std::vector<CharacterCampaignProgressionDao>& heroes);
     static int GetPersistedStartedRuns(const std::vector<ProgressionDao>& runs) {
         return runs.empty() ? 0 : runs.front().StartedRuns;

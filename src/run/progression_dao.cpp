@@ -3,7 +3,6 @@
 #include "core/logging/i_logger.h"
 #include "core/tools/math_tools.h"
 #include "core/tools/rng.h"
-#include "modes/i_chaos_challenge_service.h"
 #include "platform/text/format.h"
 #include "run/analytics_progression_getters.h"
 #include "run/i_progression_manager.h"
@@ -38,12 +37,16 @@ QString ProgressionDao::AnalyticsBattleId() const {
     return AnalyticsProgressionGetters::GetFormattedBattleId(Get<IProgressionManager>()->GetBattleIndex());
 }
 
+QString FormatWorldIndexToId(int worldIndex) {
+    return QString("%1-%2").arg(worldIndex / 3 + 1).arg(worldIndex % 3 + 1);
+}
+
 QString ProgressionDao::AnalyticsWorld() const {
     switch (Get<IProgressionManager>()->GetCurrentCombatMode()) {
         case CombatModeType::Standard:
             return PadZeroes(CurrentRunWorld, 2);
         case CombatModeType::ChaosChallenge:
-            return IChaosChallengeService::FormatWorldIndexToId(CurrentRunWorld - 1);
+            return FormatWorldIndexToId(CurrentRunWorld - 1);
     }
     return "invalid_world";
 }
@@ -52,7 +55,7 @@ QString ProgressionDao::PlaceNameKey() const {
     if (Get<IProgressionManager>()->GetCurrentCombatMode() != CombatModeType::ChaosChallenge) {
         return Format("world_{0}_name", CurrentRunWorld);
     }
-    const QStringList challenge = IChaosChallengeService::FormatWorldIndexToId(CurrentRunWorld - 1).split('-');
+    const QStringList challenge = FormatWorldIndexToId(CurrentRunWorld - 1).split('-');
     return QString("bounty_W%1_%2_title").arg(PadZeroes(challenge[0].toInt(), 2), PadZeroes(challenge[1].toInt(), 2));
 }
 

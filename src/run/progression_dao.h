@@ -6,6 +6,10 @@
 
 namespace vellmoor {
 
+// The challenge id of a 0-based position in the list of challenges, three to a pack: 3 gives "2-1". Division and
+// remainder truncate, so -1 gives "1-0". A bounty's run keeps the position after its own as its world.
+QString FormatWorldIndexToId(int worldIndex);
+
 // The saved run of one mode, and that mode's counters.
 struct ProgressionDao {
     static constexpr int kDecisionPending = -1;

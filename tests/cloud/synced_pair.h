@@ -1,12 +1,12 @@
 #pragma once
 
 #include "cloud/cloud_play.h"
-#include "cloud/i_cloud_save_service.h"
 #include "economy/i_credits.h"
 #include "platform/services/outside_services.h"
 #include "platform/services/settings.h"
 #include "platform/system/files.h"
 #include "run/i_progression_manager.h"
+#include "storage/i_cloud_save_service.h"
 
 namespace vellmoor {
 

@@ -7,6 +7,7 @@
 #include "economy/rewards/popup_chest_graphics.h"
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
+#include "inventory/views/item_frame.h"
 #include "support/game_test.h"
 #include "support/sent_events.h"
 #include "ui/hud/i_global_hud.h"

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The layering check on a small tree of its own: what it lets through, what it stops, and a stale allowlist."""
+"""The layering check on a small tree of its own: what it lets through, what it stops, a stale allowlist, includes
+written through macros, entries that grant a folder, features that include each other and the docs' table."""
 
 import os
 import subprocess
@@ -8,6 +9,8 @@ import tempfile
 import unittest
 
 CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "check_layers.py")
+sys.path.insert(0, os.path.dirname(CHECK))
+from check_layers import MAX_TWO_WAY_PAIRS  # noqa: E402
 
 # A file of each kind that an include can reach.
 TREE = {
@@ -45,13 +48,15 @@ CASES = [
     ("app/game.cpp", "combat/enemy.h", True),
 ]
 
-ALLOWLIST = "# test\nhub/* -> combat/hand/*: the menu shows a hand\n"
+ALLOWLIST = "# test\nhub/* -> combat/hand/hand.h: the menu shows a hand\n"
 
 
-def check(includer, included, allowlist=ALLOWLIST):
+def check(includer, included, allowlist=ALLOWLIST, extra=None, docs=None, write_docs=False):
+    """Runs the check on TREE with one more include, and EXTRA files over it."""
     with tempfile.TemporaryDirectory() as root:
         files = dict(TREE)
         files[includer] = files.get(includer, "") + f'#include "{included}"\n'
+        files.update(extra or {})
         for path, text in files.items():
             os.makedirs(os.path.dirname(os.path.join(root, "src", path)), exist_ok=True)
             with open(os.path.join(root, "src", path), "w", encoding="utf-8") as file:
@@ -59,6 +64,12 @@ def check(includer, included, allowlist=ALLOWLIST):
         os.makedirs(os.path.join(root, "tools"))
         with open(os.path.join(root, "tools", "layers_allowlist.txt"), "w", encoding="utf-8") as file:
             file.write(allowlist)
+        if docs is not None:
+            os.makedirs(os.path.join(root, "docs"))
+            with open(os.path.join(root, "docs", "architecture.md"), "w", encoding="utf-8") as file:
+                file.write(docs)
+        if write_docs:
+            subprocess.run([sys.executable, CHECK, "--root", root, "--write-docs"], check=True)
         return subprocess.run([sys.executable, CHECK, "--root", root], capture_output=True, text=True)
 
 
@@ -85,6 +96,129 @@ class CheckLayers(unittest.TestCase):
         result = check("run/map.cpp", "combat/i_battle.h", "run/* -> combat/enemy.h\n")
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("expected `FROM -> TO: reason`", result.stdout + result.stderr)
+
+
+    def test_a_header_is_public_by_what_it_declares(self):
+        for header, text, passes in [
+            ("combat/i_pure.h", "class I : public virtual Shared {\npublic:\n    virtual ~I() = default;\n"
+             "    virtual Routine Hit(int damage,\n                        bool hidden) = 0;\n};\n", True),
+            ("combat/i_half.h", "class I {\npublic:\n    virtual int Hp() const { return 0; }\n};\n", False),
+            ("combat/i_done.h", "class I : public IBattle {\npublic:\n    int Hp() const override;\n};\n", False),
+            ("combat/i_view.h", "class I {\n    Q_OBJECT\n};\n", False),
+            ("combat/hit_types.h", '#include "combat/battle_types.h"\nstruct Hits {};\n', True),
+            ("combat/hit_rows.h", '#include "combat/hand/hand.h"\nstruct Rows {};\n', False),
+            ("combat/hit_list.h", '#include "combat/hit_rows.h"\nstruct List {};\n', False),
+        ]:
+            with self.subTest(header=header):
+                rows = {"combat/hit_rows.h": '#include "combat/hand/hand.h"\nstruct Rows {};\n'}
+                result = check("run/map.cpp", header, extra={**rows, header: text})
+                self.assertEqual(result.returncode == 0, passes, result.stdout)
+                if not passes:
+                    self.assertIn(f"src/run/map.cpp:1: includes {header}: {header} is private to combat", result.stdout)
+
+    def test_an_interface_includes_only_public_headers(self):
+        extra = {"combat/i_battle.h": '#include "combat/enemy.h"\nclass IBattle {\n};\n'}
+        result = check("run/map.cpp", "combat/i_battle.h", extra=extra)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("src/combat/i_battle.h:1: includes combat/enemy.h: an interface includes only public", result.stdout)
+
+    def test_a_file_is_held_to_what_it_reaches_through_the_headers_it_includes(self):
+        screen = "class BattleScreen {\npublic:\n    static Task<> Open(int world);\n};\n"
+        for extra, passes, fault in [
+            ({"combat/battle_screen.h": '#include "combat/hand/hand.h"\n' + screen}, False,
+             "src/run/map.cpp:1: reaches combat/hand/hand.h through combat/battle_screen.h"),
+            ({"combat/battle_screen.h": 'Q_MOC_INCLUDE("combat/hand/hand.h")\n' + screen}, True, None),
+            ({"combat/battle_screen.h": '#include "ui/kit/button.h"\n' + screen,
+              "ui/kit/button.h": '#include "combat/enemy.h"\nclass Button {\n};\n'}, False,
+             "src/run/map.cpp:1: reaches combat/enemy.h through combat/battle_screen.h -> ui/kit/button.h"),
+            ({"combat/hand/hand.h": '#include "run/route.h"\nclass Hand {\n};\n',
+              "run/route.h": "class Route {\n};\n"}, False,
+             "src/hub/menu.cpp:1: reaches run/route.h through combat/hand/hand.h"),
+            ({"combat/hand/hand.h": '#include "combat/enemy.h"\nclass Hand {\n};\n'}, True, None),
+        ]:
+            with self.subTest(extra=extra):
+                result = check("run/map.cpp", "combat/battle_screen.h", extra=extra)
+                self.assertEqual(result.returncode == 0, passes, result.stdout)
+                if fault:
+                    self.assertIn(fault, result.stdout)
+
+    def test_an_include_written_through_a_macro_is_followed_to_its_text(self):
+        for extra, passes in [
+            ({"run/map.cpp": '#define ENEMY "combat/enemy.h"\n#include ENEMY\n'}, False),
+            ({"run/map.cpp": '#include BATTLE_TYPES\n', "run/names.h": '#define BATTLE_TYPES <combat/battle_types.h>\n'}, True),
+            ({"run/map.cpp": '#include BATTLE_TYPES\n', "run/names.h": '#define BATTLE_TYPES <combat/enemy.h>\n'}, False),
+        ]:
+            with self.subTest(extra=extra):
+                result = check("run/map.cpp", "combat/i_battle.h", extra=extra)
+                self.assertEqual(result.returncode == 0, passes, result.stdout)
+                if not passes:
+                    self.assertRegex(result.stdout, r"src/run/map.cpp:\d: includes combat/enemy.h: .* private")
+
+    def test_an_include_that_the_check_cannot_read_fails(self):
+        result = check("run/map.cpp", "combat/i_battle.h", extra={"run/map.cpp": "#include HEADER_OF(enemy)\n"})
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("src/run/map.cpp:1: includes HEADER_OF(enemy), which the check cannot read", result.stdout)
+
+    def test_an_entry_that_grants_a_whole_folder_fails(self):
+        for target, passes in [
+            ("combat/hand/*", False),
+            ("combat/*/hand.h", False),
+            ("combat/hand/*.h", False),
+            ("combat/hand/ha*.h", True),
+        ]:
+            with self.subTest(target=target):
+                result = check("run/map.cpp", "combat/i_battle.h", f"hub/* -> {target}: the menu shows a hand\n")
+                self.assertEqual(result.returncode == 0, passes, result.stdout)
+                if not passes:
+                    self.assertIn(f"hub/* -> {target} grants a whole folder", result.stdout)
+
+    def test_two_features_that_include_each_other_need_their_reason(self):
+        back = {"combat/battle.cpp": '#include "run/i_run.h"\n', "run/i_run.h": "class IRun {\n};\n"}
+        result = check("run/map.cpp", "combat/i_battle.h", extra=back)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("combat and run include each other (1 and 1 includes)", result.stdout)
+        reason = ALLOWLIST + "run <-> combat: a run is a chain of battles\n"
+        self.assertEqual(check("run/map.cpp", "combat/i_battle.h", reason, extra=back).returncode, 0)
+        stale = check("run/map.cpp", "combat/i_battle.h", reason)
+        self.assertEqual(stale.returncode, 1)
+        self.assertIn("layers_allowlist.txt:3: combat <-> run matches no include any more", stale.stdout)
+
+    def test_more_pairs_of_features_than_the_limit_fail_even_with_their_reasons(self):
+        def tangles(count):
+            extra, allowlist = {"hub/i_hub.h": "class IHub {\n};\n"}, ALLOWLIST
+            for number in range(count):
+                extra[f"f{number}/i_f.h"] = "class IF {\n};\n"
+                extra[f"f{number}/f.cpp"] = '#include "hub/i_hub.h"\n'
+                extra[f"hub/f{number}.cpp"] = f'#include "f{number}/i_f.h"\n'
+                allowlist += f"hub <-> f{number}: the hub opens it, and it comes back to the hub\n"
+            return check("run/map.cpp", "combat/i_battle.h", allowlist, extra=extra)
+
+        self.assertEqual(tangles(MAX_TWO_WAY_PAIRS).returncode, 0)
+        result = tangles(MAX_TWO_WAY_PAIRS + 1)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(f"{MAX_TWO_WAY_PAIRS + 1} pairs of features include each other", result.stdout)
+
+    def test_the_docs_hold_the_trees_own_table_of_features(self):
+        markers = "# Architecture\n<!-- check_layers.py --write-docs: from here -->\n<!-- check_layers.py --write-docs: to here -->\n"
+        self.assertIn("lacks the features' table", check("run/map.cpp", "combat/i_battle.h", docs="# Architecture\n").stdout)
+        self.assertIn("is not the tree's any more", check("run/map.cpp", "combat/i_battle.h", docs=markers).stdout)
+        written = check("run/map.cpp", "combat/i_battle.h", docs=markers, write_docs=True)
+        self.assertEqual(written.returncode, 0, written.stdout)
+        table = check_table("run/map.cpp", "combat/i_battle.h")
+        self.assertIn("| combat | none | hub, run |", table)
+        self.assertIn("| run | combat | none |", table)
+
+
+def check_table(includer, included):
+    """The table that the check writes for TREE with one more include."""
+    with tempfile.TemporaryDirectory() as root:
+        files = dict(TREE)
+        files[includer] = files.get(includer, "") + f'#include "{included}"\n'
+        for path, text in files.items():
+            os.makedirs(os.path.dirname(os.path.join(root, "src", path)), exist_ok=True)
+            with open(os.path.join(root, "src", path), "w", encoding="utf-8") as file:
+                file.write(text)
+        return subprocess.run([sys.executable, CHECK, "--root", root, "--table"], capture_output=True, text=True).stdout
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
+#include "economy/rewards/generic_reward_spawner.h"
 #include "hub/lower_hud/menu_button.h"
 #include "modes/chaos_challenge/ui/chaos_challenge_graphics.h"
 #include "modes/chaos_challenge/ui/chaos_challenge_info_graphics.h"

@@ -271,8 +271,7 @@ TEST_F(ChaosChallenges, TheRunTakesTheChallengesDeckForTheSelectedHero) {
 // Positions of the challenge list name their challenges three to a pack; a row's key is the id and the hero's number.
 TEST(ChaosChallengeIds, PositionsAndRowsAreNamedAsTheSaveAndTheReportsExpect) {
     const std::vector<std::pair<int, QString>> positions{{0, "1-1"}, {2, "1-3"}, {3, "2-1"}, {4, "2-2"}, {-1, "1-0"}};
-    for (const auto& [position, id] : positions)
-        EXPECT_EQ(IChaosChallengeService::FormatWorldIndexToId(position), id) << position;
+    for (const auto& [position, id] : positions) EXPECT_EQ(FormatWorldIndexToId(position), id) << position;
     EXPECT_EQ(ChaosChallengeDao::DaoId("2-3", Character::Witch), "2-3/1");
     EXPECT_EQ(ChaosChallengeDao::DaoId("2-3", Character::Swordsman), "2-3/0");
 

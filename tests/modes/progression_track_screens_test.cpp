@@ -1,4 +1,3 @@
-#include "cloud/i_cloud_save_service.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "heroes/i_player_info_service.h"
@@ -9,6 +8,7 @@
 #include "modes/progression_track/ui/track_upgrade_tooltip_graphics.h"
 #include "platform/records/json.h"
 #include "run/i_progression_manager.h"
+#include "storage/i_cloud_save_service.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
 #include "support/kill_test.h"

@@ -9,6 +9,7 @@
 #include "offers/i_iap_service.h"
 #include "offers/purchases/iap_service.h"
 #include "offers/purchases/iap_store.h"
+#include "platform/assets/archive.h"
 #include "platform/services/currency.h"
 #include "platform/services/local_billing.h"
 #include "platform/services/outside_services.h"
@@ -265,6 +266,31 @@ TEST_F(Purchases, NoAdsBlocksAdsForGoodAndIsNotSoldAgain) {
     EXPECT_EQ(again->reason, Unknown);
     EXPECT_FALSE(CanTap("acceptTestPurchase"));
     EXPECT_EQ(Balance(Credits::NoAds), 1);
+}
+
+// The test store's price list is kept beside the game's own catalogue: it prices every product that the game sells,
+// with a title, and names none that the catalogue lacks, so a product added to one and not the other fails here.
+TEST_F(Purchases, TheTestStorePricesEveryProductOfTheGamesCatalogueAndNoOther) {
+    const auto ids = [](const QByteArray& json) {
+        QStringList found;
+        for (const QJsonValue product : QJsonDocument::fromJson(json).object()["products"].toArray()) {
+            found.append(product["id"].toString());
+        }
+        found.sort();
+        return found;
+    };
+    const QStringList catalogue = ids(Archives::Open("iap-config")->FileBytes("IAPCatalogue"));
+    QFile prices(Application::ShippedFolder() + "/" + LocalBilling::kProductsFileName);
+    ASSERT_TRUE(prices.open(QIODevice::ReadOnly)) << prices.fileName().toStdString();
+    ASSERT_FALSE(catalogue.isEmpty());
+    EXPECT_EQ(ids(prices.readAll()), catalogue);
+
+    OpenStore();
+    const std::vector<BillingProduct> products = Billing()->Products();
+    EXPECT_EQ(products.size(), static_cast<size_t>(catalogue.size()));
+    for (const BillingProduct& product : products) {
+        EXPECT_TRUE(product.availableToPurchase && !product.localizedTitle.isEmpty()) << product.id.toStdString();
+    }
 }
 
 // The remote record sells another of an item's products and marks discounts; what it cannot back is ignored.

@@ -1,7 +1,7 @@
 #include "core/game_services.h"
 #include "core/time/epoch.h"
 #include "economy/i_credits.h"
-#include "hub/energy/i_energy_service.h"
+#include "economy/i_energy_service.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "idle/patrol_config.h"
 #include "offers/bundles/bundle_epoch.h"

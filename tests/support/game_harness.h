@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hub/campaign/world_focus_criterion.h"
 #include "support/harness.h"
+#include "ui/screen_flow/campaign_screen.h"
 
 namespace vellmoor {
 

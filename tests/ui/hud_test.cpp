@@ -2,7 +2,7 @@
 #include "core/game_services.h"
 #include "core/tools/i_finding_tag_service.h"
 #include "economy/i_credits.h"
-#include "hub/energy/i_energy_service.h"
+#include "economy/i_energy_service.h"
 #include "platform/animation/distortion.h"
 #include "platform/async/time.h"
 #include "platform/scene/scenes.h"

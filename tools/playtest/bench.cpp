@@ -9,7 +9,7 @@
 
 #include "app/game.h"
 #include "economy/i_credits.h"
-#include "hub/energy/i_energy_service.h"
+#include "economy/i_energy_service.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "inventory/i_inventory_service.h"
 #include "offers/bundles/ui/offer_bundle_accesses_controller.h"

@@ -7,7 +7,6 @@
 #include <array>
 
 #include "cloud/i_authentication_service.h"
-#include "cloud/i_cloud_save_service.h"
 #include "cloud/signin/login_providers.h"
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/i_enemy_manager.h"
@@ -33,6 +32,7 @@
 #include "playtest/subcommand.h"
 #include "quests/i_feature_unlock_service.h"
 #include "run/i_progression_manager.h"
+#include "storage/i_cloud_save_service.h"
 #include "support/battle_harness.h"
 #include "support/cloud_devices.h"
 #include "support/equipment.h"

@@ -4,6 +4,7 @@
 #include "combat/enemies/i_enemy_manager.h"
 #include "combat/hero/combat_player_character.h"
 #include "combat/statuses/i_status_holder_graphics.h"
+#include "combat/statuses/status_graphics_data.h"
 #include "content/localization/string_formatter.h"
 #include "core/game_services.h"
 

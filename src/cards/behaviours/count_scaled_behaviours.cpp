@@ -4,6 +4,7 @@
 #include "combat/combos/i_combo_manager.h"
 #include "combat/engine/i_statistic_service.h"
 #include "combat/engine/mana_resource.h"
+#include "combat/statuses/active_status.h"
 #include "core/tools/math_tools.h"
 #include "platform/assets/asset_types.h"
 

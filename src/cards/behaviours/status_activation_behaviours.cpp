@@ -1,9 +1,9 @@
 #include "cards/behaviours/battle_access.h"
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/views/enemy_graphics.h"
-#include "combat/engine/i_stats_calculator_service.h"
 #include "combat/hero/in_combat_player_character_graphics.h"
 #include "combat/statuses/i_status_service.h"
+#include "core/i_stats_calculator_service.h"
 #include "platform/assets/asset_types.h"
 
 namespace vellmoor {

@@ -4,9 +4,9 @@
 #include "combat/enemies/enemy_targets.h"
 #include "combat/enemies/views/enemy_graphics.h"
 #include "combat/engine/i_combat_initializer.h"
-#include "combat/engine/i_stats_calculator_service.h"
 #include "combat/statuses/i_status_service.h"
 #include "core/async/coroutine_manager.h"
+#include "core/i_stats_calculator_service.h"
 #include "core/tools/math_tools.h"
 #include "platform/assets/asset_types.h"
 

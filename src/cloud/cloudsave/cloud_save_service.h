@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/i_cloud_save_service.h"
+#include "storage/i_cloud_save_service.h"
 
 namespace vellmoor {
 

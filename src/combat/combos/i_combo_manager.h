@@ -1,11 +1,12 @@
 #pragma once
 
 #include "cards/card_enums.h"
-#include "combat/hero/combat_character.h"
+#include "platform/async/task.h"
 
 namespace vellmoor {
 
 class ComboInterfaceGraphics;
+enum class DamageType : int;
 class PlayerAnimatorGraphics;
 
 // The hero's combo: a sequence of card colours that, once played in order, readies a special power.

@@ -1,8 +1,8 @@
 #include "combat/enemies/enemy.h"
 
 #include "combat/engine/conditions.h"
-#include "combat/engine/i_stats_calculator_service.h"
 #include "core/game_services.h"
+#include "core/i_stats_calculator_service.h"
 
 namespace vellmoor {
 namespace {

@@ -2,14 +2,15 @@
 
 #include "cards/card_enums.h"
 #include "combat/enemies/behaviours/enemy_behaviours.h"
-#include "combat/engine/i_stats_calculator_service.h"
 #include "combat/hand/i_card_manager.h"
 #include "combat/hero/combat_player_character.h"
 #include "combat/statuses/i_status_holder_graphics.h"
 #include "combat/statuses/i_status_service.h"
+#include "combat/statuses/status_graphics_data.h"
 #include "content/localization/i_localization.h"
 #include "content/localization/string_formatter.h"
 #include "core/game_services.h"
+#include "core/i_stats_calculator_service.h"
 #include "core/logging/i_logger.h"
 #include "platform/assets/asset_types.h"
 

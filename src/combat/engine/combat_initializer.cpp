@@ -61,6 +61,13 @@ Task<> CombatInitializer::Open() {
     co_await Get<IScreenFlowController>()->PushScreen(Screens::CombatScene);
 }
 
+BattleOfTheRun CombatInitializer::ThisBattleOfTheRun() {
+    const auto progression = Get<IProgressionManager>();
+    return {.Hero = progression->GetSelectedCharacter(),
+            .CampaignWorld = progression->GetRunProgression(CombatModeType::Standard).CurrentRunWorld,
+            .Battle = progression->GetCurrentCombatIndex()};
+}
+
 void CombatInitializer::RaiseRunStartObjectives() {
     const bool isWitch = Get<IProgressionManager>()->GetSelectedCharacter() == Character::Witch;
     Get<IQuestServiceWrapper>()->RaiseEvent(isWitch ? QuestObjectiveEnum::WitchAdventure
@@ -225,7 +232,8 @@ Routine CombatInitializer::BeginCombat() {
     comboManager_->ResetComboCoolDown();
     co_await Until([this] { return playerAvatar->emblemGraphics->IsSetup(); });
     playerAvatar->StartOfCombatReset();
-    if (tutorials->GetCombatHelpButtonTutorialKey() == TutorialKey::None) helpMenuButton->setVisible(false);
+    if (tutorials->GetCombatHelpButtonTutorialKey(ThisBattleOfTheRun()) == TutorialKey::None)
+        helpMenuButton->setVisible(false);
     Get<IEncounterTriesService>()->IncrementTriesForCurrentBattle();
     co_await CallStartTriggerEvents(entry);
 
@@ -234,7 +242,7 @@ Routine CombatInitializer::BeginCombat() {
         resource->StartCombatReset();
     }
     co_await enemyManager_->CallBirthPassivesOnAllEnemies();
-    co_await tutorials->TryOpenStartingCombatTutorial();
+    co_await tutorials->TryOpenStartingCombatTutorial(ThisBattleOfTheRun());
 
     co_await RefillHand();
     const bool knowsHowToPlay = co_await tutorials->HasSeen(TutorialKey::SwordsmanUseCards);

@@ -8,6 +8,8 @@ Q_MOC_INCLUDE("combat/engine/combat_scene_parts.h")
 
 namespace vellmoor {
 
+struct BattleOfTheRun;
+
 class ActionCounterGraphics;
 class AdventureNavigationGraphics;
 class BlackoutGraphics;
@@ -96,6 +98,9 @@ public:
     Task<> RetryCombat() override;
     Task<> NextCombat() override;
     Task<> NextCombat(Ref<EncounterConfig> config) override;
+
+    // The hero, the campaign's world and the battle, for the battles' tutorials.
+    static BattleOfTheRun ThisBattleOfTheRun();
 
 private:
     friend class ICombatInitializer;

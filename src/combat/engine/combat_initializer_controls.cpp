@@ -1,10 +1,10 @@
+#include "cards/deck_viewer/deck_viewer_graphics.h"
 #include "combat/engine/combat_initializer.h"
 #include "combat/engine/combat_scene_parts.h"
 #include "combat/pause/pause_graphics.h"
 #include "content/dlc/i_dlc_service.h"
 #include "content/localization/i_localization.h"
 #include "core/logging/i_logger.h"
-#include "heroes/deck_viewer/deck_viewer_graphics.h"
 #include "platform/system/application.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -25,7 +25,7 @@ Task<> OpenViewer(Task<CardList> cards, QString titleKey, QString descriptionKey
 
 void CallForTutorial() {
     const auto tutorials = Get<ITutorialService>();
-    const TutorialKey key = tutorials->GetCombatHelpButtonTutorialKey();
+    const TutorialKey key = tutorials->GetCombatHelpButtonTutorialKey(CombatInitializer::ThisBattleOfTheRun());
     if (key != TutorialKey::None) tutorials->OpenTutorial(key, {}, true);
 }
 

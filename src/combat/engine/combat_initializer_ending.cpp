@@ -1,4 +1,3 @@
-#include "cloud/i_cloud_save_service.h"
 #include "combat/enemies/views/speech_service.h"
 #include "combat/engine/combat_constants.h"
 #include "combat/engine/combat_initializer.h"
@@ -11,15 +10,16 @@
 #include "core/logging/i_logger.h"
 #include "economy/credits.h"
 #include "heroes/hero_analytics_event_logger.h"
-#include "hub/adventure_points/i_adventure_points_tracker_service.h"
 #include "offers/ads/i_ads_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "quests/i_feature_unlock_service.h"
+#include "run/adventure_points/i_adventure_points_tracker_service.h"
 #include "run/i_encounter_tries_service.h"
 #include "run/popups/end_run_rewards_screen_graphics.h"
 #include "run/popups/popup_last_breath_graphics.h"
 #include "run/popups/popup_win_reward_graphics.h"
 #include "run/run_events.h"
+#include "storage/i_cloud_save_service.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {

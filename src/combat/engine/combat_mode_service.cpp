@@ -9,10 +9,9 @@ namespace vellmoor {
 
 Task<Ref<CombatModeService>> CombatModeService::Create() {
     const auto service = std::make_shared<CombatModeService>();
-    const auto standard = co_await ProgressionConfig::Load(CombatModeType::Standard);
-    const auto challenge = co_await ProgressionConfig::Load(CombatModeType::ChaosChallenge);
-    service->combatModes_ = {{CombatModeType::Standard, std::make_shared<StandardCombatMode>(standard)},
-                             {CombatModeType::ChaosChallenge, std::make_shared<ChaosChallengeMode>(challenge)}};
+    for (const auto& [mode, make] : CombatModes::Registered()) {
+        service->combatModes_[mode] = make(co_await ProgressionConfig::Load(mode));
+    }
     co_return service;
 }
 

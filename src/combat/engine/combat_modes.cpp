@@ -6,7 +6,6 @@
 #include "heroes/hero_analytics_event_logger.h"
 #include "heroes/i_player_info_service.h"
 #include "idle/i_patrol_earnings_service.h"
-#include "modes/i_chaos_challenge_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "run/i_progression_manager.h"
 #include "run/training_card_event_config.h"
@@ -62,23 +61,27 @@ Task<> StandardCombatMode::TryToUnlockCharacter() {
     }
 }
 
-Task<CardConfigs> ChaosChallengeMode::GetStarterDeck() {
-    const CardConfigs deck = Get<IChaosChallengeService>()->GetCurrentChallengeStarterDeck();
-    return deck.empty() ? ICombatMode::GetStarterDeck() : Task<CardConfigs>::Completed(deck);
+namespace {
+
+std::map<CombatModeType, CombatModes::Make>& Modes() {
+    static std::map<CombatModeType, CombatModes::Make> modes;
+    return modes;
 }
 
-Task<Ref<TrainingCardEventCardPoolConfig>> ChaosChallengeMode::GetCurrentTrainingCardEventConfig() {
-    return TrainingCardEventCardPoolConfig::LoadConfig("ChaosChallengeTrainingEventCardPoolConfig");
+}  // namespace
+
+bool CombatModes::Register(CombatModeType mode, Make make) {
+    Modes()[mode] = make;
+    return true;
 }
 
-Task<> ChaosChallengeMode::AfterEncounterProcedures() {
-    LogInfo(LoggerTags::ChaosChallenge, "No after encounter extra calls.");
-    return {};
+const std::map<CombatModeType, CombatModes::Make>& CombatModes::Registered() {
+    return Modes();
 }
 
-Task<> ChaosChallengeMode::AfterRunProcedures() {
-    LogInfo(kWinEndCycle, "TryToCompleteCurrentChallenge");
-    return Get<IChaosChallengeService>()->TryToCompleteCurrentChallenge();
-}
+[[maybe_unused]] const bool kCampaignMode =
+    CombatModes::Register(CombatModeType::Standard, [](Ref<ProgressionConfig> progression) -> Ref<ICombatMode> {
+        return std::make_shared<StandardCombatMode>(std::move(progression));
+    });
 
 }  // namespace vellmoor

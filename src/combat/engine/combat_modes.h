@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "cards/card_config.h"
 #include "combat/engine/combat_mode_type.h"
 
@@ -39,14 +41,15 @@ private:
     static Task<> TryToUnlockCharacter();
 };
 
-class ChaosChallengeMode : public ICombatMode {
-public:
-    using ICombatMode::ICombatMode;
+// Each mode registers itself from a static object of its own file (the campaign in combat_modes.cpp, the bounties in
+// their own feature), so that the battle need not know the features that add modes.
+namespace CombatModes {
 
-    Task<CardConfigs> GetStarterDeck() override;
-    Task<Ref<TrainingCardEventCardPoolConfig>> GetCurrentTrainingCardEventConfig() override;
-    Task<> AfterEncounterProcedures() override;
-    Task<> AfterRunProcedures() override;
-};
+using Make = Ref<ICombatMode> (*)(Ref<ProgressionConfig> progression);
+
+bool Register(CombatModeType mode, Make make);
+const std::map<CombatModeType, Make>& Registered();
+
+}  // namespace CombatModes
 
 }  // namespace vellmoor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/engine/i_stats_calculator_service.h"
+#include "core/i_stats_calculator_service.h"
 #include "platform/assets/asset.h"
 #include "platform/async/task.h"
 

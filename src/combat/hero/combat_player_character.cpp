@@ -4,6 +4,7 @@
 #include "combat/engine/i_combat_mode_service.h"
 #include "combat/statuses/i_status_holder_graphics.h"
 #include "combat/statuses/i_status_service.h"
+#include "combat/statuses/status_graphics_data.h"
 #include "content/archives/bundle_resources.h"
 #include "core/logging/i_logger.h"
 #include "heroes/i_player_info_service.h"

@@ -3,6 +3,7 @@
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/views/enemy_graphics.h"
 #include "combat/hero/in_combat_player_character_graphics.h"
+#include "combat/statuses/i_status_holder_graphics.h"
 #include "combat/statuses/status_graphics.h"
 #include "combat/statuses/status_library.h"
 #include "core/logging/i_logger.h"
@@ -38,6 +39,11 @@ InCombatPlayerCharacterGraphics* StatusEntity::GetInCombatPlayerCharacterGraphic
 
 StatusGraphicsData& ActiveStatus::Data() const {
     return StatusGraphics->Data;
+}
+
+int IStatusHolderGraphics::ChargesOf(SpecialStatus status) const {
+    const Ref<ActiveStatus> active = GetActiveStatus(status);
+    return active ? active->Data().Charges() : 0;
 }
 
 Routine ActiveStatus::TryExecuteTriggeredBehavior(TriggerExecutionMoment moment, Ref<View> target) const {

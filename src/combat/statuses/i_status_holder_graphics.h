@@ -1,9 +1,11 @@
 #pragma once
 
-#include "combat/statuses/active_status.h"
+#include "combat/statuses/status_types.h"
 #include "platform/scene/view.h"
 
 namespace vellmoor {
+
+struct ActiveStatus;
 
 // The statuses of one character. The hero's holder is the registered one; an enemy's is reached through its view.
 class IStatusHolderGraphics : public View {
@@ -26,10 +28,7 @@ public:
 
     bool IsActive(SpecialStatus status) const { return GetActiveStatus(status) != nullptr; }
     // 0 when it is not active.
-    int ChargesOf(SpecialStatus status) const {
-        const Ref<ActiveStatus> active = GetActiveStatus(status);
-        return active ? active->Data().Charges() : 0;
-    }
+    int ChargesOf(SpecialStatus status) const;
 };
 
 }  // namespace vellmoor

@@ -3,7 +3,6 @@
 #include "combat/enemies/i_enemy_manager.h"
 #include "combat/enemies/views/enemy_graphics.h"
 #include "combat/engine/i_action_counter.h"
-#include "combat/engine/i_stats_calculator_service.h"
 #include "combat/engine/mana_resource.h"
 #include "combat/hero/combat_player_character.h"
 #include "combat/statuses/i_status_service.h"
@@ -11,6 +10,7 @@
 #include "combat/statuses/status_holder_graphics.h"
 #include "combat/statuses/status_library.h"
 #include "core/game_services.h"
+#include "core/i_stats_calculator_service.h"
 #include "platform/assets/asset_types.h"
 
 namespace vellmoor {

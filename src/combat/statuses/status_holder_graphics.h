@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/statuses/active_status.h"
 #include "combat/statuses/i_status_holder_graphics.h"
 
 namespace vellmoor {

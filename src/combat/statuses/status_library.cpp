@@ -1,11 +1,11 @@
 #include "combat/statuses/status_library.h"
 
 #include "cards/card_enums.h"
-#include "combat/engine/i_stats_calculator_service.h"
 #include "combat/hero/combat_player_character.h"
 #include "combat/statuses/status_graphics.h"
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
+#include "core/i_stats_calculator_service.h"
 #include "platform/assets/asset_types.h"
 
 namespace vellmoor {

@@ -7,10 +7,10 @@
 #include "economy/rewards/generic_reward_popup_graphics.h"
 #include "economy/rewards/generic_reward_spawner.h"
 #include "economy/rewards/popup_chest_graphics.h"
-#include "hub/lower_hud/i_lower_hud_service.h"
 #include "run/i_progression_manager.h"
 #include "storage/writes_together.h"
 #include "ui/hud/i_global_hud.h"
+#include "ui/hud/i_lower_hud_service.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {

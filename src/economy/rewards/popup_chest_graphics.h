@@ -1,11 +1,16 @@
 #pragma once
 
 #include "economy/rewards/rewards_animation_cache_data.h"
-#include "inventory/views/item_frame.h"
 #include "platform/animation/animator.h"
+#include "platform/assets/picture.h"
 #include "platform/text/label.h"
 
+Q_MOC_INCLUDE("inventory/views/item_frame.h")
+
 namespace vellmoor {
+
+class InventoryItemFrameController;
+struct Equipment;
 
 // One of the emblems that the item's set can grant.
 class ChestEmblemDisplay : public View {

@@ -2,12 +2,13 @@
 
 #include <QScopeGuard>
 
+#include "cards/card.h"
+#include "cards/deck_viewer/deck_viewer_graphics.h"
 #include "content/dlc/i_dlc_service.h"
 #include "content/localization/i_localization.h"
 #include "content/localization/string_formatter.h"
 #include "core/logging/i_logger.h"
 #include "heroes/character_config.h"
-#include "heroes/deck_viewer/deck_viewer_graphics.h"
 #include "heroes/i_player_info_service.h"
 #include "inventory/i_inventory_service.h"
 #include "platform/animation/tween.h"

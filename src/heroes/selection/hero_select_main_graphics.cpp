@@ -6,10 +6,12 @@
 #include "content/dlc/i_dlc_service.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "heroes/hero_analytics_event_logger.h"
-#include "hub/campaign/campaign_screen_graphics.h"
 #include "run/i_progression_manager.h"
+#include "ui/screen_flow/campaign_screen.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/screen_openers.h"
+#include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
 namespace {
@@ -104,14 +106,18 @@ Routine HeroSelectMainGraphics::TryConfirmSelection() {
     if (hero != initialCharacter_) SendAnalytics<AnalyticsEventCharacterChanged>(hero, initialCharacter_);
     co_await Get<IProgressionManager>()->SetSelectedCharacter(hero);
     HeroAnalyticsEventLogger::SetUserPropertiesOnCharacterSelected(hero);
-    co_await CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked);
+    co_await CampaignScreen::Open(WorldFocusCriterion::HighestUnlocked);
 }
 
 void HeroSelectMainGraphics::GoToWorldSelection() {
     // The back key is not held back by the touch block of a choice or a confirmation.
-    if (!choosing_.IsRunning()) CampaignScreenGraphics::Open(WorldFocusCriterion::LastSelected);
+    if (!choosing_.IsRunning()) CampaignScreen::Open(WorldFocusCriterion::LastSelected);
 }
 
 REGISTER_QML_TYPES(HeroSelectMainGraphics);
+
+// A quest that asks for the heroes leads here.
+[[maybe_unused]] const bool kOpensByName =
+    ScreenOpeners::Register(Screens::HeroSelectScene, &HeroSelectMainGraphics::Open);
 
 }  // namespace vellmoor

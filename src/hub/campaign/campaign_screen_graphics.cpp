@@ -18,13 +18,14 @@
 #include "platform/scene/view.h"
 #include "quests/i_feature_unlock_service.h"
 #include "quests/tutorial/i_tutorial_service.h"
-#include "store/ui/store_graphics.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/popups/generic_dialogs.h"
+#include "ui/screen_flow/campaign_screen.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
 #include "ui/screen_flow/sorting.h"
+#include "ui/screen_flow/store_screens.h"
 #include "ui/settings/settings_graphics.h"
 
 namespace vellmoor {
@@ -44,6 +45,9 @@ Task<> CampaignScreenGraphics::Open(WorldFocusCriterion initialWorldCriterion) {
         dynamic_cast<CampaignScreenGraphics&>(root).worldFocusCriterion_ = initialWorldCriterion;
     });
 }
+
+// The other screens come home through the shared opener.
+[[maybe_unused]] const bool kOpens = CampaignScreen::SetOpener(&CampaignScreenGraphics::Open);
 
 void CampaignScreenGraphics::SetupGlobalHud() {
     Get<IGlobalHud>()->SetupWallets(
@@ -93,7 +97,7 @@ Routine CampaignScreenGraphics::StartupQueueRoutine() {
     co_await Get<IBundleSupportService>()->UpdateUnlockPersistenceCache();
     co_await offerBundlesAccessController->ProcessAllAccessesAndTryRestore();
     co_await Get<IStoreRatingService>()->TryStartRatingProcess({hasUnlockedANewWorld_});
-    if (leadsToChests && !co_await hadSeenOpenChestBefore) StoreGraphics::Open(StoreAnchor::ChestsSection);
+    if (leadsToChests && !co_await hadSeenOpenChestBefore) StoreScreens::OpenStore(StoreAnchor::ChestsSection);
 }
 
 Routine CampaignScreenGraphics::PresentWorld() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "hub/campaign/world_focus_criterion.h"
 #include "hub/campaign/world_preview_graphics.h"
 #include "ui/kit/button.h"
+#include "ui/screen_flow/campaign_screen.h"
 #include "ui/screen_flow/i_setup_awaitable.h"
 
 namespace vellmoor {

@@ -6,7 +6,7 @@
 #include "economy/i_currency_tracker.h"
 #include "run/training_card_event_config.h"
 #include "storage/i_database_service.h"
-#include "store/not_enough_hc_graphics.h"
+#include "ui/screen_flow/store_screens.h"
 
 namespace vellmoor {
 namespace {
@@ -90,8 +90,8 @@ void EnergyService::BuyEnergyRefill(AnalyticsCurrencySink sinkPlacement, std::fu
         const auto onPurchase = [=, self = RefTo(this)](ProductTransactionResult result) {
             if (result == ProductTransactionResult::Success) self->BuyEnergyRefill(sinkPlacement, onBuyEnergyRefill);
         };
-        NotEnoughHcGraphics::Open(static_cast<int>(shortfall), onPurchase, {},
-                                  PurchaseOfferLocation::CardBoosterScreen);
+        StoreScreens::OpenHardCurrency(static_cast<int>(shortfall), onPurchase, {},
+                                       PurchaseOfferLocation::CardBoosterScreen);
         return;
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/energy/i_energy_service.h"
+#include "economy/i_energy_service.h"
 #include "platform/records/record.h"
 
 namespace vellmoor {

@@ -5,16 +5,15 @@
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "idle/i_timed_reward_service.h"
 #include "inventory/i_inventory_service.h"
-#include "inventory/inventory_graphics.h"
-#include "modes/chaos_challenge/ui/chaos_challenge_graphics.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "modes/i_progression_track_service.h"
 #include "modes/progression_track/ui/progression_track_graphics.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "store/i_daily_store_offer_pool_service.h"
-#include "store/ui/store_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/screen_openers.h"
 #include "ui/screen_flow/screens.h"
+#include "ui/screen_flow/store_screens.h"
 
 namespace vellmoor {
 namespace {
@@ -27,12 +26,12 @@ struct SectionLink {
 
 // In the order in which their badges are worked out.
 constexpr SectionLink kSections[] = {
-    {MenuSection::Inventory, Screens::InventoryScene, [] { return InventoryGraphics::Open(); }},
-    {MenuSection::Store, Screens::StoreScene, [] { return StoreGraphics::Open(StoreAnchor::None); }},
+    {MenuSection::Inventory, Screens::InventoryScene, [] { return ScreenOpeners::Open(Screens::InventoryScene); }},
+    {MenuSection::Store, Screens::StoreScene, [] { return StoreScreens::OpenStore(StoreAnchor::None); }},
     {MenuSection::ProgressionTrack, Screens::HeroProgression, ProgressionTrackGraphics::Open},
     {MenuSection::Adventure, Screens::WorldSelector,
      [] { return CampaignScreenGraphics::Open(WorldFocusCriterion::LastSelected); }},
-    {MenuSection::ChaosChallenge, Screens::ChaosChallenge, ChaosChallengeGraphics::Open},
+    {MenuSection::ChaosChallenge, Screens::ChaosChallenge, [] { return ScreenOpeners::Open(Screens::ChaosChallenge); }},
 };
 
 Task<bool> CanImproveEquipment() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "hub/lower_hud/i_lower_hud_service.h"
 #include "hub/lower_hud/menu_button.h"
 #include "platform/records/enum_names.h"
+#include "ui/hud/i_lower_hud_service.h"
 
 namespace vellmoor {
 

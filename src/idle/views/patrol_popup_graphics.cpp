@@ -23,12 +23,12 @@
 #include "platform/text/label.h"
 #include "run/character_campaign_progression_dao.h"
 #include "run/i_progression_manager.h"
-#include "store/not_enough_hc_graphics.h"
 #include "ui/hud/button_swappers.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
+#include "ui/screen_flow/store_screens.h"
 #include "ui/time/time_span_formatter.h"
 
 namespace vellmoor {
@@ -287,7 +287,7 @@ void LimitedHardCurrencyClaimGraphics::Setup(const QString& buttonText, const QS
 void LimitedHardCurrencyClaimGraphics::Buy() {
     const double balance = Get<ICredits>()->GetCreditValue(Credits::HardCurrency);
     if (balance < price_) {
-        NotEnoughHcGraphics::Open(static_cast<int>(std::ceil(price_ - balance)), {}, {}, location_);
+        StoreScreens::OpenHardCurrency(static_cast<int>(std::ceil(price_ - balance)), {}, {}, location_);
         return;
     }
     if (buyAction_) buyAction_();

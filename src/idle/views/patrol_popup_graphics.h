@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/constants/product_transactions.h"
 #include "core/constants/purchase_offer_location.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "platform/animation/figure.h"
 #include "platform/assets/picture.h"
-#include "store/store_types.h"
 #include "ui/hud/toggleables.h"
 #include "ui/popups/popup_graphics.h"
 

@@ -4,11 +4,11 @@
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/i_enemy_manager.h"
 #include "combat/enemies/views/enemy_graphics.h"
-#include "combat/engine/i_stats_calculator_service.h"
 #include "combat/hero/combat_player_character.h"
 #include "combat/statuses/i_status_holder_graphics.h"
 #include "combat/statuses/i_status_service.h"
 #include "core/game_services.h"
+#include "core/i_stats_calculator_service.h"
 #include "core/tools/rng.h"
 #include "platform/assets/asset_types.h"
 

@@ -9,17 +9,17 @@
 #include "economy/i_currency_tracker.h"
 #include "heroes/hero_analytics_event_logger.h"
 #include "heroes/i_hero_content_service.h"
-#include "hub/lower_hud/i_lower_hud_service.h"
 #include "inventory/equipment_events.h"
 #include "inventory/equipment_library.h"
 #include "inventory/equipment_remote_config.h"
 #include "inventory/views/recycle_popup_graphics.h"
 #include "storage/writes_together.h"
-#include "store/not_enough_sc_graphics.h"
 #include "ui/hud/i_global_hud.h"
+#include "ui/hud/i_lower_hud_service.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/store_screens.h"
 
 namespace vellmoor {
 namespace {
@@ -300,7 +300,7 @@ Routine PopupWearEquipmentGraphics::PlayEnhanceSound() {
 
 Task<> PopupWearEquipmentGraphics::OpenNotEnoughScPopup(EquipmentUpgradeInfo upgrade, double balance) {
     const auto self = RefTo(this);
-    NotEnoughScGraphics::Open(
+    StoreScreens::OpenSoftCurrency(
         static_cast<int>(std::ceil(upgrade.ScPrice - balance)),
         [self](ProductTransactionResult) {
             if (!self->IsDestroyed()) self->RefreshUI();

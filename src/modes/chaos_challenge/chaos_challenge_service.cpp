@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 #include <set>
 
-#include "cloud/i_cloud_save_service.h"
 #include "combat/engine/i_combat_initializer.h"
 #include "content/archives/bundle_resources.h"
 #include "content/remote_config/remote_config_getter.h"
@@ -12,10 +11,12 @@
 #include "core/logging/logger_tags.h"
 #include "economy/rewards/generic_reward.h"
 #include "economy/rewards/i_generic_reward_service.h"
-#include "hub/lower_hud/i_lower_hud_service.h"
 #include "platform/assets/archive.h"
 #include "platform/system/error.h"
+#include "quests/i_feature_unlock_service.h"
 #include "run/i_progression_manager.h"
+#include "storage/i_cloud_save_service.h"
+#include "ui/hud/i_lower_hud_service.h"
 
 namespace vellmoor {
 
@@ -405,5 +406,11 @@ Task<ChaosChallengeDao> ChaosChallengeService::GetChallengeDao(QString challenge
     ChaosChallengeDao row = co_await ChaosChallengeDao::GetChallenge(challengeId, hero, database_);
     co_return cachedDaos_.emplace(key, std::move(row)).first->second;
 }
+
+// The announcements test at each run's end whether the bounties have unlocked.
+[[maybe_unused]] const bool kUnlockTested = FeatureUnlockRegisterer::RegisterUnlockTest(
+    FeatureUnlockName::ChaosBounty, [](int) -> IFeatureUnlockService::UnlockTest {
+        return [] { return Get<IChaosChallengeService>()->IsChaosChallengeModeUnlocked(Character::Swordsman); };
+    });
 
 }  // namespace vellmoor

@@ -12,6 +12,7 @@
 #include "modes/progression_track/progression_track_analytics.h"
 #include "modes/progression_track/track_upgrade_dao.h"
 #include "platform/system/error.h"
+#include "quests/i_feature_unlock_service.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 
@@ -359,5 +360,15 @@ Task<> ProgressionTrackService::OnUpdateRunHighScore(RunHighscore highscore) {
 Task<> ProgressionTrackService::OnIncrementedCharacterRuns(int /*startedRuns*/) {
     co_await UpdateCharacterProgressionRelatedCaches();
 }
+
+// The announcements test whether each hero's track has unlocked at each run's end.
+[[maybe_unused]] const bool kSwordsmanUnlockTested = FeatureUnlockRegisterer::RegisterUnlockTest(
+    FeatureUnlockName::ProgressionTrackSwordsman, [](int) -> IFeatureUnlockService::UnlockTest {
+        return [] { return Get<IProgressionTrackService>()->IsCharacterTrackUnlocked(Character::Swordsman); };
+    });
+[[maybe_unused]] const bool kWitchUnlockTested = FeatureUnlockRegisterer::RegisterUnlockTest(
+    FeatureUnlockName::ProgressionTrackWitch, [](int) -> IFeatureUnlockService::UnlockTest {
+        return [] { return Get<IProgressionTrackService>()->IsCharacterTrackUnlocked(Character::Witch); };
+    });
 
 }  // namespace vellmoor

@@ -8,7 +8,6 @@
 #include "economy/gacha/gacha_box_cloner.h"
 #include "economy/i_currency_tracker.h"
 #include "economy/rewards/popup_chest_graphics.h"
-#include "hub/lower_hud/i_lower_hud_service.h"
 #include "offers/bundles/offer_bundle_config.h"
 #include "offers/i_bundle_support_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
@@ -16,6 +15,7 @@
 #include "storage/i_persistent_data.h"
 #include "storage/writes_together.h"
 #include "ui/hud/i_global_hud.h"
+#include "ui/hud/i_lower_hud_service.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {

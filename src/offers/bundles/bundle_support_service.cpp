@@ -1,12 +1,12 @@
 #include "offers/bundles/bundle_support_service.h"
 
+#include "core/i_hero_progress.h"
 #include "core/logging/logger_tags.h"
 #include "core/logging/verbose_log.h"
 #include "core/tools/text_tools.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "offers/purchases/iap_store.h"
 #include "quests/tutorial/i_tutorial_service.h"
-#include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 
 namespace vellmoor {
@@ -106,7 +106,7 @@ Task<> BundleSupportService::UpdateUnlockPersistenceCache() {
     unlockPersistenceCache_.CanUnlockAnyStruggleBundle =
         co_await Get<IStruggleBundleUnlockService>()->CanUnlockAnyStruggleBundle(Character::Swordsman);
     unlockPersistenceCache_.TobrenHighscore =
-        co_await Get<IProgressionManager>()->GetCharacterRunHighscore(Character::Swordsman);
+        co_await Get<IHeroProgress>()->GetCharacterRunHighscore(Character::Swordsman);
 }
 
 }  // namespace vellmoor

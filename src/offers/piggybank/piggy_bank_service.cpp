@@ -3,7 +3,6 @@
 #include <QScopeGuard>
 #include <cmath>
 
-#include "cloud/i_cloud_save_service.h"
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
 #include "core/time/epoch.h"
@@ -12,6 +11,8 @@
 #include "offers/piggybank/piggy_bank_analytics.h"
 #include "offers/purchases/iap_store.h"
 #include "platform/system/error.h"
+#include "quests/i_feature_unlock_service.h"
+#include "storage/i_cloud_save_service.h"
 #include "storage/i_persistent_data.h"
 #include "storage/writes_together.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -292,5 +293,13 @@ Task<> PiggyBankService::CheckForPendingPurchases() {
         co_await Get<IPiggyBankPopups>()->OpenViewPopupAndPurchase(*counted);
     }
 }
+
+// The announcements test at each run's end whether the piggy bank has unlocked.
+[[maybe_unused]] const bool kUnlockTested = FeatureUnlockRegisterer::RegisterUnlockTest(
+    FeatureUnlockName::PiggyBank, [](int swordsmanReachedWorld) -> IFeatureUnlockService::UnlockTest {
+        return [swordsmanReachedWorld] {
+            return Task<bool>::Completed(Get<IPiggyBankService>()->IsPiggyBankUnlocked(swordsmanReachedWorld));
+        };
+    });
 
 }  // namespace vellmoor

@@ -1,8 +1,8 @@
 #include "qa/commands/qa_tools_adventure_points.h"
 
 #include "core/game_services.h"
-#include "hub/adventure_points/i_adventure_points_tracker_service.h"
 #include "qa/tools_panel/qa_tools.h"
+#include "run/adventure_points/i_adventure_points_tracker_service.h"
 #include "run/i_progression_manager.h"
 
 namespace vellmoor::QA {

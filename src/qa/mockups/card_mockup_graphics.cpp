@@ -2,6 +2,8 @@
 
 #include "cards/card_tools.h"
 #include "cards/deck.h"
+#include "cards/deck_viewer/deck_viewer_graphics.h"
+#include "cards/views/card_graphics.h"
 #include "combat/engine/i_combat_initializer.h"
 #include "combat/hand/hand_widgets.h"
 #include "combat/hand/i_card_manager.h"
@@ -9,7 +11,6 @@
 #include "content/dlc/i_dlc_service.h"
 #include "content/localization/i_localization.h"
 #include "core/constants/game_constants.h"
-#include "heroes/deck_viewer/deck_viewer_graphics.h"
 #include "platform/scene/placement.h"
 #include "qa/saved_state_menu_ui.h"
 #include "qa/tools_panel/qa_tools.h"

@@ -5,7 +5,7 @@
 #include "platform/scene/view.h"
 
 Q_MOC_INCLUDE("combat/hand/hand_widgets.h")
-Q_MOC_INCLUDE("heroes/deck_viewer/deck_viewer_graphics.h")
+Q_MOC_INCLUDE("cards/deck_viewer/deck_viewer_graphics.h")
 Q_MOC_INCLUDE("qa/saved_state_menu_ui.h")
 
 namespace vellmoor {

@@ -1,9 +1,19 @@
 #pragma once
 
+#include "core/constants/character.h"
 #include "platform/async/task.h"
 #include "quests/tutorial/tutorial_key.h"
 
 namespace vellmoor {
+
+// Where a battle of a run stands, which the battles' tutorials go by.
+struct BattleOfTheRun {
+    Character Hero = Character::Swordsman;
+    // The campaign's world, counted from 1.
+    int CampaignWorld = 0;
+    // Counted from 0.
+    int Battle = 0;
+};
 
 // Remembers which tutorials the player has seen, and opens them.
 class ITutorialService : public Service {
@@ -24,9 +34,9 @@ public:
     virtual Task<> OpenTutorialIfNotSeenAndSetSeen(TutorialKey key, OnClose onClose = {}, bool allowSkip = false,
                                                    bool waitUntilClosed = false) = 0;
 
-    // `None` when the current battle has no help.
-    virtual TutorialKey GetCombatHelpButtonTutorialKey() = 0;
-    virtual Task<> TryOpenStartingCombatTutorial(OnClose onClose = {}) = 0;
+    // `None` when the battle has no help.
+    virtual TutorialKey GetCombatHelpButtonTutorialKey(const BattleOfTheRun& battle) = 0;
+    virtual Task<> TryOpenStartingCombatTutorial(BattleOfTheRun battle, OnClose onClose = {}) = 0;
 };
 
 }  // namespace vellmoor

@@ -4,7 +4,6 @@
 #include "quests/tutorial/tutorial_graphics.h"
 #include "quests/tutorial/tutorial_key_provider.h"
 #include "quests/tutorial/tutorial_sequence.h"
-#include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 
 namespace vellmoor {
@@ -62,17 +61,12 @@ Task<> TutorialService::OpenTutorialIfNotSeenAndSetSeen(TutorialKey key, OnClose
     co_await SetSeen(key);
 }
 
-TutorialKey TutorialService::GetCombatHelpButtonTutorialKey() {
-    const auto progression = Get<IProgressionManager>();
-    return TutorialKeyProvider::GetForCombatHelpButton(progression->GetSelectedCharacter(),
-                                                       progression->GetCurrentCombatIndex());
+TutorialKey TutorialService::GetCombatHelpButtonTutorialKey(const BattleOfTheRun& battle) {
+    return TutorialKeyProvider::GetForCombatHelpButton(battle.Hero, battle.Battle);
 }
 
-Task<> TutorialService::TryOpenStartingCombatTutorial(OnClose onClose) {
-    const auto progression = Get<IProgressionManager>();
-    const TutorialKey key = TutorialKeyProvider::GetForStartOfCombat(
-        progression->GetSelectedCharacter(), progression->GetRunProgression(CombatModeType::Standard).CurrentRunWorld,
-        progression->GetCurrentCombatIndex());
+Task<> TutorialService::TryOpenStartingCombatTutorial(BattleOfTheRun battle, OnClose onClose) {
+    const TutorialKey key = TutorialKeyProvider::GetForStartOfCombat(battle.Hero, battle.CampaignWorld, battle.Battle);
     return key == TutorialKey::None ? Task<>() : OpenTutorialIfNotSeenAndSetSeen(key, onClose, false, false);
 }
 

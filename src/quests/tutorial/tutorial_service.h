@@ -19,8 +19,8 @@ public:
     Task<> OpenTutorialAndWaitForItToClose(TutorialKey key, OnClose onClose, bool allowSkip) override;
     Task<> OpenTutorialIfNotSeenAndSetSeen(TutorialKey key, OnClose onClose, bool allowSkip,
                                            bool waitUntilClosed) override;
-    TutorialKey GetCombatHelpButtonTutorialKey() override;
-    Task<> TryOpenStartingCombatTutorial(OnClose onClose) override;
+    TutorialKey GetCombatHelpButtonTutorialKey(const BattleOfTheRun& battle) override;
+    Task<> TryOpenStartingCombatTutorial(BattleOfTheRun battle, OnClose onClose) override;
 
 private:
     Ref<TutorialSequenceLibrary> sequenceLibrary_;

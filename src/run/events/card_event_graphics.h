@@ -1,6 +1,6 @@
 #pragma once
 
-#include "heroes/deck_viewer/deck_viewer_graphics.h"
+#include "cards/deck_viewer/deck_viewer_graphics.h"
 
 namespace vellmoor {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/card_config.h"
 #include "run/encounter_types.h"
 #include "run/events/card_event_graphics.h"
 #include "ui/screen_flow/screens.h"

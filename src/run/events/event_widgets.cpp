@@ -1,9 +1,9 @@
 #include "run/events/event_widgets.h"
 
+#include "cards/deck_viewer/deck_viewer_graphics.h"
 #include "combat/hero/combat_player_character.h"
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
-#include "heroes/deck_viewer/deck_viewer_graphics.h"
 
 namespace vellmoor {
 

@@ -19,10 +19,10 @@
 #include "run/events/event_card_info_graphics.h"
 #include "run/events/event_popup_graphics.h"
 #include "run/i_progression_manager.h"
-#include "store/not_enough_sc_graphics.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/store_screens.h"
 
 namespace vellmoor {
 namespace {
@@ -114,8 +114,8 @@ void PurchaseCardsPopupGraphics::Select(const Ref<Card>& card) {
 }
 
 void PurchaseCardsPopupGraphics::OfferCoins(const Ref<Card>& card) {
-    NotEnoughScGraphics::Open(static_cast<int>(std::ceil(cardsCosts_.at(card) - Coins())), {}, ShowWallet, false,
-                              PurchaseOfferLocation::CardShopEncounter);
+    StoreScreens::OpenSoftCurrency(static_cast<int>(std::ceil(cardsCosts_.at(card) - Coins())), {}, ShowWallet, false,
+                                   PurchaseOfferLocation::CardShopEncounter);
 }
 
 void PurchaseCardsPopupGraphics::Buy() {

@@ -5,7 +5,6 @@
 #include "economy/loot/i_loot_acquired_service.h"
 #include "economy/rewards/generic_reward_templates_library.h"
 #include "heroes/hero_analytics_event_logger.h"
-#include "modes/i_chaos_challenge_service.h"
 #include "platform/async/time.h"
 #include "platform/text/format.h"
 #include "platform/text/label.h"
@@ -61,8 +60,7 @@ Routine EndRunRewardsScreenGraphics::BeforeOpeningAnimation() {
     EncounterProgressTextSetter::SetCurrentRunProgressText(progressText, -1, -1, isVictory_);
     const ProgressionDao& run = progression->GetRunProgression(progression->GetCurrentCombatMode());
     if (progression->GetCurrentCombatMode() == CombatModeType::ChaosChallenge) {
-        worldNumberText->SetKey("end_run_challenge",
-                                IChaosChallengeService::FormatWorldIndexToId(run.CurrentRunWorld - 1));
+        worldNumberText->SetKey("end_run_challenge", FormatWorldIndexToId(run.CurrentRunWorld - 1));
     } else {
         worldNumberText->SetKey("end_run_world", run.CurrentRunWorld);
     }

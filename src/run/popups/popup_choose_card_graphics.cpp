@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_event.h"
 #include "cards/card_pack.h"
+#include "cards/deck_viewer/deck_viewer_graphics.h"
 #include "cards/views/deck_graphics.h"
 #include "cards/views/list_cards.h"
 #include "combat/engine/i_combat_initializer.h"
@@ -13,7 +14,6 @@
 #include "core/audio/sound_names.h"
 #include "core/constants/analytics_constants.h"
 #include "core/logging/i_logger.h"
-#include "heroes/deck_viewer/deck_viewer_graphics.h"
 #include "platform/animation/animator.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "run/i_progression_manager.h"

@@ -10,10 +10,10 @@
 #include "run/i_progression_manager.h"
 #include "run/map/progression_status_graphics.h"
 #include "run/popups/run_popup_parts.h"
-#include "store/ui/store_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
+#include "ui/screen_flow/store_screens.h"
 
 namespace vellmoor {
 
@@ -36,7 +36,7 @@ Task<> GoToMenu() {
 Task<> GoToStoreScreen() {
     const TouchBlockedScope blocked("leaving for the store");
     co_await Get<ITutorialService>()->SetSeen(TutorialKey::StoreFromCombat);
-    co_await StoreGraphics::Open(StoreAnchor::ChestsSection);
+    co_await StoreScreens::OpenStore(StoreAnchor::ChestsSection);
     UploadSaveSoon();
 }
 

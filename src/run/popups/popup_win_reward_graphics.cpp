@@ -1,13 +1,13 @@
 #include "run/popups/popup_win_reward_graphics.h"
 
 #include "cards/views/card_pack_graphics.h"
-#include "combat/engine/i_stats_calculator_service.h"
 #include "combat/hand/i_card_manager.h"
 #include "content/archives/bundle_resources.h"
 #include "core/async/coroutine_manager.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/audio/sound_names.h"
 #include "core/constants/ads_constants.h"
+#include "core/i_stats_calculator_service.h"
 #include "core/logging/i_logger.h"
 #include "core/tools/rng.h"
 #include "economy/credits.h"
@@ -20,11 +20,10 @@
 #include "run/popups/popup_choose_card_graphics.h"
 #include "run/popups/run_popup_parts.h"
 #include "run/run_choice_events.h"
-#include "store/products/product_config.h"
-#include "store/purchase_popup_blessing_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
+#include "ui/screen_flow/store_screens.h"
 #include "ui/widgets/hud_widgets.h"
 
 namespace vellmoor {
@@ -71,8 +70,7 @@ void PopupWinRewardGraphics::AwakeFirstSetup() {
 void PopupWinRewardGraphics::PostOpenAnimationSetup() {
     boostEarningsButton->OnClick.Subscribe(this, [this] { Attempt(BoostByAd()); });
     buyGiftButton->OnClick.Subscribe(this, [this] {
-        PurchasePopupBlessingGraphics::Open(BundleResources::LoadAsset<ProductConfig>(productArchive, productName),
-                                            PurchaseOfferLocation::RewardTrinketPopup);
+        StoreScreens::OpenBlessing(productArchive, productName, PurchaseOfferLocation::RewardTrinketPopup);
     });
     useGiftButton->OnClick.Subscribe(this, [this] {
         boostEarningsHolder->setVisible(false);

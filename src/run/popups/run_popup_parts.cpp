@@ -1,6 +1,5 @@
 #include "run/popups/run_popup_parts.h"
 
-#include "cloud/i_cloud_save_service.h"
 #include "combat/engine/i_combat_trigger_service.h"
 #include "combat/hero/in_combat_player_character_graphics.h"
 #include "core/game_services.h"
@@ -8,18 +7,19 @@
 #include "economy/loot/i_loot_acquired_service.h"
 #include "heroes/character_config.h"
 #include "heroes/i_player_info_service.h"
-#include "hub/campaign/campaign_screen_graphics.h"
 #include "inventory/emblems/emblem_library.h"
 #include "inventory/emblems/equipment_emblem_graphics.h"
 #include "inventory/emblems/i_equipment_emblem_service.h"
-#include "modes/chaos_challenge/ui/chaos_challenge_graphics.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "platform/animation/animator.h"
 #include "run/i_progression_manager.h"
+#include "storage/i_cloud_save_service.h"
 #include "ui/hud/currency_holder_graphics.h"
 #include "ui/hud/fly_in_spawners.h"
+#include "ui/screen_flow/campaign_screen.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/screen_openers.h"
 
 namespace vellmoor {
 
@@ -39,10 +39,9 @@ Task<> CountDefeatInLastWorld() {
 
 Task<> OpenModeScreen(bool showNewWorld) {
     if (Get<IProgressionManager>()->GetCurrentCombatMode() == CombatModeType::ChaosChallenge) {
-        return ChaosChallengeGraphics::Open();
+        return ScreenOpeners::Open(Screens::ChaosChallenge);
     }
-    return CampaignScreenGraphics::Open(showNewWorld ? WorldFocusCriterion::HighestUnlocked
-                                                     : WorldFocusCriterion::LastPlayed);
+    return CampaignScreen::Open(showNewWorld ? WorldFocusCriterion::HighestUnlocked : WorldFocusCriterion::LastPlayed);
 }
 
 void UploadSaveSoon() {

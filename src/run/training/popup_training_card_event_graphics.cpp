@@ -9,14 +9,14 @@
 #include "core/audio/i_audio_wrapper_service.h"
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
-#include "hub/energy/i_energy_service.h"
+#include "economy/i_energy_service.h"
 #include "run/events/event_popup_graphics.h"
 #include "run/i_progression_manager.h"
 #include "run/training/training_event_card_logic.h"
-#include "store/not_enough_hc_graphics.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/store_screens.h"
 
 namespace vellmoor {
 namespace {
@@ -110,8 +110,9 @@ Routine PopupTrainingCardEventGraphics::RefreshCards() {
     const int price = logic_->HCRefreshCost();
     if (const double lacking = price - Get<ICredits>()->GetCreditValue(Credits::HardCurrency); lacking > 0) {
         Get<IGlobalHud>()->HideAllWallets();
-        NotEnoughHcGraphics::Open(static_cast<int>(std::ceil(lacking)), {}, PopupTrainingCardPackGraphics::SetupWallets,
-                                  PurchaseOfferLocation::CardBoosterRefresh);
+        StoreScreens::OpenHardCurrency(static_cast<int>(std::ceil(lacking)), {},
+                                       PopupTrainingCardPackGraphics::SetupWallets,
+                                       PurchaseOfferLocation::CardBoosterRefresh);
         co_return;
     }
 

@@ -4,7 +4,7 @@
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
-#include "hub/energy/i_energy_service.h"
+#include "economy/i_energy_service.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"

@@ -2,10 +2,10 @@
 
 #include "core/logging/i_logger.h"
 #include "core/tools/text_tools.h"
-#include "hub/lower_hud/i_lower_hud_service.h"
 #include "storage/i_database_service.h"
 #include "storage/writes_together.h"
 #include "store/daily/daily_store_tables.h"
+#include "ui/hud/i_lower_hud_service.h"
 
 namespace vellmoor {
 

@@ -1,15 +1,15 @@
 #include "store/products/product_controller.h"
 
-#include "cloud/i_cloud_save_service.h"
 #include "content/archives/bundle_resources.h"
 #include "content/localization/i_localization.h"
 #include "core/async/task_tools.h"
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
 #include "core/logging/verbose_log.h"
-#include "hub/lower_hud/i_lower_hud_service.h"
 #include "offers/i_iap_service.h"
+#include "storage/i_cloud_save_service.h"
 #include "store/products/store_events.h"
+#include "ui/hud/i_lower_hud_service.h"
 
 namespace vellmoor {
 namespace {

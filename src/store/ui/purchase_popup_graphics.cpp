@@ -1,10 +1,10 @@
 #include "store/ui/purchase_popup_graphics.h"
 
-#include "cloud/i_cloud_save_service.h"
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "offers/i_iap_service.h"
 #include "quests/i_quest_service_wrapper.h"
+#include "storage/i_cloud_save_service.h"
 #include "store/ui/iap_analytics_event_logger.h"
 #include "store/ui/product_info_popups.h"
 #include "store/ui/purchase_success_confirmation_graphics.h"

@@ -9,18 +9,22 @@
 #include "core/constants/game_constants.h"
 #include "core/game_services.h"
 #include "economy/credits.h"
-#include "hub/campaign/campaign_screen_graphics.h"
-#include "hub/lower_hud/i_lower_hud_service.h"
 #include "idle/i_timed_reward_service.h"
 #include "offers/i_iap_service.h"
 #include "platform/scene/stage.h"
 #include "quests/tutorial/i_tutorial_service.h"
+#include "store/not_enough_hc_graphics.h"
+#include "store/not_enough_sc_graphics.h"
 #include "store/products/product_controller.h"
+#include "store/purchase_popup_blessing_graphics.h"
 #include "ui/hud/i_global_hud.h"
+#include "ui/hud/i_lower_hud_service.h"
 #include "ui/kit/scroll_view.h"
+#include "ui/screen_flow/campaign_screen.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
+#include "ui/screen_flow/store_screens.h"
 
 namespace vellmoor {
 namespace {
@@ -166,9 +170,21 @@ void StoreGraphics::UpdateTrinketsVisibility() {
 }
 
 void StoreGraphics::OnBackButtonAction() {
-    CampaignScreenGraphics::Open(WorldFocusCriterion::LastSelected);
+    CampaignScreen::Open(WorldFocusCriterion::LastSelected);
 }
 
 REGISTER_QML_TYPES(StoreGraphics);
+
+// The other screens open the store and the popups it sells from through the shared openers.
+[[maybe_unused]] const bool kOpens = StoreScreens::SetOpeners({
+    .store = &StoreGraphics::Open,
+    .hardCurrency = &NotEnoughHcGraphics::Open,
+    .softCurrency = &NotEnoughScGraphics::Open,
+    .blessing =
+        [](const QString& archive, const QString& product, PurchaseOfferLocation location) {
+            return PurchasePopupBlessingGraphics::Open(BundleResources::LoadAsset<ProductConfig>(archive, product),
+                                                       location);
+        },
+});
 
 }  // namespace vellmoor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/store_types.h"
+#include "core/constants/product_transactions.h"
 #include "ui/kit/button.h"
 
 namespace vellmoor {

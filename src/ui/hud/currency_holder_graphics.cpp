@@ -3,7 +3,7 @@
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
-#include "hub/energy/i_energy_service.h"
+#include "economy/i_energy_service.h"
 #include "platform/system/application.h"
 #include "ui/time/time_span_formatter.h"
 

@@ -2,13 +2,13 @@
 
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
-#include "hub/energy/i_energy_service.h"
+#include "economy/i_energy_service.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/stage.h"
-#include "store/ui/store_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 #include "ui/screen_flow/sorting.h"
+#include "ui/screen_flow/store_screens.h"
 
 namespace vellmoor {
 namespace {
@@ -21,7 +21,7 @@ void WalletSetup::OnCreate() {
     if (!storeButton) return;
     storeButton->setVisible(false);
     storeButton->OnClick.Subscribe(
-        this, [this] { StoreGraphics::Open(ParseEnum<StoreAnchor>(storeSection).value_or(StoreAnchor::None)); });
+        this, [this] { StoreScreens::OpenStore(ParseEnum<StoreAnchor>(storeSection).value_or(StoreAnchor::None)); });
 }
 
 void WalletSetup::SetLeadsToStore(bool leadsToStore) {

@@ -1,8 +1,8 @@
 #include "ui/settings/popup_privacy_policy_gdpr_graphics.h"
 
-#include "cloud/i_cloud_save_service.h"
 #include "engagement/i_privacy_policy_gdpr.h"
 #include "offers/ad_networks.h"
+#include "storage/i_cloud_save_service.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"

@@ -2,7 +2,7 @@
 
 #include "analytics/screen_events.h"
 #include "cloud/i_authentication_service.h"
-#include "cloud/i_cloud_save_service.h"
+#include "cloud/login_button_graphics.h"
 #include "content/dlc/i_dlc_service.h"
 #include "content/localization/i_localization.h"
 #include "core/audio/i_audio_service.h"
@@ -11,6 +11,7 @@
 #include "engagement/i_store_rating_service.h"
 #include "offers/i_iap_service.h"
 #include "run/i_progression_manager.h"
+#include "storage/i_cloud_save_service.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "cloud/login_button_graphics.h"
 #include "ui/popups/popup_graphics.h"
 #include "ui/settings/player_id_display_graphics.h"
 
+Q_MOC_INCLUDE("cloud/login_button_graphics.h")
+
 namespace vellmoor {
+
+class LoginButtonGraphics;
 
 // The options outside battle.
 class SettingsGraphics : public CloseablePopupGraphics {

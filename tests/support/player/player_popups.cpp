@@ -1,5 +1,5 @@
+#include "cards/deck_viewer/deck_viewer_graphics.h"
 #include "core/game_services.h"
-#include "heroes/deck_viewer/deck_viewer_graphics.h"
 #include "platform/scene/stage.h"
 #include "quests/quests_popup_graphics.h"
 #include "run/encounter_config.h"

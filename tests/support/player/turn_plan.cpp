@@ -5,6 +5,7 @@
 #include "combat/engine/i_combat_initializer.h"
 #include "combat/engine/mana_resource.h"
 #include "combat/hand/card_combat_graphics.h"
+#include "combat/statuses/active_status.h"
 #include "platform/assets/asset_types.h"
 #include "support/player/card_reading.h"
 #include "support/player/policy.h"

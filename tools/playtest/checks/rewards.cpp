@@ -2,9 +2,9 @@
 #include "economy/gacha/equipment_gacha_entry.h"
 #include "economy/gacha/gacha_service.h"
 #include "economy/rewards/generic_reward.h"
-#include "hub/adventure_points/adventure_points_config.h"
 #include "inventory/equipment.h"
 #include "playtest/content_check.h"
+#include "run/adventure_points/adventure_points_config.h"
 
 namespace vellmoor {
 

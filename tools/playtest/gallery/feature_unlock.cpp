@@ -1,6 +1,6 @@
 #include "core/game_services.h"
+#include "economy/i_energy_service.h"
 #include "hub/campaign/campaign_screen_graphics.h"
-#include "hub/energy/i_energy_service.h"
 #include "playtest/gallery.h"
 #include "quests/i_feature_unlock_service.h"
 #include "run/i_progression_manager.h"

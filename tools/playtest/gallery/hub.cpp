@@ -1,5 +1,5 @@
 #include "economy/i_credits.h"
-#include "hub/energy/i_energy_service.h"
+#include "economy/i_energy_service.h"
 #include "hub/item_giveaway.h"
 #include "hub/item_giveaway_popup_graphics.h"
 #include "platform/services/preferences.h"

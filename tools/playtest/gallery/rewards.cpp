@@ -5,6 +5,7 @@
 #include "economy/rewards/popup_chest_graphics.h"
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
+#include "inventory/views/item_frame.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
 #include "run/i_progression_manager.h"

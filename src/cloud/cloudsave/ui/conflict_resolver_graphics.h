@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cloud/cloudsave/ui/save_data_graphics.h"
-#include "cloud/i_cloud_save_service.h"
 #include "cloud/i_remote_database_service.h"
+#include "storage/i_cloud_save_service.h"
 #include "ui/popups/popup_graphics.h"
 
 namespace vellmoor {

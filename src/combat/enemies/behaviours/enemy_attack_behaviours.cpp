@@ -2,12 +2,12 @@
 #include "combat/enemies/behaviours/enemy_behaviours.h"
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/views/enemy_graphics.h"
-#include "combat/engine/i_stats_calculator_service.h"
 #include "combat/hand/i_card_manager.h"
 #include "combat/hero/combat_player_character.h"
 #include "combat/statuses/i_status_service.h"
 #include "combat/statuses/status_holder_graphics.h"
 #include "core/game_services.h"
+#include "core/i_stats_calculator_service.h"
 #include "platform/assets/asset_types.h"
 
 // Hitting the hero, gaining armor, and slipping cards into the hero's piles.

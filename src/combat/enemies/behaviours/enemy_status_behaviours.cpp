@@ -2,13 +2,13 @@
 #include "combat/enemies/behaviours/enemy_behaviours.h"
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/views/enemy_graphics.h"
-#include "combat/engine/i_stats_calculator_service.h"
 #include "combat/hero/in_combat_player_character_graphics.h"
 #include "combat/statuses/i_status_service.h"
 #include "combat/statuses/status_graphics.h"
 #include "combat/statuses/status_holder_graphics.h"
 #include "combat/statuses/status_library.h"
 #include "core/game_services.h"
+#include "core/i_stats_calculator_service.h"
 #include "platform/assets/asset_types.h"
 
 // Debuffs on the hero and buffs on enemies. The step's modifier is the number of charges.

@@ -5,12 +5,13 @@
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/game_services.h"
 #include "economy/credits.h"
-#include "hub/campaign/campaign_screen_graphics.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "ui/hud/i_global_hud.h"
+#include "ui/screen_flow/campaign_screen.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/screen_openers.h"
 #include "ui/screen_flow/screens.h"
 #include "ui/widgets/scrolling.h"
 
@@ -28,6 +29,10 @@ Task<> ChaosChallengeGraphics::Open() {
     if (flow->IsInTransition()) co_return;
     co_await flow->PushScreen(Screens::ChaosChallenge);
 }
+
+// A bounty's run ends here.
+[[maybe_unused]] const bool kOpensByName =
+    ScreenOpeners::Register(Screens::ChaosChallenge, &ChaosChallengeGraphics::Open);
 
 void ChaosChallengeGraphics::OnCreate() {
     SoundConstants::PlayUIBGM();
@@ -75,7 +80,7 @@ Task<PackGraphics*> ChaosChallengeGraphics::InstantiateAllPacks() {
 }
 
 void ChaosChallengeGraphics::OnBackButtonAction() {
-    CampaignScreenGraphics::Open(WorldFocusCriterion::LastSelected);
+    CampaignScreen::Open(WorldFocusCriterion::LastSelected);
 }
 
 REGISTER_QML_TYPES(ChaosChallengeGraphics);

@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 
 #include "cards/card_tools.h"
+#include "cards/deck_viewer/deck_viewer_graphics.h"
 #include "content/dlc/i_dlc_service.h"
 #include "content/localization/i_localization.h"
 #include "core/async/coroutine_manager.h"
@@ -10,8 +11,8 @@
 #include "core/audio/sound_names.h"
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
+#include "economy/rewards/generic_reward_spawner.h"
 #include "economy/rewards/i_generic_reward_service.h"
-#include "heroes/deck_viewer/deck_viewer_graphics.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "cards/card_list.h"
-#include "economy/rewards/generic_reward_spawner.h"
 #include "modes/chaos_challenge_data.h"
 #include "platform/assets/picture.h"
 #include "platform/text/label.h"
 #include "ui/popups/popup_graphics.h"
 
+Q_MOC_INCLUDE("economy/rewards/generic_reward_spawner.h")
+
 namespace vellmoor {
+
+class GenericRewardSpawner;
 
 // The button of the info popup that shows the challenge's starting deck in the deck viewer, with its count.
 class ChallengeDeckButtonGraphics : public View {

@@ -1,19 +1,19 @@
 #include "modes/progression_track/ui/progression_track_graphics.h"
 
 #include "analytics/analytics_event.h"
-#include "cloud/i_cloud_save_service.h"
 #include "content/archives/bundle_resources.h"
 #include "core/constants/game_constants.h"
 #include "core/game_services.h"
-#include "hub/campaign/campaign_screen_graphics.h"
-#include "hub/lower_hud/i_lower_hud_service.h"
 #include "modes/i_progression_track_service.h"
 #include "modes/progression_track/progression_track_analytics.h"
 #include "modes/progression_track/ui/track_upgrade_cell_graphics.h"
 #include "platform/animation/backdrop_view.h"
 #include "platform/scene/stage.h"
 #include "run/i_progression_manager.h"
+#include "storage/i_cloud_save_service.h"
 #include "ui/hud/i_global_hud.h"
+#include "ui/hud/i_lower_hud_service.h"
+#include "ui/screen_flow/campaign_screen.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
@@ -63,8 +63,8 @@ void ProgressionTrackGraphics::OnCreate() {
 
     stretchedBackground->setVisible(false);
     UpdateClaimedBackgroundHeightDelayed(false);
-    Get<IScreenFlowController>()->PushBackButtonAction(
-        this, [] { CampaignScreenGraphics::Open(WorldFocusCriterion::LastSelected); });
+    Get<IScreenFlowController>()->PushBackButtonAction(this,
+                                                       [] { CampaignScreen::Open(WorldFocusCriterion::LastSelected); });
     SetupGlobalHud();
     Start(FocusOnLastClaimedCellDelayed());
     SendAnalytics<AnalyticsProgressionTrackOpened>();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "hub/unlock_rule_displayer.h"
 #include "modes/i_progression_track_service.h"
 #include "modes/progression_track/ui/track_upgrade_tooltip_graphics.h"
+#include "modes/progression_track/ui/unlock_rule_displayer.h"
 #include "modes/progression_track_data.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/picture.h"

@@ -12,8 +12,8 @@
 #include "modes/i_progression_track_service.h"
 #include "run/i_progression_manager.h"
 #include "storage/writes_together.h"
-#include "store/not_enough_sc_graphics.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/store_screens.h"
 
 namespace vellmoor {
 namespace {
@@ -143,7 +143,7 @@ Routine TrackUpgradeTooltipGraphics::Purchase() {
 Task<> TrackUpgradeTooltipGraphics::OpenNotEnoughSc(int remaining) {
     const QPointer<TrackUpgradeTooltipGraphics> self(this);
     const auto alive = [self] { return self && !self->IsDestroyed(); };
-    co_await NotEnoughScGraphics::Open(
+    co_await StoreScreens::OpenSoftCurrency(
         remaining,
         [self, alive](ProductTransactionResult) {
             if (!alive()) return;

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <cmath>
 
-#include "cloud/i_cloud_save_service.h"
 #include "content/localization/i_localization.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/logging/verbose_log.h"
@@ -14,6 +13,7 @@
 #include "platform/assets/picture.h"
 #include "platform/system/application.h"
 #include "platform/text/format.h"
+#include "storage/i_cloud_save_service.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/constants/character.h"
 #include "core/game_services.h"
+#include "core/i_hero_progress.h"
 #include "offers/i_piggy_bank_service.h"
-#include "run/i_progression_manager.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 // The piggy bank opens by the swordsman's progress, whoever is selected.
 Task<int> SwordsmansReachedWorld() {
-    co_return (co_await Get<IProgressionManager>()->GetCharacterRunHighscore(Character::Swordsman)).ReachedWorld;
+    co_return (co_await Get<IHeroProgress>()->GetCharacterRunHighscore(Character::Swordsman)).ReachedWorld;
 }
 
 }  // namespace

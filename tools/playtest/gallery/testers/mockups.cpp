@@ -1,4 +1,4 @@
-#include "heroes/deck_viewer/deck_viewer_graphics.h"
+#include "cards/deck_viewer/deck_viewer_graphics.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
 #include "qa/mockups/card_mockup_graphics.h"

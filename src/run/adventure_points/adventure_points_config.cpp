@@ -1,4 +1,4 @@
-#include "hub/adventure_points/adventure_points_config.h"
+#include "run/adventure_points/adventure_points_config.h"
 
 #include "core/game_services.h"
 #include "economy/rewards/generic_reward.h"

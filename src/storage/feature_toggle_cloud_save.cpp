@@ -1,6 +1,6 @@
-#include "cloud/i_cloud_save_service.h"
 #include "core/logging/i_logger.h"
 #include "platform/services/preferences.h"
+#include "storage/i_cloud_save_service.h"
 
 namespace vellmoor {
 

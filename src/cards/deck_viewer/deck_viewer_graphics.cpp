@@ -1,8 +1,9 @@
-#include "heroes/deck_viewer/deck_viewer_graphics.h"
+#include "cards/deck_viewer/deck_viewer_graphics.h"
 
 #include "analytics/i_analytics.h"
 #include "analytics/screen_events.h"
 #include "cards/card_tools.h"
+#include "cards/views/list_cards.h"
 #include "content/localization/i_localization.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hub/unlock_rule.h"
+#include "core/constants/unlock_rule.h"
 
 namespace vellmoor {
 

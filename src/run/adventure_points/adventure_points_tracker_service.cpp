@@ -1,4 +1,4 @@
-#include "hub/adventure_points/adventure_points_tracker_service.h"
+#include "run/adventure_points/adventure_points_tracker_service.h"
 
 #include "content/archives/bundle_resources.h"
 #include "core/tools/rng.h"

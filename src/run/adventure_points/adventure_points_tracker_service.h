@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "hub/adventure_points/i_adventure_points_tracker_service.h"
+#include "run/adventure_points/i_adventure_points_tracker_service.h"
 
 namespace vellmoor {
 

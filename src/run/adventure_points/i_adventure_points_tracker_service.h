@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hub/adventure_points/adventure_points_config.h"
 #include "platform/async/task.h"
+#include "run/adventure_points/adventure_points_config.h"
 
 namespace vellmoor {
 

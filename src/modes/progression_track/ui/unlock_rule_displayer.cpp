@@ -1,4 +1,4 @@
-#include "hub/unlock_rule_displayer.h"
+#include "modes/progression_track/ui/unlock_rule_displayer.h"
 
 #include "content/localization/string_formatter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/unlock_rule.h"
+#include "core/constants/unlock_rule.h"
 #include "platform/scene/view.h"
 #include "platform/text/label.h"
 

@@ -1,9 +1,17 @@
 #pragma once
 
-#include "cards/views/list_cards.h"
+#include "cards/card_list.h"
 #include "platform/animation/animator.h"
+#include "platform/text/label.h"
+#include "ui/kit/button.h"
+
+Q_MOC_INCLUDE("cards/views/list_cards.h")
 
 namespace vellmoor {
+
+class CardDeckViewerGraphics;
+class CardGraphics;
+class CardViewerWithInfoPopupGraphics;
 
 // The grid of cards that a popup shows to look at or pick from. It opens and closes that popup, whose root is a plain
 // View. In QML: DeckViewer, which fills the stage.

@@ -1,0 +1,41 @@
+#include "combat/engine/combat_modes.h"
+#include "core/game_services.h"
+#include "core/logging/i_logger.h"
+#include "modes/i_chaos_challenge_service.h"
+#include "run/training_card_event_config.h"
+
+namespace vellmoor {
+namespace {
+
+// A bounty's runs: the challenge's own starter deck, its own training pack, and its completion at a won run's end.
+class ChaosChallengeMode : public ICombatMode {
+public:
+    using ICombatMode::ICombatMode;
+
+    Task<CardConfigs> GetStarterDeck() override {
+        const CardConfigs deck = Get<IChaosChallengeService>()->GetCurrentChallengeStarterDeck();
+        return deck.empty() ? ICombatMode::GetStarterDeck() : Task<CardConfigs>::Completed(deck);
+    }
+
+    Task<Ref<TrainingCardEventCardPoolConfig>> GetCurrentTrainingCardEventConfig() override {
+        return TrainingCardEventCardPoolConfig::LoadConfig("ChaosChallengeTrainingEventCardPoolConfig");
+    }
+
+    Task<> AfterEncounterProcedures() override {
+        LogInfo(LoggerTags::ChaosChallenge, "No after encounter extra calls.");
+        return {};
+    }
+
+    Task<> AfterRunProcedures() override {
+        LogInfo("Win End Cycle", "TryToCompleteCurrentChallenge");
+        return Get<IChaosChallengeService>()->TryToCompleteCurrentChallenge();
+    }
+};
+
+[[maybe_unused]] const bool kRegistered =
+    CombatModes::Register(CombatModeType::ChaosChallenge, [](Ref<ProgressionConfig> progression) -> Ref<ICombatMode> {
+        return std::make_shared<ChaosChallengeMode>(std::move(progression));
+    });
+
+}  // namespace
+}  // namespace vellmoor
