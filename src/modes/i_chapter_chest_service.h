@@ -14,6 +14,8 @@ public:
     // Claims the selected hero's current chest when the hero has reached it and it is not claimed yet; otherwise does
     // nothing. Completes once its rewards popup has closed.
     virtual Task<> ClaimCurrentChestReward() = 0;
+    // From the start of a claim until its rewards popup has closed.
+    virtual bool IsClaiming() const = 0;
     // The selected hero's window of three or four chests, with their states.
     virtual Task<std::vector<ChestDataWithState>> GetDisplayChests() = 0;
     virtual Task<> CacheCharacterChestInfo() = 0;

@@ -117,6 +117,15 @@ public:
     void UpdateLastBreathCount(int usages) { Run().CurrentLastBreathCount = usages; }
     int GetCurrentNumberOfPacksUpgraded() { return Run().CurrentNumberOfPacksUpgraded; }
     void IncrementCurrentNumberOfPacksUpgraded() { ++Run().CurrentNumberOfPacksUpgraded; }
+    // The card pack of a won battle is kept with the run until its card is chosen or skipped, so that quitting before
+    // then offers it again when the run goes on. Saved with the run's next save.
+    void KeepPendingCardPack(const QString& rarity, double coins, bool wasUpgraded, int wonBattleIndex) {
+        Run().CurrentPendingCardPack = rarity;
+        Run().CurrentPendingCardPackCoins = coins;
+        Run().CurrentPendingCardPackUpgraded = wasUpgraded;
+        Run().CurrentPendingCardPackBattle = wonBattleIndex;
+    }
+    void ClearPendingCardPack() { Run().CurrentPendingCardPack = ""; }
     int GetTotalWonBattlesAmount() { return Run().TotalWonBattles; }
     int IncrementTotalWonBattlesAmount() { return ++Run().TotalWonBattles; }
     void IncrementStartedRunsAmount() { ++Run().StartedRuns; }

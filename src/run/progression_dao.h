@@ -42,6 +42,12 @@ struct ProgressionDao {
     QString CurrentDeck = "";
     int CurrentLastBreathCount = 0;
     int CurrentNumberOfPacksUpgraded = 0;
+    // The card pack that a won battle earned and whose card is not chosen yet: its rarity's name, or empty. Its coins
+    // are those that skipping it pays, as that battle paid them.
+    QString CurrentPendingCardPack = "";
+    double CurrentPendingCardPackCoins = 0;
+    bool CurrentPendingCardPackUpgraded = false;
+    int CurrentPendingCardPackBattle = 0;
     // A run is saved and can be continued.
     bool IsRunActive = false;
     // The player has not left the run for good.
@@ -51,7 +57,8 @@ struct ProgressionDao {
            CurrentRunGameModeId, CurrentBattleIndex, CurrentEventIndex, CurrentBattleVariationIndex,
            CurrentBattleDrawnVariations, CurrentRunStartingSession, CurrentBattleStartingSession,
            CurrentCardDrawRngSeed, CurrentPlayerHP, CurrentMaxMana, CurrentDeck, CurrentLastBreathCount,
-           CurrentNumberOfPacksUpgraded, IsRunActive, IsRunTrulyActive)
+           CurrentNumberOfPacksUpgraded, CurrentPendingCardPack, CurrentPendingCardPackCoins,
+           CurrentPendingCardPackUpgraded, CurrentPendingCardPackBattle, IsRunActive, IsRunTrulyActive)
     PRIMARY_KEY(Id)
 
     // The stored row, or a new one that is not stored yet.

@@ -111,6 +111,7 @@ Task<> ProgressionManager::ResetProgressionPersistence(CombatModeType mode) {
     run.CurrentPlayerHP = ProgressionDao::kFullHealth;
     run.CurrentLastBreathCount = 0;
     run.CurrentNumberOfPacksUpgraded = 0;
+    run.CurrentPendingCardPack = "";
     run.ResetCardDrawRngSeed();
     return UpdateProgressionDaoFromCache(mode);
 }

@@ -9,12 +9,14 @@
 #include "combat/hero/combat_player_character.h"
 #include "combat/pause/pause_graphics.h"
 #include "combat/tooltips/combat_tooltip_graphics.h"
+#include "content/localization/i_localization.h"
 #include "core/async/coroutine_manager.h"
 #include "core/game_services.h"
 #include "platform/async/time.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/stage.h"
 #include "platform/services/preferences.h"
+#include "platform/text/label.h"
 #include "run/i_progression_manager.h"
 #include "support/battle_test.h"
 #include "support/sent_events.h"
@@ -391,10 +393,23 @@ TEST_F(Hand, ThePauseStopsTheClockAndKeepsItsOptions) {
     Advance(0.5);
     EXPECT_EQ(Time::Scale(), 2);
 
+    // Giving up asks first: a no leaves the run as it was, paused; a yes ends it.
     Tap("pause");
     Tap("giveUp");
+    RunUntil([&] { return CanTap("ConfirmationPopup/denyButton"); }, "the question");
+    EXPECT_EQ(Localize("pause_give_up_question"), Find<Label>("ConfirmationPopup/description")->Text());
+    Tap("ConfirmationPopup/denyButton");
+    Advance(1);
+    EXPECT_FALSE(IsOver());
+    EXPECT_TRUE(Get<IScreenFlowController>()->IsPopupOpen(Screens::PausePopup));
+    EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::ConfirmationPopup));
+    EXPECT_TRUE(SentEvents("run_give_up").empty());
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("giveUp");
+    Tap("ConfirmationPopup/confirmationButton");
     RunUntil(IsOver);
     EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::PausePopup));
+    EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::ConfirmationPopup));
     EXPECT_EQ(SentEvents("run_give_up").size(), 1);
 }
 

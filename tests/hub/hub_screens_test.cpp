@@ -258,6 +258,7 @@ TEST_F(Hub, SettingsPutTheHudAwayAndBringItBack) {
 TEST_F(Hub, AFailedOpeningLeavesTouchAndTheBackKeyWorking) {
     struct Failing : IChapterChestService {
         Task<> ClaimCurrentChestReward() override { throw Error("No chests"); }
+        bool IsClaiming() const override { return false; }
         Task<std::vector<ChestDataWithState>> GetDisplayChests() override { throw Error("No chests"); }
         Task<> CacheCharacterChestInfo() override { throw Error("No chests"); }
         void SubscribeToOnChestOpened(Owner, std::function<void(bool)>) override {}
@@ -316,6 +317,31 @@ TEST_F(Hub, TheTutorialCheckHidesTheHudEvenWhenNothingIsDue) {
     for (const Credits shown : {Credits::SoftCurrency, Credits::HardCurrency}) {
         EXPECT_TRUE(Get<IGlobalHud>()->IsWalletShown(shown));
     }
+}
+
+// The first visit after a run with a key ends in the store's chests. A glowing chapter chest tapped as the key's
+// tutorial closes opens on that tap and pays; only then does the store open.
+TEST_F(Hub, AGlowingChestTappedAsTheKeysTutorialClosesOpensBeforeTheStore) {
+    AddEmptyScreen(Screens::StoreScene);
+    SavedRun().StartedRuns = 1;
+    SetHighscore(*this, {.ReachedWorld = 1, .ViewedWorld = 1, .ReachedStage = 6});
+    Await(Get<ILootAcquiredService>()->IncrementLoot(CreditAmount{Credits::CommonChestKey, 1}));
+    const double coins = Get<ICredits>()->GetCreditValue(Credits::SoftCurrency);
+    Await(Get<IScreenFlowController>()->PushScreen(Screens::EmptyTransition));
+    Await(CampaignScreenGraphics::Open(HighestUnlocked));
+    RunUntil([&] { return Find("TutorialBase"); }, "the key's tutorial");
+    // Page by page, and the chest in the first frame that it takes a tap once the tutorial has gone.
+    for (int frame = 0; Find("TutorialBase") && frame < 600; ++frame) {
+        if (CanTap("nextButton")) Tap("nextButton");
+        Step();
+    }
+    Tap("chapterChestLeft");
+    RunUntil([&] { return CanTap("collectRewards"); }, "the chest's rewards");
+    EXPECT_EQ(Get<IScreenFlowController>()->GetCurrentScreenName(), Screens::WorldSelector);
+    Tap("collectRewards");
+    RunUntil([] { return Get<IScreenFlowController>()->GetCurrentScreenName() == Screens::StoreScene; }, "the store");
+    EXPECT_GT(Get<ICredits>()->GetCreditValue(Credits::SoftCurrency), coins);
+    EXPECT_EQ(Await(Get<IChapterChestService>()->GetNumberOfClaimedChests(Character::Swordsman)), 1);
 }
 
 TEST_F(Hub, TheMenuBarBadgesLocksAndLeadsHome) {

@@ -11,6 +11,7 @@
 #include "support/equipment.h"
 #include "support/game_test.h"
 #include "support/sent_events.h"
+#include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screen_flow_controller.h"
@@ -256,6 +257,38 @@ TEST_F(InventoryScreen, AnItemTheCatalogueLostIsListedAsUnknownLastInEveryOrderA
     RunUntil([&] { return Find("infoText"); }, "the notice");
     EXPECT_EQ(Find<Label>("infoText")->Text(), Localize("popup_equipment_unknown_item"));
     EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::WearEquipmentPopup));
+}
+
+// Whatever wallets an item's popup hides as it goes, its going gives the screen back the coin and gem wallets, each
+// leading to the store again; also when a popup with wallets of its own had opened over it meanwhile.
+TEST_F(InventoryScreen, TheWalletsComeBackWhenAnItemsPopupIsClosedByItsCross) {
+    const Ref<Equipment> helm = EarnItem(Iron_Helm);
+    OpenFromTheTab();
+    const auto hud = Get<IGlobalHud>();
+    const auto walletsShown = [&] {
+        return hud->IsWalletShown(Credits::SoftCurrency) && hud->IsWalletShown(Credits::HardCurrency);
+    };
+    ASSERT_TRUE(walletsShown());
+    const auto flow = Get<IScreenFlowController>();
+    Get<ICredits>()->SetCredits(Credits::SoftCurrency, 0, "test");
+    for (const bool throughShortage : {false, true}) {
+        Tap(QStringLiteral("item%1").arg(helm->GUID));
+        RunUntil([&] { return CanTap("WearEquipmentPopup/closeButton"); }, "the item's popup");
+        if (throughShortage) {
+            // Too few coins to enhance: the shortage popup sets up wallets of its own over the item's.
+            Tap("enhance");
+            RunUntil([&] { return CanTap("NotEnoughScPopup/closeButton"); }, "the coins' shortage");
+            Tap("NotEnoughScPopup/closeButton");
+            RunUntil([&] { return flow->GetTopPopupName() == Screens::WearEquipmentPopup; }, "the item's popup again");
+        }
+        Tap("WearEquipmentPopup/closeButton");
+        RunUntil([&] { return flow->GetPopupCount() == 0 && !flow->IsInTransition(); }, "the popup to close");
+        Advance(0.5);
+        EXPECT_TRUE(walletsShown()) << (throughShortage ? "after the shortage" : "straight");
+        EXPECT_EQ(hud->GetShownWallets().size(), 2u);
+        for (const WalletDisplayData& wallet : hud->GetShownWallets()) EXPECT_TRUE(wallet.LeadsToStore);
+    }
+    EXPECT_EQ(CurrentScreen(), Screens::InventoryScene);
 }
 
 TEST_F(InventoryScreen, WearingByPointerAfterADoubleTapFillsTheSlotTakesTheTileOutAndPutsOutTheGearBadge) {

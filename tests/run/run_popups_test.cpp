@@ -280,12 +280,17 @@ void GoToTheBoss(Harness& game) {
     game.Await(Progression()->SetCurrentEncounterVariationIndex(0));
 }
 
+// A pack that a quit on the win's panel left unchosen comes first; its middle card is taken.
 void ContinueToThePathChoice(GameHarness& game) {
     game.OpenMainMenu();
     const int stage = Progression()->GetCurrentStageIndex();
     EXPECT_GT(stage, 0);
     game.Tap("continueButton");
-    game.RunUntil([&] { return game.CanTap("choose"); }, "the paths");
+    game.RunUntil([&] { return game.CanTap("choose") || game.CanTap("middleCard/take"); }, "the paths");
+    if (game.CanTap("middleCard/take")) {
+        game.Tap("middleCard/take");
+        game.RunUntil([&] { return game.CanTap("choose"); }, "the paths");
+    }
     EXPECT_EQ(Progression()->GetCurrentStageIndex(), stage);
 }
 
@@ -408,21 +413,36 @@ protected:
 // What is tapped after the win; the game is quit in the frame of the last tap.
 class QuittingAReward : public Quitting, public testing::WithParamInterface<QStringList> {};
 
-TEST_P(QuittingAReward, KeepsWhatWasGrantedAndGrantsNothingAgain) {
+// A pack left unchosen, on the win's panel or on the pack itself, is offered again when the run goes on, however often
+// the game is quit there, and its card then joins the deck.
+TEST_P(QuittingAReward, KeepsWhatWasGrantedGrantsNothingAgainAndOffersAnUnchosenPackAgain) {
     const bool takes = GetParam().contains("middleCard/take");
     const bool skips = GetParam().contains("skipButton");
+    const bool leavesThePack = !takes && !skips;
     Launch([&](GameHarness& game) {
         StartCampaignRun(game);
         Note("hp", Get<CombatPlayerCharacter>()->CurrentHP -= 7);
-        Note("cards", DeckSize() + takes);
+        Note("cards", DeckSize() + (takes || leavesThePack));
         const int before = Coins();
         const int reward = Win(game);
         Note("coins", before + reward + (skips ? (reward + 9) / 10 : 0));
         for (const QString& button : GetParam()) game.Tap(button);
     });
     for (int restart = 0; restart < 2; ++restart) {
+        SCOPED_TRACE(restart);
         Launch([&](GameHarness& game) {
-            ContinueToThePathChoice(game);
+            game.OpenMainMenu();
+            const int stage = Progression()->GetCurrentStageIndex();
+            EXPECT_GT(stage, 0);
+            game.Tap("continueButton");
+            if (leavesThePack) {
+                game.RunUntil([&] { return game.CanTap("middleCard/take"); }, "the pack again");
+                EXPECT_EQ(Coins(), Noted("coins"));
+                if (restart == 0) return;
+                game.Tap("middleCard/take");
+            }
+            game.RunUntil([&] { return game.CanTap("choose"); }, "the paths");
+            EXPECT_EQ(Progression()->GetCurrentStageIndex(), stage);
             EXPECT_EQ(Coins(), Noted("coins"));
             EXPECT_EQ(DeckSize(), Noted("cards"));
             EXPECT_EQ(BattleHarness::HeroHp(), Noted("hp"));
@@ -431,7 +451,8 @@ TEST_P(QuittingAReward, KeepsWhatWasGrantedAndGrantsNothingAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, QuittingAReward,
-                         testing::Values(QStringList{}, QStringList{"collectButton", "middleCard/take"},
+                         testing::Values(QStringList{}, QStringList{"collectButton"},
+                                         QStringList{"collectButton", "middleCard/take"},
                                          QStringList{"collectButton", "skipButton"}));
 
 TEST_F(Quitting, TheLastScreensOfARunNeitherPayAgainNorTakeAWonWorldBack) {

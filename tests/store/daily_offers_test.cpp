@@ -92,6 +92,67 @@ void BuySecondSlot(GameHarness& game, DailyProductsSetterGraphics& daily, bool u
     game.Advance(1);
 }
 
+using DailyOffers = GameTest;
+
+// Every dynamic slot draws from the same six offers, one key each; a slot never repeats the offer it showed the day
+// before, which still leaves it one that no earlier slot of the day took.
+void ProvideSharedPools() {
+    QString products;
+    QString library;
+    QString offers;
+    for (int key = 1; key <= 6; ++key) {
+        products +=
+            QString(R"("Key%1": {"type": "ProductConfig", "id": "Key%1", "titleLocale": "daily.common_key.title",
+                "icon": "ui/art/key_common", "transactionPrices": [{"type": "ProductSCPrice", "scPrice": 900}],
+                "rewardType": "ChestKey", "chestKeyRewardData": {"amount": %1, "keyType": "Common",
+                "keyNameLocale": "daily.common_key"}},)")
+                .arg(key);
+        library += QString(R"("@Key%1",)").arg(key);
+        offers += QString(R"({"variations": [{"product": "@Key%1"}]},)").arg(key);
+    }
+    library.chop(1);
+    offers.chop(1);
+    QString slots;
+    for (int slot = 2; slot <= 6; ++slot)
+        slots += QString(R"(, "slot%1": {"PossibleItems": [%2]})").arg(slot).arg(offers);
+    ProvideAssets("daily-store", QString(R"({%1
+        "Purse": {"type": "ProductConfig", "id": "Purse", "titleLocale": "daily.coins_small.title",
+                  "icon": "ui/art/coin_pile", "transactionPrices": [{"type": "ProductHcPrice", "hcPrice": 20}],
+                  "rewardType": "Currency", "currencyRewardData": {"currencyCredit": "SoftCurrency", "amount": 1200,
+                  "currencyNameLocale": "daily.coins", "icon": "ui/art/coin"}},
+        "Library": {"type": "DailyStoreProductsLibraryConfig", "ProductsLibrary": [%2, "@Purse"]},
+        "Pools": {"type": "DailyStorePoolConfig", "refreshTime": "_00_00AM", "offeredItems": {
+            "fixedItem": {"variations": [{"product": "@Purse"}]}%3}}})")
+                                     .arg(products, library, slots)
+                                     .toUtf8());
+}
+
+// Day after day, the store's tab shows each of the day's products in one card only.
+TEST_F(DailyOffers, EachDayShowsSixDifferentOffersWhereThePoolsAllow) {
+    ProvideSharedPools();
+    OpenCampaign();
+    for (int day = 0; day < 6; ++day) {
+        SCOPED_TRACE(day);
+        Tap("storeTab");
+        RunUntil([] { return Screen() == Screens::StoreScene && !Get<IScreenFlowController>()->IsInTransition(); },
+                 "the store");
+        DailyProductsSetterGraphics& daily = WaitForDailyOffers(*this);
+        QStringList shown;
+        for (const auto& card : daily.Controllers()) {
+            ASSERT_NE(card, nullptr);
+            shown.push_back(card->SetupProductConfig()->Id());
+        }
+        ASSERT_EQ(shown.size(), 6);
+        QStringList distinct = shown;
+        EXPECT_EQ(distinct.removeDuplicates(), 0) << shown.join(", ").toStdString();
+        Tap("adventureTab");
+        RunUntil([] { return Screen() == Screens::WorldSelector && !Get<IScreenFlowController>()->IsInTransition(); },
+                 "the campaign");
+        const qint64 left = Await(Get<IDailyStoreOfferPoolService>()->GetRemainingTimeUntilNextRefresh());
+        Time::SetWallClock(Time::UtcNow().addSecs(left + 5));
+    }
+}
+
 using DailyOffersRestart = RestartTest;
 
 // A stored offer that the products no longer hold leaves its slot empty; the others are built and the section ends

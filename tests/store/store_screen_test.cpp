@@ -1,5 +1,7 @@
+#include <QRegularExpression>
 #include <csignal>
 
+#include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "economy/gacha/equipment_gacha_entry.h"
 #include "economy/i_credits.h"
@@ -7,6 +9,7 @@
 #include "hub/main_menu/main_menu_graphics.h"
 #include "inventory/equipment.h"
 #include "inventory/i_inventory_service.h"
+#include "platform/text/label.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "store/products/product_controller.h"
 #include "store/ui/equipment_product_controller.h"
@@ -138,6 +141,34 @@ TEST_F(Store, ChestsAreBoughtByPointerForAKeyForCoinsAndForCrystalsAndOpened) {
     BuyChest("GoldenChest/buyHc", "actionHc");
     EXPECT_EQ(Balance(Credits::HardCurrency), 100);
     EXPECT_EQ(Items(), items + 3);
+}
+
+// A chest's "What's inside" lists the tiers that its box for the furthest world can give, each with its chance.
+TEST_F(Store, AChestsInformationListsTheTiersItCanHoldWithTheirChances) {
+    OpenCampaign();
+    SetHighscore(*this, {.ReachedWorld = 2, .ViewedWorld = 2});
+    OpenStore(ChestsSection);
+    const auto flow = Get<IScreenFlowController>();
+    for (const auto& [card, lines] : {std::pair{"WoodenChest", QStringList{"Worn", "Normal"}},
+                                      std::pair{"GoldenChest", QStringList{"Normal", "Good", "Perfect", "Perfect"}}}) {
+        SCOPED_TRACE(card);
+        Tap(QString(card) + "/info");
+        RunUntil([&] { return CanTap("PurchaseChestInfoWithActionPopup/closeButton"); }, "what's inside");
+        const Label* contents = Find<Label>("PurchaseChestInfoWithActionPopup/contents");
+        ASSERT_NE(contents, nullptr);
+        EXPECT_TRUE(contents->isVisible());
+        const QStringList shown = contents->Text().split('\n');
+        ASSERT_EQ(shown.size(), lines.size() + 1) << contents->Text().toStdString();
+        int chances = 0;
+        for (int line = 0; line < lines.size(); ++line) {
+            EXPECT_TRUE(shown[line + 1].startsWith(Localize("equipment_tier_" + lines[line].toLower())))
+                << shown[line + 1].toStdString();
+            chances += QRegularExpression("(\\d+)%").match(shown[line + 1]).captured(1).toInt();
+        }
+        EXPECT_EQ(chances, 100);
+        Tap("PurchaseChestInfoWithActionPopup/closeButton");
+        RunUntil([&] { return flow->GetTopPopupName().isEmpty(); }, "the popup to close");
+    }
 }
 
 TEST_F(Store, APurchaseInProgressLocksTheMenuBarAndTheBackKey) {

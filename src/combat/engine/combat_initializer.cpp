@@ -28,6 +28,7 @@
 #include "run/encounter_config.h"
 #include "run/i_encounter_tries_service.h"
 #include "run/map/pit_stop_service.h"
+#include "run/popups/popup_choose_card_graphics.h"
 #include "run/progression_config.h"
 #include "run/run_events.h"
 #include "ui/hud/i_global_hud.h"
@@ -114,6 +115,8 @@ Routine CombatInitializer::SetUp() {
         co_return;
     }
     co_await progression->IncrementCurrentStage();
+    // A card pick that a won battle earned, left when the game was quit, comes first; the run goes on from it.
+    if (co_await PopupChooseCardGraphics::OfferPendingPack()) co_return;
     NextCombat();
 }
 

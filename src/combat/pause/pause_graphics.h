@@ -33,6 +33,7 @@ private:
 
     void ShowOptions();
     void GiveUp();
+    void GiveUpForGood();
 
     bool isGivingUp_ = false;
 };

@@ -31,6 +31,9 @@
 namespace vellmoor {
 namespace {
 
+// How long the campaign screen waits, still, before it leads a player to the store's chests.
+constexpr double kLeadToTheChestsAfter = 1.5;
+
 constexpr float kBlockTouchTimeout = 10;
 
 void OpenSettings() {
@@ -97,7 +100,24 @@ Routine CampaignScreenGraphics::StartupQueueRoutine() {
     co_await Get<IBundleSupportService>()->UpdateUnlockPersistenceCache();
     co_await offerBundlesAccessController->ProcessAllAccessesAndTryRestore();
     co_await Get<IStoreRatingService>()->TryStartRatingProcess({hasUnlockedANewWorld_});
-    if (leadsToChests && !co_await hadSeenOpenChestBefore) StoreScreens::OpenStore(StoreAnchor::ChestsSection);
+    if (leadsToChests && !co_await hadSeenOpenChestBefore) co_await LeadToTheChests();
+}
+
+// The first visit after a run with loot ends in the store's chests. A player who has meanwhile tapped a chapter chest
+// sees it open and collects what it holds first; one who has set off elsewhere is not taken back.
+Routine CampaignScreenGraphics::LeadToTheChests() {
+    const auto flow = Get<IScreenFlowController>();
+    const auto blocker = Get<ITouchBlockerService>();
+    const auto chests = Get<IChapterChestService>();
+    const auto isStill = [&] {
+        return !flow->IsInTransition() && flow->GetPopupCount() == 0 && !blocker->IsBlocked() && !chests->IsClaiming();
+    };
+    // The player is given a moment after the key's tutorial to tap what glows on the screen.
+    do {
+        co_await Until(isStill);
+        co_await Seconds(kLeadToTheChestsAfter);
+    } while (!isStill());
+    if (flow->GetCurrentScreenName() == Screens::WorldSelector) StoreScreens::OpenStore(StoreAnchor::ChestsSection);
 }
 
 Routine CampaignScreenGraphics::PresentWorld() {

@@ -34,6 +34,7 @@ private:
     Routine StartupQueueRoutine();
     // The part of the opening during which touch is blocked.
     Routine PresentWorld();
+    Routine LeadToTheChests();
     Routine StartFocusOnWorld();
     Routine TryToStartAdventure();
 

@@ -14,6 +14,8 @@ PopupWearEquipmentGraphics {
     toggleEquippingButton: toggleButton
     toggleEquippingButtonAlert: toggleAlert
     enhanceButton: enhance
+    enhanceTone: Theme.green
+    cappedEnhanceTone: Theme.grey
     enhanceButtonAlert: enhanceAlert
     fastEnhanceButton: fastEnhance
     disabledFastEnhanceButton: fastEnhanceOff

@@ -97,7 +97,6 @@ void PopupWearEquipmentGraphics::CloseablePopupAfterOpeningSetup() {
 
 void PopupWearEquipmentGraphics::OnDestroy() {
     SetBgmVolume(SoundConstants::BGMStandardVolume);
-    if (const auto hud = GameServices::GetService<IGlobalHud>()) hud->HideAllWallets();
 }
 
 void PopupWearEquipmentGraphics::RefreshUI() {
@@ -122,6 +121,7 @@ bool PopupWearEquipmentGraphics::IsEquipmentMaxedByCurrentTier() const {
 
 Routine PopupWearEquipmentGraphics::SetupButtonsVisibility() {
     enhanceButton->SetInteractable(!IsEquipmentMaxed());
+    enhanceButton->SetTone(IsEquipmentMaxedByCurrentTier() ? cappedEnhanceTone : enhanceTone);
     recycleButton->SetInteractable(Items()->CheckIfCanBeRecycled(*equipment_));
     const Ref<Equipment> recommended = co_await Items()->GetRecommendedItem(equipment_->Entry->AttributeType);
     toggleEquippingButtonAlert->setVisible(!isEquipped_ && equipment_->Equals(recommended));

@@ -49,6 +49,9 @@ public:
     VIEW_VALUE(QColor, betterStatColor, QColor::fromRgbF(0.2F, 0.7F, 0.2F))
     VIEW_VALUE(QColor, worseStatColor, Qt::red)
     VIEW_VALUE(QColor, equalStatColor, Qt::black)
+    // The enhance button's, and its own at the level cap of the item's tier, where a tap only tells what is next.
+    VIEW_VALUE(QColor, enhanceTone, Qt::darkGreen)
+    VIEW_VALUE(QColor, cappedEnhanceTone, Qt::gray)
 
     // The levels that fast enhance asks for: as many as the balances paid at the last refresh.
     int FastEnhanceLevels() const { return fastEnhanceLevels_; }

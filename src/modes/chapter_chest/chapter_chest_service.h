@@ -26,6 +26,7 @@ public:
     static Task<bool> HasBeenReached(ChapterChestData chest);
 
     Task<> ClaimCurrentChestReward() override;
+    bool IsClaiming() const override { return claiming_ && !claiming_->IsCompleted(); }
     Task<std::vector<ChestDataWithState>> GetDisplayChests() override;
     Task<> CacheCharacterChestInfo() override;
     void SubscribeToOnChestOpened(Owner owner, std::function<void(bool)> callback) override;

@@ -19,6 +19,7 @@
 #include "run/i_progression_manager.h"
 #include "run/popups/run_popup_parts.h"
 #include "run/run_choice_events.h"
+#include "storage/writes_together.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
@@ -41,6 +42,15 @@ Task<> GoOnOnceSaved() {
 }
 
 }  // namespace
+
+Task<bool> PopupChooseCardGraphics::OfferPendingPack() {
+    const ProgressionDao& run = Get<IProgressionManager>()->GetCurrentRunProgression();
+    const auto rarity = ParseEnum<PackRarity>(run.CurrentPendingCardPack);
+    if (!rarity) co_return false;
+    co_await Open(*rarity, run.CurrentPendingCardPackCoins, run.CurrentPendingCardPackUpgraded,
+                  run.CurrentPendingCardPackBattle);
+    co_return true;
+}
 
 Task<> PopupChooseCardGraphics::Open(PackRarity rarity, double coins, bool wasUpgraded, int wonBattleIndex) {
     const TouchBlockedScope blocked("opening a card pack");
@@ -125,6 +135,7 @@ Routine PopupChooseCardGraphics::TakeCard(OfferedCardGraphics* place) {
         AnalyticsParameters{{Event::CardId, config->AnalyticsCardId()}, {Event::RunId, RunId()}});
     deck->AddCard(std::make_shared<Card>(config));
     Get<IProgressionManager>()->UpdateCurrentPlayerDeck(*deck);
+    Get<IProgressionManager>()->ClearPendingCardPack();
     Get<IProgressionManager>()->UpdateCurrentModeProgressionDaoFromCache();
 
     PlaySfx(SoundNames::EQUIPITEM);
@@ -141,7 +152,12 @@ Routine PopupChooseCardGraphics::Skip() {
     if (!skipReward_) throw Error("A pack cannot be skipped with the rarity " + EnumName(openedPackConfig_->Rarity));
     if (!Choose()) co_return;
     LogCardPackSkippedEvent();
-    Start(GrantRunCoins(*skipReward_, AnalyticsSourceType::ChooseCardSkip, wonBattleIndex_));
+    {
+        WritesTogether together;
+        Start(GrantRunCoins(*skipReward_, AnalyticsSourceType::ChooseCardSkip, wonBattleIndex_));
+        Get<IProgressionManager>()->ClearPendingCardPack();
+        Get<IProgressionManager>()->UpdateCurrentModeProgressionDaoFromCache();
+    }
 
     for (OfferedCardGraphics* place : places) place->animator->Play("left");
     co_await UntilEnded(Start(payout->Fly(*skipReward_, skipButton)));

@@ -32,6 +32,9 @@ class PopupChooseCardGraphics : public PopupGraphics {
 public:
     // `coins` is what the battle paid before any doubling.
     static Task<> Open(PackRarity rarity, double coins, bool wasUpgraded, int wonBattleIndex);
+    // Opens the pack that a won battle left unchosen when the game was quit, if there is one: true if it did. The run
+    // then goes on from the popup.
+    static Task<bool> OfferPendingPack();
     // Only the three rarities that battles give have one.
     static std::optional<int> SkipReward(PackRarity rarity, float coins);
 

@@ -20,6 +20,7 @@
 #include "run/popups/popup_choose_card_graphics.h"
 #include "run/popups/run_popup_parts.h"
 #include "run/run_choice_events.h"
+#include "storage/writes_together.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
@@ -51,7 +52,12 @@ void PopupWinRewardGraphics::AwakeFirstSetup() {
     const float factor = encounter_->rewardedSoftCurrencyKFactor;
     earnedSoftCurrency->Setup(
         Get<IStatsCalculatorService>()->GetModifiedGold(factor + factor * Rng::Range(-0.1f, 0.1f)));
-    Grant(earnedSoftCurrency->BaseReward(), AnalyticsSourceType::CombatVictoryDefault);
+    {
+        // The battle's coins and its card pack are kept together: quitting on this panel keeps both.
+        WritesTogether together;
+        Grant(earnedSoftCurrency->BaseReward(), AnalyticsSourceType::CombatVictoryDefault);
+        KeepPackForLater();
+    }
 
     boostEarningsButton->SetInteractable(false);
     if (!CreditAuthentication::HasGiftOfAbundance()) Start(EnableBoostIfAnAdIsReady());
@@ -128,7 +134,15 @@ void PopupWinRewardGraphics::DoubleMoneyEarned(AnalyticsSourceType source) {
 
 void PopupWinRewardGraphics::UpgradePack() {
     earnedCardPack->Upgrade();
-    Get<IProgressionManager>()->UpdateCurrentModeProgressionDaoFromCache();
+    KeepPackForLater();
+}
+
+void PopupWinRewardGraphics::KeepPackForLater() {
+    if (IsLastReward() || !earnedCardPack->Config) return;
+    const auto progression = Get<IProgressionManager>();
+    progression->KeepPendingCardPack(EnumName(earnedCardPack->Rarity()), earnedSoftCurrency->BaseReward(), wasUpgraded_,
+                                     wonBattleIndex_);
+    progression->UpdateCurrentModeProgressionDaoFromCache();
 }
 
 Routine PopupWinRewardGraphics::BoostByAd() {

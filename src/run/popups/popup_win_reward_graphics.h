@@ -46,6 +46,7 @@ private:
     void Grant(int amount, AnalyticsSourceType source);
     void DoubleMoneyEarned(AnalyticsSourceType source);
     void UpgradePack();
+    void KeepPackForLater();
     Routine BoostByAd();
     Routine GoToNextScreen();
     // Starts a step unless an ad or the collecting is under way.

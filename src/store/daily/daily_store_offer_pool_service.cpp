@@ -72,6 +72,7 @@ Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::Rotate() {
     std::vector<Ref<ProductConfig>> products;
     std::vector<DailyStoreSlotDao> rows;
     for (const DailyStoreIndex slot : StoreIndexes()) {
+        DailyStoreHelperLibrary::LeaveOutDrawnOffers(pools, slot, products);
         Ref<ProductConfig> product = DailyStoreHelperLibrary::GetOfferForSlot(pools, slot);
         if (!product) LogError(LoggerTags::Store, "The daily store has no product to offer in " + EnumName(slot));
         rows.push_back({static_cast<int>(slot), product ? product->Id() : QString(""), false});

@@ -239,6 +239,24 @@ void SetOfferRestriction(std::vector<std::vector<DailyStoreItemOffer>>& pools, D
                   [&](const DailyStoreItemOffer& offer) { return offer.ProductIds().contains(productId); });
 }
 
+// One day's store shows a product once: a slot leaves out the products drawn for the slots before it, whole offers
+// and single variations alike, as far as that leaves it something to offer.
+void LeaveOutDrawnOffers(std::vector<std::vector<DailyStoreItemOffer>>& pools, DailyStoreIndex slot,
+                         const std::vector<Ref<ProductConfig>>& drawn) {
+    const auto isDrawn = [&](const DailyStoreItemOfferVariation& variation) {
+        return variation.product && std::ranges::any_of(drawn, [&](const Ref<ProductConfig>& product) {
+                   return product && product->Id() == variation.product->Id();
+               });
+    };
+    const auto isAllDrawn = [&](const DailyStoreItemOffer& offer) {
+        return std::ranges::all_of(offer.variations, isDrawn);
+    };
+    auto& pool = pools.at(static_cast<int>(slot));
+    if (std::ranges::all_of(pool, isAllDrawn)) return;
+    std::erase_if(pool, isAllDrawn);
+    for (DailyStoreItemOffer& offer : pool) std::erase_if(offer.variations, isDrawn);
+}
+
 }  // namespace DailyStoreHelperLibrary
 
 }  // namespace vellmoor

@@ -148,6 +148,10 @@ Ref<ProductConfig> GetOfferForSlot(const std::vector<std::vector<DailyStoreItemO
 // Takes out of the slot's pool every offer of which a variation holds the product.
 void SetOfferRestriction(std::vector<std::vector<DailyStoreItemOffer>>& pools, DailyStoreIndex slot,
                          const QString& productId);
+// Takes from the slot's pool the products drawn for the slots before it, whole offers or single variations, unless
+// nothing would be left.
+void LeaveOutDrawnOffers(std::vector<std::vector<DailyStoreItemOffer>>& pools, DailyStoreIndex slot,
+                         const std::vector<Ref<ProductConfig>>& drawn);
 
 }  // namespace DailyStoreHelperLibrary
 

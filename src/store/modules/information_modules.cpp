@@ -80,7 +80,7 @@ void ChestInfoActionInformationModule::ShowInformation() {
 }
 
 void TextInfoPopupInformationModule::ShowInformation() {
-    ProductInfoPopupGraphics::Open(productConfig_->Info());
+    ProductInfoPopupGraphics::Open(productConfig_->Info(), productConfig_);
 }
 
 void TrinketOfOpeningPopupInformationModule::Setup(Ref<ProductConfig> config, ModuleAnalyticsData analytics) {

@@ -20,6 +20,8 @@ struct ProductConfirmPopupInfo {
     // None in a shortage popup.
     ProductTransactionType TransactionType = ProductTransactionType::None;
     Ref<vellmoor::ProductConfig> ProductConfig;
+    // What the product holds, a line each; filled from ProductConfig before the popup opens when left empty.
+    QString Contents;
 };
 
 }  // namespace vellmoor

@@ -3,6 +3,7 @@ import Vellmoor
 
 ProductInfoWithActionPopupGraphics {
     frame: frame
+    contentsLabel: contents
     titleLabel: frame.titleLabel
     image: picture
     nameLabel: name
@@ -23,6 +24,13 @@ ProductInfoWithActionPopupGraphics {
         }
         Body { id: name; width: parent.width; size: 22 }
         Body { id: details; width: parent.width; size: 18; color: Theme.muted }
+        Well {
+            width: parent.width
+            height: contents.height + 20
+            visible: contents.visible
+
+            Body { id: contents; objectName: "contents"; x: 14; y: 10; width: parent.width - 28; size: 18; align: Qt.AlignLeft }
+        }
         ProductActionButton { id: action; anchors.horizontalCenter: parent.horizontalCenter }
     }
 }

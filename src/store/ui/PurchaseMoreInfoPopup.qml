@@ -3,6 +3,7 @@ import Vellmoor
 
 ProductInfoPopupGraphics {
     frame: frame
+    contentsLabel: contents
     infoText: info
     extraCloseButtons: [okButton]
 
@@ -12,6 +13,13 @@ ProductInfoPopupGraphics {
         tone: Theme.blue
 
         Body { id: info; width: parent.width; size: 20 }
+        Well {
+            width: parent.width
+            height: contents.height + 20
+            visible: contents.visible
+
+            Body { id: contents; objectName: "contents"; x: 14; y: 10; width: parent.width - 28; size: 18; align: Qt.AlignLeft }
+        }
         TextButton { id: okButton; anchors.horizontalCenter: parent.horizontalCenter; key: "popup_button_ok" }
     }
 }

@@ -25,6 +25,8 @@ public:
     VIEW_VALUE(bool, useDetails, false)
     VIEW_OPTIONAL_REF(Label, detailsLabel)
     VIEW_REF(ButtonSwapperByTransactionType, buttonSwapper)
+    // What the product holds; hidden when there is nothing to list.
+    VIEW_OPTIONAL_REF(Label, contentsLabel)
 
     const ProductConfirmPopupInfo& Info() const { return info_; }
 
@@ -86,12 +88,23 @@ class ProductInfoPopupGraphics : public CloseablePopupGraphics {
 
 public:
     VIEW_REF(Label, infoText)
+    VIEW_OPTIONAL_REF(Label, contentsLabel)
 
-    // "\n" written out in the text starts a new line.
-    static void Open(QString text);
+    // "\n" written out in the text starts a new line. With a product, what it holds is listed under the text.
+    static void Open(QString text, Ref<ProductConfig> product = nullptr);
+
+private:
+    static Task<> OpenWithContents(QString text, Ref<ProductConfig> product);
 };
 
 // The text as shown, with each written-out "\n" made a line break.
 QString WithLineBreaks(QString text);
+
+// What a product holds, a line each, in the player's language: a chest's tiers with their chances, or the amount of
+// what it grants. Empty for a product without such contents.
+Task<QString> DescribeContents(Ref<ProductConfig> product);
+
+// Shows the text in the label, or hides the label when there is none.
+void ShowContents(Label* label, const QString& contents);
 
 }  // namespace vellmoor

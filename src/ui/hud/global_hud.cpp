@@ -108,6 +108,29 @@ bool GlobalHud::IsWalletShown(Credits credit) const {
     return wallet && wallet->isVisible();
 }
 
+std::vector<WalletDisplayData> GlobalHud::GetShownWallets() const {
+    std::vector<WalletDisplayData> shown;
+    for (const WalletSetup* wallet : canvas_->walletSetups) {
+        const auto credit = ParseEnum<Credits>(wallet->holderGraphics->currencyType);
+        if (wallet->isVisible() && credit)
+            shown.push_back({*credit, wallet->holderGraphics->autoUpdate, wallet->LeadsToStore()});
+    }
+    return shown;
+}
+
+void GlobalHud::GiveBackWallets(const std::vector<WalletDisplayData>& shown) {
+    for (WalletSetup* wallet : canvas_->walletSetups) {
+        const auto entry = std::ranges::find(shown, ParseEnum<Credits>(wallet->holderGraphics->currencyType),
+                                             [](const WalletDisplayData& data) { return std::optional(data.Type); });
+        if (entry == shown.end()) {
+            wallet->setVisible(false);
+        } else {
+            if (!wallet->isVisible()) TryShowWallet(entry->Type);
+            wallet->SetLeadsToStore(entry->LeadsToStore);
+        }
+    }
+}
+
 Task<> GlobalHud::AnimateCurrencyToWallet(Credits credit, int amount, std::optional<QPointF> originPosition) {
     WalletSetup* wallet = GetWalletSetup(credit);
     if (!wallet) return {};

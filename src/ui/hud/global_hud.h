@@ -23,6 +23,7 @@ public:
     VIEW_VALUE(QString, storeSection, "None")
 
     void SetLeadsToStore(bool leadsToStore);
+    bool LeadsToStore() const { return leadsToStore_; }
     // Shows the plus where the wallet leads to the store and nothing stands in the way.
     void ShowStoreButton(bool isAllowed);
 
@@ -69,6 +70,8 @@ public:
     bool IsWalletAutoUpdate(Credits credit) const override;
     void SyncWalletAmount(Credits credit) override;
     bool IsWalletShown(Credits credit) const override;
+    std::vector<WalletDisplayData> GetShownWallets() const override;
+    void GiveBackWallets(const std::vector<WalletDisplayData>& shown) override;
     Task<> AnimateCurrencyToWallet(Credits credit, int amount, std::optional<QPointF> originPosition) override;
 
 private:

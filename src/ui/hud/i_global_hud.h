@@ -41,6 +41,10 @@ public:
     // Only while the wallet updates itself.
     virtual void SyncWalletAmount(Credits credit) = 0;
     virtual bool IsWalletShown(Credits credit) const = 0;
+    // The wallets shown now, each with where it leads, and showing those again in place of whatever shows then: what
+    // a popup hides, its going gives back to the screen beneath. Auto-update flags stay as they are.
+    virtual std::vector<WalletDisplayData> GetShownWallets() const = 0;
+    virtual void GiveBackWallets(const std::vector<WalletDisplayData>& shown) = 0;
     // Flies tokens from a world position, or the centre; each adds its share to the number shown, so switch the
     // wallet's auto-update off before the currency is granted.
     virtual Task<> AnimateCurrencyToWallet(Credits credit, int amount,

@@ -2,6 +2,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/async/frame_loop.h"
+#include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 
@@ -50,8 +51,20 @@ void PopupGraphics::OnCreate() {
     Owner(this).OnEnd([this] {
         if (!isPopping_) hasClosedItself_.SetResult(false);
     });
+    KeepWalletsBeneath();
     // A popup that is pushed by its bare name has no `Open` to begin it.
     FrameLoop::Post(Phase::Update, [self = RefTo(this)] { self->Begin(); });
+}
+
+// Whatever wallets a popup hides or shows, its going gives the screen beneath back the wallets that it showed, however
+// the popup goes: unless a change of screen takes both away, or a popup opened later is still open over it.
+void PopupGraphics::KeepWalletsBeneath() {
+    const auto hud = GameServices::GetService<IGlobalHud>();
+    const auto flow = GameServices::GetService<IScreenFlowController>();
+    if (!hud || !flow) return;
+    Owner(this).OnEnd([hud, flow, shown = hud->GetShownWallets(), below = flow->GetPopupCount() - 1] {
+        if (!flow->IsInTransition() && flow->GetPopupCount() <= below) hud->GiveBackWallets(shown);
+    });
 }
 
 void PopupGraphics::Begin() {

@@ -85,6 +85,7 @@ private:
     // Gives the view only if it closed itself.
     static Task<Ref<PopupGraphics>> PushViewAndWait(QString name, Arguments<PopupGraphics> arguments, PopupTouch touch);
 
+    void KeepWalletsBeneath();
     void Begin();
     Routine OpeningRoutine();
     Routine CloseRoutine();

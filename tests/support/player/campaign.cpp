@@ -183,6 +183,7 @@ void Campaign::GiveUpRun() {
     game_.Tap("pause");
     game_.RunUntil([&] { return game_.CanTap("giveUp"); }, "the pause");
     game_.Tap("giveUp");
+    game_.Tap("ConfirmationPopup/confirmationButton");
     player_.PlayUntilCampaignScreen();
     ++runs_;
 }

@@ -4,6 +4,7 @@
 #include "playtest/gallery.h"
 #include "store/products/product_config.h"
 #include "store/ui/product_info_popups.h"
+#include "support/hub_progress.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
@@ -11,18 +12,15 @@ using namespace vellmoor;
 
 namespace {
 
-// A golden chest for gems or a key, as the store's chest cards sell it.
+// The store's golden chest, for gems or a key.
 Ref<ProductConfig> GoldenChest() {
-    auto product = std::make_shared<ProductConfig>();
-    product->id = "GoldenChest";
-    product->titleLocale = "chest_rare_name";
-    product->infoLocale = "tutorial_chest_key_text";
-    product->icon = "ui/art/chest_golden_closed";
-    auto key = std::make_shared<ProductChestKeyPrice>();
-    key->chestKeyType = ChestKeyType::Rare;
-    product->transactionPrices = {key};
-    product->rewardType = ProductRewardType::Chest;
-    return product;
+    return BundleResources::LoadAsset<ProductConfig>("store/products", "GoldenChest");
+}
+
+// A player who has reached world 2, whose chests hold that world's items, on the main menu.
+void OpenMainMenuInWorldTwo(GameHarness& game) {
+    game.OpenMainMenu();
+    SetHighscore(game, {.ReachedWorld = 2, .ViewedWorld = 2});
 }
 
 void WaitFor(GameHarness& game, const char* popup) {
@@ -35,7 +33,7 @@ void WaitFor(GameHarness& game, const char* popup) {
 
 // A chest's card explains it, with the button that buys it in the look of its payment.
 GALLERY_SHOT("store-product-info") {
-    game.OpenMainMenu();
+    OpenMainMenuInWorldTwo(game);
     const auto chest = GoldenChest();
     ProductInfoWithActionPopupGraphics::Open({.PopupTitle = chest->Title(),
                                               .ProductDescription = chest->Info(),
@@ -48,14 +46,14 @@ GALLERY_SHOT("store-product-info") {
 
 // What a chest holds, bought with the rare key that the player has.
 GALLERY_SHOT("store-chest-info") {
-    game.OpenMainMenu();
+    OpenMainMenuInWorldTwo(game);
     const auto chest = GoldenChest();
     ProductChestInfoWithActionPopupGraphics::Open(chest->Info(), ProductTransactionType::ChestKey, chest, "1/1");
     WaitFor(game, Screens::PurchaseChestInfoWithActionPopup);
 }
 
 GALLERY_SHOT("store-more-info") {
-    game.OpenMainMenu();
-    ProductInfoPopupGraphics::Open(GoldenChest()->Info());
+    OpenMainMenuInWorldTwo(game);
+    ProductInfoPopupGraphics::Open(GoldenChest()->Info(), GoldenChest());
     WaitFor(game, Screens::PurchaseMoreInfoPopup);
 }
