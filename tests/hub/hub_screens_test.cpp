@@ -12,6 +12,7 @@
 #include "platform/services/outside_services.h"
 #include "platform/services/preferences.h"
 #include "platform/system/application.h"
+#include "platform/text/label.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "run/progression_config.h"
 #include "run/world_progression_config.h"
@@ -288,8 +289,15 @@ TEST_F(Hub, TutorialsFollowWornItemsAndLootOnce) {
     visit();
     EXPECT_EQ(Find("TutorialBase"), nullptr);
 
-    Await(Get<IInventoryService>()->WearEquipment(EarnItem()));
+    const Ref<Equipment> armor = EarnItem();
+    Await(Get<IInventoryService>()->WearEquipment(armor));
     visit();
+    // Its picture shows what the worn armour adds, and nothing for the empty slots.
+    RunUntil([&] { return Find("gearHealthBonus"); }, "the dressed hero");
+    Advance(0.5);
+    EXPECT_EQ(Find<Label>("gearHealthBonus/amount")->Text(), QString("+%1").arg(armor->GetPower()));
+    EXPECT_EQ(Find<Label>("gearAttackBonus/amount")->Text(), "+0");
+    EXPECT_EQ(Find<Label>("gearDefenseBonus/amount")->Text(), "+0");
     ReadTutorial();
     EXPECT_TRUE(Get<IGlobalHud>()->IsWalletShown(Credits::SoftCurrency));
     EXPECT_FALSE(Await(Get<ITutorialService>()->HasSeen(TutorialKey::OpenChestWithKey)));

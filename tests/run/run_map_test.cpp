@@ -120,6 +120,13 @@ TEST_F(RunMap, TheEliteAndTheBossAreNamedOnTheirSigns) {
     EXPECT_EQ(kinds, (std::set<QString>{"Elite", "Boss"}));
 }
 
+// After the first fight, a stage of events alone: the bubble names the fight ahead, the second of three, as it did
+// before a stage with a fight on it.
+TEST_F(RunMap, TheStageBubbleCountsTheFightAheadOnAStageOfEvents) {
+    OpenMap(*this, {EventPath("camp")});
+    EXPECT_EQ(TextOf(*this, "progress/count"), "2/3");
+}
+
 TEST_F(RunMap, TheBossIsAnnouncedAndThenFought) {
     OpenMap(*this, {"@boss"});
     Tap("forwardPath/choose");

@@ -3,6 +3,7 @@
 #include "combat/engine/i_combat_mode_service.h"
 #include "combat/engine/stats_calculator_service.h"
 #include "content/archives/bundle_resources.h"
+#include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "economy/gacha/gacha_box.h"
 #include "heroes/character_config.h"
@@ -357,6 +358,9 @@ TEST_F(RunState, AnUnlockRuleIsShownAndCompared) {
     tag->SetOriginalRenderersTint();
     EXPECT_EQ(label->Text(), "2-5");
     EXPECT_EQ(label->Color(), original);
+    // Reaching the world is all that the rule asks.
+    tag->Setup({2, 0});
+    EXPECT_EQ(label->Text(), Localize("hub.world_number", 2));
 
     EXPECT_TRUE((UnlockRule{3, 0}.IsFulfilledBy({2, 9})));
     EXPECT_FALSE((UnlockRule{2, 4}.IsFulfilledBy({2, 5})));

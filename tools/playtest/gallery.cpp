@@ -2,6 +2,7 @@
 
 #include "platform/text/label.h"
 #include "playtest/subcommand.h"
+#include "ui/hud/global_hud.h"
 
 namespace vellmoor {
 namespace {
@@ -17,11 +18,52 @@ std::map<QString, GalleryShot>& Shots() {
     return shots;
 }
 
+// Shown, and not faded out by itself or by what holds it.
+bool IsSeen(const QQuickItem* item) {
+    if (!item->isVisible()) return false;
+    for (; item; item = item->parentItem()) {
+        if (item->opacity() < 0.05) return false;
+    }
+    return true;
+}
+
+// A wallet's own text, or a list's, which scrolls under the wallets as lists do.
+bool IsInWalletOrList(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (qobject_cast<const WalletSetup*>(item) || item->inherits("QQuickFlickable")) return true;
+    }
+    return false;
+}
+
+// A screen's or a popup's title: the kit's Title, not a button's caption.
+bool IsTitle(const Label* label) {
+    return QString(label->metaObject()->className()).startsWith("Title_QML");
+}
+
+QRectF SceneRect(QQuickItem* item, const QRectF& rect) {
+    return item->mapRectToScene(rect);
+}
+
+// The wallets at the top keep clear of every screen's title, at every window shape.
+void CheckTitlesClearOfWallets(GameHarness& game, const QString& path) {
+    std::vector<QRectF> wallets;
+    for (WalletSetup* wallet : game.FindAll<WalletSetup>()) {
+        if (IsSeen(wallet)) wallets.push_back(SceneRect(wallet, wallet->boundingRect()));
+    }
+    for (Label* label : game.FindAll<Label>()) {
+        if (!IsTitle(label) || label->Text().isEmpty() || !IsSeen(label) || IsInWalletOrList(label)) continue;
+        const QRectF text = SceneRect(label, label->boundingRect());
+        if (std::ranges::any_of(wallets, [&](const QRectF& wallet) { return wallet.intersects(text); }))
+            Log::Error(Format("{0}: the title \"{1}\" lies under the counters", path, label->Text()));
+    }
+}
+
 void Save(GameHarness& game, const QString& path) {
     if (!game.Screenshot().save(path)) throw Error("Cannot write " + path);
     for (Label* label : game.FindAll<Label>()) {
         if (label->Overflowed()) Log::Error(Format("{0}: no room for the text \"{1}\"", path, label->Text()));
     }
+    CheckTitlesClearOfWallets(game, path);
 }
 
 // The tall window that the game is drawn for, the same at twice the size (a phone's full screen), and a wide one,

@@ -40,7 +40,7 @@ CardDeckViewerGraphics {
 
         IconAmount { id: coins; anchors.centerIn: parent; icon: "ui/art/coin"; size: 26; visible: !ad.visible && !gift.visible }
         IconAmount { id: ad; anchors.centerIn: parent; icon: "ad"; label.key: "ui.free"; size: 24; visible: false }
-        IconAmount { id: gift; anchors.centerIn: parent; icon: "gift"; label.key: "ui.free"; size: 24; visible: false }
+        IconAmount { id: gift; anchors.centerIn: parent; icon: "store/art/gift_abundance"; label.key: "ui.free"; size: 24; visible: false }
     }
     CardInfoButton { id: info }
 }

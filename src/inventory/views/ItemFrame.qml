@@ -49,6 +49,8 @@ InventoryItemFrameController {
         }
         InventoryItemFrameLevelModule {
             id: level
+            // Over the shade and the emblems that the emblems switch lays on the picture.
+            z: 1
             levelLabel: levelText
 
             Caption { id: levelText; x: 90 * tile.u - width; y: 6 * tile.u; size: Math.max(14, Math.round(13 * tile.u)) }
@@ -98,14 +100,16 @@ InventoryItemFrameController {
                 visible: false
                 emblemIcons: [emblem1, emblem2, emblem3, emblem4]
 
+                // Between the level and the stars, clear of both.
                 Grid {
-                    anchors.centerIn: parent
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 52 * tile.u - height / 2
                     columns: 2
 
-                    Icon { id: emblem1; size: 38 * tile.u }
-                    Icon { id: emblem2; size: 38 * tile.u }
-                    Icon { id: emblem3; size: 38 * tile.u }
-                    Icon { id: emblem4; size: 38 * tile.u }
+                    Icon { id: emblem1; size: 30 * tile.u }
+                    Icon { id: emblem2; size: 30 * tile.u }
+                    Icon { id: emblem3; size: 30 * tile.u }
+                    Icon { id: emblem4; size: 30 * tile.u }
                 }
             }
             Icon { id: lock; anchors.centerIn: parent; visible: false; name: "ui/art/padlock"; size: 50 * tile.u }

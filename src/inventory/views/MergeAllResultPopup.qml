@@ -89,14 +89,19 @@ MergeResultAllPopupGraphics {
         x: 70
         y: 790
         width: 400
-        size: 24
+        height: 66
+        size: 26
+        title: true
         key: "ui.continue"
 
-        SequentialAnimation on opacity {
+        // A tap anywhere goes on; the face says so in the look of the screen's main action.
+        Plate { z: -1; anchors.centerIn: parent; width: 240; height: 66; radius: 18; tone: Theme.gold }
+
+        SequentialAnimation on scale {
             running: hint.visible
             loops: Animation.Infinite
-            NumberAnimation { from: 1; to: 0.45; duration: 700; easing.type: Easing.InOutSine }
-            NumberAnimation { from: 0.45; to: 1; duration: 700; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1; to: 1.06; duration: 700; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1.06; to: 1; duration: 700; easing.type: Easing.InOutSine }
         }
     }
     Animator {

@@ -20,6 +20,6 @@ PurchaseCardsPopupGraphics {
 
         DeckButton { x: 470; y: 312 }
         TextButton { id: watchAd; x: 278; y: 884; width: 240; icon: "ad"; key: "ui.free"; tone: Theme.blue; visible: false }
-        TextButton { id: takeGift; x: 150; y: 884; width: 240; icon: "gift"; key: "ui.free"; visible: false }
+        TextButton { id: takeGift; x: 150; y: 884; width: 240; icon: "store/art/gift_abundance"; key: "ui.free"; visible: false }
     }
 }

@@ -53,7 +53,7 @@ PopupLastBreathGraphics {
             Body { id: adText; x: 74; y: 580; width: 392; height: 76; size: 24; key: "last_breath_ad_text" }
             Body { id: giftText; anchors.fill: adText; size: 24; key: "last_breath_gift_text" }
             TextButton { id: reviveByAd; x: 105; y: 676; width: 330; height: 86; key: "last_breath_revive"; icon: "ad" }
-            TextButton { id: reviveByGift; anchors.fill: reviveByAd; key: "last_breath_revive"; icon: "gift" }
+            TextButton { id: reviveByGift; anchors.fill: reviveByAd; key: "last_breath_revive"; icon: "store/art/gift_perseverance" }
             Body { x: 74; y: 776; width: 392; height: 28; size: 18; color: Theme.muted; key: "last_breath_once" }
             TextButton { id: refuseButton; x: 140; y: 858; width: 260; height: 58; key: "last_breath_refuse"; tone: Theme.curse }
             Spinner { id: loading; anchors.centerIn: reviveByAd; visible: false }

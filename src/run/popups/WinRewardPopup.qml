@@ -63,8 +63,8 @@ PopupWinRewardGraphics {
                 spacing: Theme.gap
 
                 TextButton { id: boostButton; width: 196; key: "win_reward_boost"; icon: "ad"; tone: Theme.green }
-                TextButton { id: buyGiftButton; width: 188; key: "win_reward_buy_gift"; icon: "gift"; tone: Theme.purple }
-                TextButton { id: useGiftButton; width: 290; key: "win_reward_use_gift"; icon: "gift"; tone: Theme.green }
+                TextButton { id: buyGiftButton; width: 188; key: "win_reward_buy_gift"; icon: "store/art/gift_abundance"; tone: Theme.purple }
+                TextButton { id: useGiftButton; width: 290; key: "win_reward_use_gift"; icon: "store/art/gift_abundance"; tone: Theme.green }
             }
         }
         TextButton {

@@ -26,6 +26,8 @@ PreRegisterRewardPopupGraphics {
             Picture { x: parent.width / 2 + 10; y: 30; width: 140; height: 140; source: "ui/art/chest_golden_closed" }
             Caption { id: amount; x: parent.width / 2 - 150; y: 150; width: 140; size: 26; color: Theme.gold }
         }
+        // What the pill counts: the coins fly into it.
+        Caption { width: parent.width; size: 18; color: Theme.muted; key: "store.preregister_purse" }
         CurrencyHolderGraphics {
             id: purse
             anchors.horizontalCenter: parent.horizontalCenter

@@ -1,4 +1,5 @@
 #include "economy/i_credits.h"
+#include "hub/energy/i_energy_service.h"
 #include "modes/chaos_challenge/ui/chaos_challenge_graphics.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "platform/records/json.h"
@@ -25,6 +26,9 @@ void AwaitPacks(GameHarness& game) {
 void OpenChallenges(GameHarness& game, Character hero, const QStringList& won = {"1-1", "1-2"}) {
     Get<ICredits>()->SetCredits(Credits::SoftCurrency, 1240, "gallery");
     Get<ICredits>()->SetCredits(Credits::HardCurrency, 85, "gallery");
+    // A player this far on has met the training that unlocks energy: the rift shows its three counters.
+    game.Await(Get<IEnergyService>()->UnlockEnergyWallet());
+    Get<ICredits>()->SetCredits(Credits::Energy, Get<IEnergyService>()->GetMaxEnergy() - 1, "gallery");
     const auto progression = Get<IProgressionManager>();
     if (hero != progression->GetSelectedCharacter()) {
         game.Await(progression->UnlockCharacter(hero));

@@ -1,6 +1,7 @@
 #include "content/archives/bundle_resources.h"
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
+#include "platform/records/json.h"
 #include "platform/services/outside_services.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
@@ -8,6 +9,7 @@
 #include "quests/tutorial/tutorial_graphics.h"
 #include "quests/tutorial/tutorial_sequence.h"
 #include "support/hub_progress.h"
+#include "support/player/campaign.h"
 #include "ui/popups/loading_overlay_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
@@ -179,7 +181,9 @@ const bool kLessonShots = [] {
 }();
 
 // Every page of every tutorial once, although several tutorials share a page.
+// The gear's page, as its tutorial opens: once the hero wears an item.
 GALLERY_SHOT("tutorial") {
+    WearGear(game, ParseJson(R"([{"item": "Rookie_s_Armor", "tier": "Normal", "level": 3}])", "gear"));
     ReachCampaign(game);
     std::set<QString> saved;
     for (const auto& tutorial : BundleResources::LoadAllAssets<TutorialSequence>("tutorial-config/sequences")) {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <cmath>
 
+#include "content/localization/i_localization.h"
 #include "core/async/coroutine_tools.h"
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
@@ -85,9 +86,11 @@ void TrackUpgradeTooltipGraphics::SetupButton() {
     }
     buyButton->setVisible(true);
     const int price = upgradeConfig_->Price();
-    QString priceText = QString::number(price);
+    // The coin's sign before the amount says what is paid.
+    QString priceText = LocalizeAmount(price);
     if (Coins() < price)
         priceText = QString("<color=%1>%2</color>").arg(notEnoughCurrencyLabelColor.name(QColor::HexRgb), priceText);
+    priceText.prepend("<sprite=0>");
     const QString key = upgradeConfig_->HasCustomBuyButtonCta() ? upgradeConfig_->BuyButtonCtaLocale()
                                                                 : QString(buttonDefaultLocalizationKey);
     buttonLabel->SetKey(key, priceText);

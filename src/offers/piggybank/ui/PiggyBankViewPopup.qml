@@ -59,6 +59,14 @@ PiggyBankViewPopupGraphics {
 
                 Title { id: value; objectName: "piggyBankValue"; anchors.centerIn: parent; size: 26; wrap: false }
             }
+            // What the badge's figure counts.
+            Caption {
+                objectName: "piggyBankValueMeaning"
+                anchors { horizontalCenter: badge.horizontalCenter; top: badge.bottom; topMargin: 2 }
+                width: 120
+                size: 15
+                key: "piggy_bank.value_meaning"
+            }
         }
         Body {
             id: description
