@@ -1,4 +1,4 @@
-#include "quests/tutorial/pages/gear_bonus_graphics.h"
+#include "inventory/views/gear_bonus_graphics.h"
 
 #include "core/game_services.h"
 #include "inventory/i_inventory_service.h"
