@@ -45,17 +45,18 @@ Task<Ref<ProgressionConfig>> ProgressionConfig::Load(CombatModeType mode) {
     }
     const auto config = co_await LoadRequiredAsset<ProgressionConfig>(
         "progression/modes", mode == CombatModeType::Standard ? "GameProgression" : "ChaosChallengeProgression");
-    co_await config->CacheProgression(mode);
+    co_await config->CacheProgression();
     co_return config;
 }
 
-// The running game may be reading the layouts, so they are replaced only once all have loaded.
-Task<> ProgressionConfig::CacheProgression(CombatModeType mode) {
+// The running game may be reading the layouts, so they are replaced only once all have loaded. The remote record
+// swaps the worlds of whichever mode is being cached, the challenge's as well as the campaign's.
+Task<> ProgressionConfig::CacheProgression() {
     const Ref<ProgressionConfigsLibrary> library = co_await ProgressionConfigsLibrary::Load();
     const auto& remote = RemoteConfigGetter::GetOrDefault<MainCampaignProgressionRemoteConfig>();
     std::vector<Ref<WorldProgressionConfig>> layouts;
     for (int index = 0; index < std::ssize(worlds); ++index) {
-        QString id = mode == CombatModeType::Standard ? remote.GetProgressionIdForWorldIndex(index) : "";
+        QString id = remote.GetProgressionIdForWorldIndex(index);
         // A remote value is outside input: one that names no layout must not keep the game from starting.
         if (!id.isEmpty() && !library->Find(id)) {
             LogError(LoggerTags::Progression,

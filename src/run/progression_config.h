@@ -90,7 +90,7 @@ struct ProgressionConfig : Asset {
     int GetBattleIndexForWorld(int world, int stageIndex) const;
 
 private:
-    Task<> CacheProgression(CombatModeType mode);
+    Task<> CacheProgression();
     std::size_t Checked(int worldIndex) const;
 
     std::vector<Ref<WorldProgressionConfig>> layouts_;

@@ -279,7 +279,7 @@ TEST_F(RunState, WinRatesLookBackAfterADefeatAndThinStagesAreSkipped) {
     EXPECT_EQ(Progression()->GetCurrentStageIndex(), 0);
 }
 
-TEST_F(RunState, TheRemoteLayoutReplacesOnlyTheCampaignsWorld) {
+TEST_F(RunState, TheRemoteLayoutReplacesTheWorldsOfEveryMode) {
     SetRemoteValue("MainCampaignProgression", R"({"MainCampaignProgressionRemoteData": [
         {"World": 1, "ProgressionId": "short"}, {"World": 2, "ProgressionId": "retired"},
         {"World": 3, "ProgressionId": ""}, {"World": 9, "ProgressionId": "x"}]})");
@@ -290,7 +290,9 @@ TEST_F(RunState, TheRemoteLayoutReplacesOnlyTheCampaignsWorld) {
     EXPECT_EQ(campaign->GetWorldId(0), "short");
     EXPECT_EQ(campaign->GetSerializedWorldId(0), "long");
     EXPECT_EQ(campaign->GetProgression(7)->Id, "gap");
-    EXPECT_EQ(Progression()->GetProgressionConfig(kChallenge)->GetWorldId(0), "long");
+    const auto challenge = Progression()->GetProgressionConfig(kChallenge);
+    EXPECT_EQ(challenge->GetWorldId(0), "short");
+    EXPECT_EQ(challenge->GetSerializedWorldId(0), "long");
 }
 
 TEST_F(RunState, TriesAreCountedUntilAndAfterTheFirstWin) {
