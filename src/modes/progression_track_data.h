@@ -46,16 +46,19 @@ struct CardsUpgradeReward : UpgradeReward {
     TrackUpgradeType UpgradeType() const override { return TrackUpgradeType::CardUpgrade; }
 };
 
-// One entry of the remote "TrackUpgradeOverrides": a number left out reads as 0.
+// One entry of the remote "TrackUpgradeOverrides": a number left out reads as 0. A price of 0 is a free rune, which
+// the track allows; an increment below 1 would take the price for nothing, so the rune keeps its own increment then.
 struct TrackUpgradeData {
     QString UpgradeId;
     int Price = 0;
     int StatIncrement = 0;
     RECORD(TrackUpgradeData, UpgradeId, Price, StatIncrement)
+
+    bool RaisesItsStat() const { return StatIncrement >= 1; }
 };
 
-// The remote "TrackUpgradeOverrides". Only the first entry of an id counts; an entry that lacks either number is
-// dropped with an error in the log.
+// The remote "TrackUpgradeOverrides". Only the first entry of an id counts; one that raises its stat by nothing is
+// told in the log.
 struct TrackUpgradeOverridesRemoteConfig {
     static constexpr auto kRemoteKey = "TrackUpgradeOverrides";
 

@@ -247,23 +247,29 @@ TEST_F(ProgressionTrack, ANewRecordReportsTheFirstSectionThatItOpens) {
     EXPECT_EQ(SentEvents("progtrail_section_unlocked").size(), 1) << "Nothing new";
 }
 
-// An override replaces a rune's price and increment together; only the first entry of a rune counts, and one that
-// lacks a number is dropped with an error.
+// An override replaces a rune's price and increment; only the first entry of a rune counts. A number left out reads
+// as 0: a rune without a price is free, but one without an increment keeps its own, since it would take the price for
+// nothing, and that is logged.
 TEST_F(ProgressionTrack, OverridesReplaceThePriceAndTheIncrement) {
     SetRemoteValue(TrackUpgradeOverridesRemoteConfig::kRemoteKey, R"({"Upgrades": [
         {"UpgradeId": "swordsman-attack-1", "Price": 5, "StatIncrement": 4},
-        {"UpgradeId": "swordsman-attack-1", "Price": 7, "StatIncrement": 9},
+        {"UpgradeId": "swordsman-attack-1", "Price": 7},
         {"UpgradeId": "swordsman-health-1", "Price": 3},
+        {"UpgradeId": "swordsman-defense-1", "StatIncrement": 6},
         {"UpgradeId": "no-such-rune", "Price": 1, "StatIncrement": 1}]})");
-    ExpectError("override of swordsman-health-1 .* needs both");
+    ExpectError("override of swordsman-health-1 in TrackUpgradeOverrides raises its stat by 0; the rune keeps its own");
     BootAt(1);
     const auto attack = Track()->GetUpgradeConfig("swordsman-attack-1");
     EXPECT_EQ(attack->Price(), 5);
     EXPECT_EQ(attack->UpgradeIncreasedAmount(), 4);
     EXPECT_EQ(attack->GetUpgradeInfoString(), "swordsman-attack-1 (60:Stat - Attack + 1)") << "The authored rune";
     const auto health = Track()->GetUpgradeConfig("swordsman-health-1");
-    EXPECT_EQ(health->Price(), health->price);
+    EXPECT_EQ(health->Price(), 3);
     EXPECT_EQ(health->UpgradeIncreasedAmount(), health->StatReward()->Increment());
+    const auto defense = Track()->GetUpgradeConfig("swordsman-defense-1");
+    EXPECT_EQ(defense->Price(), 0);
+    EXPECT_EQ(defense->UpgradeIncreasedAmount(), 6);
+    EXPECT_EQ(Logged("raises its stat by").size(), 1) << "Only the first entry of a rune is read";
 
     ASSERT_TRUE(Give(*this, "swordsman-attack-1"));
     ASSERT_TRUE(Give(*this, "swordsman-health-1"));
@@ -407,7 +413,7 @@ TEST_F(GameTest, TheContentCheckRefusesCardRunesLooseRunesAndHalfOverrides) {
                     library + "cards: stands in no lane",
                     where + "ProgressionTrack: Section 2 of Swordsman cannot be told from section 1: 1--1 and 1-2 "
                             "(battle -1 stands for every battle)",
-                    where + "TrackUpgradeOverrides, a: needs both a Price and a StatIncrement",
+                    where + "TrackUpgradeOverrides, a: raises its stat by nothing",
                     where + "TrackUpgradeOverrides, gone: overrides no rune"));
 }
 

@@ -21,7 +21,8 @@ int TrackUpgradeConfig::Price() const {
 }
 
 int TrackUpgradeConfig::UpgradeIncreasedAmount() const {
-    if (const auto& remote = TryGetAndCacheRemoteData()) return remote->StatIncrement;
+    if (const auto& remote = TryGetAndCacheRemoteData(); remote && remote->RaisesItsStat())
+        return remote->StatIncrement;
     const StatUpgradeReward* reward = StatReward();
     return reward ? reward->Increment() : 0;
 }

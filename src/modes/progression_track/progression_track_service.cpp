@@ -123,20 +123,18 @@ QString ProgressionTrackService::FaultOf(const ProgressionTrackRemoteConfig& con
 TrackUpgradeOverridesRemoteConfig ProgressionTrackService::ReadOverrides(const QString& text) {
     const QString key = TrackUpgradeOverridesRemoteConfig::kRemoteKey;
     if (text.isEmpty()) return {};
-    QJsonObject object = ParseJson(text.toUtf8(), key).toObject();
+    const QJsonObject object = ParseJson(text.toUtf8(), key).toObject();
     if (!object.value("Upgrades").isArray()) throw Error("The remote " + key + " has no list of Upgrades");
-    QJsonArray complete;
-    for (const QJsonValue& entry : object.value("Upgrades").toArray()) {
-        const QJsonObject fields = entry.toObject();
-        if (fields.contains("Price") && fields.contains("StatIncrement")) {
-            complete.append(entry);
-            continue;
-        }
-        LogError(LoggerTags::ProgressionTrack, "The override of " + fields.value("UpgradeId").toString() + " in " +
-                                                   key + " needs both a Price and a StatIncrement; it is dropped");
+    auto overrides = FromJson<TrackUpgradeOverridesRemoteConfig>(object, {.name = key});
+    std::set<QString> seen;
+    for (const TrackUpgradeData& entry : overrides.Upgrades) {
+        if (!seen.insert(entry.UpgradeId).second || entry.RaisesItsStat()) continue;
+        LogError(LoggerTags::ProgressionTrack, QString("The override of %1 in %2 raises its stat by %3; the rune keeps "
+                                                       "its own increment")
+                                                   .arg(entry.UpgradeId, key)
+                                                   .arg(entry.StatIncrement));
     }
-    object["Upgrades"] = complete;
-    return FromJson<TrackUpgradeOverridesRemoteConfig>(object, {.name = key});
+    return overrides;
 }
 
 // A layout that cannot make the tracks, and overrides that are no list, give way to the built-in ones.

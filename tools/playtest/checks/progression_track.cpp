@@ -56,8 +56,11 @@ CONTENT_CHECK("hero tracks") {
     const QString overridesAddress = QString(RemoteConfig::kDefaultsArchive) + '/' + overridesKey;
     for (const QJsonValue& entry : DefaultOf(overridesKey)["Upgrades"].toArray()) {
         const QString id = entry["UpgradeId"].toString();
-        content.Require(entry.toObject().contains("Price") && entry.toObject().contains("StatIncrement"),
-                        overridesAddress + ", " + id, "needs both a Price and a StatIncrement");
+        // The game reads a left-out number as 0; the shipped list says each one.
+        content.Require(entry.toObject().contains("Price"), overridesAddress + ", " + id,
+                        "leaves out its Price, which makes the rune free");
+        content.Require(entry["StatIncrement"].toInt() >= 1, overridesAddress + ", " + id,
+                        "raises its stat by nothing");
         content.Require(runes.contains(id), overridesAddress + ", " + id, "overrides no rune");
     }
 }
