@@ -1,12 +1,13 @@
 #pragma once
 
+#include <map>
+
 #include "economy/credits.h"
 #include "platform/async/task.h"
+#include "quests/package/i_quest.h"
 #include "quests/quest_types.h"
 
 namespace vellmoor {
-
-class Quest;
 
 // The daily and the weekly quests. Claimed quests pay fame, and fame opens milestone chests; each set starts over at
 // midnight UTC, the weekly one on Mondays.
@@ -17,13 +18,17 @@ public:
 
     // Seconds until the reset; negative while a reset is held back.
     virtual qint64 RemainingTime(QuestType type) const = 0;
-    virtual const std::vector<Ref<Quest>>& ActiveQuests(QuestType type) const = 0;
-    virtual const std::vector<Ref<Quest>>& AvailableQuests(QuestType type) const = 0;
+    // Every quest of the set's list is active once the set has started.
+    virtual const std::vector<Ref<IQuest>>& ActiveQuests(QuestType type) const = 0;
+    virtual const std::vector<Ref<IQuest>>& AvailableQuests(QuestType type) const = 0;
+    // The name of each objective's progress channel.
+    virtual std::map<QuestObjectiveEnum, QString> ObjectiveIdToEventPath() const = 0;
     virtual void TryToResetQuests(QuestType type) = 0;
     // Resets are held back while the player looks at the quests.
     virtual void SetCanResetQuest(bool canReset) = 0;
 
-    virtual void AddFame(Credits credit, int amount) = 0;
+    // Analytics hears of it as a quest claim, whatever the source.
+    virtual void AddFame(Credits credit, int amount, const QString& source) = 0;
     // Milestones are numbered from 1.
     virtual std::vector<int> GetClaimedMilestoneIds(QuestType type) const = 0;
     virtual int GetMilestoneUnlockedCount(QuestType type) const = 0;
@@ -33,8 +38,9 @@ public:
     virtual int GetQuestStatusCount(QuestType type, const std::vector<ClaimStatus>& statuses) const = 0;
     virtual bool ExistsQuestToClaim(QuestType type) const = 0;
     virtual bool ExistsMilestoneToClaim(QuestType type) const = 0;
-    // The tag that names the screen on which the quest is done; empty when it has none.
-    virtual QString GetGoToTag(const Quest& quest) const = 0;
+    // The tag that names the screen on which the quest is done; empty when it has none. A tag that names no screen
+    // of the game leads nowhere: the go-to button only closes the quests.
+    virtual QString GetGoToTag(const IQuest& quest) const = 0;
     // Whether the player has come far enough to see the quests. They progress regardless.
     virtual Task<bool> IsQuestSystemAvailable() const = 0;
 };

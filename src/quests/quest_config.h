@@ -1,36 +1,11 @@
 #pragma once
 
-#include <QStringList>
-
 #include "economy/rewards/reward_ids.h"
 #include "quests/quest_types.h"
 
-// The quests and their milestones as remote configuration holds them.
+// The quests and their milestones as remote configuration holds them. A quest's objective id is the name of a
+// QuestObjectiveEnum value, and its reward id "DailyFame" or "WeeklyFame"; ids are unique across both lists.
 namespace vellmoor {
-
-struct QuestObjectiveConfig {
-    // The name of a QuestObjectiveEnum value.
-    QString ObjectiveId;
-    int ProgressAmountToComplete = 0;
-    RECORD(QuestObjectiveConfig, ObjectiveId, ProgressAmountToComplete)
-};
-
-struct QuestConfig {
-    // Unique across the daily and the weekly list.
-    QString QuestId;
-    QString TitleLocalizationKey;
-    QString DescriptionLocalizationKey;
-    QuestObjectiveConfig Objective;
-    // "DailyFame" or "WeeklyFame".
-    std::vector<RewardIdAmount> Rewards;
-    QStringList Tags;
-    RECORD(QuestConfig, QuestId, TitleLocalizationKey, DescriptionLocalizationKey, Objective, Rewards, Tags)
-};
-
-struct AvailableQuestsConfig {
-    std::vector<QuestConfig> AvailableQuests;
-    RECORD(AvailableQuestsConfig, AvailableQuests)
-};
 
 struct AllAvailableQuests {
     static constexpr auto kRemoteKey = "AllAvailableQuests";

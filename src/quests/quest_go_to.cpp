@@ -1,7 +1,5 @@
 #include "quests/quest_go_to.h"
 
-#include "core/game_services.h"
-#include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
@@ -14,12 +12,6 @@ const char* ScreenOfGoToTag(const QString& tag) {
     };
     const auto found = kScreens.find(tag);
     return found == kScreens.end() ? nullptr : found->second;
-}
-
-bool LeadsToAPlaceNotBuilt(const QString& tag) {
-    if (tag.isEmpty()) return false;
-    const char* screen = ScreenOfGoToTag(tag);
-    return !screen || !Get<IScreenFlowController>()->HasScreen(screen);
 }
 
 }  // namespace vellmoor

@@ -7,8 +7,9 @@
 #include "core/tools/threading_utility.h"
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
+#include "quests/package/quest_progress_save.h"
+#include "quests/package/quest_service.h"
 #include "quests/quest_events.h"
-#include "quests/quest_go_to.h"
 #include "storage/i_database_service.h"
 #include "storage/i_persistent_data.h"
 #include "storage/writes_together.h"
@@ -49,15 +50,6 @@ const SetRules& RulesOf(QuestType type) {
     return type == QuestType::Daily ? kDaily : kWeekly;
 }
 
-bool PassesLoginGate(QuestObjectiveEnum objective, bool forceRaise) {
-    if (objective != kDaily.login && objective != kWeekly.login) return true;
-    const auto data = Get<IPersistentData>();
-    const qint64 now = Epoch::Now();
-    if (!forceRaise && now / kDay <= data->GetValue<qint64>(EnumName(objective)) / kDay) return false;
-    data->SetValue(EnumName(objective), now);
-    return true;
-}
-
 }  // namespace
 
 Task<Ref<QuestServiceWrapper>> QuestServiceWrapper::Create() {
@@ -69,18 +61,24 @@ Task<Ref<QuestServiceWrapper>> QuestServiceWrapper::Create(AllAvailableQuests qu
                                                            QuestMilestoneRemoteConfig milestones) {
     const auto service = std::make_shared<QuestServiceWrapper>();
     service->milestones_ = std::move(milestones);
-    const auto rows = co_await GameDatabase()->GetTable<QuestObjectiveDao>();
-    service->LoadSet(QuestType::Daily, quests.DailyAvailableQuests, rows);
-    service->LoadSet(QuestType::Weekly, quests.WeeklyAvailableQuests, rows);
+    const auto objectives = std::make_shared<QuestObjectiveProvider>();
+    const auto rewards = std::make_shared<QuestRewardProvider>();
+    const Ref<IDatabaseProvider> database = Get<IDatabaseService>()->GetDatabaseProvider();
+    for (const auto& [type, config] : {std::pair{QuestType::Daily, &quests.DailyAvailableQuests},
+                                       std::pair{QuestType::Weekly, &quests.WeeklyAvailableQuests}}) {
+        service->services_[type] = co_await QuestService::Create(
+            RulesOf(type).saveContext, std::make_shared<RemoteConfigQuestProvider>(*config, objectives, rewards),
+            std::make_shared<AllQuestPicker>(), database);
+        service->SubscribeToCompletions(type);
+    }
     // Such a row stays until its set resets, so that a quest that comes back keeps what was done.
-    for (const QuestObjectiveDao& row : rows) {
+    for (const QString& id : service->services_.at(QuestType::Daily)->ProgressSave()->GetAllActiveQuestsId()) {
         const auto offers = [&](const auto& entry) {
-            return std::ranges::any_of(entry.second.available,
-                                       [&](const auto& quest) { return quest->Id == row.QuestId; });
+            return std::ranges::any_of(entry.second->AllAvailableQuests(),
+                                       [&](const auto& quest) { return quest->Id() == id; });
         };
-        if (std::ranges::none_of(service->sets_, offers)) {
-            LogWarning(LoggerTags::Quest,
-                       "The save holds progress of a quest that is no longer offered: " + row.QuestId);
+        if (std::ranges::none_of(service->services_, offers)) {
+            LogWarning(LoggerTags::Quest, "The save holds progress of a quest that is no longer offered: " + id);
         }
     }
 
@@ -91,17 +89,29 @@ Task<Ref<QuestServiceWrapper>> QuestServiceWrapper::Create(AllAvailableQuests qu
     co_return service;
 }
 
-void QuestServiceWrapper::LoadSet(QuestType type, const AvailableQuestsConfig& config,
-                                  const std::vector<QuestObjectiveDao>& rows) {
-    QuestSet& set = sets_[type];
-    for (const QuestConfig& questConfig : config.AvailableQuests) {
-        const auto candidate = std::make_shared<Quest>(questConfig, RulesOf(type).saveContext);
-        if (LeadsToAPlaceNotBuilt(GetGoToTag(*candidate))) continue;
-        const auto quest = set.available.emplace_back(candidate);
-        if (const auto row = std::ranges::find(rows, quest->Id, &QuestObjectiveDao::QuestId); row != rows.end()) {
-            quest->Resume(*row);
-            set.active.push_back(quest);
-        }
+const IQuestService& QuestServiceWrapper::ServiceOf(QuestType type) const {
+    return *services_.at(type);
+}
+
+const std::vector<Ref<IQuest>>& QuestServiceWrapper::ActiveQuests(QuestType type) const {
+    return ServiceOf(type).ActiveQuests();
+}
+
+const std::vector<Ref<IQuest>>& QuestServiceWrapper::AvailableQuests(QuestType type) const {
+    return ServiceOf(type).AllAvailableQuests();
+}
+
+std::map<QuestObjectiveEnum, QString> QuestServiceWrapper::ObjectiveIdToEventPath() const {
+    return ObjectiveIdToEventPathMap::ObjectiveIdToEventPath();
+}
+
+void QuestServiceWrapper::SubscribeToCompletions(QuestType type) {
+    for (const Ref<IQuest>& quest : ActiveQuests(type)) {
+        IQuestObjective& objective = quest->Objective();
+        objective.OnQuestCompleted = [this, type, before = std::move(objective.OnQuestCompleted)](const QString& id) {
+            if (before) before(id);
+            QuestEvents::SendQuestFulfilled(*this, type, id);
+        };
     }
 }
 
@@ -131,11 +141,10 @@ void QuestServiceWrapper::TryToResetQuests(QuestType type) {
     Get<ICredits>()->SetCredits(rules.fame, 0, "QuestReset");
     Get<IPersistentData>()->SetValue(rules.milestonesKey, std::vector<int>());
 
-    GameDatabase()->WriteQuery<QuestObjectiveDao>("DELETE FROM QuestObjectiveDao WHERE QuestContext=?",
-                                                  {rules.saveContext});
-    QuestSet& set = sets_.at(type);
-    set.active = set.available;
-    for (const auto& quest : set.active) quest->StartOver();
+    const auto& service = services_.at(type);
+    for (const Ref<IQuest>& quest : service->ActiveQuests()) quest->Objective().OnQuestCompleted = nullptr;
+    service->PickNewActiveQuestsAndStartTracking(0);
+    SubscribeToCompletions(type);
     RaiseEvent(rules.login, 1, true);
 
     // With the rest: a reset that is cut short is done again at the next start.
@@ -144,17 +153,10 @@ void QuestServiceWrapper::TryToResetQuests(QuestType type) {
 }
 
 void QuestServiceWrapper::RaiseEvent(QuestObjectiveEnum objective, int quantity, bool forceRaise) {
-    if (quantity < 1 || !PassesLoginGate(objective, forceRaise)) return;
-    for (const auto& [type, set] : sets_) {
-        for (const auto& quest : set.active) {
-            if (quest->Objective == objective && quest->Progress(quantity)) {
-                QuestEvents::SendQuestFulfilled(*this, type, quest->Id);
-            }
-        }
-    }
+    questObjectiveHelper_.RaiseEvent(objective, quantity, forceRaise);
 }
 
-void QuestServiceWrapper::AddFame(Credits credit, int amount) {
+void QuestServiceWrapper::AddFame(Credits credit, int amount, const QString&) {
     const QuestType type = credit == Credits::DailyFame ? QuestType::Daily : QuestType::Weekly;
     const int before = GetMilestoneUnlockedCount(type);
     if (credit == RulesOf(type).fame)
@@ -200,8 +202,8 @@ bool QuestServiceWrapper::ExistsMilestoneToClaim(QuestType type) const {
     return std::ssize(GetClaimedMilestoneIds(type)) < GetMilestoneUnlockedCount(type);
 }
 
-QString QuestServiceWrapper::GetGoToTag(const Quest& quest) const {
-    const QStringList tags = quest.Tags.filter("GoTo");
+QString QuestServiceWrapper::GetGoToTag(const IQuest& quest) const {
+    const QStringList tags = quest.Tags().filter("GoTo");
     return tags.empty() ? "" : tags.back();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "quests/i_quest_service_wrapper.h"
-#include "quests/quest.h"
+#include "quests/quest_config.h"
+#include "quests/quest_providers.h"
 
 namespace vellmoor {
+
+class QuestService;
 
 // When the two current sets began, in seconds of the game clock.
 struct QuestServiceWrapperDao {
@@ -14,6 +17,7 @@ struct QuestServiceWrapperDao {
     PRIMARY_KEY(Id)
 };
 
+// The game's quests: a service of the quest package for each set, over one table.
 class QuestServiceWrapper : public IQuestServiceWrapper {
 public:
     // With the quests and milestones of remote configuration.
@@ -23,12 +27,13 @@ public:
     void RaiseEvent(QuestObjectiveEnum objective, int quantity, bool forceRaise) override;
 
     qint64 RemainingTime(QuestType type) const override;
-    const std::vector<Ref<Quest>>& ActiveQuests(QuestType type) const override { return sets_.at(type).active; }
-    const std::vector<Ref<Quest>>& AvailableQuests(QuestType type) const override { return sets_.at(type).available; }
+    const std::vector<Ref<IQuest>>& ActiveQuests(QuestType type) const override;
+    const std::vector<Ref<IQuest>>& AvailableQuests(QuestType type) const override;
+    std::map<QuestObjectiveEnum, QString> ObjectiveIdToEventPath() const override;
     void TryToResetQuests(QuestType type) override;
     void SetCanResetQuest(bool canReset) override { canResetQuests_ = canReset; }
 
-    void AddFame(Credits credit, int amount) override;
+    void AddFame(Credits credit, int amount, const QString& source) override;
     std::vector<int> GetClaimedMilestoneIds(QuestType type) const override;
     int GetMilestoneUnlockedCount(QuestType type) const override;
     int GetMilestoneCount(QuestType type) const override { return static_cast<int>(milestones_.Of(type).size()); }
@@ -37,22 +42,19 @@ public:
     int GetQuestStatusCount(QuestType type, const std::vector<ClaimStatus>& statuses) const override;
     bool ExistsQuestToClaim(QuestType type) const override;
     bool ExistsMilestoneToClaim(QuestType type) const override;
-    QString GetGoToTag(const Quest& quest) const override;
+    QString GetGoToTag(const IQuest& quest) const override;
     Task<bool> IsQuestSystemAvailable() const override;
 
 private:
-    // A quest that joins the configuration becomes active at its set's next reset.
-    struct QuestSet {
-        std::vector<Ref<Quest>> available;
-        std::vector<Ref<Quest>> active;
-    };
-
-    void LoadSet(QuestType type, const AvailableQuestsConfig& config, const std::vector<QuestObjectiveDao>& rows);
+    const IQuestService& ServiceOf(QuestType type) const;
+    // Tells analytics of each quest of the set that progress completes.
+    void SubscribeToCompletions(QuestType type);
     void ResetDueSets();
     // Holds the service weakly, so that it can be dropped.
     static Routine CheckForResets(std::weak_ptr<QuestServiceWrapper> quests);
 
-    std::map<QuestType, QuestSet> sets_;
+    std::map<QuestType, Ref<QuestService>> services_;
+    QuestObjectiveHelper questObjectiveHelper_;
     QuestMilestoneRemoteConfig milestones_;
     QuestServiceWrapperDao startTimes_;
     bool canResetQuests_ = true;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/records/enum_names.h"
+#include "quests/package/quest_records.h"
 
 namespace vellmoor {
 
 NAMED_ENUM(QuestType, Daily = 1, Weekly);
-
-NAMED_ENUM(ClaimStatus, Waiting, Completed, Claimed);
 
 // What a quest can count.
 NAMED_ENUM(QuestObjectiveEnum, DailyLogin, NewAdventure, DefeatBoss, OpenChaosPack, EarnTimedReward, EnhanceEquip,

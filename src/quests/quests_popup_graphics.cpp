@@ -10,9 +10,9 @@
 #include "economy/i_credits.h"
 #include "economy/rewards/i_generic_reward_service.h"
 #include "quests/i_quest_service_wrapper.h"
-#include "quests/quest.h"
 #include "quests/quest_events.h"
 #include "quests/quest_go_to.h"
+#include "quests/quest_providers.h"
 #include "storage/i_cloud_save_service.h"
 #include "storage/writes_together.h"
 #include "ui/screen_flow/campaign_screen.h"
@@ -49,14 +49,15 @@ bool HasSomethingToClaim(QuestType type) {
 }
 
 // Done ones last; among the others, the nearest to done first.
-bool ComesFirst(const Ref<Quest>& left, const Ref<Quest>& right) {
+bool ComesFirst(const Ref<IQuest>& left, const Ref<IQuest>& right) {
     const bool leftClaimed = left->GetQuestClaimStatus() == ClaimStatus::Claimed;
     const bool rightClaimed = right->GetQuestClaimStatus() == ClaimStatus::Claimed;
     if (leftClaimed != rightClaimed) return rightClaimed;
-    const auto ratio = [](const Ref<Quest>& quest) {
-        return quest->ObjectiveAmount > 0
-                   ? static_cast<float>(quest->TrackedValueCurrentAmount()) / static_cast<float>(quest->ObjectiveAmount)
-                   : 1.0F;
+    const auto ratio = [](const Ref<IQuest>& quest) {
+        const IQuestObjective& objective = quest->Objective();
+        return objective.ObjectiveAmount() > 0 ? static_cast<float>(objective.TrackedValueCurrentAmount()) /
+                                                     static_cast<float>(objective.ObjectiveAmount())
+                                               : 1.0F;
     };
     return ratio(left) > ratio(right);
 }
@@ -104,13 +105,15 @@ Task<> OpenPlaceOf(QString tag) {
 
 // --- One quest ---
 
-void QuestGraphics::Setup(Ref<Quest> quest, QuestsPopupGraphics* popup, QuestType type) {
+void QuestGraphics::Setup(Ref<IQuest> quest, QuestsPopupGraphics* popup, QuestType type) {
     quest_ = std::move(quest);
     popup_ = popup;
     type_ = type;
     setProperty("weekly", type == QuestType::Weekly);
-    descriptionText->SetKey(quest_->ViewParams.DescriptionLocalizationKey, quest_->ObjectiveAmount);
-    rewardText->SetText(QString::number(quest_->Rewards.empty() ? 0 : quest_->Rewards.front().Amount));
+    descriptionText->SetKey(quest_->ViewParams().DescriptionLocalizationKey, quest_->Objective().ObjectiveAmount());
+    const auto* reward =
+        quest_->Rewards().empty() ? nullptr : dynamic_cast<const QuestFameReward*>(quest_->Rewards().front().get());
+    rewardText->SetText(QString::number(reward ? reward->Amount : 0));
     claimButton->OnClick.Subscribe(this, &QuestGraphics::Claim);
     goToButton->OnClick.Subscribe(this, [this] {
         if (popup_) popup_->GoTo(quest_);
@@ -120,7 +123,7 @@ void QuestGraphics::Setup(Ref<Quest> quest, QuestsPopupGraphics* popup, QuestTyp
 
 void QuestGraphics::Refresh() {
     const ClaimStatus status = quest_->GetQuestClaimStatus();
-    progressBar->SetProgress(quest_->TrackedValueCurrentAmount(), quest_->ObjectiveAmount);
+    progressBar->SetProgress(quest_->Objective().TrackedValueCurrentAmount(), quest_->Objective().ObjectiveAmount());
     progressBar->setProperty("tone", status == ClaimStatus::Waiting ? QColor("#e0a526") : QColor("#3fae4f"));
     goToButton->setVisible(status == ClaimStatus::Waiting);
     claimButton->setVisible(status == ClaimStatus::Completed);
@@ -134,13 +137,11 @@ void QuestGraphics::Claim() {
     {
         const WritesTogether together;
         quest_->SetQuestStatus(ClaimStatus::Claimed);
-        for (const QuestFameReward& reward : quest_->Rewards) {
-            reward.Give();
-            fame += reward.Amount;
-        }
+        for (const Ref<IQuestReward>& reward : quest_->Rewards()) reward->Give();
+        fame = FameOf(*quest_);
     }
     Refresh();
-    QuestEvents::SendQuestClaimed(*Quests(), type_, quest_->Id);
+    QuestEvents::SendQuestClaimed(*Quests(), type_, quest_->Id());
     popup_->OnQuestClaimed(fame);
 }
 
@@ -250,9 +251,9 @@ void QuestsPopupGraphics::CloseablePopupAfterOpeningSetup() {
 
 void QuestsPopupGraphics::BuildRows() {
     for (const QuestType type : {QuestType::Daily, QuestType::Weekly}) {
-        std::vector<Ref<Quest>> quests = Quests()->ActiveQuests(type);
+        std::vector<Ref<IQuest>> quests = Quests()->ActiveQuests(type);
         std::ranges::stable_sort(quests, ComesFirst);
-        for (const Ref<Quest>& quest : quests) {
+        for (const Ref<IQuest>& quest : quests) {
             const auto row = questList->Add<QuestGraphics>(questTemplate);
             row->Setup(quest, this, type);
             rows_[type].push_back(row);
@@ -374,7 +375,7 @@ void QuestsPopupGraphics::OnMilestoneClaimed() {
     hasClaimedQuestOrMilestone_ = true;
 }
 
-void QuestsPopupGraphics::GoTo(const Ref<Quest>& quest) {
+void QuestsPopupGraphics::GoTo(const Ref<IQuest>& quest) {
     if (IsClosing()) return;
     const QString tag = Quests()->GetGoToTag(*quest);
     closeActions_.push_back([tag] { OpenPlaceOf(tag); });

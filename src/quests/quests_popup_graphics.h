@@ -4,6 +4,7 @@
 
 #include "platform/assets/picture.h"
 #include "platform/text/label.h"
+#include "quests/package/i_quest.h"
 #include "quests/quest_config.h"
 #include "ui/hud/fly_in_spawners.h"
 #include "ui/hud/toggleables.h"
@@ -14,7 +15,6 @@
 
 namespace vellmoor {
 
-class Quest;
 class QuestsPopupGraphics;
 
 // One quest of the popup: what to do, how far it has come, and a button to claim it or to go and do it. It shows the
@@ -30,15 +30,15 @@ public:
     VIEW_REF(Button, goToButton)
     VIEW_REF(QQuickItem, completedVisual)
 
-    void Setup(Ref<Quest> quest, QuestsPopupGraphics* popup, QuestType type);
-    const Ref<Quest>& GetQuest() const { return quest_; }
+    void Setup(Ref<IQuest> quest, QuestsPopupGraphics* popup, QuestType type);
+    const Ref<IQuest>& GetQuest() const { return quest_; }
     QuestType Type() const { return type_; }
     void Refresh();
 
 private:
     void Claim();
 
-    Ref<Quest> quest_;
+    Ref<IQuest> quest_;
     QPointer<QuestsPopupGraphics> popup_;
     QuestType type_ = QuestType::Daily;
 };
@@ -118,7 +118,7 @@ public:
     // A row's claim: the fame is paid already, and flies to the wallet.
     void OnQuestClaimed(int fame);
     void OnMilestoneClaimed();
-    void GoTo(const Ref<Quest>& quest);
+    void GoTo(const Ref<IQuest>& quest);
     // One chest opening may start at a time.
     bool isGivingMilestone = false;
 

@@ -13,7 +13,7 @@
 #include "platform/records/json.h"
 #include "qa/panels/epoch_manipulator_graphics.h"
 #include "quests/i_quest_service_wrapper.h"
-#include "quests/quest.h"
+#include "quests/quest_config.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
@@ -96,8 +96,9 @@ TEST_F(QaClock, DailyQuestsResetAheadAndTheVisitCountsOnceADay) {
     const auto state = [&] {
         QStringList texts;
         for (const auto& quest : quests->ActiveQuests(Daily)) {
-            texts
-                << QString("%1 %2").arg(quest->TrackedValueCurrentAmount()).arg(EnumName(quest->GetQuestClaimStatus()));
+            texts << QString("%1 %2")
+                         .arg(quest->Objective().TrackedValueCurrentAmount())
+                         .arg(EnumName(quest->GetQuestClaimStatus()));
         }
         return texts.join(", ");
     };

@@ -16,7 +16,6 @@
 #include "qa/panels/quests_test_panel_graphics.h"
 #include "qa/tools_panel/qa_tools.h"
 #include "quests/i_quest_service_wrapper.h"
-#include "quests/quest.h"
 #include "quests/quest_config.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
@@ -330,7 +329,7 @@ QuestConfig Config(const QString& id, Objective objective, int target, const QSt
 
 QString Progress(QuestType type, const QString& id) {
     for (const auto& quest : Get<IQuestServiceWrapper>()->ActiveQuests(type)) {
-        if (quest->Id == id) return QString::number(quest->TrackedValueCurrentAmount());
+        if (quest->Id() == id) return QString::number(quest->Objective().TrackedValueCurrentAmount());
     }
     return "none";
 }

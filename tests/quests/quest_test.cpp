@@ -1,4 +1,3 @@
-#include "quests/quest.h"
 #include "content/localization/i_localization.h"
 #include "content/remote_config/i_remote_config.h"
 #include "core/game_services.h"
@@ -6,6 +5,7 @@
 #include "economy/i_credits.h"
 #include "platform/records/json.h"
 #include "quests/i_quest_service_wrapper.h"
+#include "quests/quest_config.h"
 #include "run/i_progression_manager.h"
 #include "support/game_test.h"
 #include "support/remote_values.h"
@@ -37,7 +37,9 @@ Ref<IQuestServiceWrapper> BootQuests(GameHarness& game, int dailyBosses = 3) {
 QString State(QuestType type) {
     QStringList quests;
     for (const auto& quest : Get<IQuestServiceWrapper>()->ActiveQuests(type)) {
-        quests << QString("%1 %2").arg(quest->TrackedValueCurrentAmount()).arg(EnumName(quest->GetQuestClaimStatus()));
+        quests << QString("%1 %2")
+                      .arg(quest->Objective().TrackedValueCurrentAmount())
+                      .arg(EnumName(quest->GetQuestClaimStatus()));
     }
     return quests.join(", ");
 }
@@ -63,11 +65,11 @@ TEST_F(QuestRestart, AQuestCompletesPaysFameAndStartsOverWithItsSet) {
 
         const auto quest = quests->ActiveQuests(Daily)[0];
         quest->SetQuestStatus(ClaimStatus::Claimed);
-        quest->Rewards[0].Give();
+        quest->Rewards()[0]->Give();
         EXPECT_TRUE(quests->ExistsMilestoneToClaim(Daily));
         quests->AddClaimedMilestonePersistence(Daily, 1);
         EXPECT_FALSE(quests->ExistsMilestoneToClaim(Daily));
-        quests->AddFame(Credits::WeeklyFame, 7);
+        quests->AddFame(Credits::WeeklyFame, 7, "test");
     });
     options.now = options.now.addDays(4);
     Launch([](GameHarness& game) {
@@ -131,6 +133,22 @@ TEST_F(Quests, AResetOnTheTestersClockWaitsUntilAllowedAndHappensOnce) {
     EXPECT_EQ(State(Daily), "2 Waiting, 1 Completed");
 }
 
+// Every configured quest is active: a go-to tag that names no place of the game only leads nowhere.
+TEST_F(Quests, AQuestWhoseTagLeadsNowhereIsActiveAndCounts) {
+    QuestConfig moon = Config("moon", Objective::DefeatBoss, 2, "DailyFame");
+    moon.Tags = {"GoTo_Moon"};
+    QuestConfig patrol = Config("patrol", Objective::PatrolClaim, 1, "DailyFame");
+    patrol.Tags = {"GoTo_Patrol", "Evening", "GoTo_Nowhere"};
+    SetRemoteValue("AllAvailableQuests", JsonText(ToJson(AllAvailableQuests{{{moon, patrol}}, {}})));
+    Boot();
+    const auto quests = Get<IQuestServiceWrapper>();
+    EXPECT_EQ(State(Daily), "0 Waiting, 0 Waiting");
+    quests->RaiseEvent(Objective::DefeatBoss, 2);
+    EXPECT_EQ(State(Daily), "2 Completed, 0 Waiting");
+    EXPECT_EQ(quests->GetGoToTag(*quests->ActiveQuests(Daily)[0]), "GoTo_Moon");
+    EXPECT_EQ(quests->GetGoToTag(*quests->ActiveQuests(Daily)[1]), "GoTo_Nowhere") << "The last of its go-to tags";
+}
+
 TEST_F(Quests, FameReportsEachNewMilestoneAndAFullBar) {
     const auto quests = BootQuests(*this);
     struct Gain {
@@ -140,7 +158,7 @@ TEST_F(Quests, FameReportsEachNewMilestoneAndAFullBar) {
         int maxedEvents;
     };
     for (const Gain gain : {Gain{9, 0, 0, 0}, {16, 2, 1, 0}, {5, 3, 2, 1}, {1, 3, 2, 2}}) {
-        quests->AddFame(Credits::DailyFame, gain.fame);
+        quests->AddFame(Credits::DailyFame, gain.fame, "test");
         Advance(0.5);
         EXPECT_EQ(quests->GetMilestoneUnlockedCount(Daily), gain.reached);
         EXPECT_EQ(SentEvents("quest_milestone_unlocked").size(), gain.unlockedEvents);
@@ -163,12 +181,12 @@ TEST_F(Quests, TheShippedQuestsHaveTextsAndCanFillTheirBars) {
     QStringList ids;
     for (const QuestType type : {Daily, Weekly}) {
         for (const auto& quest : Get<IQuestServiceWrapper>()->ActiveQuests(type)) {
-            ids << quest->Id;
+            ids << quest->Id();
             for (const QString& key :
-                 {quest->ViewParams.TitleLocalizationKey, quest->ViewParams.DescriptionLocalizationKey}) {
-                EXPECT_FALSE(Localize(key, quest->ObjectiveAmount).contains(key)) << key.toStdString();
+                 {quest->ViewParams().TitleLocalizationKey, quest->ViewParams().DescriptionLocalizationKey}) {
+                EXPECT_FALSE(Localize(key, quest->Objective().ObjectiveAmount()).contains(key)) << key.toStdString();
             }
-            quest->Rewards.at(0).Give();
+            quest->Rewards().at(0)->Give();
         }
         EXPECT_EQ(Get<IQuestServiceWrapper>()->GetMilestoneUnlockedCount(type),
                   Get<IQuestServiceWrapper>()->GetMilestoneCount(type));
@@ -193,7 +211,8 @@ TEST_F(QuestRestart, AMalformedRemoteListOfQuestsOrMilestonesGivesWayToTheShippe
                 "QuestMilestones", remote->GetDefaultValue("QuestMilestones"));
             const auto wrapper = Get<IQuestServiceWrapper>();
             ASSERT_FALSE(wrapper->ActiveQuests(Daily).empty());
-            EXPECT_EQ(wrapper->ActiveQuests(Daily).front()->Id, quests.DailyAvailableQuests.AvailableQuests[0].QuestId);
+            EXPECT_EQ(wrapper->ActiveQuests(Daily).front()->Id(),
+                      quests.DailyAvailableQuests.AvailableQuests[0].QuestId);
             EXPECT_EQ(wrapper->GetMilestoneCount(Daily), milestones.DailyMilestones.size());
             EXPECT_EQ(
                 game.Logged(QString("Failed to validate against schema associated with property name '%1'").arg(key))

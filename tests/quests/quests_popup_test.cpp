@@ -8,7 +8,7 @@
 #include "platform/system/files.h"
 #include "quests/i_feature_unlock_service.h"
 #include "quests/i_quest_service_wrapper.h"
-#include "quests/quest.h"
+#include "quests/quest_config.h"
 #include "quests/quests_popup_graphics.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
@@ -56,10 +56,10 @@ int Balance(Credits credit) {
     return static_cast<int>(Get<ICredits>()->GetCreditValue(credit));
 }
 
-Ref<Quest> QuestNamed(const QString& id) {
+Ref<IQuest> QuestNamed(const QString& id) {
     for (const QuestType type : {Daily, Weekly}) {
         for (const auto& quest : Get<IQuestServiceWrapper>()->ActiveQuests(type))
-            if (quest->Id == id) return quest;
+            if (quest->Id() == id) return quest;
     }
     return nullptr;
 }
@@ -89,7 +89,7 @@ QString Rows(const QuestsPopupGraphics& popup) {
                                : row->goToButton->isVisible()      ? "go"
                                : row->completedVisual->isVisible() ? "done"
                                                                    : "?";
-        rows << QString("%1 %2 %3").arg(row->GetQuest()->Id, row->progressBar->captionLabel->Text(), button);
+        rows << QString("%1 %2 %3").arg(row->GetQuest()->Id(), row->progressBar->captionLabel->Text(), button);
     }
     return rows.join(", ");
 }
@@ -97,7 +97,7 @@ QString Rows(const QuestsPopupGraphics& popup) {
 QuestGraphics* Row(const QuestsPopupGraphics& popup, const QString& id) {
     for (const QuestType type : {Daily, Weekly}) {
         for (const auto& row : popup.Rows(type))
-            if (row->GetQuest()->Id == id) return row.get();
+            if (row->GetQuest()->Id() == id) return row.get();
     }
     return nullptr;
 }
@@ -260,7 +260,7 @@ TEST_F(QuestsPopupRestart, FromAnEmptySaveTheyUnlockInRealRunsPayOnceAndStartOve
         game.Advance(2);
         EXPECT_EQ(Wallets(), QString("daily 0, weekly 20, coins %1, chests 0/0").arg(coins));
         ASSERT_TRUE(QuestNamed("heroes") && QuestNamed("days"));
-        EXPECT_EQ(QuestNamed("heroes")->TrackedValueCurrentAmount(), 0);
+        EXPECT_EQ(QuestNamed("heroes")->Objective().TrackedValueCurrentAmount(), 0);
         EXPECT_EQ(QuestNamed("days")->GetQuestClaimStatus(), ClaimStatus::Claimed);
 
         Time::SetWallClock(Utc(4, 0, 0).addSecs(1));
@@ -305,7 +305,7 @@ using QuestsPopup = GameTest;
 
 TEST_F(QuestsPopup, ChestsOpenOnceEachInAnyOrderAndShowWhatTheyHoldUntilReached) {
     OpenHub(*this);
-    Get<IQuestServiceWrapper>()->AddFame(Credits::DailyFame, 25);
+    Get<IQuestServiceWrapper>()->AddFame(Credits::DailyFame, 25, "test");
     const int coins = Balance(Credits::SoftCurrency);
     auto& popup = OpenPopup(*this);
     const auto chests = popup.Milestones();
@@ -404,12 +404,12 @@ TEST_F(QuestsPopup, ADayThatEndsWhileThePopupIsOpenStartsOverOnceItCloses) {
     Epoch::SetDebugOffset(Epoch::Day);
     Advance(2);
     EXPECT_EQ(popup.timerText->Text(), "New quests in 0s");
-    EXPECT_EQ(QuestNamed("bosses")->TrackedValueCurrentAmount(), 1);
+    EXPECT_EQ(QuestNamed("bosses")->Objective().TrackedValueCurrentAmount(), 1);
 
     // Taken away by a screen push, it still lets the set start over.
     Await(MainMenuGraphics::Open());
     Advance(2);
-    EXPECT_EQ(QuestNamed("bosses")->TrackedValueCurrentAmount(), 0);
+    EXPECT_EQ(QuestNamed("bosses")->Objective().TrackedValueCurrentAmount(), 0);
     EXPECT_FALSE(hostsTheTimer());
 }
 

@@ -4,7 +4,7 @@
 #include "inventory/i_inventory_service.h"
 #include "platform/services/i_billing_sdk.h"
 #include "quests/i_quest_service_wrapper.h"
-#include "quests/quest.h"
+#include "quests/quest_config.h"
 #include "run/i_progression_manager.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
@@ -34,8 +34,9 @@ TEST_F(GameTest, ACareerDoesWhatEachBadgeAsksBetweenRunsAndPaysNoRealMoney) {
     // A daily quest done, waiting for its claim.
     const auto quests = Get<IQuestServiceWrapper>();
     ASSERT_FALSE(quests->ActiveQuests(QuestType::Daily).empty());
-    const Ref<Quest> quest = quests->ActiveQuests(QuestType::Daily).front();
-    quests->RaiseEvent(quest->Objective, quest->ObjectiveAmount, true);
+    const Ref<IQuest> quest = quests->ActiveQuests(QuestType::Daily).front();
+    const QString objective = quest->ViewParams().IconPath.sliced(QString("QuestIcon_").size());
+    quests->RaiseEvent(*ParseEnum<QuestObjectiveEnum>(objective), quest->Objective().ObjectiveAmount(), true);
     // A purchase with real money asked for, as a stray tap on an offer would.
     const std::vector<BillingProduct> products = Get<IBillingSdk>()->Products();
     ASSERT_FALSE(products.empty());

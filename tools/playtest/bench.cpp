@@ -24,7 +24,7 @@
 #include "playtest/inventory_fill.h"
 #include "playtest/subcommand.h"
 #include "quests/i_quest_service_wrapper.h"
-#include "quests/quest.h"
+#include "quests/quest_config.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_persistent_data.h"
 #include "store/ui/store_graphics.h"

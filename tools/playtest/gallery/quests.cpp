@@ -1,7 +1,7 @@
 #include "core/game_services.h"
 #include "playtest/gallery.h"
 #include "quests/i_quest_service_wrapper.h"
-#include "quests/quest.h"
+#include "quests/quest_config.h"
 #include "quests/quests_popup_graphics.h"
 #include "run/i_progression_manager.h"
 
