@@ -105,7 +105,7 @@ Task<std::vector<ItemGiveawayEntry>> ItemGiveaway::GetGiveawayEntryPoolForCharac
 Task<> ItemGiveaway::GiveEquipment(ChestPopupRewardData chest) {
     const auto inventory = Get<IInventoryService>();
     const Ref<const EquipmentEntry> entry =
-        inventory->GetEquipmentLibrary()->GetEquipmentLibraryEntry(chest.Equipment->EquipmentToBeEarned);
+        inventory->GetEquipmentLibrary()->GetEquipmentEntry(chest.Equipment->EquipmentToBeEarned);
     if (!entry)
         throw Error("The veterans' gift names an item that the catalogue does not have: " + chest.Equipment->Name());
 

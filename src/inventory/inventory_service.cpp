@@ -44,6 +44,7 @@ Task<> InventoryService::Setup() {
     equipLibrary_ = co_await BundleResources::LoadAssetAsync<EquipmentLibrary>("equipment/library", "EquipmentLibrary");
     if (!equipLibrary_) throw Error("The equipment library cannot be loaded");
     co_await equipLibrary_->LoadAssetDependencies();
+    co_await equipLibrary_->LoadEquipmentEntries();
 
     for (const EquipmentDao& row : co_await EquipmentDao::GetEquipmentData()) guids_.insert(row.GUID);
     for (const Character hero : kHeroes) co_await UpdateRecommendedItemsCacheForCharacter(hero);
@@ -67,8 +68,7 @@ void InventoryService::Store(const Equipment& item) {
 }
 
 Ref<Equipment> InventoryService::ItemOf(const EquipmentDao& row) {
-    if (auto entry = equipLibrary_->GetEquipmentLibraryEntry(row.Id))
-        return Equipment::CreateFromDao(row, std::move(entry));
+    if (auto entry = equipLibrary_->GetEquipmentEntry(row.Id)) return Equipment::CreateFromDao(row, std::move(entry));
     if (reportedIds_.insert(row.Id).second) {
         LogError(LoggerTags::Equipments, "The save holds an item that no longer exists: " + EnumName(row.Id));
     }

@@ -146,7 +146,7 @@ TEST_F(RewardPopups, AChestThatWasNeverDrawnLeavesTheScreenUsable) {
 TEST_F(RewardPopups, AReusedTileShowsTheBadgesOfItsLatestItem) {
     Boot();
     const auto inventory = Get<IInventoryService>();
-    const auto helm = inventory->GetEquipmentLibrary()->GetEquipmentLibraryEntry(EquipmentEnum::Iron_Helm);
+    const auto helm = inventory->GetEquipmentLibrary()->GetEquipmentEntry(EquipmentEnum::Iron_Helm);
     inventory->EarnEquipment(helm, EquipmentTier::Heroic);
     inventory->EarnEquipment(helm, EquipmentTier::Worn);
     Advance(1);

@@ -104,7 +104,7 @@ protected:
 
     Ref<Equipment> EarnItem() {
         const auto inventory = Get<IInventoryService>();
-        const auto entry = inventory->GetEquipmentLibrary()->GetEquipmentLibraryEntry(EquipmentEnum::Rookie_s_Armor);
+        const auto entry = inventory->GetEquipmentLibrary()->GetEquipmentEntry(EquipmentEnum::Rookie_s_Armor);
         inventory->EarnEquipment(entry, EquipmentTier::Worn);
         return Await(inventory->LoadAndGetEquipments(Character::None)).back();
     }

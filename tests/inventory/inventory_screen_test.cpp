@@ -337,7 +337,9 @@ int TileCount(QQuickItem* item) {
 TEST_F(InventoryScreen, TwoThousandItemsMakeNoMoreTilesThanThePoolAndTheWornSlots) {
     // Written in one go: earned one by one, they would take a frame each.
     std::vector<EquipmentEnum> ids;
-    for (const auto& [id, entry] : Get<IInventoryService>()->GetEquipmentLibrary()->LibraryEntries) ids.push_back(id);
+    for (const auto& row : Get<IInventoryService>()->GetEquipmentLibrary()->LibraryEntries)
+        ids.push_back(row.EquipmentEntry);
+    std::ranges::sort(ids);
     std::vector<EquipmentDao> rows;
     for (int made = 0; made < 2000; ++made) {
         rows.push_back({.GUID = made + 1,

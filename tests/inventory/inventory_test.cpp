@@ -30,7 +30,7 @@ Ref<Equipment> Earn(EquipmentEnum id, int level = 1, EquipmentTier tier = Equipm
     const Lifetime listening;
     Ref<Equipment> earned;
     Items()->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> item) { earned = item; });
-    Items()->EarnEquipment(Items()->GetEquipmentLibrary()->GetEquipmentLibraryEntry(id), tier);
+    Items()->EarnEquipment(Items()->GetEquipmentLibrary()->GetEquipmentEntry(id), tier);
     if (level > 1) Items()->UpgradeEquipment(earned, level - 1);
     return earned;
 }
@@ -256,7 +256,7 @@ TEST_F(InventoryRestart, WornMergedAndRecycledItemsSurviveAndAVanishedItemIsOnly
                     UnorderedElementsAre(Pair(Rookie_s_Armor, 6), Pair(Rookie_s_Headband, 4), Pair(Iron_Helm, 1)));
 
         const auto library = Items()->GetEquipmentLibrary();
-        EXPECT_THROW(Items()->EarnEquipment(library->GetEquipmentLibraryEntry(EquipmentEnum{9999}), {}), Error);
+        EXPECT_THROW(Items()->EarnEquipment(library->GetEquipmentEntry(EquipmentEnum{9999}), {}), Error);
         Earn(Rookie_s_Headband);
         EXPECT_EQ(game.Await(EquipmentDao::GetEquipmentData()).size(), 5u) << "the same seed must not repeat a GUID";
     });

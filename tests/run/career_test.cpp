@@ -16,7 +16,7 @@ namespace {
 
 void Earn(EquipmentEnum id) {
     const auto inventory = Get<IInventoryService>();
-    inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentLibraryEntry(id), EquipmentTier::Worn);
+    inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentEntry(id), EquipmentTier::Worn);
 }
 
 // From a save in which every badge of the hub has cause to show, two runs of a career: each thing a player does

@@ -18,7 +18,7 @@ Ref<Equipment> Earn(EquipmentEnum id, EquipmentTier tier = EquipmentTier::Worn) 
     const Lifetime listening;
     Ref<Equipment> earned;
     inventory->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> item) { earned = item; });
-    inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentLibraryEntry(id), tier);
+    inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentEntry(id), tier);
     return earned;
 }
 

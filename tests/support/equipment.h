@@ -12,7 +12,7 @@ inline Ref<Equipment> EarnItem(EquipmentEnum id, int level = 1, EquipmentTier ti
     const Lifetime listening;
     Ref<Equipment> earned;
     inventory->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> item) { earned = item; });
-    inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentLibraryEntry(id), tier);
+    inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentEntry(id), tier);
     if (level > 1) inventory->UpgradeEquipment(earned, level - 1);
     return earned;
 }

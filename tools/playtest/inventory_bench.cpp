@@ -24,7 +24,9 @@ void FillInventory(GameHarness& game, int count, quint32 seed) {
     game.Boot();
     const Ref<IInventoryService> items = Get<IInventoryService>();
     std::vector<Ref<const EquipmentEntry>> entries;
-    for (const auto& [id, entry] : items->GetEquipmentLibrary()->LibraryEntries) entries.push_back(entry);
+    const auto library = items->GetEquipmentLibrary();
+    for (const auto& row : library->LibraryEntries) entries.push_back(library->GetEquipmentEntry(row.EquipmentEntry));
+    std::ranges::sort(entries, {}, &EquipmentEntry::Id);
     if (entries.empty()) throw Error("The catalogue has no items");
 
     RandomGenerator draw(seed);

@@ -20,7 +20,7 @@ void EquipmentGachaEntry::ExecuteResult(EquipmentTier tier) const {
 }
 
 Ref<const EquipmentEntry> EquipmentGachaEntry::GetEquipmentEntry() const {
-    const auto entry = Get<IInventoryService>()->GetEquipmentLibrary()->GetEquipmentLibraryEntry(EquipmentToBeEarned);
+    const auto entry = Get<IInventoryService>()->GetEquipmentLibrary()->GetEquipmentEntry(EquipmentToBeEarned);
     if (!entry) throw Error(Name() + " is not in the equipment catalogue");
     return entry;
 }

@@ -45,7 +45,7 @@ void BonusEntryGraphics::SetupEmblemEntry(EmblemType emblem) {
 // The share is printed as a float, so that 0.15 reads "15" and not the double's "15.0000002384186".
 void BonusEntryGraphics::SetupMultiplierEntry(const Equipment& item, const BonusEntry& bonus) {
     if (const EquipmentAttributeEntry* attribute = Library().GetEquipmentAttributeEntry(item.Entry->AttributeType))
-        icon->SetSource(attribute->Icon);
+        icon->SetSource(attribute->GetIcon());
     entryDescription->SetText(Localize("popup_equipment_multiplier_entry", bonus.multiplier * 100.0F));
     entryName->SetKey("popup_equipment_multiplier_entry_name");
 }

@@ -72,7 +72,7 @@ void InventoryItemFrameController::SetupVisuals(const Ref<vellmoor::Equipment>& 
         equipImage->SetSource(item->Entry->Image);
         if (const auto* rarity = library->GetEquipmentRarityEntry(item->Tier)) background = rarity->RarityColor;
         const auto* attribute = library->GetEquipmentAttributeEntry(item->Entry->AttributeType);
-        attributeIconImage->SetSource(attribute ? QString(attribute->FrameIcon) : QString());
+        attributeIconImage->SetSource(attribute ? QString(attribute->GetFrameIcon()) : QString());
     }
     setProperty("backgroundColor", background);
 }

@@ -33,7 +33,7 @@ bool MergeBonusLabels::Show(const Equipment& item) const {
     } else {
         const auto* attribute =
             Get<IInventoryService>()->GetEquipmentLibrary()->GetEquipmentAttributeEntry(item.Entry->AttributeType);
-        statIcon->SetSource(attribute ? QString(attribute->Icon) : QString());
+        statIcon->SetSource(attribute ? QString(attribute->GetIcon()) : QString());
         statLabel->SetText(StatText(bonus.multiplier, item.GetPower()));
     }
     return true;

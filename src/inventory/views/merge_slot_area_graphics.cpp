@@ -51,7 +51,7 @@ void MergeSlotGraphics::SetupQualitySlot(const Ref<Equipment>& mainItem) {
     ClearSlot();
     const auto library = Library();
     if (const auto* attribute = library->GetEquipmentAttributeEntry(mainItem->Entry->AttributeType))
-        equipTypeIcon->SetSource(attribute->MergeIcon);
+        equipTypeIcon->SetSource(attribute->GetMergeIcon());
     if (const auto* rarity = library->GetEquipmentRarityEntry(mainItem->Tier))
         setProperty("qualityColor", rarity->RarityColor);
     equipTypeIcon->setVisible(true);

@@ -185,7 +185,7 @@ void PopupWearEquipmentGraphics::SetupIcons() {
     const EquipmentAttributeEntry* attribute =
         Items()->GetEquipmentLibrary()->GetEquipmentAttributeEntry(equipment_->Entry->AttributeType);
     if (!attribute) throw Error("The catalogue has no attribute " + EnumName(equipment_->Entry->AttributeType));
-    topIconImage->SetSource(attribute->Icon);
+    topIconImage->SetSource(attribute->GetIcon());
 }
 
 // A second tap while the first is on its way would take the item off again.

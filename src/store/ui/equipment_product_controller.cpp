@@ -12,7 +12,7 @@ Task<> StoreEquipIconAssembler::AssembleEquipIcon(Ref<ProductConfig> config) {
     const auto library = Get<IInventoryService>()->GetEquipmentLibrary();
     auto item = std::make_shared<Equipment>();
     item->Level = 1;
-    item->Entry = library->GetEquipmentLibraryEntry(reward->EquipmentGachaEntry()->EquipmentToBeEarned);
+    item->Entry = library->GetEquipmentEntry(reward->EquipmentGachaEntry()->EquipmentToBeEarned);
     item->AlreadySeen = true;
     item->Tier = static_cast<EquipmentTier>(reward->Tier());
     itemFrameController->Setup(item);

@@ -65,7 +65,7 @@ void WearGear(Harness& game, const QJsonValue& gear) {
         const Lifetime listening;
         Ref<Equipment> item;
         inventory->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> earned) { item = earned; });
-        inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentLibraryEntry(wanted.item), wanted.tier);
+        inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentEntry(wanted.item), wanted.tier);
         if (wanted.level > item->Level) inventory->UpgradeEquipment(item, wanted.level - item->Level);
         game.Await(inventory->WearEquipment(item));
     }

@@ -131,9 +131,6 @@ CONTENT_CHECK("equipment") {
         content.Require(set->GetAllEmblems().size() <= 3, address, "bonusList has more than three emblems");
         content.Require(address.startsWith("equipment/sets/" + EnumName(set->Type).toLower() + '/'), address,
                         "Type does not match the archive");
-        for (const auto& [place, library] : content.All<EquipmentLibrary>()) {
-            content.Require(std::ranges::count(library->Sets, set->Type) == 1, place, "Sets lacks " + address);
-        }
     }
 
     std::map<EquipmentEnum, Ref<EquipmentEntry>> catalogue;
@@ -157,6 +154,35 @@ CONTENT_CHECK("equipment") {
     }
     for (const EquipmentEnum id : EnumValues<EquipmentEnum>()) {
         content.Require(catalogue.contains(id), "equipment/sets", EnumName(id) + " is missing");
+    }
+
+    // The catalogue's rows are written from the entries, and must say what they say.
+    for (const auto& [place, library] : content.All<EquipmentLibrary>()) {
+        std::set<EquipmentEnum> listed;
+        for (const EquipmentLibraryEntry& row : library->LibraryEntries) {
+            const QString where = place + ", " + EnumName(row.EquipmentEntry);
+            content.Require(listed.insert(row.EquipmentEntry).second, where, "stands twice in LibraryEntries");
+            content.Require(row.Id == static_cast<int>(row.EquipmentEntry), where, "Id is not its EquipmentEntry");
+            const auto found = catalogue.find(row.EquipmentEntry);
+            content.Require(found != catalogue.end(), where, "has no entry");
+            if (found == catalogue.end()) continue;
+            const Ref<EquipmentEntry>& item = found->second;
+            const EquipmentSet set = item->Set ? item->Set->Type : EquipmentSet::Rookie;
+            content.Require(row.bundlePath == "equipment/sets/" + EnumName(set).toLower() &&
+                                content.assets.contains(row.bundlePath + '/' + row.fileName),
+                            where, "bundlePath and fileName do not name its entry");
+            content.Require(row.Set == set && row.SetName == EnumName(set) && row.Owner == item->Owner &&
+                                row.EquipmentFlags == item->Flags,
+                            where, "Set, SetName, Owner or EquipmentFlags differ from its entry");
+        }
+        for (const auto& [id, item] : catalogue)
+            content.Require(listed.contains(id), place, "LibraryEntries lacks " + EnumName(id));
+        for (const EquipmentAttributeEntry& attribute : library->EquipmentAttributeLibrary) {
+            for (const QString& picture :
+                 {attribute.IconSpriteName, attribute.FrameIconSpriteName, attribute.MergeIconSpriteName}) {
+                content.RequirePicture(attribute.bundlePath + '/' + picture, place + ", " + EnumName(attribute.Type));
+            }
+        }
     }
 
     for (const auto& [address, pool] : content.All<EquipmentPool>()) {

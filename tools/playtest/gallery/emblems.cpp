@@ -86,7 +86,9 @@ GALLERY_SHOT("emblems") {
 
 GALLERY_SHOT("items") {
     Sheet sheet;
-    for (const auto& [id, item] : Get<IInventoryService>()->GetEquipmentLibrary()->LibraryEntries) {
+    const auto library = Get<IInventoryService>()->GetEquipmentLibrary();
+    for (const auto& row : library->LibraryEntries) {
+        const auto item = library->GetEquipmentEntry(row.EquipmentEntry);
         sheet.Add({item->Image}, item->Name(), item->Description());
     }
     sheet.Save(game);

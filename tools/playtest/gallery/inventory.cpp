@@ -75,7 +75,7 @@ GALLERY_SHOT("inventory-full") {
     Get<ICredits>()->SetCredits(Credits::SoftCurrency, 9999999, "gallery");
     Get<ICredits>()->SetCredits(Credits::HardCurrency, 99999, "gallery");
     const auto inventory = Get<IInventoryService>();
-    for (const auto& [id, entry] : inventory->GetEquipmentLibrary()->LibraryEntries) Earn(id, Heroic, true);
+    for (const auto& row : inventory->GetEquipmentLibrary()->LibraryEntries) Earn(row.EquipmentEntry, Heroic, true);
     for (const EquipmentEnum id : {Dark_Knight_s_Helm, Dark_Knight_s_Armor, Dark_Knight_s_Boots})
         game.Await(inventory->WearEquipment(Earn(id, Heroic, true)));
     OpenInventory(game);
