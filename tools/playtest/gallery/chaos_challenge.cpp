@@ -1,5 +1,5 @@
 #include "economy/i_credits.h"
-#include "hub/energy/i_energy_service.h"
+#include "economy/i_energy_service.h"
 #include "modes/chaos_challenge/ui/chaos_challenge_graphics.h"
 #include "modes/i_chaos_challenge_service.h"
 #include "platform/records/json.h"
