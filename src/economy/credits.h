@@ -19,6 +19,8 @@ struct CreditsDAO {
     double CreditValue = 0;
     RECORD(CreditsDAO, CreditId, CreditValue)
     PRIMARY_KEY(CreditId)
+    // Nothing is spent that the wallet does not hold, and no balance comes near the largest whole number.
+    STORED_VALUES(VALUES_OF(CreditValue, 0, std::numeric_limits<int>::max()))
 };
 
 // An equipment token that is only chosen when it is granted.

@@ -60,6 +60,9 @@ struct ProgressionDao {
            CurrentNumberOfPacksUpgraded, CurrentPendingCardPack, CurrentPendingCardPackCoins,
            CurrentPendingCardPackUpgraded, CurrentPendingCardPackBattle, IsRunActive, IsRunTrulyActive)
     PRIMARY_KEY(Id)
+    STORED_VALUES(VALUES_OF(StartedRuns, 0, std::numeric_limits<int>::max()),
+                  VALUES_OF(TotalWonBattles, 0, std::numeric_limits<int>::max()),
+                  VALUES_OF(CurrentBattleVariationIndex, kDecisionPending, std::numeric_limits<int>::max()))
 
     // The stored row, or a new one that is not stored yet.
     static Task<ProgressionDao> GetProgressionData(CombatModeType mode);

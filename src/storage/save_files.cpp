@@ -76,7 +76,11 @@ QString SaveFiles::Problem(const QString& path) {
         // an index breaks.
         const SqlResult verdict = connection.Execute("PRAGMA integrity_check(1)");
         const QString first = verdict.rows.at(0).at(0).As<QString>();
-        return first == "ok" ? QString() : first;
+        // A table or column that the file has lost is no new one of this version, to be made anew, empty.
+        if (first != "ok") return first;
+        // So is a value that no play can make, in a table that the game may not read until much later.
+        const QString lost = connection.LostTables();
+        return lost.isEmpty() ? connection.ValuesNoPlayMakes() : lost;
     } catch (const SqlError& error) {
         if (error.IsDamage()) return QString(error.what()).section(": ", -1);
         throw;

@@ -36,9 +36,19 @@ const char* ErrorTemplate(DatabaseWrite::Kind kind) {
     return "Failed to write query in DB of type %1, with error %2";
 }
 
+// A row that the game itself makes outside its fields' values is refused: stored, it would make the save damaged.
+void CheckStoredValues(const TableSchema& table, const std::vector<SqlValues>& rows) {
+    SqlResult written{.rows = rows};
+    for (const TableSchema::Column& column : table.columns) written.columns << column.name;
+    if (const QString outside = OutsideStoredValues(table, written); !outside.isEmpty()) {
+        throw Error("Refused to write a row in which " + outside);
+    }
+}
+
 void Apply(const DatabaseWrite& write, SqlConnection& connection) {
     switch (write.kind) {
         case DatabaseWrite::Kind::Insert:
+            CheckStoredValues(*write.table, write.rows);
             for (const SqlValues& row : write.rows) connection.InsertOrReplace(*write.table, row);
             break;
         case DatabaseWrite::Kind::Delete:
@@ -244,7 +254,12 @@ WritesTogether::~WritesTogether() {
 Task<SqlResult> SQLDatabase::Read(const TableSchema& table, SqlQuery query) {
     if (DebugMode) LogInfo("Reading Query " + query.text + " to get list of type " + table.name + " async");
     const auto read = [this, &table, query = std::move(query)] {
-        return AssureTableExistence(table).Execute(query.text, query.arguments);
+        SqlResult result = AssureTableExistence(table).Execute(query.text, query.arguments);
+        // A value that no play can make is damage, like a broken index, and is never read as the nearest one.
+        if (const QString outside = OutsideStoredValues(table, result); !outside.isEmpty()) {
+            throw SqlError::Damage(path_ + ": " + outside);
+        }
+        return result;
     };
     return Ask<SqlResult>(read, "Error in read operation of type " + table.name + '.');
 }

@@ -129,11 +129,13 @@ TEST_F(Launches, RefuseARestoredCopyThatCannotBeWritten) {
     });
 }
 
-// Found with a column whose name a flipped bit had changed: the check passes, and the start-up failed as a service.
+// Found with a column whose name a flipped bit had changed: the check passes, and the start-up failed as a service. A
+// save's list of its tables now finds that when the file is opened; one from before the list is found once read.
 TEST_F(Launches, NameASaveFoundDamagedOnceOpenedAndStartAgainAfterTheChoice) {
     Launch([](GameHarness& game) {
         game.Boot();
         game.Shutdown();
+        SqlConnection(InData("CloudData.db")).Execute("DROP TABLE StoredTableDao");
         QByteArray bytes = ReadWholeFile(InData("CloudData.db"));
         const qsizetype column = bytes.indexOf("CumulativeDaysPlayed");
         ASSERT_GE(column, 0);

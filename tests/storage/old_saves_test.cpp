@@ -180,6 +180,9 @@ TEST_P(OldSave, ComesThroughTheUpdateWithNothingLost) {
     EXPECT_EQ(run.TotalWonBattles, 61);
     EXPECT_EQ(run.HighestWorldReached, 3);
     EXPECT_EQ(run.CurrentDeck, "Strike;Strike;Defend;Fury");
+    EXPECT_EQ(run.CurrentBattleVariationIndex, ProgressionDao::kDecisionPending)
+        << "A column that came later starts as it does for a new run, not at 0";
+    EXPECT_EQ(run.CurrentRunStartingSession, 1);
     // A run stored before 1.8.0 cannot be carried on; since then it can.
     const bool isRunEnded = IsBefore(version, "1.8.0");
     EXPECT_EQ(run.CurrentBattleIndex, isRunEnded ? 0 : 4);

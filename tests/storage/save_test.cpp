@@ -192,6 +192,12 @@ TEST_F(SaveRestart, ADamagedFileIsKeptAsideAsItWasNeverWrittenAndNamed) {
         // The check passes, and the read of the table breaks.
         {"a renamed column", [] { FlipBitIn(SavePath(), "", "Serialization"); },
          "the column Serialization of PersistentDataDAO reads as Serializatioo"},
+        // Found with the piggy bank's table dropped: it was made anew, empty, and 300 points became 60.
+        {"a lost table", [] { SqlConnection(SavePath()).Execute("DROP TABLE PersistentDataDAO"); },
+         "the table PersistentDataDAO is missing"},
+        {"a lost column",
+         [] { SqlConnection(SavePath()).Execute("ALTER TABLE PersistentDataDAO DROP COLUMN Serialization"); },
+         "the column Serialization of PersistentDataDAO is missing"},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
@@ -216,6 +222,64 @@ TEST_F(SaveRestart, ADamagedFileIsKeptAsideAsItWasNeverWrittenAndNamed) {
             EXPECT_FALSE(QFile::exists(SavePath()));
         });
     }
+}
+
+struct PurseDao {
+    int Id = 0;
+    int Coins = 0;
+    int Count = 0;
+    double Weight = 0;
+    std::optional<int> Lent;
+    RECORD(PurseDao, Id, Coins, Count, Weight, Lent)
+    PRIMARY_KEY(Id)
+    STORED_VALUES(VALUES_OF(Coins, 0, 9999), VALUES_OF(Weight, 0, 100))
+};
+
+// Found with one flipped bit in the coins, which the file's check passes: the wallet showed "-30,847". A wallet that
+// held text or NULL read as 0 and was saved over; a count past 32 bits came back as -1. The file is looked through
+// when it is first opened, so a table that the game reads only later is no exception.
+TEST_F(SaveRestart, AValueThatNoPlayCanMakeIsDamageAndNeverReadAsAnother) {
+    const std::pair<const char*, const char*> damages[] = {
+        {"Coins = -30847", "the column Coins of PurseDao holds -30847"},
+        {"Coins = 'many'", "the column Coins of PurseDao holds 'many'"},
+        {"Coins = NULL", "the column Coins of PurseDao holds NULL"},
+        {"Coins = 2.5", "the column Coins of PurseDao holds 2.5"},
+        {"Count = 4294967295", "the column Count of PurseDao holds 4294967295"},
+        {"Weight = 1e999", "the column Weight of PurseDao holds inf"},
+        {"Weight = 'heavy'", "the column Weight of PurseDao holds 'heavy'"},
+    };
+    for (int index = 0; const auto& [change, cause] : damages) {
+        SCOPED_TRACE(change);
+        options.dataFolder = folder.filePath(QString::number(index++));
+        Launch([](Harness& harness) {
+            OpenSave(harness);
+            GameDatabase()->InsertData(PurseDao{.Id = 1, .Coins = 120, .Count = 7, .Weight = 0.5});
+            GameDatabase()->InsertData(PurseDao{.Id = 2});
+        });
+        Launch([&](Harness&) {
+            SqlConnection(SavePath()).Execute(QString("UPDATE PurseDao SET %1 WHERE Id = 2").arg(change));
+        });
+        Launch([&](Harness& harness) {
+            const QByteArray damaged = ReadWholeFile(SavePath());
+            EXPECT_THAT([&] { OpenSave(harness); }, ThrowsMessage<DamagedSaveError>(HasSubstr(cause)));
+            harness.Shutdown();
+            EXPECT_EQ(ReadWholeFile(Application::DataFolder() + "/CloudData.damaged.db"), damaged);
+        });
+    }
+}
+
+// What the game itself would make of a row outside its values is refused, rather than stored to make the save damaged.
+TEST_F(Save, ARowOutsideItsValuesIsNeverWritten) {
+    OpenSave(*this);
+    GameDatabase()->InsertData(PurseDao{.Id = 1, .Coins = 5, .Lent = std::nullopt});
+    ExpectError("Refused to write a row in which the column Coins of PurseDao holds -1");
+    GameDatabase()->InsertData(PurseDao{.Id = 1, .Coins = -1});
+    const auto purses = Await(GameDatabase()->GetTable<PurseDao>());
+    ASSERT_EQ(purses.size(), 1u);
+    EXPECT_EQ(purses[0].Coins, 5);
+
+    SqlConnection(SavePath()).Execute("UPDATE PurseDao SET Coins = -2");
+    EXPECT_THROW(Await(GameDatabase()->GetTable<PurseDao>()), DamagedSaveError) << "what another program wrote in play";
 }
 
 int PageSizeOf(const QString& path) {
@@ -257,8 +321,9 @@ TEST_F(SaveRestart, ASaveHasSmallPagesAndAnOlderSoundOneIsRewrittenWithThem) {
     });
 }
 
-// A column name with a flipped bit passes the check, and only the read of its table finds it. A save with larger pages
-// is not rewritten with small ones until it has been read whole, so that what is kept aside is the file the player had.
+// A column name with a flipped bit passes the check, and in a file from before the list of its tables only the read of
+// its table finds it. A save with larger pages is not rewritten with small ones until it has been read whole, so that
+// what is kept aside is the file the player had.
 TEST_F(SaveRestart, DamageFoundInPlayStopsEveryWriteAndTellsThePlayerOnce) {
     for (const int pageSize : {SqlConnection::PageSize, 4096}) {
         SCOPED_TRACE(pageSize);
@@ -268,6 +333,7 @@ TEST_F(SaveRestart, DamageFoundInPlayStopsEveryWriteAndTellsThePlayerOnce) {
             GameDatabase()->InsertData(DiaryDao{.Text = "kept"});
         });
         Launch([&](Harness&) {
+            SqlConnection(SavePath()).Execute("DROP TABLE StoredTableDao");
             if (pageSize > SqlConnection::PageSize) UseLargePages(SavePath());
             FlipBitIn(SavePath(), "", "IsRead");
         });

@@ -16,6 +16,7 @@ struct IncomeVaultDao {
     int StoredAmount = 0;
     RECORD(IncomeVaultDao, VaultId, StoredAmount)
     PRIMARY_KEY(VaultId)
+    STORED_VALUES(VALUES_OF(StoredAmount, 0, std::numeric_limits<int>::max()))
 };
 
 struct OnlineMonitorDao {

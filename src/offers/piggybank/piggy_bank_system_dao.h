@@ -21,6 +21,9 @@ struct PiggyBankSystemDao {
     RECORD(PiggyBankSystemDao, Id, CurrentPiggyPoints, CurrentlyActivePiggyBank, CurrentBankExpirationEpochTime,
            AccumulatedRunPiggyPoints)
     PRIMARY_KEY(Id)
+    // The points never drop below 0; the run's points follow every increment, a lowering one too.
+    STORED_VALUES(VALUES_OF(CurrentPiggyPoints, 0, std::numeric_limits<int>::max()),
+                  VALUES_OF(CurrentBankExpirationEpochTime, 0, std::numeric_limits<qint64>::max()))
 
     // Creates the default row on a save that has none.
     static Task<> InitializeDatabase(Ref<IDatabase> database);

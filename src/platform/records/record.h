@@ -2,6 +2,7 @@
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
+#include <limits>
 #include <optional>
 #include <type_traits>
 
@@ -24,6 +25,17 @@
     [[maybe_unused]] static constexpr const char* kRecordName = #Type; \
     BOOST_DESCRIBE_CLASS(Type, (), (__VA_ARGS__), (), ())
 
+// A number field holds a number that fits its type, and never NULL unless it is optional. A record may narrow that
+// further, for the values that no play can make, after its RECORD line:
+//
+//     STORED_VALUES(VALUES_OF(Coins, 0, kMostCoins), VALUES_OF(Level, 1, 60))
+//
+// A row outside them is damage, not something to read as the nearest value.
+#define STORED_VALUES(...) [[maybe_unused]] static constexpr ::vellmoor::StoredValues kStoredValues[] = {__VA_ARGS__};
+#define VALUES_OF(Field, least, most)       \
+    (static_cast<void>(&RecordType::Field), \
+     ::vellmoor::StoredValues{#Field, static_cast<qint64>(least), static_cast<qint64>(most)})
+
 #define PRIMARY_KEY(Field) [[maybe_unused]] static constexpr const char* kPrimaryKey = #Field;
 
 // A primary key that SQLite numbers when a row is inserted with 0 in it.
@@ -32,6 +44,13 @@
     [[maybe_unused]] static constexpr bool kAutoIncrement = true;
 
 namespace vellmoor {
+
+// The least and the most that a stored number field may hold.
+struct StoredValues {
+    const char* field;
+    qint64 least;
+    qint64 most;
+};
 
 template <class T>
 concept Record = requires { typename std::remove_cv_t<T>::RecordType; };

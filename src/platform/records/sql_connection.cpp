@@ -40,6 +40,10 @@ SqlValue Cell(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
+SqlError SqlError::Damage(const QString& message) {
+    return {message, SQLITE_CORRUPT};
+}
+
 bool SqlError::IsBusy() const {
     return code == SQLITE_BUSY;
 }
@@ -84,7 +88,11 @@ void SqlConnection::ReplaceFile(const QString& path, const QByteArray& bytes) {
     // Bytes that are no sound database are refused; they say nothing about the file in place.
     QString verdict;
     try {
-        verdict = SqlConnection(incoming).Execute("PRAGMA integrity_check(1)").rows.at(0).at(0).As<QString>();
+        SqlConnection file(incoming);
+        verdict = file.Execute("PRAGMA integrity_check(1)").rows.at(0).at(0).As<QString>();
+        if (verdict == "ok") verdict = file.LostTables();
+        if (verdict.isEmpty()) verdict = file.ValuesNoPlayMakes();
+        if (verdict.isEmpty()) verdict = "ok";
     } catch (const SqlError& error) {
         throw Error(error.what());
     }
@@ -144,25 +152,114 @@ void SqlConnection::InTransaction(const std::function<void()>& work) {
     }
 }
 
+namespace {
+
+// The file's own list of the tables that the game has made or found in it, each with its columns joined by commas.
+constexpr auto kTableList = "StoredTableDao";
+
+bool ContainsName(const QStringList& names, const QString& name) {
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+bool IsOneBitFrom(const QString& name, const QString& other) {
+    if (other.size() != name.size()) return false;
+    int flips = 0;
+    for (int letter = 0; letter < name.size(); ++letter) {
+        const auto bits = static_cast<unsigned>(other[letter].unicode() ^ name[letter].unicode());
+        if (bits != 0) flips += std::has_single_bit(bits) ? 1 : 2;
+    }
+    return flips == 1;
+}
+
+// What became of a column that is not where the list has it: most often one bit of its name has flipped.
+QString LostColumn(const QString& table, const QString& column, const QStringList& existing) {
+    const auto flipped =
+        std::ranges::find_if(existing, [&](const QString& other) { return IsOneBitFrom(column, other); });
+    if (flipped == existing.end()) return QString("the column %1 of %2 is missing").arg(column, table);
+    return QString("the column %1 of %2 reads as %3").arg(column, table, *flipped);
+}
+
+}  // namespace
+
+QStringList SqlConnection::ColumnsOf(const QString& table) {
+    QStringList columns;
+    for (const SqlValues& row : Execute("SELECT name FROM pragma_table_info(?)", {table}).rows) {
+        columns << row.front().As<QString>();
+    }
+    return columns;
+}
+
+QStringList SqlConnection::ListedColumnsOf(const QString& table) {
+    if (ColumnsOf(kTableList).isEmpty()) return {};
+    const SqlResult listed =
+        Execute(QString("SELECT Columns FROM %1 WHERE Name = ?").arg(SqlName(kTableList)), {table});
+    return listed.rows.empty() ? QStringList() : listed.rows[0][0].As<QString>().split(',', Qt::SkipEmptyParts);
+}
+
+QString SqlConnection::LostTables() {
+    if (ColumnsOf(kTableList).isEmpty()) return {};
+    for (const SqlValues& row : Execute(QString("SELECT Name, Columns FROM %1").arg(SqlName(kTableList))).rows) {
+        const QString table = row.at(0).As<QString>();
+        const QStringList existing = ColumnsOf(table);
+        if (existing.isEmpty()) return QString("the table %1 is missing").arg(table);
+        for (const QString& column : row.at(1).As<QString>().split(',', Qt::SkipEmptyParts)) {
+            if (!ContainsName(existing, column)) return LostColumn(table, column, existing);
+        }
+    }
+    return {};
+}
+
+QString SqlConnection::ValuesNoPlayMakes() {
+    const SqlResult tables = Execute("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    for (const SqlValues& row : tables.rows) {
+        const QString table = row.at(0).As<QString>();
+        const std::vector<const TableSchema*> schemas = SchemasNamed(table);
+        if (schemas.empty()) continue;
+        const SqlResult rows = Execute("SELECT * FROM " + SqlName(table));
+        QString outside;
+        for (const TableSchema* schema : schemas) {
+            outside = OutsideStoredValues(*schema, rows);
+            if (outside.isEmpty()) break;
+        }
+        if (!outside.isEmpty()) return outside;
+    }
+    return {};
+}
+
 void SqlConnection::CreateTable(const TableSchema& table) {
-    QStringList existing;
-    for (const SqlValues& row : Execute("SELECT name FROM pragma_table_info(?)", {table.name}).rows) {
-        existing << row.front().As<QString>();
+    const QStringList existing = ColumnsOf(table.name);
+    const QStringList listed = ListedColumnsOf(table.name);
+    if (existing.isEmpty() && !listed.isEmpty()) {
+        throw SqlError::Damage(QString("%1: the table %2 is missing").arg(path_, table.name));
     }
 
     QStringList missing;
+    QStringList columns = existing;
     for (int place = 0; const TableSchema::Column& column : table.columns) {
         if (!existing.isEmpty()) CheckNotMisspelt(table, column.name, existing);
         QString definition = SqlName(column.name) + ' ' + column.type;
         if (place++ == table.key) definition += table.autoIncrement ? " PRIMARY KEY AUTOINCREMENT" : " PRIMARY KEY";
-        if (!existing.contains(column.name, Qt::CaseInsensitive)) missing << definition;
+        if (ContainsName(existing, column.name)) continue;
+        if (ContainsName(listed, column.name)) {
+            throw SqlError::Damage(path_ + ": " + LostColumn(table.name, column.name, existing));
+        }
+        // The rows already there get what a new record holds, as they would had they been written by this game.
+        if (const QString initial = SqlLiteral(column.initial); !existing.isEmpty() && !initial.isEmpty()) {
+            definition += " DEFAULT " + initial;
+        }
+        missing << definition;
+        columns << column.name;
     }
 
     if (existing.isEmpty()) {
         Execute("CREATE TABLE IF NOT EXISTS " + SqlName(table.name) + " (" + missing.join(", ") + ')');
-        return;
+    } else {
+        for (const QString& definition : missing) Execute("ALTER TABLE " + SqlName(table.name) + " ADD " + definition);
     }
-    for (const QString& definition : missing) Execute("ALTER TABLE " + SqlName(table.name) + " ADD " + definition);
+    if (columns == listed) return;
+    Execute(QString("CREATE TABLE IF NOT EXISTS %1 (Name text PRIMARY KEY, Columns text)").arg(SqlName(kTableList)));
+    Execute(QString("INSERT OR REPLACE INTO %1 (Name, Columns) VALUES (?, ?)").arg(SqlName(kTableList)),
+            {table.name, columns.join(',')});
 }
 
 // A column that the record lacks, whose name is one of the record's with one bit flipped, is that column damaged, not
@@ -170,22 +267,12 @@ void SqlConnection::CreateTable(const TableSchema& table) {
 void SqlConnection::CheckNotMisspelt(const TableSchema& table, const QString& column,
                                      const QStringList& existing) const {
     if (existing.contains(column, Qt::CaseInsensitive)) return;
-    const auto isFlipOf = [&](const QString& other) {
-        if (other.size() != column.size()) return false;
-        int flips = 0;
-        for (int letter = 0; letter < column.size(); ++letter) {
-            const auto bits = static_cast<unsigned>(other[letter].unicode() ^ column[letter].unicode());
-            if (bits != 0) flips += std::has_single_bit(bits) ? 1 : 2;
-        }
-        return flips == 1;
-    };
     const auto isRecords = [&](const QString& name) {
         return std::ranges::any_of(table.columns, [&](const auto& known) { return known.name == name; });
     };
     for (const QString& other : existing) {
-        if (isRecords(other) || !isFlipOf(other)) continue;
-        throw SqlError(QString("%1: the column %2 of %3 reads as %4").arg(path_, column, table.name, other),
-                       SQLITE_CORRUPT);
+        if (isRecords(other) || !IsOneBitFrom(column, other)) continue;
+        throw SqlError::Damage(QString("%1: the column %2 of %3 reads as %4").arg(path_, column, table.name, other));
     }
 }
 

@@ -10,6 +10,8 @@ namespace vellmoor {
 class SqlError : public Error {
 public:
     SqlError(const QString& message, int resultCode) : Error(message), code(resultCode) {}
+    // What the game itself finds broken in a file that SQLite takes as sound.
+    static SqlError Damage(const QString& message);
     bool IsBusy() const;
     // The file itself is broken, rather than kept from being written.
     bool IsDamage() const;
@@ -43,8 +45,14 @@ public:
     // Runs `work` and commits, or rolls back and rethrows.
     void InTransaction(const std::function<void()>& work);
 
-    // Creates the table, or adds the columns that it lacks.
+    // Creates the table, or adds the columns that it lacks. Every table that it makes or finds is entered with its
+    // columns in the file's own list of tables, so that one the file has lost since, or a column that it has lost, is
+    // damage: it is never made anew, empty, as if the player had never had it.
     void CreateTable(const TableSchema& table);
+    // What the file has lost of the tables and columns in its list, or empty.
+    QString LostTables();
+    // The first value in a table of the program's records that its field may not hold, described, or empty.
+    QString ValuesNoPlayMakes();
     void InsertOrReplace(const TableSchema& table, SqlValues row);
     void Delete(const TableSchema& table, const SqlValues& row);
     void DeleteAll(const TableSchema& table);
@@ -63,6 +71,9 @@ public:
 private:
     void Check(int resultCode) const;
     void CheckNotMisspelt(const TableSchema& table, const QString& column, const QStringList& existing) const;
+    QStringList ColumnsOf(const QString& table);
+    // The columns that the file's list gives the table, or none when it does not name it.
+    QStringList ListedColumnsOf(const QString& table);
 
     QString path_;
     sqlite3* database_ = nullptr;

@@ -1,5 +1,8 @@
 #include "platform/records/table.h"
 
+#include <cmath>
+#include <map>
+
 namespace vellmoor {
 namespace {
 
@@ -29,6 +32,78 @@ std::vector<int> MatchColumns(const TableSchema& table, const SqlResult& result)
         places.push_back(match == result.columns.end() ? -1 : static_cast<int>(match - result.columns.begin()));
     }
     return places;
+}
+
+namespace {
+
+// A real column also takes whole numbers, which SQLite may keep as such.
+QString OutsideOf(const TableSchema::Column& column, const QVariant& cell) {
+    if (cell.isNull()) return column.isOptional ? QString() : "NULL";
+    const auto describe = [&] {
+        const QString text = cell.toString();
+        return cell.typeId() == QMetaType::QString ? '\'' + text.left(40) + '\'' : text.left(40);
+    };
+    if (qstrcmp(column.type, "integer") == 0) {
+        if (cell.typeId() != QMetaType::LongLong) return describe();
+        const qint64 value = cell.toLongLong();
+        return value < column.least || value > column.most ? describe() : QString();
+    }
+    if (cell.typeId() != QMetaType::LongLong && cell.typeId() != QMetaType::Double) return describe();
+    const double value = cell.toDouble();
+    const bool isOutside =
+        !std::isfinite(value) || value < static_cast<double>(column.least) || value > static_cast<double>(column.most);
+    return isOutside ? describe() : QString();
+}
+
+}  // namespace
+
+QString OutsideStoredValues(const TableSchema& table, const SqlResult& result) {
+    const std::vector<int> places = MatchColumns(table, result);
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        const TableSchema::Column& column = table.columns[index];
+        const bool isNumber = qstrcmp(column.type, "integer") == 0 || qstrcmp(column.type, "real") == 0;
+        if (places[index] < 0 || !isNumber) continue;
+        for (const SqlValues& row : result.rows) {
+            if (const QString outside = OutsideOf(column, row[places[index]].value); !outside.isEmpty()) {
+                return QString("the column %1 of %2 holds %3, which no play can make")
+                    .arg(column.name, table.name, outside);
+            }
+        }
+    }
+    return {};
+}
+
+namespace {
+
+std::multimap<QString, const TableSchema*>& Schemas() {
+    static std::multimap<QString, const TableSchema*> schemas;
+    return schemas;
+}
+
+}  // namespace
+
+void RegisterSchema(const TableSchema& table) {
+    Schemas().emplace(table.name.toLower(), &table);
+}
+
+std::vector<const TableSchema*> SchemasNamed(const QString& name) {
+    std::vector<const TableSchema*> named;
+    const auto [first, last] = Schemas().equal_range(name.toLower());
+    for (auto schema = first; schema != last; ++schema) named.push_back(schema->second);
+    return named;
+}
+
+QString SqlLiteral(const SqlValue& value) {
+    switch (value.value.typeId()) {
+        case QMetaType::LongLong:
+            return QString::number(value.value.toLongLong());
+        case QMetaType::Double:
+            return QString::number(value.value.toDouble(), 'g', 17);
+        case QMetaType::QString:
+            return '\'' + value.value.toString().replace('\'', "''") + '\'';
+        default:
+            return {};
+    }
 }
 
 }  // namespace vellmoor

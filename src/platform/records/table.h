@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QVariant>
+#include <limits>
 #include <vector>
 
 #include "platform/records/record.h"
@@ -67,6 +68,12 @@ struct TableSchema {
     struct Column {
         QString name;
         const char* type;
+        // What a new record holds, and so what a column added to an older table starts with.
+        SqlValue initial;
+        // For a number column: whether NULL may stand for no value, and the values it may hold.
+        bool isOptional = false;
+        qint64 least = 0;
+        qint64 most = 0;
     };
 
     QString name;
@@ -85,23 +92,60 @@ constexpr const char* ColumnType() {
     return "integer";
 }
 
+// The range of a number field's type. A real is held only to what its record declares.
+template <class T>
+constexpr std::pair<qint64, qint64> LimitsOf() {
+    if constexpr (Optional<T>) {
+        return LimitsOf<typename T::value_type>();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return {0, 1};
+    } else if constexpr (std::is_enum_v<T>) {
+        return LimitsOf<std::underlying_type_t<T>>();
+    } else if constexpr (std::is_integral_v<T> && sizeof(T) < sizeof(qint64)) {
+        return {std::numeric_limits<T>::min(), std::numeric_limits<T>::max()};
+    } else {
+        return {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
+    }
+}
+
+// Every record's table that the program has, by name, for the check that a file gets when it is first opened.
+// Records of the same name are told apart by nothing but their columns, so a row may fit any of them.
+void RegisterSchema(const TableSchema& table);
+std::vector<const TableSchema*> SchemasNamed(const QString& name);
+
+template <Record T>
+const TableSchema& SchemaOf();
+
+// Made as the program starts, for each record that is stored somewhere in it.
+template <Record T>
+inline const bool kIsSchemaRegistered = (RegisterSchema(SchemaOf<T>()), true);
+
 template <Record T>
 const TableSchema& SchemaOf() {
+    [[maybe_unused]] static const bool isRegistered = kIsSchemaRegistered<T>;
     static const TableSchema schema = [] {
-        TableSchema table{.name = T::kRecordName, .autoIncrement = requires {T::kAutoIncrement;
-    }
-};
-const T sample{};
-ForEachField(sample, [&]<class Field>(const char* name, const Field&) {
-    if constexpr (requires { T::kPrimaryKey; }) {
-        if (qstrcmp(name, T::kPrimaryKey) == 0) table.key = static_cast<int>(table.columns.size());
-    }
-    table.columns.push_back({name, ColumnType<Field>()});
-});
-return table;
-}
-();
-return schema;
+        TableSchema table{.name = T::kRecordName};
+        if constexpr (requires { T::kAutoIncrement; }) table.autoIncrement = true;
+        const T sample{};
+        ForEachField(sample, [&]<class Field>(const char* name, const Field& initial) {
+            if constexpr (requires { T::kPrimaryKey; }) {
+                if (qstrcmp(name, T::kPrimaryKey) == 0) table.key = static_cast<int>(table.columns.size());
+            }
+            const auto [least, most] = LimitsOf<Field>();
+            table.columns.push_back({name, ColumnType<Field>(), initial, Optional<Field>, least, most});
+        });
+        if constexpr (requires { T::kStoredValues; }) {
+            for (const StoredValues& values : T::kStoredValues) {
+                for (TableSchema::Column& column : table.columns) {
+                    if (column.name != values.field) continue;
+                    column.least = std::max(column.least, values.least);
+                    column.most = std::min(column.most, values.most);
+                }
+            }
+        }
+        return table;
+    }();
+    return schema;
 }
 
 template <Record T>
@@ -113,6 +157,12 @@ SqlValues RowOf(const T& record) {
 
 // For each of the table's columns its place in the result, or -1.
 std::vector<int> MatchColumns(const TableSchema& table, const SqlResult& result);
+
+// The first cell of the result that its column may not hold, described, or empty when every one fits.
+QString OutsideStoredValues(const TableSchema& table, const SqlResult& result);
+
+// A column's initial value as an SQL literal, or empty when it starts as NULL.
+QString SqlLiteral(const SqlValue& value);
 
 // Maps rows by column name. A field that the result has no column for keeps its default.
 template <Record T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <limits>
 
 #include "platform/records/enum_names.h"
 #include "platform/records/record.h"
@@ -22,6 +23,7 @@ struct QuestObjectiveDao {
     ClaimStatus CurrentClaimStatus = ClaimStatus::Waiting;
     RECORD(QuestObjectiveDao, QuestId, QuestContext, CurrentProgress, CurrentClaimStatus)
     PRIMARY_KEY(QuestId)
+    STORED_VALUES(VALUES_OF(CurrentProgress, 0, std::numeric_limits<int>::max()))
 };
 
 struct QuestObjectiveConfig {
