@@ -67,8 +67,25 @@ void InventoryService::Store(const Equipment& item) {
     InvalidateAllCaches();
 }
 
+// A tier that the set has no bonuses for would break every view of the item, and a level above its tier's cap
+// every price.
 Ref<Equipment> InventoryService::ItemOf(const EquipmentDao& row) {
-    if (auto entry = equipLibrary_->GetEquipmentEntry(row.Id)) return Equipment::CreateFromDao(row, std::move(entry));
+    if (auto entry = equipLibrary_->GetEquipmentEntry(row.Id)) {
+        const auto tier = static_cast<int>(row.Tier);
+        const bool isTierPossible = tier >= 0 && tier <= static_cast<int>(GetMaxTier()) &&
+                                    (!entry->Set || static_cast<std::size_t>(tier) <= entry->Set->bonusList.size());
+        Ref<Equipment> item = Equipment::CreateFromDao(row, std::move(entry));
+        if (isTierPossible && row.Level >= 1 && row.Level <= GetCurrentMaxLevel(*item)) return item;
+        if (reportedGuids_.insert(row.GUID).second) {
+            LogError(LoggerTags::Equipments, QString("The save holds an item that no play can make: %1 (%2) at tier %3 "
+                                                     "and level %4; it is shown as unknown")
+                                                 .arg(EnumName(row.Id))
+                                                 .arg(row.GUID)
+                                                 .arg(tier)
+                                                 .arg(row.Level));
+        }
+        return nullptr;
+    }
     if (reportedIds_.insert(row.Id).second) {
         LogError(LoggerTags::Equipments, "The save holds an item that no longer exists: " + EnumName(row.Id));
     }

@@ -53,7 +53,8 @@ private:
     static Character SelectedCharacter();
     int NewGuid();
     void Store(const Equipment& item);
-    // Null, and reported once, for a row whose item the catalogue no longer has. The row stays in the save.
+    // Null, and reported once, for a row whose item the catalogue no longer has, or whose tier or level no play can
+    // give it. The row stays in the save.
     Ref<Equipment> ItemOf(const EquipmentDao& row);
     Task<Ref<Equipment>> CreateEquipmentFromPersistedData(int guid);
     // Gives the GUID that was in the slot.
@@ -71,6 +72,7 @@ private:
     std::map<Character, SlotCache> recommendedItemsCache_;
     std::set<int> guids_;
     std::set<EquipmentEnum> reportedIds_;
+    std::set<int> reportedGuids_;
 };
 
 }  // namespace vellmoor

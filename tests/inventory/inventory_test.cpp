@@ -7,6 +7,8 @@
 #include "inventory/inventory_sorting.h"
 #include "inventory/inventory_tables.h"
 #include "inventory/stat_values.h"
+#include "platform/records/sql_connection.h"
+#include "platform/system/application.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 #include "support/game_test.h"
@@ -259,6 +261,41 @@ TEST_F(InventoryRestart, WornMergedAndRecycledItemsSurviveAndAVanishedItemIsOnly
         EXPECT_THROW(Items()->EarnEquipment(library->GetEquipmentEntry(EquipmentEnum{9999}), {}), Error);
         Earn(Rookie_s_Headband);
         EXPECT_EQ(game.Await(EquipmentDao::GetEquipmentData()).size(), 5u) << "the same seed must not repeat a GUID";
+    });
+}
+
+// Found with `UPDATE EquipmentDao SET Tier=-1`, which the file's check passes: the inventory came up empty, with an
+// unhandled failure for the set's missing bonuses over and over. A tier or level that no play gives is the unknown
+// item that a vanished one is, named once.
+TEST_F(InventoryRestart, AnItemWhoseTierOrLevelNoPlayGivesIsUnknownAndNamedOnce) {
+    Launch([](GameHarness& game) {
+        game.Boot();
+        game.Await(Items()->WearEquipment(Earn(Rookie_s_Armor, 6, EquipmentTier::Good)));
+        Earn(Rookie_s_Headband, 4);
+        Earn(Iron_Helm, 5);
+        Earn(Fox_s_Knuckles, 2);
+    });
+    Launch([](GameHarness& game) {
+        SqlConnection file(Application::DataFolder() + "/CloudData.db");
+        const std::pair<const char*, EquipmentEnum> damages[] = {
+            {"Tier = -1", Rookie_s_Armor}, {"Tier = 9", Rookie_s_Headband}, {"Level = 100000", Iron_Helm}};
+        for (const auto& [change, id] : damages) {
+            file.Execute(QString("UPDATE EquipmentDao SET %1 WHERE Id = ?").arg(change), {id});
+        }
+        game.ExpectError("no play can make");
+        game.Boot();
+        EXPECT_EQ(game.Await(Items()->GetEquippedEquipments()).Health, nullptr);
+        for (int reading = 0; reading < 2; ++reading) {
+            std::vector<EquipmentEnum> known;
+            int unknown = 0;
+            for (const auto& item : game.Await(Items()->LoadAndGetEveryEquipment())) {
+                item->IsKnown() ? known.push_back(item->Entry->Id) : void(++unknown);
+            }
+            EXPECT_THAT(known, ElementsAre(Fox_s_Knuckles));
+            EXPECT_EQ(unknown, 3);
+            EXPECT_EQ(game.Await(Items()->LoadAndGetEquipments(Character::None)).size(), 1u);
+        }
+        EXPECT_EQ(game.Logged("no play can make").size(), 3);
     });
 }
 
