@@ -4,6 +4,7 @@
 #include "core/logging/i_logger.h"
 #include "platform/system/application.h"
 #include "platform/system/files.h"
+#include "storage/save_files.h"
 #include "storage/semantic_version.h"
 
 namespace vellmoor::DataMigration {
@@ -53,6 +54,14 @@ Task<> RunWhole(Step step, Ref<IDatabaseProvider> provider, Ref<IDatabase> datab
         failure = std::current_exception();
     }
     if (!failure) co_return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DamagedSaveError&) {
+        // The save has been kept aside for the player to choose: this copy must not come back over a fresh one.
+        QFile::remove(BeforeUpdatePath(path));
+        throw;
+    } catch (...) {
+    }
     co_await PutBack(database, path);
     std::rethrow_exception(failure);
 }

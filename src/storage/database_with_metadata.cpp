@@ -43,7 +43,8 @@ Task<QByteArray> DatabaseWithMetadata::GetBytes() {
 }
 
 Task<> DatabaseWithMetadata::RewriteDatabase(QByteArray bytes) {
-    return RenewAfter(database_->RewriteDatabase(std::move(bytes)));
+    co_await RenewAfter(database_->RewriteDatabase(std::move(bytes)));
+    OnRewritten();
 }
 
 // The row goes into the write's own request and transaction: a write costs one request, and no file holds a write

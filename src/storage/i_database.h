@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/event.h"
 #include "platform/async/task.h"
 #include "platform/records/table.h"
 
@@ -79,6 +80,9 @@ public:
     // The whole file. A rewrite that fails leaves the old file as it was.
     virtual Task<QByteArray> GetBytes() = 0;
     virtual Task<> RewriteDatabase(QByteArray bytes) = 0;
+    // Once another file has taken the place of this one while the game runs, as a cloud save does: whatever holds
+    // what it read of the old one reads it again.
+    Event<> OnRewritten;
     virtual void Dispose() = 0;
 
     // What the typed operations come down to.

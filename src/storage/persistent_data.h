@@ -21,12 +21,15 @@ public:
     bool HasValue(const QString& valueKey) const override { return databaseCache_.contains(valueKey); }
 
 private:
+    void Fill(const std::vector<PersistentDataDAO>& rows);
+    Task<> ReadAgain();
     void Read(const QString& valueKey, const std::type_info& type,
               const std::function<void(const JsonReader&)>& read) const override;
     void Write(const QString& valueKey, const QJsonValue& value) override;
 
     Ref<IDatabase> database_;
     QHash<QString, QString> databaseCache_;
+    std::optional<QHash<QString, QString>> setWhileReading_;
 };
 
 }  // namespace vellmoor

@@ -4,6 +4,7 @@
 #include "platform/async/frame_loop.h"
 #include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
+#include "storage/database_with_metadata.h"
 #include "storage/save_files.h"
 
 namespace vellmoor {
@@ -185,6 +186,7 @@ Task<> SQLDatabase::RewriteDatabase(QByteArray bytes) {
         return true;
     };
     co_await Ask<bool>(rewrite, kFileError);
+    OnRewritten();
 }
 
 Task<> SQLDatabase::Write(DatabaseWrite write) {
@@ -219,6 +221,12 @@ Task<> SQLDatabase::WriteAlong(DatabaseWrite write, std::optional<DatabaseWrite>
             });
         };
         const auto error = [writes = together_](const QString& cause) {
+            // The metadata row that goes with every write of the synced save is not what the player has lost.
+            std::vector<const DatabaseWrite*> named;
+            for (const DatabaseWrite& part : *writes) {
+                if (part.table != &SchemaOf<FileMetadataDAO>()) named.push_back(&part);
+            }
+            if (named.size() == 1) return QString(ErrorTemplate(named[0]->kind)).arg(named[0]->table->name, cause);
             QStringList tables;
             for (const DatabaseWrite& part : *writes) tables << part.table->name;
             return QString("Failed to write %1 together, with error %2").arg(tables.join(", "), cause);

@@ -305,8 +305,13 @@ TEST_F(InventoryScreen, WearingByPointerAfterADoubleTapFillsTheSlotTakesTheTileO
     }
     Tap("toggleEquippingButton");
     Back();
-    RunUntil([&] { return screen.healthSlot->Equipment && Get<IScreenFlowController>()->GetTopPopupName().isEmpty(); },
-             "the worn armour");
+    // The popup is off the stack before its closing is over, which holds touch until then.
+    RunUntil(
+        [&] {
+            return screen.healthSlot->Equipment && Get<IScreenFlowController>()->GetTopPopupName().isEmpty() &&
+                   !Get<ITouchBlockerService>()->IsBlocked();
+        },
+        "the worn armour, and the popup gone");
     EXPECT_TRUE(screen.healthSlot->Equipment->Equals(armor));
     // Once the popup's closing has ended.
     RunUntil([&] { return CanTap("healthSlot"); }, "the worn armour's slot taking taps");

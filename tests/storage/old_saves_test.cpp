@@ -248,6 +248,28 @@ TEST_F(OldSaveRestart, AFailedStepIsUndoneAndTheNextStartKeepsWhatWasEarnedSince
     });
 }
 
+// A save of an older version in which a step of its update finds damage is kept aside like any other. The copy from
+// before that step was kept too, and the next start put it back over the player's choice to start afresh.
+TEST_F(OldSaveRestart, ASaveFoundDamagedInItsUpdateStaysAsideWhenThePlayerStartsAfresh) {
+    const QString folder = options.dataFolder;
+    Launch([&](GameHarness& game) {
+        WriteSaveOf(folder, "1.5.0");
+        SqlConnection(folder + "/CloudData.db").Execute("UPDATE ProgressionDao SET TotalWonBattles = -61");
+        game.Start();
+        game.RunUntil([&] { return game.Find("LoadingScreen/afresh") != nullptr; }, "the player's choice");
+        EXPECT_TRUE(QFile::exists(folder + "/CloudData.damaged.db"));
+        EXPECT_FALSE(IsUpdateUnderWay(folder));
+        game.Tap("LoadingScreen/afresh");
+    });
+    Launch([&](GameHarness& game) {
+        game.Boot();
+        EXPECT_THAT(game.Logged("was cut short"), IsEmpty());
+        game.Shutdown();
+        for (const ProgressionDao& run : Rows<ProgressionDao>(folder)) EXPECT_EQ(run.TotalWonBattles, 0);
+        EXPECT_EQ(SavedVersion(folder), Application::Version());
+    });
+}
+
 // A balance that the save rounds as it stores it (as a trigger in the file does here) still counts as moved when it is
 // within a hundredth; one further off is tried ten times, and then recorded in the save's error history, while the
 // update goes on.

@@ -126,6 +126,21 @@ TEST_F(Save, EachWriteStoresItsOwnMetadataInItsOwnRequest) {
     EXPECT_EQ(stored(), Tracked().Metadata().Id) << "Writes made together take their metadata into their one request";
 }
 
+// Found with pending payments and seen flags: kept in memory, they were those of the save that a cloud copy had
+// replaced while the game ran, until it was started again.
+TEST_F(Save, ValuesAreReadAgainWhenAnotherSaveTakesThePlaceOfTheFile) {
+    const auto data = OpenSave(*this);
+    data->SetValue("pending", 1);
+    const QByteArray cloudCopy = Await(GameDatabase()->GetBytes());
+    data->SetValue("pending", 0);
+    data->SetValue("seen", true);
+    Await(GameDatabase()->RewriteDatabase(cloudCopy));
+    data->SetValue("told", true);
+    RunUntil([&] { return data->GetValue("pending", 0) == 1; }, "the values of the save that came in");
+    EXPECT_FALSE(data->HasValue("seen"));
+    EXPECT_TRUE(data->GetValue("told", false)) << "set while the values were read again";
+}
+
 TEST_F(SaveRestart, EveryWriteAndNoReadRenewsTheMetadata) {
     const qint64 opened = options.now.toSecsSinceEpoch();
     Launch([&](Harness& harness) {

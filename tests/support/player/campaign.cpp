@@ -121,6 +121,9 @@ void Campaign::PrepareSave() {
 void Campaign::PlayRun() {
     PrepareSave();
     game_.Await(CampaignScreenGraphics::Open(WorldFocusCriterion::HighestUnlocked));
+    // What the screen shows by itself once it is open (an unlock, a test purchase that a stray tap asked for) is dealt
+    // with before the player goes anywhere from it.
+    player_.PlayUntilCampaignScreen();
     CollectPatrolIfDue();
     if (setup_.career) ClaimChapterChests();
     // Runes first, as they last; the store then spends only what the next rune does not need.

@@ -129,8 +129,7 @@ void Player::RecordBattle() {
 }
 
 void Player::Act() {
-    // The billing service's sheet over everything asks whether to pay real money: never.
-    if (TryTap("cancelTestPurchase")) return void(++purchasesRefused);
+    if (RefusePurchase()) return;
     // An ad covers everything, and ends by itself.
     if (!TopPopup().isEmpty() && game_.Find("skipAd")) return;
     // Cards that join a pile stay on show until the screen is touched, also under a tutorial that they brought up.
@@ -181,6 +180,12 @@ std::vector<BattleMove> Player::LegalMoves() const {
     }
     moves.push_back({BattleMove::EndTurn});
     return moves;
+}
+
+bool Player::RefusePurchase() {
+    if (!TryTap("cancelTestPurchase")) return false;
+    ++purchasesRefused;
+    return true;
 }
 
 bool Player::TryTap(QQuickItem* item) {

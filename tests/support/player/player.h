@@ -48,6 +48,8 @@ public:
     // Test purchases that the billing service asked to be confirmed, each of them cancelled.
     int purchasesRefused = 0;
     bool HasWonTheLastBattle() const { return !battles.empty() && battles.back().won; }
+    // The billing service's sheet over everything asks whether to pay real money: never. Tells whether it was there.
+    bool RefusePurchase();
 
 private:
     QString Whereabouts() const;
