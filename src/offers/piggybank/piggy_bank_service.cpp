@@ -184,10 +184,14 @@ Task<> PiggyBankService::CheckAndUpdatePiggyBankExpiration() {
 
 // Every level's count: a level renamed in the configuration leaves its paid purchase under a level that is not the
 // active one, and the payout empties the active bank all the same. Until the purchase store is up it may still hand
-// over a payment from an ended run; a store that failed to start hands over nothing until the next start.
+// over a payment from an ended run; a store that failed to start hands over nothing until the next start. A payment
+// that waits at the billing service is the player's purchase of this bank too, paid out once it settles.
 bool PiggyBankService::IsPurchaseHeldOrCounted() const {
     const auto store = GameServices::GetService<IAPStore>();
-    return purchaseHolds_ > 0 || FindCountedLevel().has_value() || !store || store->IsStarting();
+    if (purchaseHolds_ > 0 || FindCountedLevel().has_value() || !store || store->IsStarting()) return true;
+    return std::ranges::any_of(config_->PiggyBankLevels(), [&](const PiggyBankLevelEntry& level) {
+        return store->IsPaymentWaiting(level.GetProductId());
+    });
 }
 
 Task<bool> PiggyBankService::IsPurchaseUnderway() {

@@ -160,6 +160,7 @@ PurchaseProcessingResult IAPStore::OnPurchaseDelivered(const BillingProduct& pro
     const bool isBuyers = buyingProduct_ && product.id == buyingProductId_;
     if (std::ranges::find(kPendingStates, *state) != std::end(kPendingStates)) {
         LogInfo(PackageLogTags::IAP, "Purchase PENDING: " + product.id);
+        waitingPayments_.insert(product.id);
         // The buyer is told once; the purchase is granted when the payment settles, whoever waits for it then.
         if (isBuyers && onBuyProductEnded_) {
             std::exchange(onBuyProductEnded_, {})(false, PurchaseFailureReason::ExistingPurchasePending);
@@ -167,11 +168,13 @@ PurchaseProcessingResult IAPStore::OnPurchaseDelivered(const BillingProduct& pro
         return PurchaseProcessingResult::Pending;
     }
     LogInfo(PackageLogTags::IAP, "Purchase OK: " + product.id);
+    waitingPayments_.remove(product.id);
     Enqueue({.product = product, .receipt = product.receipt, .sendAnalytics = isBuyers, .isBuyersPurchase = isBuyers});
     return PurchaseProcessingResult::Complete;
 }
 
 void IAPStore::OnPurchaseFailed(const BillingProduct& product, PurchaseFailureReason reason) {
+    waitingPayments_.remove(product.id);
     // Only the product being bought ends the buy; any other failure is an old purchase's.
     if (buyingProduct_ && product.id == buyingProductId_) AnswerBuyer(false, reason);
     iapAnalytics_.LogIapPurchaseFail(product, EnumName(reason));

@@ -48,6 +48,8 @@ public:
     // The product's id at this store, as the rows of incomplete purchases hold it; the id itself when the billing
     // service does not know the product (yet).
     QString StoreSpecificIdOf(const QString& productId) const;
+    // A purchase of the product that the billing service holds until its payment settles.
+    bool IsPaymentWaiting(const QString& productId) const { return waitingPayments_.contains(productId); }
     bool IsNonConsumable(const QString& productId) const { return nonConsumableProducts_.contains(productId); }
     // The result callback runs once, on a later frame than the call or at once for a refusal.
     void BuyProduct(const QString& productId, OnPurchaseResult onResult);
@@ -115,6 +117,7 @@ private:
     // Purchases already granted or being granted in this run, by transaction: a delivery of one again is only
     // finished with the billing service.
     QSet<QString> handledTransactions_;
+    QSet<QString> waitingPayments_;
 };
 
 }  // namespace vellmoor

@@ -16,6 +16,7 @@
 #include "platform/async/time.h"
 #include "platform/services/local_billing.h"
 #include "platform/services/outside_services.h"
+#include "platform/services/settings.h"
 #include "playtest/content_check.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
@@ -328,6 +329,35 @@ TEST_F(PiggyBank, AnOfferThatEndsWhileAPurchaseIsCountedOrRunsIsHeldWithoutANewD
     EXPECT_EQ(StateOf(*this), (State{"Silver", 20})) << "ended at the first ask after the purchase";
     EXPECT_THAT(SentEvents("piggybank_expired"), ElementsAre("type=Copper \"small\" bank"));
     EXPECT_EQ(Crystals(), crystals);
+}
+
+// Found with a payment that waits at the billing service: the offer ended under it, and the payment, once settled,
+// paid out the next level's bank instead of the full one that the player had bought.
+TEST_F(PiggyBank, AnOfferWaitsForAPaymentThatTheBillingServiceHoldsUntilItSettles) {
+    UseLevels();
+    OpenStore(*this);
+    WinBattles(*this, 4);
+    ASSERT_EQ(SecondsLeft(*this), Epoch::Day);
+    const int crystals = Crystals();
+    Settings::Set("billing/pending", "true");
+    const auto answer = BuyActiveLevel(*this);
+    Tap("acceptTestPurchase");
+    RunUntil([&] { return answer->has_value(); }, "the buyer's answer");
+    EXPECT_FALSE(answer->value()) << "the payment waits";
+    Epoch::SetDebug(true);
+    Epoch::SetDebugOffset(Epoch::Day + Epoch::Hour);
+    EXPECT_EQ(SecondsLeft(*this), 0);
+    EXPECT_EQ(StateOf(*this), (State{"Copper \"small\" bank", 100})) << "held while its payment waits";
+
+    Advance(30);
+    Settings::Set("billing/pending", "false");
+    Advance(1);
+    Await(Get<IAPStore>()->Settled());
+    RunUntil([&] { return Pending("piggybanks") == 1; }, "the settled payment");
+    Await(Bank()->CheckForPendingPurchases());
+    EXPECT_EQ(Crystals(), crystals + 100);
+    EXPECT_EQ(StateOf(*this), (State{"Silver", 20}));
+    EXPECT_THAT(SentEvents("piggybank_expired"), IsEmpty());
 }
 
 // A store that cannot start (offline) will hand over no payment this run, so it holds no offer: the day ends as it
