@@ -481,7 +481,38 @@ def table_root(name):
     database.close()
     return row[0] if row else 0
 
-if mode.startswith('flip-table:'):
+def number_columns(database, table):
+    return [row[1] for row in database.execute(f'PRAGMA table_info("{table}")')
+            if row[5] == 0 and row[2].lower() in ('integer', 'real')]
+
+if mode.split(':', 1)[0] in ('drop-table', 'drop-column', 'bad-value', 'out-of-range'):
+    # What a careless hand or a tool does to a save that SQLite still finds sound: a table or a column gone, or a
+    # value that no play makes in a number column.
+    kind, target = mode.split(':', 1)
+    database = sqlite3.connect(path)
+    if kind == 'drop-table':
+        database.execute(f'DROP TABLE "{target}"')
+    elif kind == 'drop-column':
+        indexed = {row[2] for index in database.execute(f'PRAGMA index_list("{target}")')
+                   for row in database.execute(f'PRAGMA index_info("{index[1]}")')}
+        columns = [row[1] for row in database.execute(f'PRAGMA table_info("{target}")')
+                   if row[5] == 0 and row[1] not in indexed]
+        database.execute(f'ALTER TABLE "{target}" DROP COLUMN "{dice.choice(columns)}"')
+    elif kind == 'bad-value':
+        column = dice.choice(number_columns(database, target))
+        rows = database.execute(f'SELECT COUNT(*) FROM "{target}"').fetchone()[0]
+        value = dice.choice(['many', None, b'\x00\x01'])
+        database.execute(f'UPDATE "{target}" SET "{column}" = ? WHERE rowid = '
+                         f'(SELECT rowid FROM "{target}" LIMIT 1 OFFSET {dice.randrange(rows)})', (value,))
+    else:
+        table, change = target.split('.', 1)
+        column, value = change.split('=', 1)
+        database.execute(f'UPDATE "{table}" SET "{column}" = {value} '
+                         f'WHERE rowid = (SELECT rowid FROM "{table}" LIMIT 1)')
+    database.commit()
+    database.close()
+    data = bytearray(open(path, 'rb').read())
+elif mode.startswith('flip-table:'):
     # One to three bytes of the table's root page: in its cells where it has any, else in its header.
     if (root := table_root(mode.split(':', 1)[1])):
         page = (root - 1) * page_size()
@@ -515,6 +546,33 @@ damage_modes() {
     case $1 in
         *.db)
             echo flip flip-index flip-schema cut zero read-only locked
+            # The saves in the data folder lose each table and a column of each, and get values that no play makes:
+            # text, a blob or NULL in a number column of each table that has rows, and values below the least or past
+            # the most that a field may hold. The file's own list of its tables holds no progress, and a file without
+            # it is one from before the list, so that is not dropped. Then each table's root page is flipped.
+            [[ -n ${2:-} && $1 != */* ]] && python3 - "$2" <<'EOF'
+import sqlite3, sys
+database = sqlite3.connect(f'file:{sys.argv[1]}?mode=ro', uri=True)
+declared = {'CreditsDAO': 'CreditValue=-30847', 'PiggyBankSystemDao': 'CurrentPiggyPoints=9223372036854775807',
+            'QuestObjectiveDao': 'CurrentProgress=2147483648', 'IncomeVaultDao': 'StoredAmount=-1',
+            'ProgressionDao': 'TotalWonBattles=-5', 'EquipmentDao': 'Level=4294967296'}
+tables = [name for (name,) in database.execute(
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name")]
+for table in tables:
+    info = list(database.execute(f'PRAGMA table_info("{table}")'))
+    rows = database.execute(f'SELECT COUNT(*) FROM "{table}"').fetchone()[0]
+    indexed = {row[2] for index in database.execute(f'PRAGMA index_list("{table}")')
+               for row in database.execute(f'PRAGMA index_info("{index[1]}")')}
+    if table == 'StoredTableDao':
+        continue
+    print(f'drop-table:{table}')
+    if any(row[5] == 0 and row[1] not in indexed for row in info):
+        print(f'drop-column:{table}')
+    if rows and any(row[5] == 0 and row[2].lower() in ('integer', 'real') for row in info):
+        print(f'bad-value:{table}')
+    if rows and table in declared:
+        print(f'out-of-range:{table}.{declared[table]}')
+EOF
             [[ -n ${2:-} ]] && sqlite3 "file:$2?mode=ro" \
                 "SELECT 'flip-table:' || name FROM sqlite_master WHERE type = 'table' AND rootpage > 0 ORDER BY name" ;;
         .) echo held stale-empty stale-garbage stale-foreign long-path ;;
@@ -601,6 +659,11 @@ damage_once() {
     rm -f "$folder/vellmoor.log"
     local target="$folder/$file" player=() holder="" damaged="" broken=0 unsound=""
     case $mode in
+        drop-table:*|drop-column:*|bad-value:*|out-of-range:*)
+            # SQLite finds these files whole; the game must not.
+            damage "$target" "$mode" "$seed"
+            damaged=$(sha1sum <"$target")
+            broken=1 ;;
         flip*|cut|zero)
             damage "$target" "$mode" "$seed"
             damaged=$(sha1sum <"$target")
@@ -760,7 +823,10 @@ EOF
             if [[ $file == *.db || $file == . ]]; then whole+=("$file $mode"); else others+=("$file $mode"); fi
         done
         [[ $file == *.db ]] || continue
-        for mode in $(damage_modes "$file" "$save/$file" | grep '^flip-table:'); do tables+=("$file $mode"); done
+        for mode in $(damage_modes "$file" "$save/$file" |
+            grep -E '^(flip-table|drop-table|drop-column|bad-value|out-of-range):'); do
+            tables+=("$file $mode")
+        done
     done
     units=("${whole[@]}")
     for ((turn = 0; turn < ${#others[@]} || turn < ${#tables[@]}; ++turn)); do
