@@ -20,6 +20,10 @@ constexpr auto kTag = "Saved State";
 constexpr auto kUploadTag = "Save State";
 constexpr auto kProductName = "Vellmoor";
 constexpr auto kDateFormat = "yyyy-MM-dd HH:mm:ss";
+// A snapshot is one save, which a tester's long play may take past the million bytes that the cloud save holds; the
+// list of them is a few lines each.
+constexpr qint64 kMaxSnapshotBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxListBytes = 1024 * 1024;
 
 std::weak_ptr<SavedStateService> instance;
 
@@ -177,7 +181,7 @@ Task<bool> SavedStateService::CreateSaveCopy(QString name) {
     co_return true;
 }
 
-DownloadProperties SavedStateService::Download(QString progressEntry, QString logText) {
+DownloadProperties SavedStateService::Download(QString progressEntry, QString logText, qint64 maxBytes) {
     const auto progress = [self = std::weak_ptr(RefTo(this)), progressEntry, logText](float fraction) {
         LogInfo(kTag, Format(logText, fraction));
         if (const auto alive = self.lock(); alive && !progressEntry.isEmpty()) {
@@ -186,7 +190,7 @@ DownloadProperties SavedStateService::Download(QString progressEntry, QString lo
     };
     return {.TimeOut = savedStateConfig_.storageConfig.timeOut,
             .MaxRetryCount = savedStateConfig_.storageConfig.retryCount,
-            .MaxMbDownloadAmount = StorageConfig::MaxMbDownloadAmount,
+            .MaxMbDownloadAmount = maxBytes,
             .OnProgressUpdate = progress};
 }
 
@@ -219,7 +223,7 @@ Task<bool> SavedStateService::FetchRemoteProjectMetadata(Callback callback) {
     }
     const std::optional<QByteArray> bytes = co_await StorageDownloader::Download(
         RemoteProjectMetadataPath(), provider,
-        Download(kProgressOfTheList, "downloadPercentage of Project Metadata {0}"));
+        Download(kProgressOfTheList, "downloadPercentage of Project Metadata {0}", kMaxListBytes));
     if (!bytes) co_return answer(false);
     try {
         remoteProjectMetadata_ = CreateRemoteProjectMetadataLocally(bytes);
@@ -331,7 +335,7 @@ Task<bool> SavedStateService::FetchRemoteDatabase(SavedMetadata record, Callback
     if (!Refuses(record.FileName)) {
         const std::optional<QByteArray> bytes = co_await StorageDownloader::Download(
             RemoteSnapshotPath(record.FileName), savedStateConfig_.storageConfig.providerType,
-            Download({}, "downloadPercentage of database " + record.FileName + " is {0}"));
+            Download({}, "downloadPercentage of database " + record.FileName + " is {0}", kMaxSnapshotBytes));
         if (bytes) isRestored = co_await Restore(*bytes);
     }
     if (callback) callback(isRestored);

@@ -103,7 +103,7 @@ private:
     ProjectMetadata NewList() const;
     SavedMetadata RecordOf(const QString& name, const QByteArray& bytes, const QString& filePath,
                            const QString& creationDate) const;
-    DownloadProperties Download(QString progressEntry, QString logText);
+    DownloadProperties Download(QString progressEntry, QString logText, qint64 maxBytes);
     Task<bool> Upload(QString path, QByteArray bytes, QString progressEntry);
     Task<bool> Restore(QByteArray bytes);
     bool Refuses(const QString& name) const;

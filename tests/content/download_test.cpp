@@ -193,6 +193,19 @@ TEST_F(Downloads, ACutStalledOrDamagedOneLeavesNothingAndALaterTryWorks) {
     ExpectError("ould not fetch|No data came|GET .* failed");
 }
 
+// The datasheet gives each archive's size, and a download is cut as soon as it brings more.
+TEST_F(Downloads, OneLongerThanTheDatasheetSaysIsCutAsItComes) {
+    StartFetcher();
+    WriteWholeFile(storedPath, archiveBytes + QByteArray(8 << 20, 'x'));
+    ExpectFailureLeavesNothing(fetcher->FetchDLC(kArchive));
+    ExpectError(QString("GET .*larger than %1 bytes|No data came for sounds").arg(metadata.dlcSize));
+
+    WriteWholeFile(datasheetPath, QByteArray(2 << 20, ' ') + "{}");
+    StartFetcher();
+    ExpectError(
+        "DLCVersionDatasheet.*larger than 1048576 bytes|No data came for DLCVersion|Could not find dlc version");
+}
+
 TEST_F(Downloads, AFileThatIsLostCutOrDamagedOnTheDeviceIsFetchedAgain) {
     StartFetcher();
     Await(fetcher->FetchDLC(kArchive));

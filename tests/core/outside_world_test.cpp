@@ -6,13 +6,16 @@
 #include "core/time/timer.h"
 #include "platform/async/time.h"
 #include "platform/services/device.h"
+#include "platform/services/file_store.h"
 #include "platform/services/http.h"
 #include "platform/services/outside_services.h"
 #include "platform/services/preferences.h"
+#include "platform/services/remote_config_sdk.h"
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "support/engine_test.h"
+#include "support/hostile_server.h"
 
 namespace vellmoor {
 namespace {
@@ -52,6 +55,11 @@ void WriteTo(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+template <class T>
+Task<> WithoutResult(Task<T> task) {
+    co_await task;
+}
+
 using OutsideWorld = EngineTest;
 using DataFolder = RestartFixture<Harness>;
 
@@ -79,6 +87,76 @@ TEST_F(OutsideWorld, AnAnswerOnItsWayHoldsTheSteppedClock) {
     const HttpResponse answer = Await(Http::Send({.url = server.Address(), .timeoutSeconds = 0.25}));
     EXPECT_TRUE(answer.IsSuccess()) << answer.error.toStdString();
     EXPECT_LT(Time::RealNow() - started, 0.1);
+}
+
+// However an answer misbehaves, the request ends within its time, having taken from the connection little more than
+// it allows.
+TEST_F(OutsideWorld, AnAnswerIsHeldToItsSizeAndItsTime) {
+    using enum HostileServer::Answer;
+    struct Case {
+        HostileServer::Answer answer;
+        QByteArray method;
+        bool isTooLarge = false;
+        bool isTimedOut = false;
+    };
+    for (const auto& [answer, method, isTooLarge, isTimedOut] :
+         {Case{Endless, "GET", true}, Case{Huge, "GET", true}, Case{Endless, "MKCOL", true}, Case{Endless, "PUT", true},
+          Case{Huge, "DELETE", true}, Case{Endless, "MOVE", true}, Case{Slow, "GET", false, true},
+          Case{LyingLength, "GET"}, Case{Redirecting, "GET"}}) {
+        SCOPED_TRACE(qPrintable(method + " " + QByteArray::number(int(answer))));
+        HostileServer server(answer);
+        HttpRequest request{.url = server.Url() + "/object", .method = method, .timeoutSeconds = 3, .stallSeconds = 2};
+        if (method == "GET") request.maxBytes = 1 << 20;
+        if (method == "PUT") request.body = "save";
+        // Each stepped frame waits for a trickle to move, so a second of it is many frames.
+        if (answer == Slow) request.timeoutSeconds = 1;
+        const double started = Time::RealNow();
+        const HttpResponse response = Await(Http::Send(request));
+        EXPECT_LT(Time::RealNow() - started, request.timeoutSeconds + 1);
+        EXPECT_LT(server.BytesSent(), request.maxBytes + (16 << 20));
+        EXPECT_EQ(response.tooLarge, isTooLarge);
+        EXPECT_EQ(response.timedOut, isTimedOut);
+        if (answer == LyingLength) {
+            EXPECT_EQ(response.body.size(), 16);
+            continue;
+        }
+        EXPECT_FALSE(response.IsSuccess());
+        EXPECT_TRUE(response.body.isEmpty());
+        if (isTooLarge)
+            EXPECT_EQ(response.error,
+                      QString("The answer from 127.0.0.1 is larger than %1 bytes").arg(request.maxBytes));
+        if (answer == Redirecting) EXPECT_EQ(server.Requests(), 1 + HttpRequest::kMostRedirects);
+    }
+}
+
+// The store's operations and the remote values, over a host whose answers never end: each fails, naming the limit
+// that it met, and nothing else goes wrong.
+TEST_F(OutsideWorld, EveryKindOfRequestHasItsLimit) {
+    HostileServer server(HostileServer::Answer::Endless);
+    Settings::Set("hosts/file_store", server.Url());
+    Settings::Set("hosts/remote_config", server.Url());
+    const auto failure = [&](const Task<>& operation) {
+        RunUntil([&] { return operation.IsCompleted(); });
+        try {
+            operation.Result();
+            return QString();
+        } catch (const Error& error) {
+            return QString(error.what());
+        }
+    };
+    const QString save = "/user/someone/CloudDatabase";
+    EXPECT_EQ(failure(WithoutResult(FileStore::Get(save, 1'000'000, {}))),
+              "GET " + save + " failed: The answer from 127.0.0.1 is larger than 1000000 bytes");
+    EXPECT_THAT(failure(FileStore::Put(save, "bytes", {{"guid", "1"}}, {})).toStdString(),
+                testing::MatchesRegex("DELETE .* larger than 65536 bytes"));
+    EXPECT_THAT(failure(WithoutResult(FileStore::PutNew(save, "bytes"))).toStdString(),
+                testing::MatchesRegex("PUT .* larger than 65536 bytes"));
+    EXPECT_THAT(failure(WithoutResult(FileStore::GetMetadata(save))).toStdString(),
+                testing::HasSubstr("larger than 1048576 bytes"));
+    EXPECT_THAT(failure(FileStore::Delete(save)).toStdString(), testing::HasSubstr("larger than 65536 bytes"));
+    const auto remote = std::make_shared<RemoteConfigSdk>();
+    EXPECT_THAT(Await(remote->Fetch()).toStdString(), testing::HasSubstr("larger than 1048576 bytes"));
+    EXPECT_LT(server.BytesSent(), server.Requests() * (16 << 20));
 }
 
 TEST_F(OutsideWorld, AnErrorTextKeepsThePasswordOfTheAddressToItself) {

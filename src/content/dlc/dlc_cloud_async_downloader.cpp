@@ -11,6 +11,8 @@ namespace vellmoor {
 namespace {
 
 constexpr auto kTag = PackageLogTags::DLC;
+// A datasheet lists a few dozen archives in some 20 kB.
+constexpr qint64 kMaxDatasheetBytes = 1024 * 1024;
 
 namespace DLCAnalytics {
 
@@ -45,7 +47,7 @@ void LogContentDownload(const DLCMetadata& metadata, double seconds) {
 
 }  // namespace
 
-Task<std::optional<QByteArray>> DLCCloudAsyncDownloader::Download(const QString& pathInApplication) {
+Task<std::optional<QByteArray>> DLCCloudAsyncDownloader::Download(const QString& pathInApplication, qint64 maxBytes) {
     const QString path = '/' + dlcConfig_->dlcInfo.applicationName + '/' + pathInApplication;
     const StorageConfig& storage = *dlcConfig_->storageConfig;
     const auto onProgressUpdate = [self = RefTo(this), path](float fraction) {
@@ -55,7 +57,7 @@ Task<std::optional<QByteArray>> DLCCloudAsyncDownloader::Download(const QString&
     return StorageDownloader::Download(path, storage.providerType,
                                        {.TimeOut = storage.timeOut,
                                         .MaxRetryCount = storage.retryCount,
-                                        .MaxMbDownloadAmount = StorageConfig::MaxMbDownloadAmount,
+                                        .MaxMbDownloadAmount = std::max<qint64>(maxBytes, 0),
                                         .OnProgressUpdate = onProgressUpdate});
 }
 
@@ -63,7 +65,7 @@ Task<std::optional<DLCVersionDatasheet>> DLCCloudAsyncDownloader::FetchRemoteDLC
     const QString fileName = "DLCVersionDatasheet" + version + "Android" + dlcConfig_->dlcInfo.metadataExtension;
     const double started = Time::RealNow();
     try {
-        const std::optional<QByteArray> bytes = co_await Download(fileName);
+        const std::optional<QByteArray> bytes = co_await Download(fileName, kMaxDatasheetBytes);
         DLCAnalytics::LogVersionDatasheetDownload(Time::RealNow() - started, dlcConfig_->dlcInfo.currentRemoteVersion);
         if (!bytes) throw Error("No data came for " + fileName);
         co_return DLCVersionDatasheet::Parse(*bytes, fileName);
@@ -77,7 +79,8 @@ Task<std::optional<DLCVersionDatasheet>> DLCCloudAsyncDownloader::FetchRemoteDLC
 Task<bool> DLCCloudAsyncDownloader::FetchArchiveRemoteAsync(DLCMetadata metadata) {
     const double started = Time::RealNow();
     try {
-        const std::optional<QByteArray> bytes = co_await Download(dlcConfig_->dlcInfo.PathOf(metadata));
+        const std::optional<QByteArray> bytes =
+            co_await Download(dlcConfig_->dlcInfo.PathOf(metadata), metadata.dlcSize);
         if (!bytes) throw Error("No data came for " + metadata.dlcName);
         if (bytes->size() != metadata.dlcSize || !ArchiveFormat::IsIntact(*bytes)) {
             const QString problem = QString("could not fetch archive (%1) from (Remote Server)").arg(metadata.dlcName);

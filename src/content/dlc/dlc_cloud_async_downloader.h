@@ -20,7 +20,8 @@ public:
     float DownloadPercentage() const { return progress_; }
 
 private:
-    Task<std::optional<QByteArray>> Download(const QString& pathInApplication);
+    // Cut at `maxBytes`: the size that the datasheet gives an archive, or a datasheet's own bound.
+    Task<std::optional<QByteArray>> Download(const QString& pathInApplication, qint64 maxBytes);
 
     Ref<DLCConfig> dlcConfig_;
     Ref<DLCMetadataPersistence> dlcMetadataPersistence_;

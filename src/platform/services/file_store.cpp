@@ -45,14 +45,10 @@ Task<QByteArray> Send(QString path, HttpRequest request) {
 }
 
 Task<QByteArray> Read(QString path, qint64 maxBytes, Progress onProgress = {}) {
-    const Progress watch = [=](qint64 done, qint64 total) {
-        if (std::max(done, total) > maxBytes)
-            throw Error(QString("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
-        if (onProgress) onProgress(done, total);
-    };
-    const QByteArray bytes = co_await Send(path, {.url = ReadUrl(path), .onDownloadProgress = watch});
-    watch(bytes.size(), bytes.size());
-    co_return bytes;
+    return Send(path, {.url = ReadUrl(path),
+                       .maxBytes = maxBytes,
+                       .timeoutSeconds = HttpRequest::TimeoutFor(maxBytes),
+                       .onDownloadProgress = std::move(onProgress)});
 }
 
 // A WebDAV server wants each folder made first. Its answers do not matter: the folder may be there already.
@@ -67,7 +63,11 @@ Task<> MakeFolders(QString path) {
 
 Task<> Write(QString path, QByteArray bytes, Progress onProgress = {}) {
     const QUrl url = WriteUrl(path);
-    co_await Send(path, {.url = url, .method = "PUT", .body = bytes, .onUploadProgress = onProgress});
+    co_await Send(path, {.url = url,
+                         .method = "PUT",
+                         .body = bytes,
+                         .timeoutSeconds = HttpRequest::TimeoutFor(bytes.size()),
+                         .onUploadProgress = onProgress});
 }
 
 // A temporary object moved into place without overwriting, which a WebDAV server and a folder both do in one step.

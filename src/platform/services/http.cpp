@@ -49,6 +49,7 @@ QNetworkReply* BeginRequest(const HttpRequest& request) {
     QNetworkRequest message(request.url);
     if (!request.followRedirects)
         message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    message.setMaximumRedirectsAllowed(HttpRequest::kMostRedirects);
     for (const auto& [name, value] : request.headers.asKeyValueRange()) message.setRawHeader(name, value);
     if (request.method == "GET") return manager->get(message);
     if (request.method == "HEAD") return manager->head(message);
@@ -60,7 +61,69 @@ HttpResponse TimedOutResponse() {
     return {.error = "The request timed out", .timedOut = true};
 }
 
-HttpResponse ReadResponse(QNetworkReply& reply) {
+// Takes the body out of the reply as it comes, so that Qt holds no more than a little of it, and cuts the reply once
+// the body says or shows that it is longer than the request allows.
+class BodyReader {
+public:
+    BodyReader(QNetworkReply& reply, qint64 maxBytes) : reply_(reply), maxBytes_(maxBytes) {
+        // Qt reads no more from the connection while this much waits to be read.
+        reply.setReadBufferSize(std::clamp<qint64>(maxBytes + 1, 1, kMostBuffered));
+        // A HEAD's length is the object's, and no body comes.
+        if (reply.operation() != QNetworkAccessManager::HeadOperation)
+            QObject::connect(&reply, &QNetworkReply::metaDataChanged, [this] { CheckDeclaredLength(); });
+        QObject::connect(&reply, &QIODevice::readyRead, [this] { Take(); });
+    }
+    BodyReader(const BodyReader&) = delete;
+    ~BodyReader() { QObject::disconnect(&reply_, nullptr, nullptr, nullptr); }
+
+    bool IsTooLarge() const { return isTooLarge_; }
+    // What came, once the reply has finished; empty when it was too large.
+    QByteArray Body() {
+        Take();
+        return std::move(body_);
+    }
+
+private:
+    static constexpr qint64 kMostBuffered = 256 * 1024;
+
+    void CheckDeclaredLength() {
+        bool isNumber = false;
+        const qint64 declared = reply_.header(QNetworkRequest::ContentLengthHeader).toLongLong(&isNumber);
+        if (isNumber && declared > maxBytes_) Cut();
+    }
+
+    void Take() {
+        if (isTooLarge_) return;
+        while (reply_.bytesAvailable() > 0) {
+            const qint64 room = maxBytes_ - body_.size();
+            const QByteArray chunk = reply_.read(std::min(reply_.bytesAvailable(), room + 1));
+            body_ += chunk;
+            if (body_.size() > maxBytes_) return Cut();
+            if (chunk.isEmpty()) return;
+        }
+    }
+
+    void Cut() {
+        if (std::exchange(isTooLarge_, true)) return;
+        body_.clear();
+        body_.squeeze();
+        // Finishes the reply with an error, on this frame or the next.
+        reply_.abort();
+    }
+
+    QNetworkReply& reply_;
+    const qint64 maxBytes_;
+    QByteArray body_;
+    bool isTooLarge_ = false;
+};
+
+HttpResponse TooLargeResponse(const HttpRequest& request) {
+    const QString source = request.url.isLocalFile() ? request.url.toLocalFile() : request.url.host();
+    return {.error = QString("The answer from %1 is larger than %2 bytes").arg(source).arg(request.maxBytes),
+            .tooLarge = true};
+}
+
+HttpResponse ReadResponse(QNetworkReply& reply, QByteArray body) {
     const QNetworkReply::NetworkError error = reply.error();
     HttpResponse response{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
     if (reply.url().isLocalFile()) {
@@ -72,7 +135,7 @@ HttpResponse ReadResponse(QNetworkReply& reply) {
     const QString address = reply.url().toString();
     if (!response.IsSuccess())
         response.error = reply.errorString().replace(address, reply.url().toString(QUrl::RemoveUserInfo));
-    if (response.status != 0 && reply.isReadable()) response.body = reply.readAll();
+    if (response.status != 0) response.body = std::move(body);
     for (const auto& [name, value] : reply.rawHeaderPairs()) response.headers[name.toLower()] = value;
     return response;
 }
@@ -98,6 +161,7 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
     std::optional<PendingIo> inFlight(std::in_place);
     // Deleting the reply aborts the transfer, however this task ends.
     const std::unique_ptr<QNetworkReply> reply(BeginRequest(request));
+    BodyReader reader(*reply, request.maxBytes);
     QObject::connect(reply.get(), &QNetworkReply::uploadProgress, upload.Recorder());
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, download.Recorder());
     QObject::connect(reply.get(), &QNetworkReply::finished, [&inFlight] {
@@ -112,7 +176,9 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
         co_await NextFrame();
         if (upload.Report(request.onUploadProgress)) lastMoved = Time::RealNow();
         if (download.Report(request.onDownloadProgress)) lastMoved = Time::RealNow();
-        if (!inFlight) co_return ReadResponse(*reply);
+        QByteArray body = inFlight ? QByteArray() : reader.Body();
+        if (reader.IsTooLarge()) co_return TooLargeResponse(request);
+        if (!inFlight) co_return ReadResponse(*reply, std::move(body));
         if (hasPassed(request.timeoutSeconds, started) || hasPassed(request.stallSeconds, lastMoved)) {
             co_return TimedOutResponse();
         }

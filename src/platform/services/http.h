@@ -13,15 +13,28 @@ struct HttpRequest {
     // `total` is -1 while it is unknown.
     using Progress = std::function<void(qint64 done, qint64 total)>;
 
+    static constexpr qint64 kSmallAnswerBytes = 64 * 1024;
+    static constexpr double kDefaultTimeoutSeconds = 60;
+    static constexpr int kMostRedirects = 5;
+    // The slowest pace at which a long answer may still come whole.
+    static constexpr double kSlowestBytesPerSecond = 16 * 1024;
+
+    // A whole-time limit that lets `bytes` come at the slowest pace.
+    static double TimeoutFor(qint64 bytes) { return kDefaultTimeoutSeconds + double(bytes) / kSlowestBytesPerSecond; }
+
     // http:, https: or, for GET and PUT, file:.
     QUrl url;
     QByteArray method = "GET";
     QMap<QByteArray, QByteArray> headers;
     QByteArray body;
-    // Real seconds for the whole request, and without a byte moving. 0 is no limit.
-    double timeoutSeconds = 0;
+    // The most bytes that the answer's body may bring, counted as they arrive: an answer that says it is longer, or
+    // grows past it, is cut there. The default is for an answer that carries nothing but its status and headers.
+    qint64 maxBytes = kSmallAnswerBytes;
+    // Real seconds for the whole request, and without a byte moving. Both always hold.
+    double timeoutSeconds = kDefaultTimeoutSeconds;
     double stallSeconds = 30;
-    // Off: a 3xx is the answer, with its Location header, and nothing is sent on to where it points.
+    // Off: a 3xx is the answer, with its Location header, and nothing is sent on to where it points. On, at most
+    // `kMostRedirects` are followed.
     bool followRedirects = true;
     // Called from the frame loop, at most once a frame.
     Progress onUploadProgress;
@@ -37,6 +50,8 @@ struct HttpResponse {
     // Empty on success.
     QString error;
     bool timedOut = false;
+    // The answer was cut at the request's `maxBytes`.
+    bool tooLarge = false;
 
     bool IsSuccess() const { return status >= 200 && status < 300; }
     QByteArray Header(const QByteArray& name) const { return headers.value(name.toLower()); }

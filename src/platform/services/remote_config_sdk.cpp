@@ -12,6 +12,8 @@ namespace {
 
 constexpr auto kDocument = "remote-config.json";
 constexpr auto kActivatedKey = "remote_config_activated";
+// The shipped defaults are some 25 kB.
+constexpr qint64 kMaxDocumentBytes = 1024 * 1024;
 
 }  // namespace
 
@@ -50,7 +52,7 @@ Task<QString> RemoteConfigSdk::Fetch() {
         if (!QFile::exists(LocalDocumentPath())) co_return QString();
         url = QUrl::fromLocalFile(LocalDocumentPath());
     }
-    const HttpResponse response = co_await Http::Send({.url = url});
+    const HttpResponse response = co_await Http::Send({.url = url, .maxBytes = kMaxDocumentBytes});
     if (!response.IsSuccess()) co_return QString("status %1 %2").arg(response.status).arg(response.error);
     fetched_ = ParseDocument(response.body, kDocument);
     co_return QString();

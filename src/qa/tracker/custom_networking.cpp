@@ -58,6 +58,7 @@ HttpRequest CustomNetworking::CreateRequest(const QByteArray& method, const QStr
                                             const std::optional<QByteArray>& body) const {
     HttpRequest request{.url = QUrl(BuildURL(path, pathParams, query), QUrl::StrictMode),
                         .method = method,
+                        .maxBytes = kMaxReplyBytes,
                         .timeoutSeconds = kTimeoutSeconds,
                         .stallSeconds = kStallSeconds,
                         // Every request carries the token: a reply that points elsewhere is refused, not followed.

@@ -32,6 +32,8 @@ public:
     // The tracker answers within these, or the request fails as timed out.
     static constexpr double kStallSeconds = 10;
     static constexpr double kTimeoutSeconds = 60;
+    // A reply is a record or a page of a list: never near this.
+    static constexpr qint64 kMaxReplyBytes = 4 * 1024 * 1024;
 
     // `baseUrl` is the host and base path, without a scheme.
     CustomNetworking(QString baseUrl, TextMap baseHeaders);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMap>
-#include <limits>
 
 #include "platform/assets/asset.h"
 #include "platform/async/task.h"
@@ -13,8 +12,6 @@ NAMED_ENUM(ProviderType, Cloud);
 NAMED_ENUM(FileExistsResult, NotExists, Exists, Unknown);
 
 struct StorageConfig : Asset {
-    static constexpr int MaxMbDownloadAmount = std::numeric_limits<int>::max();
-
     ProviderType providerType = ProviderType::Cloud;
     float timeOut = 0;
     int retryCount = 0;
@@ -33,8 +30,8 @@ struct UploadProperties {
 struct DownloadProperties {
     float TimeOut = 0;
     int MaxRetryCount = 0;
-    // In bytes, whatever the name says.
-    int MaxMbDownloadAmount = 100;
+    // In bytes, whatever the name says. A longer answer is cut as it comes.
+    qint64 MaxMbDownloadAmount = 100;
     std::function<void(float)> OnProgressUpdate;
 };
 
