@@ -70,6 +70,7 @@ DamagedSaveError::DamagedSaveError(const QString& path, const QString& keptAside
 
 QString SaveFiles::Problem(const QString& path) {
     if (!QFile::exists(path)) return {};
+    if (QFileInfo(path).isDir()) return "it is a folder, not a file";
     try {
         SqlConnection connection(path);
         // The quick check leaves out whether each index holds the rows of its table, which is what a flipped bit in

@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "app/game_initialization.h"
 #include "app/game_initialization_graphics.h"
+#include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "core/time/timer.h"
 #include "platform/animation/distortion.h"
@@ -163,6 +164,38 @@ TEST_F(Startup, ForAToolADamagedSaveIsAFailureThatIsStillShown) {
     const auto* bar =
         qobject_cast<ScaledProgressBarUpdater*>(Find<GameInitializationGraphics>("LoadingScreen")->progressBarUpdater);
     EXPECT_EQ(Distortion::Of(bar->scaleTarget).ScaleX(), 0) << "Nothing was loaded";
+}
+
+// A folder where the save should be is named as a damaged save is, and kept aside with what it holds.
+TEST_F(Startup, AFolderInThePlaceOfTheSaveIsNamedAndKeptAside) {
+    ASSERT_TRUE(QDir().mkpath(InData("CloudData.db")));
+    WriteWholeFile(InData("CloudData.db/note"), "mine");
+    EXPECT_THROW(Boot(), DamagedSaveError);
+    const QString shown = FailureShown(*this);
+    EXPECT_THAT(shown.toStdString(), HasSubstr(InData("CloudData.db").toStdString()));
+    EXPECT_THAT(shown.toStdString(), HasSubstr(InData("CloudData.damaged.db").toStdString()));
+    EXPECT_EQ(ReadWholeFile(InData("CloudData.damaged.db/note")), "mine");
+    EXPECT_THAT(Logged("it is a folder, not a file"), testing::Not(IsEmpty()));
+}
+
+// A sign-in that cannot be read is kept aside, and the player is told that they play on signed out.
+TEST_F(Launches, TellThePlayerOfASignInThatCannotBeRead) {
+    const std::function<void()> damages[] = {
+        [] { ASSERT_TRUE(QDir().mkpath(InData("sign-in.json"))); },
+        [] { WriteWholeFile(InData("sign-in.json"), "{\"account\": "); },
+    };
+    for (const auto& damage : damages) {
+        Launch([&](GameHarness& game) {
+            QDir(InData("sign-in.damaged.json")).removeRecursively();
+            QFile::remove(InData("sign-in.damaged.json"));
+            damage();
+            game.Boot();
+            game.RunUntil([&] { return game.Find("GenericInfoPopup"); }, "the notice");
+            EXPECT_EQ(game.Find<Label>("GenericInfoPopup/infoText")->Text(),
+                      Localize("signin_lost_notice", QString("sign-in.json"), QString("sign-in.damaged.json")));
+            EXPECT_TRUE(QFileInfo::exists(InData("sign-in.damaged.json")));
+        });
+    }
 }
 
 struct Refusal {

@@ -108,8 +108,8 @@ struct LowAnswer {
 
 class StoreRatingLowAnswers : public GameTest, public testing::WithParamInterface<LowAnswer> {};
 
-// A bad or middling answer offers the support mail, which opens with the datasheet and says where it came from. The
-// answer is reported once the report-a-problem popup is up.
+// A bad or middling answer offers the support mail, which opens with the content version and says where it came
+// from. The answer is reported once the report-a-problem popup is up.
 TEST_P(StoreRatingLowAnswers, LeadToTheSupportMail) {
     AllowRating();
     ReturnHavingReached(*this, 2);
@@ -128,7 +128,7 @@ TEST_P(StoreRatingLowAnswers, LeadToTheSupportMail) {
     EXPECT_EQ(mail.scheme(), "mailto");
     EXPECT_EQ(mail.path(), "support@vellmoor.example");
     const QString body = QUrlQuery(mail).queryItemValue("body", QUrl::FullyDecoded);
-    EXPECT_TRUE(body.contains(QRegularExpression("\nContent version:\n(Local|Remote) Datasheet\n\n\\{")))
+    EXPECT_TRUE(body.contains(QRegularExpression("\nContent version:\n(Local|Remote) Datasheet\n\n\\d+\\.\\d+")))
         << body.toStdString();
     EXPECT_TRUE(body.endsWith(QString("\nOrigin: ") + GetParam().origin + "\n")) << body.right(40).toStdString();
     EXPECT_FALSE(Await(StoreRatingDao::GetData()).HasChosenGoodRating);

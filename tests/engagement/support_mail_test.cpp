@@ -1,4 +1,5 @@
 #include <QUrlQuery>
+#include <ranges>
 
 #include "cloud/i_authentication_service.h"
 #include "content/archives/bundle_resources.h"
@@ -12,6 +13,7 @@
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
 #include "platform/system/files.h"
+#include "platform/text/label.h"
 #include "support/game_test.h"
 #include "support/signed_in_account.h"
 
@@ -31,9 +33,9 @@ TEST(SupportMailEscaping, LeavesNoSpaceAsPlusAndNoDelimiterBare) {
 
 using SupportMail = GameTest;
 
-// The settings' support button writes the whole datasheet into the mail: the shipped content's until a downloaded
-// one is on the device, then that one as it came. Whatever a field holds stays inside the body; without an address
-// no mail opens.
+// The settings' support button writes the content version into the mail: the shipped content's until a downloaded
+// one is on the device, then that one. Whatever a field holds stays inside the body; without a mail program the
+// address is shown and the mail put on the clipboard; without an address no mail opens.
 TEST_F(SupportMail, TheSettingsButtonOpensTheMailWithTheDatasheet) {
     const QString hostileId = "x&cc=thief@example.org\r\nBcc: thief@example.org?a=b#top";
     OpenCampaign();
@@ -44,11 +46,26 @@ TEST_F(SupportMail, TheSettingsButtonOpensTheMailWithTheDatasheet) {
         CloudSignIn::User{.id = "account", .isAnonymous = false, .providers = {{"games"}, {"p&body=forged"}}}));
     QFile::remove(DLCMetadataPersistence::DatasheetPath());
     const auto config = Await(BundleResources::LoadAssetAsync<DLCConfig>("dlc/config", "DLCConfig"));
-    const QString shipped = "Local Datasheet\n\n" + QString::fromUtf8(config->SelectedPlatformDatasheet().ToJsonText());
-    const QString remote = R"({"version": "9.9", "platform": 0, "groupDatas": []})";
+    // Of the datasheet, its version and each group's archives: the whole of it would make the mail too long for a link.
+    const DLCVersionDatasheet& datasheet = config->SelectedPlatformDatasheet();
+    QString shipped = "Local Datasheet\n\n" + datasheet.version + "\n";
+    for (const DLCGroupData& group : datasheet.groupDatas) {
+        const auto [lowest, highest] =
+            std::ranges::minmax(group.remoteBundlesMetada | std::views::transform(&DLCMetadata::version));
+        shipped += QString("%1: %2 archives, version %3 to %4\n")
+                       .arg(group.groupID)
+                       .arg(group.remoteBundlesMetada.size())
+                       .arg(lowest)
+                       .arg(highest);
+    }
+    const QString remote =
+        R"({"version": "9.9", "platform": 0, "groupDatas": [{"groupID": "World2", "remoteBundlesMetada": [
+        {"dlcName": "a", "dlcSize": 1, "version": 2, "integrityValue": "x"},
+        {"dlcName": "b", "dlcSize": 1, "version": 5, "integrityValue": "y"}]}]})";
 
     Tap("settingsButton");
-    for (const QString& datasheet : {shipped, "Remote Datasheet\n\n" + remote}) {
+    for (const QString& datasheet :
+         {shipped, QString("Remote Datasheet\n\n9.9\nWorld2: 2 archives, version 2 to 5\n")}) {
         const qsizetype opened = Device::OpenedUrls().size();
         Tap("supportButton");
         RunUntil([&] { return Device::OpenedUrls().size() > opened; }, "the mail");
@@ -71,9 +88,23 @@ TEST_F(SupportMail, TheSettingsButtonOpensTheMailWithTheDatasheet) {
                       "\n\nOS: " + Device::OperatingSystem() +
                       "\n\nSystem Language: English\n\nProviders  - games - p&body=forged\n\nKey: \n\n" +
                       Localize("email_us_datasheet") + "\n" + datasheet + "\nOrigin: settings\n");
+        EXPECT_LT(mail.toEncoded().size(), 3000);
         WriteWholeFile(DLCMetadataPersistence::DatasheetPath(), remote.toUtf8());
     }
     EXPECT_TRUE(Find("SettingsPopup"));
+
+    // A machine without a mail program: the address is shown, and the mail waits on the clipboard.
+    Device::SetNoProgramFor({"mailto"});
+    Tap("supportButton");
+    RunUntil([&] { return Find("GenericInfoPopup"); }, "the address");
+    EXPECT_EQ(Find<Label>("GenericInfoPopup/infoText")->Text(),
+              Localize("email_us_no_mail_program", QString("support@vellmoor.example")));
+    EXPECT_TRUE(
+        Device::ClipboardText().startsWith("To: support@vellmoor.example\nSubject: " + Localize("email_us_subject") +
+                                           "\n\n" + Localize("email_us_enter_message")));
+    EXPECT_TRUE(Device::ClipboardText().endsWith("\nOrigin: settings\n"));
+    Tap("GenericInfoPopup/okButton");
+    Device::SetNoProgramFor({});
 
     Settings::Set(SupportEmailGenerator::SupportEmailAddressSetting, "");
     ExpectError("No support mail address is set");

@@ -370,7 +370,7 @@ TEST_F(Hub, TheMenuBarBadgesLocksAndLeadsHome) {
     Await(Get<IDailyStoreOfferPoolService>()->DrawOffer());
     Await(Get<IDailyStoreOfferPoolService>()->SetProductBought(DailyStoreIndex::FixedSlot));
     const auto rewards = Get<ITimedRewardService>();
-    for (const TimedReward reward : {TimedReward::UncommonChest, TimedReward::Gold}) {
+    for (const TimedReward reward : {TimedReward::UncommonChest, TimedReward::RareChest, TimedReward::Gold}) {
         while (Await(rewards->GetAvailability(reward)).CanClaim) Await(rewards->SaveClaimedNow(reward));
     }
     Get<ICredits>()->SetCredits(Credits::CommonChestKey, 1, "test");

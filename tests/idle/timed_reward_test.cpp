@@ -100,6 +100,22 @@ TEST_F(TimedRewards, ClaimsMadeAtOnceAreEachCounted) {
     EXPECT_EQ(Await(rewards->CheckEnvironment(QuickEarningHc)), State::InCooldown);
 }
 
+// Each reward that a store card or the patrol offers has its entry, so that asking after it logs no error; the rare
+// chest is the weekly one.
+TEST_F(TimedRewards, EveryRewardHasItsEntry) {
+    Boot();
+    const auto rewards = Get<ITimedRewardService>();
+    for (const TimedReward reward : EnumValues<TimedReward>()) {
+        if (reward == None) continue;
+        EXPECT_TRUE(Await(rewards->GetAvailability(reward)).CanClaim) << EnumName(reward).toStdString();
+    }
+    Await(rewards->SaveClaimedNow(RareChest));
+    MoveGameClock(6 * Epoch::Day);
+    EXPECT_FALSE(Await(rewards->GetAvailability(RareChest)).CanClaim);
+    MoveGameClock(7 * Epoch::Day + 10);
+    EXPECT_TRUE(Await(rewards->GetAvailability(RareChest)).CanClaim);
+}
+
 TEST_F(TimedRewards, TheEnvironmentIsCheckedInOrderAndABlockedSyncKeepsTheLastServerTime) {
     BootWithTwoClaimsEach(*this);
     const auto rewards = Get<ITimedRewardService>();

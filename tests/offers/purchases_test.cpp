@@ -245,6 +245,27 @@ TEST_F(Purchases, APendingPaymentAnswersTheBuyerOnceAndIsGrantedWhenItSettles) {
     EXPECT_EQ(Balance(Credits::HardCurrency), crystals + 250);
 }
 
+// A receipt that cannot be read ends the buy with a failure, rather than leave it open until the next start.
+TEST_F(Purchases, AReceiptTooShortToReadEndsTheBuyAndTheNextOneIsTaken) {
+    OpenStore();
+    const int crystals = Balance(Credits::HardCurrency);
+    Settings::Set("billing/short_receipt", "true");
+    const auto unreadable = Buy(IAPType::HCPack1);
+    Tap("acceptTestPurchase");
+    AwaitAnswer(unreadable);
+    EXPECT_FALSE(unreadable->succeeded);
+    ExpectError("refused the purchase LOCAL.* Receipt Invalid! could not get purchaseState from json.");
+
+    Settings::Set("billing/short_receipt", "false");
+    const auto next = Buy(IAPType::HCPack2);
+    Tap("acceptTestPurchase");
+    AwaitAnswer(next);
+    Settle();
+    EXPECT_TRUE(next->succeeded) << EnumName(next->reason).toStdString();
+    EXPECT_EQ(Balance(Credits::HardCurrency), crystals + 170);
+    EXPECT_EQ(unreadable->calls, 1);
+}
+
 TEST_F(Purchases, NoAdsBlocksAdsForGoodAndIsNotSoldAgain) {
     OpenStore();
     const Lifetime listening("no-ads");

@@ -44,8 +44,8 @@ protected:
 
 TEST_F(QaTimedRewardsPanel, ACooldownStartedOnARowIsFlushedForEveryRow) {
     TimedRewardsTestPanelGraphics& panel = Open();
-    // The rare chest's timed reward has no entry in the shipped configuration, so it has no row.
-    EXPECT_THAT(Column(panel, "reward"), ElementsAre("UncommonChest", "Gold", "QuickEarningAd", "QuickEarningHc"));
+    EXPECT_THAT(Column(panel, "reward"),
+                ElementsAre("UncommonChest", "RareChest", "Gold", "QuickEarningAd", "QuickEarningHc"));
     EXPECT_EQ(Text("Gold/interval"), "1d 00:00:00");
     EXPECT_EQ(Text("Gold/claims"), "3");
     EXPECT_THAT(Column(panel, "environment"), Each(QString("Valid")));
@@ -53,7 +53,7 @@ TEST_F(QaTimedRewardsPanel, ACooldownStartedOnARowIsFlushedForEveryRow) {
     Tap("Gold/startCooldown");
     Tap("QuickEarningHc/startCooldown");
     RunUntil([&] { return Text("QuickEarningHc/environment") == "InCooldown"; }, "the second cooldown");
-    EXPECT_THAT(Column(panel, "environment"), ElementsAre("Valid", "InCooldown", "Valid", "InCooldown"));
+    EXPECT_THAT(Column(panel, "environment"), ElementsAre("Valid", "Valid", "InCooldown", "Valid", "InCooldown"));
 
     Tap("flushCooldowns");
     RunUntil([&] { return Text("QuickEarningHc/environment") == "Valid"; }, "the rows to be refreshed");
@@ -91,7 +91,7 @@ TEST_F(QaTimedRewardsPanel, ClaimsCountDownAndTheClockRefreshesEveryRow) {
     const qint64 before = Epoch::Now();
     Tap("clock/day/add");
     EXPECT_NEAR(Epoch::Now() - before, Epoch::Day, 2);
-    RunUntil([&] { return std::ranges::count(Column(panel, "environment"), "TimeTravel") == 4; },
+    RunUntil([&] { return std::ranges::count(Column(panel, "environment"), "TimeTravel") == 5; },
              "every row to read the moved clock");
     EXPECT_EQ(Text("QuickEarningHc/claims"), "2");
     EXPECT_THAT(Text("QuickEarningHc/next").toStdString(), StartsWith("0d 00:00:"));

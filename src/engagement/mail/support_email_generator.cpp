@@ -94,12 +94,42 @@ QString SupportEmailGenerator::GetAuthenticationProvidersInfo() const {
     return providers + "\n";
 }
 
+namespace {
+
+// What support needs of a datasheet: its version, and each group's archives with the versions they are at. The whole
+// datasheet would make the mail some 8 kB, more than a mail program takes in a link.
+QString ContentVersion(const DLCVersionDatasheet& datasheet) {
+    QString text = datasheet.version + "\n";
+    for (const DLCGroupData& group : datasheet.groupDatas) {
+        int lowest = std::numeric_limits<int>::max();
+        int highest = 0;
+        for (const DLCMetadata& archive : group.remoteBundlesMetada) {
+            lowest = std::min(lowest, archive.version);
+            highest = std::max(highest, archive.version);
+        }
+        const qsizetype count = std::ssize(group.remoteBundlesMetada);
+        text += QString("%1: %2 archives").arg(group.groupID).arg(count);
+        if (count > 0) text += QString(", version %1 to %2").arg(lowest).arg(highest);
+        text += "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
 Task<QString> SupportEmailGenerator::GetDlcDatasheet() {
     const QString path = DLCMetadataPersistence::DatasheetPath();
-    if (QFile::exists(path)) co_return "Remote Datasheet\n\n" + QString::fromUtf8(ReadWholeFile(path));
+    if (QFile::exists(path)) {
+        const QByteArray bytes = ReadWholeFile(path);
+        try {
+            co_return "Remote Datasheet\n\n" + ContentVersion(DLCVersionDatasheet::Parse(bytes, path));
+        } catch (const Error&) {
+            co_return "Remote Datasheet\n\nunreadable, " + QString::number(bytes.size()) + " bytes\n";
+        }
+    }
     const auto config = co_await BundleResources::LoadAssetAsync<DLCConfig>("dlc/config", "DLCConfig");
     if (!config) throw Error("The content configuration, dlc/config/DLCConfig, cannot be loaded");
-    co_return "Local Datasheet\n\n" + QString::fromUtf8(config->SelectedPlatformDatasheet().ToJsonText());
+    co_return "Local Datasheet\n\n" + ContentVersion(config->SelectedPlatformDatasheet());
 }
 
 QString SupportEmailGenerator::EscapeURL(const QString& text) {

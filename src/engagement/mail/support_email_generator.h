@@ -19,7 +19,8 @@ public:
     Task<QString> GetEmailUrl(QString origin) const;
     // " - id" for each sign-in provider of the account, on one line that it ends.
     QString GetAuthenticationProvidersInfo() const;
-    // The downloaded content's datasheet as it came, or else the one that ships with the game.
+    // The version of the downloaded content's datasheet, or else of the one that ships with the game, with the versions
+    // of each group's archives.
     static Task<QString> GetDlcDatasheet();
     // Form escaping with UTF-8 bytes as %XX, and every space as %20: "a b+c&é" is "a%20b%2Bc%26%C3%A9". Nothing
     // that passes through it can end a field or start another.

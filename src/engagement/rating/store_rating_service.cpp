@@ -1,10 +1,14 @@
 #include "engagement/rating/store_rating_service.h"
 
+#include <QUrlQuery>
+
 #include "analytics/i_session_time_tracker_service.h"
+#include "content/localization/i_localization.h"
 #include "content/remote_config/remote_config_getter.h"
 #include "core/game_services.h"
 #include "core/logging/verbose_log.h"
 #include "core/time/epoch.h"
+#include "engagement/mail/support_email_generator.h"
 #include "engagement/rating/rating_popup_graphics.h"
 #include "engagement/rating/store_rating_dao.h"
 #include "engagement/rating/store_rating_remote_config.h"
@@ -12,6 +16,7 @@
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
 #include "storage/system_dao.h"
+#include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
@@ -64,7 +69,14 @@ void StoreRatingService::OpenStorePageForReview() {
 
 Task<> StoreRatingService::OpenSupportEmailTemplate(QString origin) {
     const QString link = co_await supportEmailGenerator_->GetEmailUrl(origin);
-    Device::OpenUrl(QUrl::fromEncoded(link.toUtf8(), QUrl::StrictMode));
+    const QUrl mail = QUrl::fromEncoded(link.toUtf8(), QUrl::StrictMode);
+    if (Device::OpenUrl(mail)) co_return;
+    // Without a mail program the player can still write: the address is shown, and the mail waits on the clipboard.
+    const QUrlQuery fields(mail);
+    const QString address = SupportEmailGenerator::SupportEmailAddress();
+    Device::SetClipboardText("To: " + address + "\nSubject: " + fields.queryItemValue("subject", QUrl::FullyDecoded) +
+                             "\n\n" + fields.queryItemValue("body", QUrl::FullyDecoded));
+    co_await GenericInfoPopupGraphics::Open(Localize("email_us_no_mail_program", address));
 }
 
 void StoreRatingService::SetHasChosenGoodRating() {

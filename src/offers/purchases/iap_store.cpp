@@ -153,11 +153,12 @@ void IAPStore::BuyProduct(const QString& productId, OnPurchaseResult onResult) {
 
 PurchaseProcessingResult IAPStore::OnPurchaseDelivered(const BillingProduct& product) {
     const auto state = PurchaseStateOf(product.receipt);
-    if (!state) {
-        LogError(PackageLogTags::IAP, "Receipt Invalid! could not get purchaseState from json.");
-        return PurchaseProcessingResult::Pending;
-    }
     const bool isBuyers = buyingProduct_ && product.id == buyingProductId_;
+    if (!state) {
+        // The buy ends here, so that the store takes the next one; the purchase stays with the billing service.
+        if (isBuyers) AnswerBuyer(false, PurchaseFailureReason::Unknown);
+        throw InvalidReceiptError("Receipt Invalid! could not get purchaseState from json.");
+    }
     if (std::ranges::find(kPendingStates, *state) != std::end(kPendingStates)) {
         LogInfo(PackageLogTags::IAP, "Purchase PENDING: " + product.id);
         waitingPayments_.insert(product.id);

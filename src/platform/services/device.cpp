@@ -21,6 +21,7 @@ constexpr auto kIdentifierKey = "device-id";
 
 bool isIsolated = false;
 QList<QUrl> openedUrls;
+QStringList noProgramFor;
 
 }  // namespace
 
@@ -76,8 +77,16 @@ bool Device::OpenUrl(const QUrl& url) {
         Log::Warning("Refused to open " + url.toDisplayString());
         return false;
     }
+    if (isIsolated ? noProgramFor.contains(url.scheme()) : !QDesktopServices::openUrl(url)) {
+        Log::Warning("No program here opens " + url.scheme() + ": links");
+        return false;
+    }
     openedUrls << url;
-    return isIsolated || QDesktopServices::openUrl(url);
+    return true;
+}
+
+void Device::SetNoProgramFor(QStringList schemes) {
+    noProgramFor = std::move(schemes);
 }
 
 const QList<QUrl>& Device::OpenedUrls() {

@@ -23,7 +23,8 @@ void ReleaseUnusedMemory();
 QString ClipboardText();
 void SetClipboardText(const QString& text);
 
-// Hands a web or mail link to the system. Any other kind is refused, since links may come from remote configuration.
+// Hands a web or mail link to the system, and answers whether a program took it. Any other kind is refused, since
+// links may come from remote configuration.
 bool OpenUrl(const QUrl& url);
 // The links opened so far.
 const QList<QUrl>& OpenedUrls();
@@ -31,6 +32,8 @@ const QList<QUrl>& OpenedUrls();
 // Under the harness the game leaves the machine alone: links are only recorded, and no sound device is opened.
 void Isolate();
 bool IsIsolated();
+// Under the harness, the kinds of link ("mailto") for which the machine has no program.
+void SetNoProgramFor(QStringList schemes);
 
 }  // namespace Device
 

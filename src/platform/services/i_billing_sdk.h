@@ -6,6 +6,7 @@
 #include "platform/async/lifetime.h"
 #include "platform/records/decimal.h"
 #include "platform/records/enum_names.h"
+#include "platform/system/error.h"
 
 namespace vellmoor {
 
@@ -55,6 +56,11 @@ struct BillingProduct {
 // The purchase that a receipt stands for; empty for a text that is no receipt.
 QString TransactionIdOfReceipt(const QString& receipt);
 
+// What the game answers a purchase whose receipt it cannot read: the service keeps the purchase open.
+class InvalidReceiptError : public Error {
+    using Error::Error;
+};
+
 // How the billing service speaks to the game. Each call comes on a later frame than the request that causes it.
 class IBillingListener {
 public:
@@ -63,7 +69,8 @@ public:
     virtual void OnInitializeFailed(BillingInitializationFailureReason reason, const QString& message) = 0;
     // A purchase that was paid, or is waiting for its payment (see the receipt's state). Pending: the service delivers
     // it again once the payment has settled. Complete: the game has taken it, and finishes it with FinishTransaction
-    // once it is recorded; until then each initialisation delivers it again.
+    // once it is recorded; until then each initialisation delivers it again. Throws an InvalidReceiptError when the
+    // receipt cannot be read.
     virtual PurchaseProcessingResult ProcessPurchase(const BillingProduct& product) = 0;
     virtual void OnPurchaseFailed(const BillingProduct& product, PurchaseFailureReason reason) = 0;
     virtual void OnInitialized() = 0;

@@ -27,6 +27,7 @@ bool IsOn(const QString& setting) {
 
 // A receipt in the form that the game reads: the purchase's state follows "purchaseState" inside the payload.
 QString ReceiptOf(const QString& transactionId, const QString& productId, bool isPending) {
+    if (IsOn("short_receipt")) return R"({"purchaseState":0})";
     const QJsonObject payload{{"orderId", transactionId},
                               {"productId", productId},
                               {"purchaseState", isPending ? 2 : 0},
@@ -220,7 +221,14 @@ void LocalBilling::Deliver(Transaction transaction) {
         if (product.storeSpecificId == transaction.productId) productId = product.id;
     }
     if (!listener || !Find(productId)) return;
-    const PurchaseProcessingResult result = listener->ProcessPurchase(ProductWith(productId, &transaction));
+    PurchaseProcessingResult result = PurchaseProcessingResult::Pending;
+    try {
+        result = listener->ProcessPurchase(ProductWith(productId, &transaction));
+    } catch (const InvalidReceiptError& error) {
+        // As a store does with a purchase that the game refused: it stays open, and comes again at the next start.
+        Log::Error("Local billing: the game refused the purchase " + transaction.id + ": " + error.what());
+        return;
+    }
     // Unless the game has finished it already.
     if (result == PurchaseProcessingResult::Complete && !transaction.isPending && FindTransaction(transaction.id)) {
         delivered_.insert(transaction.id);

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -132,19 +133,25 @@ void StoreSession() {
 
 void LoadSession() {
     if (std::exchange(isSessionLoaded, true)) return;
+    const QFileInfo kept(SessionPath());
+    if (!kept.exists()) return;
     QFile file(SessionPath());
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    const bool isOpen = kept.isFile() && file.open(QIODevice::ReadOnly);
+    const QJsonObject object = isOpen ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
     const QString id = object.value("account").toString();
     if (!IsUsableId(id) || object.value("token").toString().isEmpty()) {
         // Kept aside rather than written over: it may be all that leads back to an anonymous account.
+        const QString cause = kept.isDir() ? "it is a folder"
+                              : !isOpen    ? "it cannot be opened: " + file.errorString()
+                                           : "it holds no account";
         file.close();
         const QString aside = Application::DataFolder() + '/' + kDamagedSessionFile;
         QFile::remove(aside);
         QFile::rename(SessionPath(), aside);
-        Log::Warning(QString("The sign-in kept on this device is unreadable; it is kept as %1 and the device is "
+        Log::Warning(QString("The sign-in kept on this device is unreadable (%1); it is kept as %2 and the device is "
                              "signed out")
-                         .arg(kDamagedSessionFile));
+                         .arg(cause, kDamagedSessionFile));
+        OnKeptSignInLost(kSessionFile, kDamagedSessionFile);
         return;
     }
     session = Session{.user = {.id = id,

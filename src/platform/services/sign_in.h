@@ -123,6 +123,9 @@ std::optional<User> CurrentUser();
 // Raised in the frame loop whenever the current account changes: sign-in, sign-out, deletion, and a reload that finds
 // the account gone. Not raised for a link or unlink, which keep the account.
 inline Event<> OnStateChanged;
+// Raised once, with the file's name and the name it is kept aside as, when the sign-in kept on this device cannot be
+// read (it is a folder, cannot be opened or holds no account): the device plays on signed out.
+inline Event<const QString&, const QString&> OnKeptSignInLost;
 
 // A new anonymous account, or the current one when there is one.
 Task<User> SignInAnonymously();

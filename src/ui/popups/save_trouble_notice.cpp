@@ -5,6 +5,7 @@
 #include "content/localization/i_localization.h"
 #include "core/logging/i_logger.h"
 #include "platform/async/lifetime.h"
+#include "platform/services/sign_in.h"
 #include "storage/save_files.h"
 #include "ui/popups/generic_dialogs.h"
 
@@ -19,9 +20,18 @@ struct Trouble {
 bool areScreensReady = false;
 bool isShown = false;
 std::optional<Trouble> waiting;
+// The sign-in file that could not be read, and the name it is kept as.
+std::optional<Trouble> lostSignIn;
 
 void ShowOnce() {
-    if (!areScreensReady || !waiting || std::exchange(isShown, true)) return;
+    if (!areScreensReady) return;
+    if (lostSignIn) {
+        const Trouble lost = *std::exchange(lostSignIn, std::nullopt);
+        LogWarning("Telling the player that the sign-in in " + lost.file + " was lost");
+        GenericInfoPopupGraphics::Open(
+            Localize("signin_lost_notice", lost.file.toHtmlEscaped(), lost.cause.toHtmlEscaped()));
+    }
+    if (!waiting || std::exchange(isShown, true)) return;
     LogWarning("Telling the player that " + waiting->file + " is not being saved: " + waiting->cause);
     GenericInfoPopupGraphics::Open(
         Localize("save_unsaved_notice", waiting->file.toHtmlEscaped(), waiting->cause.toHtmlEscaped()));
@@ -30,6 +40,10 @@ void ShowOnce() {
 }  // namespace
 
 void SaveTroubleNotice::Watch() {
+    CloudSignIn::OnKeptSignInLost.Subscribe(Owner::Forever(), [](const QString& file, const QString& keptAs) {
+        lostSignIn = Trouble{file, keptAs};
+        ShowOnce();
+    });
     SaveFiles::OnProgressUnsaved.Subscribe(Owner::Forever(), [](const QString& file, const QString& cause) {
         if (!waiting) waiting = Trouble{QFileInfo(file).fileName(), cause};
         ShowOnce();

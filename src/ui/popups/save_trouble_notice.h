@@ -2,7 +2,8 @@
 
 namespace vellmoor {
 
-// Tells the player, once in a session, that their progress has stopped being saved, and why.
+// Tells the player, once in a session, that their progress has stopped being saved, and why; and that the sign-in
+// kept on this device could not be read, so that they play on signed out.
 namespace SaveTroubleNotice {
 
 // From the start of the start-up, so that no trouble goes unheard; what comes before the screens can show it waits.
