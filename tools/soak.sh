@@ -3,7 +3,8 @@
 # services that misbehave and two devices on one account. Each trial prints what it found, and the script exits
 # non-zero if any failed.
 #
-#   tools/soak.sh [TRIAL...]        TRIAL: campaign monkey kill purchases faults damage services cloud (default: all)
+#   tools/soak.sh [TRIAL...]        TRIAL: campaign monkey kill purchases faults damage services outside cloud
+#                                           (default: all)
 #
 # Sizes come from the environment; the defaults are the full trials, which take days. For an evening:
 #   RUNS=40 SANITIZED_RUNS=4 MONKEY_HOURS=1 KILLS=40 DAMAGED=100 TWO_DEVICE_TRIALS=4 tools/soak.sh
@@ -21,6 +22,7 @@
 #   CLOUD_KILLS     kills during the cloud save's downloads, rewrites and uploads on two devices     (100)
 #   CLOUD_MINUTES   game minutes of random play signed in, on a file store that misbehaves          (30)
 #   TWO_DEVICE_TRIALS  two devices on one account taking turns, each turn killed once               (20)
+#   OUTSIDE_MINUTES game minutes of random play for each kind of bad answer from outside             (10)
 #   JOBS            games at once                                                                   (4)
 #   SOAK_DIR        where saves and logs are kept                         (a new folder under /tmp)
 #   SEED            the first seed; each game takes the next                                        (1)
@@ -41,6 +43,7 @@ DAMAGED=${DAMAGED:-1000}
 CLOUD_KILLS=${CLOUD_KILLS:-100}
 CLOUD_MINUTES=${CLOUD_MINUTES:-30}
 TWO_DEVICE_TRIALS=${TWO_DEVICE_TRIALS:-20}
+OUTSIDE_MINUTES=${OUTSIDE_MINUTES:-10}
 tests=${TESTS:-$here/build/release/vellmoor-tests}
 JOBS=${JOBS:-4}
 SEED=${SEED:-1}
@@ -896,6 +899,65 @@ trial_services() {
     done
 }
 
+# Every outside address of the game (the file store, the remote values, the server's time and the connectivity probe)
+# on one host on loopback, tools/hostile_host.py, that answers badly: bodies with no end, huge ones, ones that come a
+# byte at a time, ones that lie about their length, and redirections without end. Random play from a late save whose
+# downloads are gone and whose account is on that host, once with every request spoiled and once with only the
+# writing verbs of the store (PUT, MKCOL, DELETE, MOVE), so that the sign-in and the downloads get through and the
+# uploads meet the bad answers. The same play against the host answering honestly gives the peak memory that the
+# others may pass by at most 50 MB; each must play on without a stall, a crash or an unhandled failure.
+trial_outside() {
+    say "outside: $OUTSIDE_MINUTES game minutes of play for each bad answer, on every request and on the store's writes"
+    local save answer kinds name folder log seed baseline peak shipped
+    save=$(late_save swordsman 18)
+    shipped=$(dirname "$playtest")/share/vellmoor/store
+    [[ -d $shipped ]] || shipped=$(dirname "$playtest")/../share/vellmoor/store
+    for answer in none endless huge slow lying redirecting; do
+        for kinds in all PUT,MKCOL,DELETE,MOVE; do
+            [[ $answer == none && $kinds != all ]] && continue
+            next_seed
+            name="outside-$answer-${kinds//,/-}"
+            folder="$SOAK_DIR/$name"
+            rm -rf "$folder" && cp -a "$save" "$folder" && rm -rf "$folder/Bundles"
+            mkdir -p "$folder/host" "$folder/file-store" && mv "$folder/file-store" "$folder/host/root"
+            while (($(jobs -rp | wc -l) >= JOBS)); do wait -n; done
+            # The host lives as long as its game.
+            (
+                python3 "$here/tools/hostile_host.py" "$folder/host/root" "$shipped" "$answer" "$kinds" \
+                    "$folder/host/port" >"$folder/host/log" 2>&1 &
+                host=$!
+                for ((waited = 0; waited < 100; ++waited)); do [[ -s $folder/host/port ]] && break; sleep 0.1; done
+                port=http://127.0.0.1:$(cat "$folder/host/port")
+                printf '[hosts]\nfile_store=%s\nremote_config=%s\nserver_time=%s\nconnectivity=%s\n' \
+                    "$port" "$port" "$port" "$port" >>"$folder/settings.ini"
+                "$playtest" monkey --minutes "$OUTSIDE_MINUTES" --seed "$seed" --data-dir "$folder" \
+                    >"$SOAK_DIR/logs/$name" 2>&1 || echo "exit $?" >>"$SOAK_DIR/logs/$name.exit"
+                kill "$host"
+                wait "$host" 2>/dev/null
+            ) &
+        done
+    done
+    wait
+    log="$SOAK_DIR/logs/outside-none-all"
+    baseline=$(field "$log" peak_rss_mb)
+    [[ -n $baseline ]] || { fail "outside: the honest host's game reported no peak memory"; return; }
+    say "outside: against an honest host, peak memory ${baseline} MB, $(field "$log" actions) actions"
+    for log in "$SOAK_DIR"/logs/outside-*; do
+        [[ $log == *.exit ]] && continue
+        name=$(basename "$log")
+        [[ $name == outside-none-all ]] && continue
+        peak=$(field "$log" peak_rss_mb)
+        [[ $(field "$log" stalls) == 0 ]] || fail "$name: stalled"
+        grep -qiE 'sanitizer|segmentation|aborted' "$log" && fail "$name: crashed"
+        grep -qs 'Unhandled failure' "$log" "$SOAK_DIR/$name/vellmoor.log" && fail "$name: an unhandled failure"
+        ((${peak:-100000} <= baseline + 50)) || fail "$name: peak memory ${peak:-?} MB against ${baseline} MB"
+        say "outside: ${name#outside-}: peak memory ${peak:-?} MB ($((${peak:-0} - baseline)) MB over), " \
+            "$(field "$log" actions) actions, $(grep -c '^spoiled' "$SOAK_DIR/$name/host/log") answers spoiled" \
+            "($(grep '^spoiled' "$SOAK_DIR/$name/host/log" | cut -d' ' -f2 | sort | uniq -c | tr -s ' ' |
+                paste -sd, -))"
+    done
+}
+
 # Two devices on one WebDAV server on loopback: kills at random frames of the transfers of a sync, each followed by
 # a restart; two devices taking turns on one account, each turn killed once; then the monkey signed in on a store that
 # fails, stalls and refuses at random.
@@ -922,7 +984,7 @@ trial_cloud() {
 }
 
 trials=("$@")
-((${#trials[@]})) || trials=(campaign monkey kill purchases faults damage services cloud)
+((${#trials[@]})) || trials=(campaign monkey kill purchases faults damage services outside cloud)
 for trial in "${trials[@]}"; do
     declare -F "trial_$trial" >/dev/null || { echo "Unknown trial: $trial" >&2; exit 2; }
     "trial_$trial"

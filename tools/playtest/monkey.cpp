@@ -535,6 +535,7 @@ void RunMonkey(Invocation& invocation) {
     invocation.failed = monkey.stall.has_value();
     invocation.report["actions"] = monkey.actions;
     invocation.report["stalls"] = monkey.stall ? 1 : 0;
+    invocation.report["peak_rss_mb"] = Megabytes("VmHWM");
     if (!hero.isEmpty()) invocation.report["runs_started"] = runs;
     if (!moment.isEmpty()) {
         invocation.report["moments_prepared"] = momentsPrepared;
