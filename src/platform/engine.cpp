@@ -121,10 +121,10 @@ public:
     void WakeAtNextDeadline(double period) {
         if (period > 0) deadline_ = NextFrameDeadline(deadline_, period, Now());
         const double at = start_ + deadline_;
-        itimerspec spec{};
-        spec.it_value.tv_sec = static_cast<time_t>(at);
-        spec.it_value.tv_nsec = std::max(1L, static_cast<long>((at - std::floor(at)) * 1e9));
-        timerfd_settime(timer_, TFD_TIMER_ABSTIME, &spec, nullptr);
+        itimerspec wake{};
+        wake.it_value.tv_sec = static_cast<time_t>(at);
+        wake.it_value.tv_nsec = std::max(1L, static_cast<long>((at - std::floor(at)) * 1e9));
+        timerfd_settime(timer_, TFD_TIMER_ABSTIME, &wake, nullptr);
     }
 
 private:
