@@ -75,21 +75,23 @@ QString OutsideStoredValues(const TableSchema& table, const SqlResult& result) {
 
 namespace {
 
-std::multimap<QString, const TableSchema*>& Schemas() {
-    static std::multimap<QString, const TableSchema*> schemas;
-    return schemas;
+std::vector<SchemaMaker>& SchemaMakers() {
+    static std::vector<SchemaMaker> makers;
+    return makers;
 }
 
 }  // namespace
 
-void RegisterSchema(const TableSchema& table) {
-    Schemas().emplace(table.name.toLower(), &table);
+void RegisterSchema(SchemaMaker table) {
+    SchemaMakers().push_back(table);
 }
 
 std::vector<const TableSchema*> SchemasNamed(const QString& name) {
     std::vector<const TableSchema*> named;
-    const auto [first, last] = Schemas().equal_range(name.toLower());
-    for (auto schema = first; schema != last; ++schema) named.push_back(schema->second);
+    for (const SchemaMaker make : SchemaMakers()) {
+        const TableSchema& schema = make();
+        if (schema.name.compare(name, Qt::CaseInsensitive) == 0) named.push_back(&schema);
+    }
     return named;
 }
 

@@ -110,15 +110,18 @@ constexpr std::pair<qint64, qint64> LimitsOf() {
 
 // Every record's table that the program has, by name, for the check that a file gets when it is first opened.
 // Records of the same name are told apart by nothing but their columns, so a row may fit any of them.
-void RegisterSchema(const TableSchema& table);
+// A record's schema is only made when it is first asked for: as the program starts, the names it is made from may not
+// be there yet.
+using SchemaMaker = const TableSchema& (*)();
+void RegisterSchema(SchemaMaker table);
 std::vector<const TableSchema*> SchemasNamed(const QString& name);
 
 template <Record T>
 const TableSchema& SchemaOf();
 
-// Made as the program starts, for each record that is stored somewhere in it.
+// Listed as the program starts, for each record that is stored somewhere in it.
 template <Record T>
-inline const bool kIsSchemaRegistered = (RegisterSchema(SchemaOf<T>()), true);
+inline const bool kIsSchemaRegistered = (RegisterSchema(&SchemaOf<T>), true);
 
 template <Record T>
 const TableSchema& SchemaOf() {
