@@ -14,7 +14,8 @@ they declare shows:
                           Q_OBJECT, and includes only public headers
     a data header         defines no class (records, enumerations, constants and aliases) and includes no private
                           header: one that does brings it along, and is private itself
-    a screen's header     declares the static Open through which any other screen may open it
+    a screen's header     declares the static Open through which any other screen may open it, and includes no
+                          private header (a Q_MOC_INCLUDE aside): one that does is private itself
 A file is held to what it reaches through the headers it includes, not only to what it names: a header that another
 layer may include must not bring along a header that that layer may not include. A header that the allowlist grants
 comes with what it brings of its own feature and with public headers, not with a third feature's private ones. A
@@ -168,13 +169,18 @@ class Tree:
         for path, text in self.texts.items():
             if is_feature(layer_of(path)):
                 self.kinds[path], self.why_private[path] = public_kind(text, path)
-        # A data header brings what it includes: one that includes a private header is private too.
+        # A data header or a screen's header brings what it includes: one that includes a private header is private
+        # too. A screen's Q_MOC_INCLUDE reaches nothing further, so it does not count.
         changed = True
         while changed:
             changed = False
             for path, kind in self.kinds.items():
-                private = [t for _, t in self.includes[path] if is_feature(layer_of(t)) and self.kinds.get(t) is None]
-                if kind == "data" and private:
+                private = [
+                    t
+                    for _, t in self.includes[path]
+                    if is_feature(layer_of(t)) and self.kinds.get(t) is None and (path, t) not in self.moc_only
+                ]
+                if kind in ("data", "screen") and private:
                     self.kinds[path], self.why_private[path] = None, f"it includes {private[0]}, which is private"
                     changed = True
 

@@ -108,6 +108,10 @@ class CheckLayers(unittest.TestCase):
             ("combat/hit_types.h", '#include "combat/battle_types.h"\nstruct Hits {};\n', True),
             ("combat/hit_rows.h", '#include "combat/hand/hand.h"\nstruct Rows {};\n', False),
             ("combat/hit_list.h", '#include "combat/hit_rows.h"\nstruct List {};\n', False),
+            ("combat/hit_screen.h", '#include "combat/hit_rows.h"\nclass S {\npublic:\n    static Task<> Open();\n};\n',
+             False),
+            ("combat/hit_popup.h", '#include "combat/battle_types.h"\nclass S {\npublic:\n    static Task<> Open();\n};\n',
+             True),
         ]:
             with self.subTest(header=header):
                 rows = {"combat/hit_rows.h": '#include "combat/hand/hand.h"\nstruct Rows {};\n'}
@@ -126,7 +130,8 @@ class CheckLayers(unittest.TestCase):
         screen = "class BattleScreen {\npublic:\n    static Task<> Open(int world);\n};\n"
         for extra, passes, fault in [
             ({"combat/battle_screen.h": '#include "combat/hand/hand.h"\n' + screen}, False,
-             "src/run/map.cpp:1: reaches combat/hand/hand.h through combat/battle_screen.h"),
+             "src/run/map.cpp:1: includes combat/battle_screen.h: combat/battle_screen.h is private to combat, as it "
+             "includes combat/hand/hand.h"),
             ({"combat/battle_screen.h": 'Q_MOC_INCLUDE("combat/hand/hand.h")\n' + screen}, True, None),
             ({"combat/battle_screen.h": '#include "ui/kit/button.h"\n' + screen,
               "ui/kit/button.h": '#include "combat/enemy.h"\nclass Button {\n};\n'}, False,
