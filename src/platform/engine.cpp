@@ -145,7 +145,7 @@ private:
 
 double NextFrameDeadline(double deadline, double period, double now) {
     const double next = deadline + period;
-    return now <= next ? next : next + std::ceil((now - next) / period) * period;
+    return std::max(next, now);
 }
 
 void Engine::Prepare() {
@@ -222,9 +222,10 @@ void Engine::RunWhile(const std::function<bool(const FrameTiming&)>& goesOn) {
 
 // Frames begin at fixed deadlines, one display interval apart, counted from the first frame: a frame whose work and
 // drawing fit in the interval is followed at the very next deadline, whatever the timer's grain, and one that runs over
-// is followed at the first deadline still to come, so that a slow frame costs one frame and moves no deadline after it.
-// Between frames the thread sleeps. The schedule is the game's own, so the game goes on while the window is covered or
-// minimised.
+// is followed at once, the deadlines after it counted from there. Waiting for the next deadline of the old grid instead
+// would make a frame a little over the interval cost a whole one: on a machine where a battle's frame takes 17 to 20
+// ms, 30 frames a second in place of 55. Between frames the thread sleeps. The schedule is the game's own, so the game
+// goes on while the window is covered or minimised.
 void Engine::StepOnRealClock(QObject& context, std::function<void(const FrameTiming&)> afterFrame) {
     // A player who quits by the terminal, even while being told why the game cannot start, quits the normal way.
     QuitOnSignals(&context);

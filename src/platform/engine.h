@@ -27,7 +27,8 @@ struct FrameTiming {
 };
 
 // Frames on the real clock are due at fixed moments, `period` seconds apart: the one after a frame due at `deadline` is
-// due a period later, or, when that moment has passed by `now`, at the first moment of the same grid still to come.
+// due a period later, or, when that moment has passed by `now`, at once, and the moments after it are counted from
+// there.
 double NextFrameDeadline(double deadline, double period, double now);
 
 // Brings the platform layer up and down again. There is one in a process, made after the QGuiApplication.
