@@ -27,7 +27,9 @@ add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(QT_NO_KEYWORDS)
 add_link_options(-fuse-ld=mold)
 if(VELLMOOR_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Unoptimised, the longest play-through tests run past their time limit under the sanitizers; -O1 keeps every check
+  # and the stacks readable.
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
