@@ -122,7 +122,8 @@ qt=/usr/lib/x86_64-linux-gnu/qt6
 for loaded in "$qt/plugins/platforms/libqxcb.so" "$qt/plugins/xcbglintegrations/libqxcb-glx-integration.so" \
     "$qt/plugins/imageformats/libqsvg.so" "$qt/qml/QtQuick/qmldir" "$qt/qml/QtQuick/Particles/qmldir" \
     "$qt/qml/QtQml/WorkerScript/qmldir" "$qt/qml/QtWebView/qmldir" "$qt/plugins/webview/libqtwebview_webengine.so" \
-    /usr/lib/qt6/libexec/QtWebEngineProcess /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so; do
+    /usr/lib/qt6/libexec/QtWebEngineProcess /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so \
+    /usr/lib/vellmoor/vellmoor-page-load-guard.so; do
     [[ -e $root$loaded ]] || fail "$loaded, which the game loads as it runs, did not come with the package"
 done
 say "Every library it links and every Qt module and plugin it loads is there"

@@ -245,6 +245,27 @@ TEST_F(WebPage, OnlyWebPagesOnTheHostAndPortOfASettingAreAllowed) {
     EXPECT_THAT(server.Requests(), testing::IsEmpty());
 }
 
+TEST_F(WebPage, WhatAPageLoadsItselfComesOnlyFromTheAllowedHosts) {
+    AllowServer();
+    TestPageController& controller = Open(server.Url("/loads.html"));
+    // The page's script runs on the engine's own time, which stepped frames do not give it.
+    RunUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            QThread::msleep(2);
+            return server.Requests().contains("/done.png");
+        },
+        "the page's own loads");
+    EXPECT_TRUE(Wrapper(controller).Page()->Item().isVisible());
+    EXPECT_THAT(server.Requests(), testing::IsSupersetOf({"/loads.html", "/own.png"}));
+    // The picture, the script and the request of the other host were stopped before they reached it.
+    EXPECT_THAT(server.OtherHostRequests(), testing::IsEmpty());
+    EXPECT_THAT(Logged("Web pages: blocked what a page loads from http://127.0.0.2"), testing::SizeIs(3));
+    const auto counted = controller.KeepAlive();
+    Close(CloseBy::Button);
+    EXPECT_EQ(controller.closes, 1);
+}
+
 TEST_F(WebPage, AFailingBookkeepingIsLoggedAndThePopupStillGoesOnce) {
     AllowServer();
     for (const CloseBy way : {CloseBy::Button, CloseBy::BackKey}) {

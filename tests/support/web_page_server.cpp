@@ -97,6 +97,14 @@ WebPageServer::WebPageServer() : port_(FreeLoopbackPort()) {
                            "addEventListener('load', () => setTimeout(() => { location.href = '%1' }, 100))</script>")
                        .arg(away)
                        .toUtf8());
+    WriteWholeFile(folder_.filePath("pages/loads.html"),
+                   QString("<!DOCTYPE html><title>Loads</title><img src=\"/own.png\">"
+                           "<img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\">"
+                           "<img src=\"%1/picture.png\"><script src=\"%1/script.js\"></script><script>"
+                           "addEventListener('load', () => fetch('%1/data.json').catch(() => {})"
+                           ".finally(() => { new Image().src = '/done.png' }))</script>")
+                       .arg(OtherHostUrl(""))
+                       .toUtf8());
     WriteWholeFile(folder_.filePath("nginx.conf"), QString(kConfig).arg(port_).arg(kOtherHost).toUtf8());
     StartNginx(nginx_, folder_.path(), QHostAddress(kOtherHost), port_);
 }

@@ -13,6 +13,8 @@ namespace vellmoor {
 //   /away.html     a redirect to /page.html on another host, 127.0.0.2 on the same port, which serves it too
 //   /leaving.html  a page that holds a frame of the other host and, once loaded, sends itself there
 //   /dropped.html  a connection closed without an answer, so that the load fails
+//   /loads.html    a page that loads a picture of its own host and one made in memory, a script and a picture of the
+//                  other host, and, once loaded, asks the other host for data; then it asks its own for /done.png
 //   anything else  404, with nginx's page for it
 class WebPageServer {
 public:

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <QtGui/private/qopenglcontext_p.h>
+#include <QDir>
+#include <QLibrary>
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QQmlComponent>
@@ -19,7 +21,9 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/stage.h"
 #include "platform/services/outside_services.h"
+#include "platform/services/page_load_guard.h"
 #include "platform/services/settings.h"
+#include "platform/system/application.h"
 #include "platform/system/error.h"
 #include "platform/system/log.h"
 
@@ -148,6 +152,37 @@ void StartEngine() {
         context->create();
         qt_gl_set_global_share_context(context);
     }
+}
+
+// What a page loads itself, asked of the guard on the engine's profile.
+bool AllowsPageLoad(const QUrl& url) {
+    // What a page makes in its own memory comes from no host.
+    if (url.scheme() == "data" || url.scheme() == "blob") return true;
+    // A page's sockets are held to the hosts like its requests.
+    QUrl asked = url;
+    if (url.scheme() == "ws") asked.setScheme("http");
+    if (url.scheme() == "wss") asked.setScheme("https");
+    if (WebPages::IsAllowed(asked)) return true;
+    Log::Warning("Web pages: blocked what a page loads from " + Site(url) + ", which is not on an allowed host");
+    return false;
+}
+
+// The guard's module lies beside the shipped files: lib/vellmoor next to share/vellmoor.
+QString GuardModulePath() {
+    return QDir::cleanPath(Application::ShippedFolder() + "/../../lib/vellmoor/" + PageLoadGuard::kModule + ".so");
+}
+
+// Holds what the pages of the engine's view load to the allowed hosts. Answers why it cannot, or nothing.
+QString GuardPageLoads(QObject& engineView) {
+    static PageLoadGuard::Install install = nullptr;
+    if (!install) {
+        // Never unloaded: the engine keeps asking the guard until the game ends.
+        auto* module = new QLibrary(GuardModulePath(), qApp);
+        install = reinterpret_cast<PageLoadGuard::Install>(module->resolve(PageLoadGuard::kInstall));
+        if (!install) return "the guard of what pages load is missing (" + module->errorString() + ")";
+    }
+    QString why;
+    return install(&engineView, AllowsPageLoad, &why) ? QString() : why;
 }
 
 }  // namespace
@@ -284,16 +319,21 @@ struct WebView::State : std::enable_shared_from_this<State> {
         Refuse(url);
     }
 
-    // The engine's own view exists once the item has been given its first address.
+    // The engine's own view exists once the item has been given its first address. Its navigations are asked of the
+    // guard in QML, and what its pages load of the guard on its profile.
     void Watch() {
         if (isWatched || !page) return;
         for (QQuickItem* child : page->childItems()) {
             if (child->metaObject()->indexOfSignal("navigationRequested(QWebEngineNavigationRequest*)") < 0) continue;
+            if (const QString why = GuardPageLoads(*child); !why.isEmpty()) {
+                return Log::Warning("Web pages: " + why + ", so no page opens");
+            }
             QMetaObject::invokeMethod(page, "watch", Q_ARG(QVariant, QVariant::fromValue<QObject*>(child)));
             isWatched = true;
             engineView = child;
             FollowScale();
         }
+        if (!isWatched) Log::Warning("Web pages: the engine's view cannot be watched, so no page opens");
     }
 
     void OnLoading(int status, const QUrl& url, const QString& error) {
@@ -400,7 +440,6 @@ void WebView::LoadUrl(const QString& address) {
     state_->Watch();
     // Without the engine's view to ask before each navigation, nothing would hold the page to its hosts: none opens.
     if (!state_->isWatched) {
-        Log::Warning("Web pages: the engine's view cannot be watched, so no page opens");
         state_->isRefused = true;
         QMetaObject::invokeMethod(state_->page, "stop");
         state_->Fail("The page cannot be held to its hosts");
