@@ -276,6 +276,27 @@ TEST_F(Downloads, ANewerDatasheetOutdatesAnArchiveAlsoOnAnOfflineStart) {
     EXPECT_TRUE(fetcher->IsBundleDownloaded(kArchive)) << "Another release's datasheet does not count";
 }
 
+// However the datasheet is slow to come (on a slow connection each attempt may take minutes; here each of more
+// attempts stalls), the start waits for it only so long and goes on with the datasheet that it has, as it does
+// offline. The download goes on, and a datasheet that comes later is taken.
+TEST_F(Downloads, AStartGoesOnWithTheDatasheetItHasWhenTheStoreIsSlowToGiveIt) {
+    Publish(metadata);
+    StartFetcher();
+    ASSERT_EQ(Logged("Successfully downloaded DLC datasheet").size(), 1);
+    config->storageConfig->retryCount = 4;
+    SetStore(ServiceMode::Stall);
+    const double started = Time::RealNow();
+    const Task<Ref<DLCFetcher>> start = DLCFetcher::Create();
+    RunUntil([&] { return start.IsCompleted(); }, "the start", DLCFetcher::kStartWaitSeconds + 1);
+    EXPECT_GE(Time::RealNow() - started, DLCFetcher::kStartWaitSeconds);
+    EXPECT_EQ(Logged("The content datasheet is slow to come").size(), 1);
+    // The datasheet kept from the last start.
+    EXPECT_EQ(start.Result()->GetReliableDatasheet().groupDatas.size(), 1);
+
+    SetStore(ServiceMode::Working);
+    RunUntil([&] { return Logged("Successfully downloaded DLC datasheet").size() == 2; }, "the datasheet");
+}
+
 TEST_F(Downloads, ABadDatasheetNeitherBlocksContentNorWritesElsewhere) {
     WriteWholeFile(datasheetPath, "<html>");
     WriteWholeFile(DLCMetadataPersistence::DatasheetPath(), "{");

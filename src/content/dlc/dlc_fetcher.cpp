@@ -3,6 +3,7 @@
 #include "content/archives/bundle_resources.h"
 #include "content/dlc/dlc_cloud_async_downloader.h"
 #include "core/logging/i_logger.h"
+#include "platform/async/time.h"
 
 namespace vellmoor {
 namespace {
@@ -62,7 +63,13 @@ Task<Ref<DLCFetcher>> DLCFetcher::Create() {
     if (!config) throw Error("The content configuration, dlc/config/DLCConfig, cannot be loaded");
     const auto fetcher = std::make_shared<DLCFetcher>(config);
     BundleResources::SetRemoteProvider(fetcher);
-    co_await fetcher->FetchDLCVersionDatasheetFromServer();
+    // A datasheet still on its way goes on coming, and a fetch of an archive waits for it.
+    const Task<> datasheet = fetcher->FetchDLCVersionDatasheetFromServer();
+    const double giveUpAt = Time::RealNow() + kStartWaitSeconds;
+    co_await Until([datasheet, giveUpAt] { return datasheet.IsCompleted() || Time::RealNow() >= giveUpAt; });
+    if (!datasheet.IsCompleted()) {
+        LogWarning(kTag, "The content datasheet is slow to come: the game starts with the one it has");
+    }
     co_return fetcher;
 }
 

@@ -10,7 +10,11 @@ class BundleDownloadRequest;
 // Also the remote provider of BundleResources, so that loading a downloadable archive fetches it.
 class DLCFetcher : public IDLCFetcher, public IRemoteBundleProvider {
 public:
-    // Loads the configuration and, with a network, the store's datasheet.
+    // Real seconds that the start waits for the store's datasheet. Each attempt at it may take minutes on a slow
+    // connection; past this the game starts with the datasheet that it has, as it does offline.
+    static constexpr double kStartWaitSeconds = 20;
+
+    // Loads the configuration and, with a network, the store's datasheet, waiting for it `kStartWaitSeconds` at most.
     static Task<Ref<DLCFetcher>> Create();
     explicit DLCFetcher(Ref<DLCConfig> config);
 
