@@ -68,6 +68,22 @@ int togetherDepth = 0;
 
 constexpr auto kFileError = "Error while operating on the database as a file.";
 
+// What a database is asked after a testers' tool has put other files in its place.
+class ReplacedError : public Error {
+public:
+    explicit ReplacedError(const QString& path) : Error(path + " has been replaced; nothing more goes into it") {}
+};
+
+bool IsReplaced(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ReplacedError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 bool IsDamage(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
@@ -196,7 +212,9 @@ Task<> SQLDatabase::Write(DatabaseWrite write) {
 Task<> SQLDatabase::WriteAlong(DatabaseWrite write, std::optional<DatabaseWrite> alongside) {
     const auto failWith = [this](std::function<QString(const QString& cause)> error) {
         return [this, error](const QString& cause, const std::exception_ptr& failure) {
-            // Damage has been reported when it was found; what is refused after it is said once.
+            // Damage has been reported when it was found; what is refused after it is said once. A file that a
+            // testers' tool has replaced has lost nothing of the player's.
+            if (IsReplaced(failure)) return;
             if (IsDamage(failure)) {
                 if (!std::exchange(isRefusalLogged_, true)) LogWarning("Nothing more is written to " + path_);
                 return;
@@ -280,7 +298,7 @@ Task<T> SQLDatabase::Ask(std::function<T()> execute, const QString& errorText) {
              .succeed = [result, source] { source.SetResult(std::move(*result)); },
              .fail =
                  [errorText, source](const QString& cause, const std::exception_ptr& failure) {
-                     if (IsDamage(failure)) return source.SetFailure(failure);
+                     if (IsDamage(failure) || IsReplaced(failure)) return source.SetFailure(failure);
                      LogError(errorText + ' ' + cause);
                      source.SetFailure(std::make_exception_ptr(Error(errorText + ' ' + cause)));
                  },
@@ -290,7 +308,10 @@ Task<T> SQLDatabase::Ask(std::function<T()> execute, const QString& errorText) {
 
 void SQLDatabase::Enqueue(Request request) {
     if (isRetired_) {
-        if (!std::exchange(isRefusalLogged_, true)) LogWarning(path_ + " has been replaced; nothing more goes into it");
+        const ReplacedError replaced(path_);
+        if (!std::exchange(isRefusalLogged_, true)) LogWarning(replaced.what());
+        // A read gets its answer all the same, this error, so that nobody waits for one that cannot come.
+        if (request.fail) request.fail(replaced.what(), std::make_exception_ptr(replaced));
         return;
     }
     if (!isOpen_) throw DatabaseClosedException();

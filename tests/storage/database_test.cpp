@@ -164,6 +164,24 @@ TEST_F(Database, AClosedDatabaseRefusesNewRequestsAndKeepsQueuedOnes) {
     EXPECT_THAT(Texts(), ElementsAre("queued"));
 }
 
+// A testers' tool that puts other files in place of the save retires its database first. What the game still asks
+// of it goes nowhere, and a read gets its answer all the same: the error that names the file.
+TEST_F(Database, ARetiredDatabaseWritesNothingMoreAndAnswersEveryReadWithItsError) {
+    database->InsertData(NoteDao{1, "kept"});
+    database->Retire();
+    database->InsertData(NoteDao{2, "dropped"});
+    const auto read = database->GetTable<NoteDao>();
+    const auto bytes = database->GetBytes();
+    Step(3);
+    for (const std::shared_ptr<Job>& job : {read.GetJob(), bytes.GetJob()}) {
+        EXPECT_EQ(job->GetStatus(), Job::Status::Failed);
+        EXPECT_THAT([&] { job->RethrowFailure(); },
+                    ThrowsMessage<Error>(HasSubstr("Notes.db has been replaced; nothing more goes into it")));
+    }
+    EXPECT_THAT(TextsInFile(), ElementsAre("kept"));
+    EXPECT_EQ(Logged("has been replaced").size(), 1);
+}
+
 TEST_F(Database, TheFileIsReplacedWholeOrNotAtAll) {
     const QByteArray withoutTable = Await(database->GetBytes());
     database->InsertData(NoteDao{1, "saved"});
