@@ -108,9 +108,23 @@ Credits CurrencyTracker::AddRandomEquipToken(int amount, const Gain& data) {
 
 Credits CurrencyTracker::AddRandomEquipTokenForACharacter(Character owner, int amount, const Gain& data) {
     AssureAbsoluteAmount(amount);
-    const AttributeType type = kTokenAttributes[DrawWithCatchUp(TokensReceived(owner), distribution_.TokenRules())];
+    const auto shown = nextDraws_.find(owner);
+    const AttributeType type = shown != nextDraws_.end() ? shown->second : DrawTokenAttribute(owner);
+    if (shown != nextDraws_.end()) nextDraws_.erase(shown);
     AddEquipToken(owner, type, amount, data, false);
     return GetEquipTokenCredit(owner, type);
+}
+
+Credits CurrencyTracker::NextRandomEquipTokenForACharacter(Character owner) {
+    if (const auto shown = nextDraws_.find(owner); shown != nextDraws_.end())
+        return GetEquipTokenCredit(owner, shown->second);
+    const AttributeType type = DrawTokenAttribute(owner);
+    nextDraws_.emplace(owner, type);
+    return GetEquipTokenCredit(owner, type);
+}
+
+AttributeType CurrencyTracker::DrawTokenAttribute(Character owner) const {
+    return kTokenAttributes[DrawWithCatchUp(TokensReceived(owner), distribution_.TokenRules())];
 }
 
 void CurrencyTracker::AddEquipToken(Character owner, AttributeType type, int amount, const Gain& data, bool isRefund) {

@@ -1,6 +1,9 @@
+#include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "core/time/epoch.h"
 #include "economy/i_credits.h"
+#include "economy/rewards/generic_reward_spawner.h"
+#include "economy/rewards/generic_reward_templates_library.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "idle/i_timed_reward_service.h"
 #include "idle/views/patrol_popup_graphics.h"
@@ -219,6 +222,50 @@ TEST_F(PatrolPopup, TheGamesOwnPlaceholderAdPaysAQuickEarning) {
     Collect(*this);
     EXPECT_EQ(Balance(Credits::SoftCurrency), coins + quick);
     EXPECT_EQ(ClaimsUsed(*this, TimedReward::QuickEarningAd, 3), 1);
+}
+
+// The swordsman's token that the patrol's grid names, with the amount it shows.
+std::pair<Credits, int> ShownToken(GameHarness& game) {
+    const auto library = GenericRewardTemplatesLibrary::Load();
+    for (const auto& item : game.Find<GenericRewardSpawner>("patrolRewards")->Items()) {
+        if (!item->nameText->isVisible()) continue;
+        for (const Credits token :
+             {Credits::SwordsmanEquipTokenAtk, Credits::SwordsmanEquipTokenDef, Credits::SwordsmanEquipTokenHP}) {
+            if (item->nameText->Text() == Localize(library->CreditName(token)) &&
+                item->icon->Source() == library->TryGetCreditTemplate(token)) {
+                return {token, item->quantityText->Text().mid(1).toInt()};
+            }
+        }
+        ADD_FAILURE() << "A token named \"" << item->nameText->Text().toStdString() << "\" that no claim pays";
+    }
+    return {Credits::None, 0};
+}
+
+TEST_F(PatrolPopup, ShowsByItsNameTheVeryTokenThatItsClaimPays) {
+    const auto patrol = SendOnPatrol(*this, 600);
+    OpenCampaign();
+    for (int claim = 0; claim < 2; ++claim) {
+        Tap("patrolHubButton");
+        RunUntil([&] { return CanTap("patrolClaimButton"); }, "the patrol");
+        const auto [token, amount] = ShownToken(*this);
+        ASSERT_NE(token, Credits::None) << "claim " << claim;
+        ASSERT_GE(amount, 1);
+        std::map<Credits, double> before;
+        for (const Credits each :
+             {Credits::SwordsmanEquipTokenAtk, Credits::SwordsmanEquipTokenDef, Credits::SwordsmanEquipTokenHP})
+            before[each] = Balance(each);
+
+        Tap("patrolClaimButton");
+        Collect(*this);
+        for (const auto& [each, balance] : before)
+            EXPECT_EQ(Balance(each), balance + (each == token ? amount : 0)) << EnumName(each).toStdString();
+
+        // Out again for another claim, whose token is drawn anew.
+        Back();
+        Advance(1);
+        Await(patrol->AddMinutesInPatrolTime(600));
+        Await(patrol->AddMinutesToRewardPoints(600));
+    }
 }
 
 QString Amounts(const std::vector<RewardEnumAmount>& rewards) {

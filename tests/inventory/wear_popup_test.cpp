@@ -239,7 +239,7 @@ TEST_F(WearPopup, TheSetBonusesShowEveryTierAndLockThoseAboveTheItem) {
             EXPECT_FALSE(entries[k]->entryDescription->Text().contains('.')) << "a share is a whole number";
         }
     }
-    EXPECT_EQ(popup.bonusListGraphics->tierNameLabel->Text(), "Good");
+    EXPECT_EQ(popup.bonusListGraphics->tierNameLabel->Text(), "Tier: Good");
 }
 
 TEST_F(WearPopup, RecyclingRefundsOnceResetsTheLevelAndClosesTheItsPopup) {

@@ -7,9 +7,15 @@
 
 namespace vellmoor {
 
-void GenericRewardItemGraphics::SetupReward(int quantity, bool claimed) {
+void GenericRewardItemGraphics::SetupReward(int quantity, bool claimed, const QString& nameKey) {
     quantityText->SetText(QString("x%1").arg(quantity));
     claimedOverlay->setVisible(claimed);
+    nameText->setVisible(!nameKey.isEmpty());
+    if (nameKey.isEmpty()) {
+        nameText->SetText({});
+    } else {
+        nameText->SetKey(nameKey);
+    }
 }
 
 void GenericRewardItemGraphics::PlayAnimation() {
@@ -20,11 +26,11 @@ void GenericRewardSpawner::SetupRewards(const std::vector<RewardsAnimationCacheD
                                         const CurrencyHandler& processCurrencyData) {
     DestroyChildren(rewardsContainer);
     items_.clear();
-    const auto add = [&](const std::optional<QString>& picture, int quantity) {
+    const auto add = [&](const std::optional<QString>& picture, int quantity, const QString& nameKey = {}) {
         if (!picture) return false;
         const auto item = items_.emplace_back(Instantiate<GenericRewardItemGraphics>(itemTemplate, rewardsContainer));
         item->icon->SetSource(*picture);
-        item->SetupReward(quantity, claimed);
+        item->SetupReward(quantity, claimed, nameKey);
         return true;
     };
 
@@ -32,10 +38,12 @@ void GenericRewardSpawner::SetupRewards(const std::vector<RewardsAnimationCacheD
     QList<GachaBoxRarity> chests;
     for (const RewardsAnimationCacheData& data : rewards) {
         for (const auto& currency : data.CurrencyDatas) {
-            const bool isShown = add(library->TryGetCreditTemplate(currency.Credit), currency.Quantity);
+            const bool isShown = add(library->TryGetCreditTemplate(currency.Credit), currency.Quantity,
+                                     library->CreditName(currency.Credit));
             if (isShown && processCurrencyData) processCurrencyData(currency);
         }
-        for (const auto& [token, quantity] : data.TokenDatas) add(library->TryGetTokenTemplate(token), quantity);
+        for (const auto& [token, quantity] : data.TokenDatas)
+            add(library->TryGetTokenTemplate(token), quantity, library->TokenName(token));
         for (const ChestPopupRewardData& chest : data.ChestPopupRewardDatas) chests << chest.GachaBoxRarity;
     }
     while (!chests.isEmpty()) {

@@ -15,11 +15,13 @@ class GenericRewardItemGraphics : public View {
 public:
     VIEW_REF(Picture, icon)
     VIEW_REF(Label, quantityText)
+    // A token's name under its picture; hidden for a reward without one.
+    VIEW_REF(Label, nameText)
     VIEW_REF(QQuickItem, claimedOverlay)
     VIEW_VALUE(double, animationPunchScale, 0.2)
     VIEW_VALUE(double, animationDuration, 0.4)
 
-    void SetupReward(int quantity, bool claimed);
+    void SetupReward(int quantity, bool claimed, const QString& nameKey = {});
     void PlayAnimation();
 };
 

@@ -25,6 +25,16 @@ std::optional<QString> GenericRewardTemplatesLibrary::TryGetTokenTemplate(EquipT
     return std::nullopt;
 }
 
+QString GenericRewardTemplatesLibrary::CreditName(Credits credit) const {
+    const auto row = std::ranges::find(creditRewards, credit, &CreditRow::Credit);
+    return row != creditRewards.end() ? row->Name : QString();
+}
+
+QString GenericRewardTemplatesLibrary::TokenName(EquipTokenGenericType token) const {
+    const auto row = std::ranges::find(tokenGenericRewards, token, &TokenRow::EquipTokenGenericType);
+    return row != tokenGenericRewards.end() ? row->Name : QString();
+}
+
 QString GenericRewardTemplatesLibrary::GetGachaTemplateOrDefault(GachaBoxRarity rarity) {
     const auto look = PopupChestAnimationsConfig::Load()->GetAnimationData(rarity);
     return look ? QString(look->closedSprite) : "ui/art/chest_wooden_closed";

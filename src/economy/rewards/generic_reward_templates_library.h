@@ -9,18 +9,21 @@
 
 namespace vellmoor {
 
-// What each kind of reward looks like.
+// What each kind of reward looks like, and the text key of the name that a token is shown with: a token's picture
+// alone does not tell a newcomer what it is for.
 struct GenericRewardTemplatesLibrary : Asset {
     struct CreditRow {
         Credits Credit = Credits::None;
         PictureRef Image;
-        RECORD(CreditRow, Credit, Image)
+        QString Name;
+        RECORD(CreditRow, Credit, Image, Name)
     };
 
     struct TokenRow {
         vellmoor::EquipTokenGenericType EquipTokenGenericType{};
         PictureRef Image;
-        RECORD(TokenRow, EquipTokenGenericType, Image)
+        QString Name;
+        RECORD(TokenRow, EquipTokenGenericType, Image, Name)
     };
 
     std::vector<CreditRow> creditRewards;
@@ -32,6 +35,9 @@ struct GenericRewardTemplatesLibrary : Asset {
     // These give a picture. A reward without one is logged as an error.
     std::optional<QString> TryGetCreditTemplate(Credits credit) const;
     std::optional<QString> TryGetTokenTemplate(EquipTokenGenericType token) const;
+    // The name's text key, empty for a reward shown by its picture alone.
+    QString CreditName(Credits credit) const;
+    QString TokenName(EquipTokenGenericType token) const;
     // A closed chest; a wooden one for a rarity without a look.
     static QString GetGachaTemplateOrDefault(GachaBoxRarity rarity);
 };

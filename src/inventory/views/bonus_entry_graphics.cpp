@@ -65,8 +65,9 @@ void BonusEntryListGraphics::Setup(const Equipment& item) {
 void BonusEntryListGraphics::SetupTier(const Equipment& item) {
     tierColor_ = RarityColor(item.Tier);
     Q_EMIT tierColorChanged();
+    // "Tier: Worn", not a bare "Worn" that reads as whether the item is worn.
     if (const EquipmentRarity* rarity = Library().GetEquipmentRarityEntry(item.Tier))
-        tierNameLabel->SetKey(rarity->RarityName);
+        tierNameLabel->SetKey("popup_equipment_tier", Localize(rarity->RarityName));
 }
 
 void BonusEntryListGraphics::ClearList() {

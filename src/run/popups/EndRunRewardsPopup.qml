@@ -17,15 +17,20 @@ EndRunRewardsScreenGraphics {
     lootIconsParent: loot
     lootTemplate: Component {
         PopIn {
+            id: tile
+
             property alias source: image.source
             property alias amount: count.text
+            // A token's name, under its picture.
+            property alias nameKey: name.key
 
             width: loot.children.length > 5 ? 62 : 76
-            height: width
+            height: width + (name.visible ? name.height + 2 : 0)
 
-            Plate { anchors.fill: parent; radius: 12; tone: Theme.plum }
-            Picture { id: image; anchors { fill: parent; margins: 8; bottomMargin: 14 } }
-            Caption { id: count; y: parent.height - 25; width: parent.width; height: 24; size: 20; wrap: false }
+            Plate { width: tile.width; height: tile.width; radius: 12; tone: Theme.plum }
+            Picture { id: image; x: 8; y: 8; width: tile.width - 16; height: tile.width - 22 }
+            Caption { id: count; y: tile.width - 25; width: tile.width; height: 24; size: 20; wrap: false }
+            Caption { id: name; x: -3; y: tile.width + 2; width: tile.width + 6; height: 34; size: 14; visible: name.key !== "" }
         }
     }
 
@@ -38,7 +43,8 @@ EndRunRewardsScreenGraphics {
         Sunburst { x: 270; y: 180; size: 540; visible: screen.isVictory }
         FallenHero { visible: !screen.isVictory }
         HeroPose { x: 145; y: 16; width: 250; visible: screen.isVictory }
-        Panel { x: 30; y: 300; width: 480; height: 520 }
+        // Taller only for a second row of loot.
+        Panel { x: 30; y: 300; width: 480; height: Math.max(520, lootWell.y + lootWell.height + 24 - y) }
         PopIn {
             x: 70
             y: 268
@@ -84,14 +90,15 @@ EndRunRewardsScreenGraphics {
         }
         Title { x: 60; y: 602; width: 420; height: 34; size: Theme.headingSize; key: "end_run_loot" }
         Well {
+            id: lootWell
             x: 54
             y: 640
             width: 432
-            height: 156
+            height: Math.max(156, loot.height + 20)
 
             Grid { id: loot; anchors.centerIn: parent; columns: 6; spacing: 7 }
             Body { id: noLoot; anchors { fill: parent; margins: 24 } visible: false; color: Theme.muted; key: "end_run_no_loot" }
         }
-        TextButton { id: leaveButton; x: 130; y: 844; width: 280; height: 82; key: "ui.continue" }
+        TextButton { id: leaveButton; x: 130; y: Math.max(844, lootWell.y + lootWell.height + 48); width: 280; height: 82; key: "ui.continue" }
     }
 }

@@ -90,6 +90,7 @@ Routine EndRunRewardsScreenGraphics::SpawnLootIcons() {
         const Ref<QQuickItem> icon = Instantiate(lootTemplate, lootIconsParent);
         icon->setProperty("source", *picture);
         icon->setProperty("amount", QString::number(entry.Amount));
+        icon->setProperty("nameKey", templates->CreditName(entry.Credit));
         PlaySfx(SoundNames::COIN);
         co_await Seconds(intervalBetweenLootIconsMillis / 1000.0);
     }

@@ -25,7 +25,7 @@ ChaosChallengeInfoGraphics {
 
             Item {
                 width: parent.width
-                height: 180
+                height: 152
 
                 Cutout { anchors.fill: parent; radius: 14; topColor: Theme.well }
                 Picture { id: picture; objectName: "challengeInfoPicture"; anchors { fill: parent; margins: 4 } stretch: true }
@@ -44,9 +44,10 @@ ChaosChallengeInfoGraphics {
                     Body { id: conditions; objectName: "challengeConditions"; width: parent.width - 38; height: parent.height; size: 17; color: Theme.gold }
                 }
             }
+            // Taller for a token, whose name stands under its picture.
             Row {
                 width: parent.width
-                height: 124
+                height: Math.max(124, rewards.height + 32)
                 spacing: 12
 
                 ChallengeDeckButton { id: deck; objectName: "challengeDeckButton"; anchors.verticalCenter: parent.verticalCenter }
@@ -57,7 +58,7 @@ ChaosChallengeInfoGraphics {
                     tone: Theme.plum
 
                     Caption { x: 10; y: 4; width: parent.width - 20; height: 24; size: 16; key: "bounty_rewards_title"; color: Theme.gold }
-                    RewardGrid { id: rewards; objectName: "challengeRewards"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 } columns: 3; itemSize: 84 }
+                    RewardGrid { id: rewards; objectName: "challengeRewards"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 } columns: 3; itemSize: 76 }
                 }
             }
             TextButton {
