@@ -24,6 +24,12 @@ public:
     VIEW_REF(Label, descriptionLabel)
     VIEW_REF(Picture, icon)
     VIEW_REF(Picture, iconFullBlessing)
+    // What each card holds, under its picture.
+    VIEW_REF(Label, infoLabelGift)
+    VIEW_REF(Label, contentsLabelFullBlessing)
+    // The full blessing's three trinkets and its end of adverts.
+    VIEW_LIST(Picture, contentIconsFullBlessing)
+    VIEW_VALUE(QString, fullBlessingDescriptionKey, "store.full_blessing.description")
     VIEW_REF(Label, priceLabelGift)
     VIEW_REF(Label, priceLabelFullBlessing)
     VIEW_REF(Button, infoButtonGift)

@@ -49,5 +49,6 @@ CardFaceGraphics {
     }
     Name { id: title }
     Name { id: upgradedTitle; color: "#ffe07a"; visible: false }
-    Body { id: description; x: 12; y: 128; width: 136; height: 78; size: 16; parchment: true }
+    // The whole parchment, at the largest size at which every card's text fits it in every language.
+    Body { id: description; x: 8; y: 124; width: 144; height: 84; size: 18; parchment: true }
 }

@@ -20,6 +20,9 @@ PurchasePopupBlessingGraphics {
             descriptionLabel: description
             icon: giftPicture
             iconFullBlessing: blessingPicture
+            infoLabelGift: giftContents
+            contentsLabelFullBlessing: blessingContents
+            contentIconsFullBlessing: [blessingTrinket1, blessingTrinket2, blessingTrinket3, blessingNoAds]
             priceLabelGift: buyGift.label
             priceLabelFullBlessing: buyBlessing.label
             infoButtonGift: giftInfo
@@ -36,8 +39,9 @@ PurchasePopupBlessingGraphics {
 
                 Plate { anchors.fill: parent; tone: Theme.blue; outline: 3; outlineColor: Theme.ink }
                 Caption { id: giftTitle; x: 8; y: 8; width: parent.width - 16; height: 56; size: 20 }
-                Picture { id: giftPicture; anchors.horizontalCenter: parent.horizontalCenter; y: 76; width: 130; height: 130 }
+                Picture { id: giftPicture; anchors.horizontalCenter: parent.horizontalCenter; y: 66; width: 112; height: 112 }
                 IconButton { id: giftInfo; objectName: "giftInfo"; x: parent.width - 48; y: 70; size: 40; icon: "info" }
+                Caption { id: giftContents; objectName: "giftContents"; x: 12; y: 186; width: parent.width - 24; height: 128; size: 18 }
                 TextButton {
                     id: buyGift
                     objectName: "buyGift"
@@ -56,8 +60,20 @@ PurchasePopupBlessingGraphics {
                 Picture { anchors.centerIn: parent; width: parent.width * 1.2; height: width; source: "ui/art/glow"; tint: Theme.gold; opacity: 0.35 }
                 Plate { anchors.fill: parent; tone: Theme.purple; outline: 3; outlineColor: Theme.gold }
                 Caption { id: blessingTitle; x: 8; y: 8; width: parent.width - 16; height: 56; size: 20; color: Theme.gold }
-                Picture { id: blessingPicture; anchors.horizontalCenter: parent.horizontalCenter; y: 76; width: 130; height: 130 }
+                Picture { id: blessingPicture; anchors.horizontalCenter: parent.horizontalCenter; y: 66; width: 112; height: 112 }
                 IconButton { id: blessingInfo; objectName: "blessingInfo"; x: parent.width - 48; y: 70; size: 40; icon: "info" }
+                Row {
+                    objectName: "blessingContentIcons"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 188
+                    spacing: 4
+
+                    Plate { width: 42; height: 42; radius: 21; tone: Theme.plum; Picture { id: blessingTrinket1; anchors { fill: parent; margins: 5 } } }
+                    Plate { width: 42; height: 42; radius: 21; tone: Theme.plum; Picture { id: blessingTrinket2; anchors { fill: parent; margins: 5 } } }
+                    Plate { width: 42; height: 42; radius: 21; tone: Theme.plum; Picture { id: blessingTrinket3; anchors { fill: parent; margins: 5 } } }
+                    Plate { width: 42; height: 42; radius: 21; tone: Theme.plum; Picture { id: blessingNoAds; anchors { fill: parent; margins: 5 } } }
+                }
+                Caption { id: blessingContents; objectName: "blessingContents"; x: 12; y: 238; width: parent.width - 24; height: 76; size: 18 }
                 TextButton {
                     id: buyBlessing
                     objectName: "buyBlessing"
@@ -67,9 +83,10 @@ PurchasePopupBlessingGraphics {
                     tone: Theme.gold
                 }
             }
+            // Between the two pictures, clear of what the cards hold.
             Plate {
                 x: (parent.width - width) / 2
-                y: 260
+                y: 182
                 width: 48
                 height: 48
                 radius: 24

@@ -32,7 +32,8 @@ StoreGraphics {
     dailyOffersAnchor: daily
     sectionContents: [daily.loader, trinkets.loader, crystals.loader, coins.loader, chests.loader, banners.loader]
 
-    Backdrop { anchors.fill: parent; source: "ui/art/hub" }
+    // The hub's night without its moon, which peeked out under the section ribbons as the list moved.
+    Backdrop { anchors.fill: parent; source: "ui/art/store" }
     Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.35 }
 
     Title { x: 20; y: 14; width: 170; height: 50; key: "store.title"; align: Qt.AlignLeft; wrap: false }

@@ -50,6 +50,12 @@ void PurchasePopupBodyBlessingGraphics::Setup(PurchasePopupBlessingGraphics* pop
     descriptionLabel->SetText(WithLineBreaks(description));
     icon->SetSource(iap->GetIapImage(item));
     iconFullBlessing->SetSource(iap->GetIapImage(FullBlessing()));
+    infoLabelGift->SetText(info_);
+    contentsLabelFullBlessing->SetKey(fullBlessingDescriptionKey);
+    constexpr std::array kContents = {IAPType::TrinketOfOpening, IAPType::GiftOfAbundance, IAPType::GiftOfPerseverance,
+                                      IAPType::NoAds};
+    for (std::size_t k = 0; k < contentIconsFullBlessing.size() && k < kContents.size(); ++k)
+        contentIconsFullBlessing[k]->SetSource(iap->GetIapImage(kContents[k]));
     priceLabelGift->SetText(iap->GetLocalizedPriceForIap(item));
     priceLabelFullBlessing->SetText(iap->GetLocalizedPriceForIap(FullBlessing()));
 

@@ -55,13 +55,19 @@ ProgressionTrackGraphics {
                     width: parent.width
                     spacing: 4
 
-                    Caption {
+                    // On a capsule of its own: over the castle's bright walls a bare line was faint.
+                    Pill {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 380
-                        height: 26
-                        size: Theme.captionSize
-                        color: Theme.muted
-                        key: "progression_track.more_to_come"
+                        width: 420
+                        height: 44
+
+                        Caption {
+                            anchors.centerIn: parent
+                            width: parent.width - 32
+                            height: 32
+                            size: 19
+                            key: "progression_track.more_to_come"
+                        }
                     }
                 }
             }
