@@ -1,5 +1,8 @@
 #include "playtest/gallery.h"
 
+#include "core/game_services.h"
+#include "economy/i_credits.h"
+#include "economy/i_energy_service.h"
 #include "platform/text/label.h"
 #include "playtest/subcommand.h"
 #include "ui/hud/global_hud.h"
@@ -75,13 +78,25 @@ QString FolderFor(const QString& folder, QSize window) {
     return QString("%1/%2x%3").arg(folder).arg(window.width()).arg(window.height());
 }
 
+// The counters of a player far on: energy beside the coins and crystals, and balances of many digits. A picture that
+// sets a balance of its own keeps it.
+void FillWalletsAsFarOn(GameHarness& game) {
+    game.Await(Get<IEnergyService>()->UnlockEnergyWallet());
+    Get<ICredits>()->SetCredits(Credits::SoftCurrency, 1248350, "gallery");
+    Get<ICredits>()->SetCredits(Credits::HardCurrency, 12480, "gallery");
+    Get<ICredits>()->SetCredits(Credits::Energy, Get<IEnergyService>()->GetMaxEnergy(), "gallery");
+}
+
 int Take(const GalleryShot& shot, const Invocation& invocation, QSize window) {
     HarnessOptions options = invocation.options;
     options.language = invocation.arguments.value("language");
     options.window = window;
     BattleHarness game(options);
     game.InstallDownloads();
-    if (shot.boots) game.Boot();
+    if (shot.boots) {
+        game.Boot();
+        if (invocation.arguments.isSet("far-on")) FillWalletsAsFarOn(game);
+    }
     shot.pose(game);
     if (!hasPages) {
         game.Advance(kSettleSeconds);
@@ -118,7 +133,10 @@ const Subcommand gallery("gallery", "saves a picture of every screen and popup",
                          {{"out", "Where the pictures go.", "DIR"},
                           {"language", "The device's language.", "L", "en"},
                           {"only", "Only the pictures whose name matches.", "PATTERN"},
-                          {"tall-only", "Only at 540 x 960, not also at 1080 x 1920 and 1280 x 720 (in subfolders)."}},
+                          {"tall-only", "Only at 540 x 960, not also at 1080 x 1920 and 1280 x 720 (in subfolders)."},
+                          {"far-on",
+                           "With the counters of a player far on: energy beside the coins and crystals, and "
+                           "large balances, unless a picture sets its own."}},
                          Gallery);
 
 }  // namespace
