@@ -43,20 +43,40 @@ bool IsTitle(const Label* label) {
     return QString(label->metaObject()->className()).startsWith("Title_QML");
 }
 
+// Whether `upper` is drawn over `lower`: where their branches part, the one of `upper` has the higher order, or the
+// same order and comes later. A popup is drawn over the counters beneath it, which then cover none of its title.
+bool IsDrawnOver(const QQuickItem* upper, const QQuickItem* lower) {
+    std::vector<const QQuickItem*> ups;
+    std::vector<const QQuickItem*> lows;
+    for (const QQuickItem* item = upper; item; item = item->parentItem()) ups.insert(ups.begin(), item);
+    for (const QQuickItem* item = lower; item; item = item->parentItem()) lows.insert(lows.begin(), item);
+    std::size_t shared = 0;
+    while (shared < ups.size() && shared < lows.size() && ups[shared] == lows[shared]) ++shared;
+    if (shared == 0 || shared == ups.size() || shared == lows.size()) return true;
+    const QQuickItem* up = ups[shared];
+    const QQuickItem* low = lows[shared];
+    if (up->z() != low->z()) return up->z() > low->z();
+    const QList<QQuickItem*> siblings = ups[shared - 1]->childItems();
+    return siblings.indexOf(const_cast<QQuickItem*>(up)) > siblings.indexOf(const_cast<QQuickItem*>(low));
+}
+
 QRectF SceneRect(QQuickItem* item, const QRectF& rect) {
     return item->mapRectToScene(rect);
 }
 
 // The wallets at the top keep clear of every screen's title, at every window shape.
 void CheckTitlesClearOfWallets(GameHarness& game, const QString& path) {
-    std::vector<QRectF> wallets;
+    std::vector<WalletSetup*> wallets;
     for (WalletSetup* wallet : game.FindAll<WalletSetup>()) {
-        if (IsSeen(wallet)) wallets.push_back(SceneRect(wallet, wallet->boundingRect()));
+        if (IsSeen(wallet)) wallets.push_back(wallet);
     }
     for (Label* label : game.FindAll<Label>()) {
         if (!IsTitle(label) || label->Text().isEmpty() || !IsSeen(label) || IsInWalletOrList(label)) continue;
         const QRectF text = SceneRect(label, label->boundingRect());
-        if (std::ranges::any_of(wallets, [&](const QRectF& wallet) { return wallet.intersects(text); }))
+        const auto covers = [&](WalletSetup* wallet) {
+            return IsDrawnOver(wallet, label) && SceneRect(wallet, wallet->boundingRect()).intersects(text);
+        };
+        if (std::ranges::any_of(wallets, covers))
             Log::Error(Format("{0}: the title \"{1}\" lies under the counters", path, label->Text()));
     }
 }
