@@ -12,8 +12,9 @@ A feature's public headers are its interfaces, its data headers and the headers 
 they declare shows:
     an interface (i_*.h)  declares no virtual function that is not pure (its destructor aside), overrides nothing, is no
                           Q_OBJECT, and includes only public headers
-    a data header         defines no class (records, enumerations, constants and aliases) and includes no private
-                          header: one that does brings it along, and is private itself
+    a data header         defines no class (records, enumerations, constants and aliases), declares no virtual member
+                          (nor an override) and includes no private header: one that does brings it along, and is
+                          private itself
     a screen's header     declares the static Open through which any other screen may open it, and includes no
                           private header (a Q_MOC_INCLUDE aside): one that does is private itself
 A file is held to what it reaches through the headers it includes, not only to what it names: a header that another
@@ -71,15 +72,8 @@ def code_of(text):
     return re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
 
 
-def code_of(text):
-    """The text without comments and the contents of strings, for reading declarations."""
-    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
-    text = re.sub(r"//[^\n]*", "", text)
-    return re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
-
-
-def impure_virtual(code):
-    """The first virtual function that a header declares without making it pure, destructors aside, or None."""
+def virtual_declarations(code):
+    """Each virtual function that a header declares, as written after `virtual`."""
     for match in re.finditer(r"\bvirtual\b", code):
         after = code[match.end() :]
         # A virtual base (`public virtual Shared`) is no function.
@@ -93,7 +87,12 @@ def impure_virtual(code):
             if depth == 0 and char in ";{":
                 end = index
                 break
-        declaration = " ".join(after[:end].split())
+        yield " ".join(after[:end].split())
+
+
+def impure_virtual(code):
+    """The first virtual function that a header declares without making it pure, destructors aside, or None."""
+    for declaration in virtual_declarations(code):
         if not declaration.startswith("~") and not re.search(r"=\s*0$", declaration):
             return declaration
     return None
@@ -113,6 +112,12 @@ def public_kind(text, header):
             return None, "an interface overrides nothing and is no Q_OBJECT"
         return "interface", None
     if "Q_OBJECT" not in code and not CLASS_DEFINITION.search(code):
+        virtual = next(virtual_declarations(code), None)
+        if virtual is not None:
+            return None, f"a data header declares no virtual member, not `virtual {virtual}`"
+        overrides = re.search(r"[^;{}]*\b(override|final)\b", code)
+        if overrides:
+            return None, f"a data header declares no virtual member, not `{' '.join(overrides[0].split())}`"
         return "data", None
     if POPUP_OPEN.search(code):
         return "screen", None

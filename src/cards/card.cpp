@@ -2,6 +2,8 @@
 
 #include <QScopeGuard>
 
+#include "cards/behaviours/card_behaviour.h"
+
 namespace vellmoor {
 
 Card::Card(Ref<CardConfig> config)

@@ -1,5 +1,6 @@
 #include "cards/card_config.h"
 
+#include "cards/behaviours/card_behaviour.h"
 #include "cards/card_animation_config.h"
 #include "cards/card_pool_config.h"
 #include "content/localization/i_localization.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "cards/behaviours/card_behaviour.h"
+#include "cards/behaviours/card_behaviour_definition.h"
 #include "cards/card_enums.h"
+#include "platform/assets/asset.h"
 #include "platform/assets/picture_ref.h"
 
 namespace vellmoor {

@@ -39,25 +39,20 @@ struct CharacterConfig : Asset {
     // Also writes the deck to the log.
     const CardConfigs& GetStartingDeck() const;
 
-    // Each call makes a new one. A hero may have no resource.
-    virtual Ref<ICharacterExclusiveResource> GetCharacterExclusiveResource() const = 0;
-    virtual Ref<IComboManager> GetCharacterCombo() const = 0;
+    // Each call makes a new one, as the kind of hero asks: the witch's mana, and her combo or the swordsman's. A
+    // hero may have no resource. The battle makes them.
+    Ref<ICharacterExclusiveResource> GetCharacterExclusiveResource() const;
+    Ref<IComboManager> GetCharacterCombo() const;
 };
 
 // The swordsman.
-struct BasicCharacterConfig : CharacterConfig {
-    Ref<ICharacterExclusiveResource> GetCharacterExclusiveResource() const override { return nullptr; }
-    Ref<IComboManager> GetCharacterCombo() const override;
-};
+struct BasicCharacterConfig : CharacterConfig {};
 
 // The witch.
 struct ManaBasedCharacterConfig : CharacterConfig {
     int InitialMana = 0;
     int InitialMaxMana = 0;
     DERIVED_RECORD(ManaBasedCharacterConfig, CharacterConfig, InitialMana, InitialMaxMana)
-
-    Ref<ICharacterExclusiveResource> GetCharacterExclusiveResource() const override;
-    Ref<IComboManager> GetCharacterCombo() const override;
 };
 
 }  // namespace vellmoor

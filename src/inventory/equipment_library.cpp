@@ -3,6 +3,7 @@
 #include "content/archives/bundle_resources.h"
 #include "content/localization/i_localization.h"
 #include "core/logging/i_logger.h"
+#include "economy/gacha/equipment_gacha_entry.h"
 #include "inventory/item_giveaway_config.h"
 #include "platform/assets/asset_types.h"
 

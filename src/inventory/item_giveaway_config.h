@@ -1,8 +1,11 @@
 #pragma once
 
-#include "economy/gacha/equipment_gacha_entry.h"
+#include "platform/assets/asset.h"
 
 namespace vellmoor {
+
+// The economy's draw of one item.
+struct EquipmentGachaEntry;
 
 // One more than the EquipmentTier of the same name.
 NAMED_ENUM(ItemRarity, None, Worn, Normal, Good, Perfect, Legendary, Heroic);

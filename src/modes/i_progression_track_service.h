@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "core/constants/character.h"
+#include "core/constants/unlock_rule.h"
 #include "inventory/stat_values.h"
-#include "modes/progression_track_data.h"
+#include "modes/progression_track_types.h"
 #include "platform/async/task.h"
 
 namespace vellmoor {
+
+// The runes' records, in progression_track_data.h.
+struct ProgressionTrackLane;
+struct ProgressionTrackSection;
+struct TrackUpgradeConfig;
+struct TrackUpgradesLibrary;
 
 // One rune of a section and how it stands.
 struct TrackUpgradeCache {
@@ -48,10 +56,7 @@ public:
     const StatValuesPerAttribute& StatIncrements() const { return statIncrements_; }
     // In the order of the saved rows.
     const TrackUpgradeConfigList& OwnedUpgrades() const { return ownedUpgrades_; }
-    bool Owns(const QString& upgradeId) const {
-        return std::ranges::any_of(*ownedUpgrades_,
-                                   [&](const auto& config) { return config->UpgradeId() == upgradeId; });
-    }
+    bool Owns(const QString& upgradeId) const;
     // In lane order.
     const TrackSectionCacheList& TrackSectionCaches() const { return trackSectionCaches_; }
 

@@ -6,16 +6,12 @@
 #include "core/constants/character.h"
 #include "core/constants/unlock_rule.h"
 #include "inventory/equipment_types.h"
+#include "modes/progression_track_types.h"
 #include "platform/assets/picture_ref.h"
 
 // The records of the heroes' tracks: the runes (authored in the archive "progression-track"), the remote layout of the
 // lanes, the remote overrides of prices and increments, and the track screen's looks.
 namespace vellmoor {
-
-NAMED_ENUM(TrackUpgradeType, None = 0, StatUpgrade = 1, CardUpgrade = 2);
-
-// How a rune of a hero's lane stands. The cache never makes None; a cell shows it like an open rune.
-NAMED_ENUM(TrackUpgradeState, None = 0, Blocked = 1, Available = 2, Claimed = 3);
 
 // What a rune gives.
 struct UpgradeReward : Asset {
@@ -44,26 +40,6 @@ struct CardsUpgradeReward : UpgradeReward {
 
     QString ToString() const override { return "Cards - (LIST OF CARDS NOT IMPLEMENTED)"; }
     TrackUpgradeType UpgradeType() const override { return TrackUpgradeType::CardUpgrade; }
-};
-
-// One entry of the remote "TrackUpgradeOverrides": a number left out reads as 0. A price of 0 is a free rune, which
-// the track allows; an increment below 1 would take the price for nothing, so the rune keeps its own increment then.
-struct TrackUpgradeData {
-    QString UpgradeId;
-    int Price = 0;
-    int StatIncrement = 0;
-    RECORD(TrackUpgradeData, UpgradeId, Price, StatIncrement)
-
-    bool RaisesItsStat() const { return StatIncrement >= 1; }
-};
-
-// The remote "TrackUpgradeOverrides". Only the first entry of an id counts; one that raises its stat by nothing is
-// told in the log.
-struct TrackUpgradeOverridesRemoteConfig {
-    static constexpr auto kRemoteKey = "TrackUpgradeOverrides";
-
-    std::vector<TrackUpgradeData> Upgrades;
-    RECORD(TrackUpgradeOverridesRemoteConfig, Upgrades)
 };
 
 // One rune. Its price and increment may be replaced by the remote overrides; its pictures and texts may be taken from

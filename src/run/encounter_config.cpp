@@ -1,5 +1,6 @@
 #include "run/encounter_config.h"
 
+#include "cards/behaviours/card_behaviour.h"
 #include "combat/enemies/enemy_log_info.h"
 #include "platform/assets/asset_types.h"
 #include "run/encounter_tier_config.h"

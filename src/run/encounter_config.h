@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "cards/behaviours/card_behaviour.h"
+#include "cards/behaviours/card_behaviour_definition.h"
 #include "combat/enemies/enemy_config.h"
 #include "core/audio/bgm_sound_name.h"
 #include "run/adventure_points/adventure_points_config.h"

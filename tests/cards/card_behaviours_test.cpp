@@ -1,3 +1,4 @@
+#include "cards/behaviours/card_behaviour.h"
 #include "cards/card_tools.h"
 #include "combat/combos/i_combo_manager.h"
 #include "combat/enemies/enemy.h"

@@ -1,3 +1,4 @@
+#include "cards/behaviours/card_behaviour.h"
 #include "cards/card_pack.h"
 #include "cards/card_tools.h"
 #include "cards/deck.h"

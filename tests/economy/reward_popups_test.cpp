@@ -2,6 +2,7 @@
 #include "core/audio/i_audio_service.h"
 #include "economy/gacha/equipment_gacha_entry.h"
 #include "economy/i_credits.h"
+#include "economy/rewards/generic_reward.h"
 #include "economy/rewards/generic_reward_spawner.h"
 #include "economy/rewards/i_generic_reward_service.h"
 #include "economy/rewards/popup_chest_graphics.h"

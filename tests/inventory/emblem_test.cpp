@@ -11,6 +11,7 @@
 #include "combat/tooltips/combat_tooltip_graphics.h"
 #include "content/archives/bundle_resources.h"
 #include "economy/i_credits.h"
+#include "inventory/emblems/emblem_behaviour.h"
 #include "inventory/emblems/emblem_graphics.h"
 #include "inventory/emblems/emblem_library.h"
 #include "inventory/emblems/equipment_emblem_graphics.h"

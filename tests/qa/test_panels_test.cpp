@@ -5,6 +5,7 @@
 #include "core/time/epoch.h"
 #include "economy/i_credits.h"
 #include "modes/i_progression_track_service.h"
+#include "modes/progression_track_data.h"
 #include "platform/async/time.h"
 #include "platform/records/json.h"
 #include "platform/text/format.h"

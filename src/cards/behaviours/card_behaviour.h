@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/behaviours/card_behaviour_definition.h"
 #include "combat/engine/behaviour_config.h"
 
 namespace vellmoor {
@@ -15,7 +16,5 @@ struct CardBehaviour : BehaviourConfig {
     QString TooltipText() const;
     virtual QString GetTooltipText(int value) const;
 };
-
-using CardBehaviourDefinition = BehaviourDefinition<CardBehaviour>;
 
 }  // namespace vellmoor

@@ -179,12 +179,9 @@ void WitchComboManager::OnResetComboCooldown() {
     if (IsComboActive()) comboInterface_->Start(comboInterface_->PlayButtonActivation());
 }
 
-Ref<IComboManager> BasicCharacterConfig::GetCharacterCombo() const {
+Ref<IComboManager> CharacterConfig::GetCharacterCombo() const {
+    if (dynamic_cast<const ManaBasedCharacterConfig*>(this)) return std::make_shared<WitchComboManager>();
     return std::make_shared<SwordsmanComboManager>();
-}
-
-Ref<IComboManager> ManaBasedCharacterConfig::GetCharacterCombo() const {
-    return std::make_shared<WitchComboManager>();
 }
 
 }  // namespace vellmoor

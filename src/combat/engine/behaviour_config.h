@@ -1,11 +1,11 @@
 #pragma once
 
+#include "combat/engine/behaviour_definition.h"
 #include "platform/assets/asset.h"
 #include "platform/async/task.h"
 
 namespace vellmoor {
 
-class JsonReader;
 class View;
 
 // One step of an effect. It is shared by everything that lists it, so whatever a run needs lives in the routine.
@@ -16,36 +16,5 @@ struct BehaviourConfig : Asset {
     // `gameObj` is the acting card or enemy view, or null; `value` is the step's modifier.
     virtual Routine Execute(Ref<View> gameObj, int value) const;
 };
-
-// A behaviour with its modifier. In JSON it is a behaviour written in place with a "Modifier" among its fields,
-// {"Behaviour": "@name", "Modifier": 2}, or just "@name". Without a "Modifier" it is 1.
-template <class BehaviourType>
-struct BehaviourDefinition {
-    int Modifier = 1;
-    Ref<BehaviourType> Behaviour;
-
-    Routine ExecuteBehaviour(Ref<View> gameObj) const { return Behaviour->Execute(std::move(gameObj), Modifier); }
-
-    template <std::same_as<JsonReader> Reader>
-    void FromJson(const Reader& json) {
-        if (!json.Value().isObject()) {
-            json.Read(Behaviour);
-        } else if (const auto named = json.Field("Behaviour"); named && !json.Field("type")) {
-            json.RejectFieldsOtherThan({"Behaviour", "Modifier"});
-            named->Read(Behaviour);
-        } else {
-            json.Without({"Modifier"}).Read(Behaviour);
-        }
-        if (!Behaviour) json.Fail("a step needs a behaviour");
-        if (!json.Value().isObject()) return;
-        if (const auto modifier = json.Field("Modifier")) modifier->Read(Modifier);
-    }
-};
-
-// Runs the steps one after another, each to its end.
-template <class Definition>
-Routine ExecuteBehaviours(std::vector<Definition> steps, Ref<View> gameObj) {
-    for (const Definition& step : steps) co_await step.ExecuteBehaviour(gameObj);
-}
 
 }  // namespace vellmoor

@@ -9,7 +9,8 @@
 
 namespace vellmoor {
 
-Ref<ICharacterExclusiveResource> ManaBasedCharacterConfig::GetCharacterExclusiveResource() const {
+Ref<ICharacterExclusiveResource> CharacterConfig::GetCharacterExclusiveResource() const {
+    if (!dynamic_cast<const ManaBasedCharacterConfig*>(this)) return nullptr;
     const auto mana = std::make_shared<ManaResource>();
     mana->StartRunSetup(*this);
     return mana;

@@ -2,15 +2,10 @@
 
 #include "economy/gacha/gacha_box.h"
 #include "economy/gacha/gacha_box_rarity.h"
+#include "economy/gacha/provided_chest.h"
 #include "platform/async/task.h"
 
 namespace vellmoor {
-
-struct ProvidedChest {
-    // Null when the provider has none to offer.
-    Ref<GachaBoxConfig> Box;
-    GachaBoxRarity Rarity = GachaBoxRarity::Common;
-};
 
 // Chooses the box behind a chest at the moment it is opened.
 struct ChestProvider : Asset {

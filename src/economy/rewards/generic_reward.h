@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/rewards/generic_reward_amount.h"
 #include "economy/rewards/rewards_animation_cache_data.h"
 #include "platform/assets/asset.h"
 #include "platform/async/task.h"
@@ -56,12 +57,6 @@ struct ChestReward : GenericReward {
                                                                  QString sourceNameOverride) const override;
     Task<RewardsAnimationCacheData> GetAnimationCacheData(int amount) const override;
     Task<GachaBoxRarity> GetChestRarity() const;
-};
-
-struct GenericRewardAmount {
-    Ref<vellmoor::GenericReward> GenericReward;
-    int Amount = 0;
-    RECORD(GenericRewardAmount, GenericReward, Amount)
 };
 
 }  // namespace vellmoor

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "economy/rewards/generic_reward.h"
+#include "economy/rewards/generic_reward_amount.h"
 #include "economy/rewards/reward_ids.h"
+#include "economy/rewards/rewards_animation_cache_data.h"
 
 namespace vellmoor {
 

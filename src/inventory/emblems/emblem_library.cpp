@@ -3,6 +3,7 @@
 #include "content/localization/i_localization.h"
 #include "content/localization/string_formatter.h"
 #include "core/logging/i_logger.h"
+#include "inventory/emblems/emblem_behaviour.h"
 #include "platform/assets/asset_types.h"
 
 namespace vellmoor {

@@ -1,8 +1,14 @@
 #pragma once
 
-#include "inventory/emblems/emblem_behaviour.h"
+#include <optional>
+
+#include "inventory/emblem_types.h"
+#include "platform/assets/asset.h"
 
 namespace vellmoor {
+
+// What an emblem does is in emblem_behaviour.h.
+struct EmblemBehaviour;
 
 class JsonReader;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/emblems/emblem_behaviour.h"
 #include "inventory/emblems/emblem_library.h"
 #include "inventory/emblems/i_equipment_emblem_service.h"
 

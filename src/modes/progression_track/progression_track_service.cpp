@@ -28,6 +28,10 @@ TrackUpgradeConfigList Share(std::vector<Ref<const TrackUpgradeConfig>> configs)
 
 }  // namespace
 
+bool CharacterProgressionTrackCache::Owns(const QString& upgradeId) const {
+    return std::ranges::any_of(*ownedUpgrades_, [&](const auto& config) { return config->UpgradeId() == upgradeId; });
+}
+
 void CharacterProgressionTrackCache::UpdateTrackSectionCaches(const ProgressionTrackLane* lane,
                                                               const TrackUpgradesLibrary& library) {
     std::vector<TrackSectionCache> sections;

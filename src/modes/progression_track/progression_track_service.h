@@ -3,7 +3,9 @@
 #include <map>
 #include <set>
 
+#include "core/constants/character.h"
 #include "modes/i_progression_track_service.h"
+#include "modes/progression_track_data.h"
 
 namespace vellmoor {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "offers/piggybank/piggy_bank_config.h"
+#include "offers/piggybank/piggy_bank_levels.h"
 #include "platform/async/task.h"
 
 namespace vellmoor {

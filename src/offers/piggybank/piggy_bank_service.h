@@ -1,6 +1,7 @@
 #pragma once
 
 #include "offers/i_piggy_bank_service.h"
+#include "offers/piggybank/piggy_bank_config.h"
 #include "offers/piggybank/piggy_bank_system_dao.h"
 #include "storage/i_database_provider.h"
 

@@ -8,6 +8,7 @@
 #include "heroes/i_player_info_service.h"
 #include "inventory/i_inventory_service.h"
 #include "modes/i_progression_track_service.h"
+#include "modes/progression_track_data.h"
 #include "platform/text/format.h"
 #include "qa/tools_panel/qa_tools.h"
 #include "run/i_progression_manager.h"

@@ -4,6 +4,7 @@
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
+#include "economy/gacha/equipment_gacha_entry.h"
 #include "economy/gacha/gacha_box_cloner.h"
 #include "economy/i_currency_tracker.h"
 #include "economy/rewards/i_generic_reward_service.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/async/task.h"
-#include "store/products/product_config.h"
+#include "store/products/product_data.h"
 
 namespace vellmoor {
 

@@ -7,10 +7,8 @@
 #include "core/constants/ads_constants.h"
 #include "core/constants/character.h"
 #include "economy/credits.h"
-#include "economy/gacha/chest_provider.h"
-#include "economy/gacha/equipment_gacha_entry.h"
-#include "economy/gacha/gacha_box.h"
 #include "economy/gacha/gacha_box_rarity.h"
+#include "economy/gacha/provided_chest.h"
 #include "economy/rewards/reward_ids.h"
 #include "idle/i_timed_reward_service.h"
 #include "inventory/equipment_types.h"
@@ -19,6 +17,7 @@
 #include "platform/async/task.h"
 #include "platform/records/decimal.h"
 #include "platform/system/application.h"
+#include "store/products/product_data.h"
 #include "store/store_types.h"
 
 // Everything that the store sells or gives away, one asset a product. In JSON:
@@ -42,23 +41,10 @@
 // names is read; the others may be left out.
 namespace vellmoor {
 
-// A product's entry in the remote "StoreProducts", which can change its gem price, its reward and its label.
-struct ProductData {
-    QString Id;
-    int Price = 0;
-    int Reward = 0;
-    bool ShowLimitedOfferLabel = false;
-    RECORD(ProductData, Id, Price, Reward, ShowLimitedOfferLabel)
-
-    bool operator==(const ProductData&) const = default;
-};
-
-struct StoreProductsRemoteConfig {
-    static constexpr auto kRemoteKey = "StoreProducts";
-
-    std::vector<ProductData> Products;
-    RECORD(StoreProductsRemoteConfig, Products)
-};
+// The economy's chests and equipment, which a product may grant.
+struct ChestProvider;
+struct EquipmentGachaEntry;
+struct GachaBoxConfig;
 
 NAMED_ENUM(ProductRewardType, Currency, Chest, Trinket, ChestKey, Equip, EquipToken, PatrolReward);
 

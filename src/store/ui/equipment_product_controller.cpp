@@ -1,6 +1,7 @@
 #include "store/ui/equipment_product_controller.h"
 
 #include "core/game_services.h"
+#include "economy/gacha/equipment_gacha_entry.h"
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
 

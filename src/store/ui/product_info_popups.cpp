@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "content/localization/i_localization.h"
+#include "economy/gacha/equipment_gacha_entry.h"
+#include "economy/gacha/gacha_box.h"
 #include "store/products/product_config.h"
 #include "ui/hud/button_swappers.h"
 

@@ -1,3 +1,4 @@
+#include "economy/gacha/equipment_gacha_entry.h"
 #include "idle/timed_rewards_config.h"
 #include "inventory/equipment_library.h"
 #include "offers/bundles/offer_bundle_config.h"

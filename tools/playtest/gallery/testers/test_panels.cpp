@@ -1,6 +1,7 @@
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "modes/i_progression_track_service.h"
+#include "modes/progression_track_data.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
 #include "qa/panels/clock_test_panel_graphics.h"
