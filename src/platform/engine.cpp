@@ -72,7 +72,7 @@ public:
 
     void DrawIfWanted() {
         // At rest only the ambient motion changes the screen, and it looks as well at a lower rate.
-        if (Rest::IsResting() && ++restingFrames_ % kRestingFramesADrawing != 0) return;
+        if (const int frames = Rest::FramesADrawing(); frames > 1 && ++restingFrames_ % frames != 0) return;
         if (!std::exchange(isWanted_, false)) return;
         isDrawing_ = true;
         QEvent request(QEvent::UpdateRequest);
@@ -88,8 +88,6 @@ protected:
     }
 
 private:
-    static constexpr int kRestingFramesADrawing = 3;
-
     bool isWanted_ = false;
     bool isDrawing_ = false;
     int restingFrames_ = 0;
@@ -156,8 +154,6 @@ void Engine::Prepare() {
     // Our loop sets the pace: a frame is drawn on the same thread, as soon as it has been stepped.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    // QML is loaded from the program and from nowhere else, a cache folder included.
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
 }
 
 Engine::Engine(const EngineOptions& options) {
@@ -205,7 +201,7 @@ Engine::~Engine() {
 int Engine::Run() {
     QObject context;
     ReportWindowState(Stage::Window(), &context);
-    Stage::Window().setIcon(QPixmap::fromImage(Picture::Rasterise("ui/art/app_icon", {256, 256})->Image()));
+    Stage::Window().setIcon(QPixmap::fromImage(Picture::Pixels("ui/art/app_icon", {256, 256})));
     ShowToFitScreen(Stage::Window());
     StepOnRealClock(context, [](const FrameTiming&) {});
     return QGuiApplication::exec();

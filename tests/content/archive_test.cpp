@@ -118,6 +118,25 @@ TEST_F(Pictures, AreFittedAndRestyled) {
     EXPECT_EQ(ColourAt(10, 30), "#ffffff");
 }
 
+// Once a picture is a texture its image is let go, so that it is held once; code that paints it itself still gets its
+// pixels, and a new look of it is made from the drawing.
+TEST_F(Pictures, AreHeldOnceAsTexturesAndStillGiveTheirPixels) {
+    constexpr int kBytes = 40 * 20 * 4;
+    const auto picture = LoadQml<Picture>(R"(Picture { source: "art/flag" })");
+    EXPECT_EQ(ColourAt(10, 10), "#ff0000");
+    const QSize pixels = Rasters::PixelsFor({40, 20});
+    EXPECT_EQ(Picture::Rasterise("art/flag", pixels)->Size(), pixels);
+    EXPECT_EQ(Rasters::CachedBytes(), kBytes) << "the texture is counted against the budget";
+
+    const QImage painted = Picture::Pixels("art/flag", pixels);
+    ASSERT_EQ(painted.size(), pixels);
+    EXPECT_EQ(painted.pixelColor(5, 10).name(), "#ff0000");
+    EXPECT_EQ(painted.pixelColor(35, 10).name(), "#0000ff");
+    EXPECT_EQ(ColourAt(30, 10), "#0000ff") << "the texture still shows it";
+    picture->SetGreyed(true);
+    EXPECT_EQ(ColourAt(30, 10), "#272727") << "greyed from the drawing";
+}
+
 TEST_F(Pictures, AreRasterisedOnlyWhenDrawnAndAgainForANewScale) {
     constexpr int kBytes = 40 * 20 * 4;
     const auto row = LoadQml(R"(Row { Picture { source: "art/flag" } Picture { source: "art/flag" }

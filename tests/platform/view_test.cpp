@@ -1,3 +1,4 @@
+#include <QtQml/private/qqmlcomponent_p.h>
 #include <QtQml/private/qqmlmetatype_p.h>
 
 #include "platform/scene/input.h"
@@ -63,6 +64,20 @@ TEST(QmlModule, EveryFileIsCompiledAheadOfTime) {
     }
     EXPECT_GT(files.size(), 100);
     EXPECT_EQ(fromSource, QStringList());
+}
+
+// The engine runs the byte code that the program was built with, and compiles no screen from source: a setting that
+// turned its cache off would have it ignore that byte code.
+TEST_F(Views, TheEngineRunsTheByteCodeBuiltWithTheProgram) {
+    for (const char* file : {"LoadingScreen", "PopupFrame"}) {
+        const QUrl url(QString("qrc:/qml/Vellmoor/%1.qml").arg(file));
+        QQmlComponent component(&Stage::Qml(), url);
+        ASSERT_TRUE(component.isReady()) << file;
+        QQmlMetaType::CachedUnitLookupError error{};
+        const auto* built = QQmlMetaType::findCachedCompilationUnit(url, &error);
+        ASSERT_NE(built, nullptr) << file;
+        EXPECT_EQ(QQmlComponentPrivate::get(&component)->compilationUnit->unitData(), built->qmlData) << file;
+    }
 }
 
 TEST_F(Views, HooksFollowVisibilityAndDestruction) {

@@ -1,4 +1,5 @@
 #include "platform/scene/placement.h"
+#include "platform/scene/rest.h"
 #include "support/engine_test.h"
 #include "ui/widgets/hud_widgets.h"
 #include "ui/widgets/layout_aids.h"
@@ -26,6 +27,26 @@ TEST_F(Widgets, AGridCentresItsIncompleteLastLine) {
         Step();
         EXPECT_EQ(Find("last")->position(), expected) << settings;
     }
+}
+
+// A screen left alone is drawn less often, and far less while a popup's dim lies over it: for as long as the popup is
+// shown on the stage, whichever way it goes.
+TEST_F(Widgets, AScreenAtRestIsDrawnFarLessUnderAPopupThatDimsIt) {
+    const auto popup = LoadQml("PopupFrame {}");
+    EXPECT_EQ(Rest::FramesADrawing(), 1);
+    Advance(Rest::kAfterSeconds + 0.5);
+    EXPECT_EQ(Rest::FramesADrawing(), Rest::kFramesADrawingDimmed);
+
+    popup->setVisible(false);
+    EXPECT_EQ(Rest::FramesADrawing(), Rest::kFramesADrawingAtRest);
+    popup->setVisible(true);
+    EXPECT_EQ(Rest::FramesADrawing(), Rest::kFramesADrawingDimmed);
+    TapAt({10, 10});
+    EXPECT_EQ(Rest::FramesADrawing(), 1) << "a touch stirs the game, dim or not";
+
+    Advance(Rest::kAfterSeconds + 0.5);
+    popup->setParentItem(nullptr);
+    EXPECT_EQ(Rest::FramesADrawing(), Rest::kFramesADrawingAtRest) << "a popup taken off the stage dims nothing";
 }
 
 TEST_F(Widgets, TheCanvasMatchFollowsTheScreensShape) {

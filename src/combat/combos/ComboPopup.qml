@@ -17,7 +17,7 @@ ComboPopupGraphics {
     comboName: name
     comboDescription: description
 
-    Rectangle { anchors.fill: parent; color: Theme.dim }
+    Rectangle { anchors.fill: parent; color: Theme.dim; DimsTheScreen {} }
     Picture { id: rays; x: -80; y: 10; width: 700; height: 700; source: "ui/art/rays"; tint: Theme.gold; opacity: 0.55 }
     Item {
         id: band

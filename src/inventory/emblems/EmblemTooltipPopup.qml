@@ -15,7 +15,7 @@ EmblemTooltipPopupGraphics {
         opacity: 0
         sound: ""
 
-        Rectangle { anchors.fill: parent; color: Theme.dim }
+        Rectangle { anchors.fill: parent; color: Theme.dim; DimsTheScreen {} }
     }
     EmblemInfoHolderGraphics {
         id: block

@@ -11,7 +11,7 @@ TestPurchaseSheetGraphics {
     cancelButton: cancelTestPurchase
 
     Button { anchors.fill: parent; interactable: false; sound: "" }
-    Rectangle { anchors.fill: parent; color: Theme.dim }
+    Rectangle { anchors.fill: parent; color: Theme.dim; DimsTheScreen {} }
     Item {
         id: sheet
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

@@ -96,7 +96,7 @@ int Drawing::IndexOf(const QString& id) const {
     return found == groups.end() ? -1 : static_cast<int>(found - groups.begin());
 }
 
-Drawing::Piece Drawing::Rasterise(int first, int last, qreal density, const QRectF& limit) const {
+Drawing::Piece Drawing::Rasterise(int first, int last, qreal density, const QRectF& limit, bool keepsPixels) const {
     QString markup;
     QStringList ids;
     for (int group = first; group <= last; ++group) {
@@ -124,7 +124,7 @@ Drawing::Piece Drawing::Rasterise(int first, int last, qreal density, const QRec
         load().setViewBox(bounds);
         renderer.render(&painter);
     };
-    return {Rasters::Get(key, pixels.size(), draw), key, bounds};
+    return {Rasters::Get(key, pixels.size(), draw, {}, keepsPixels), key, bounds};
 }
 
 }  // namespace vellmoor

@@ -37,11 +37,12 @@ struct Drawing {
 
     int IndexOf(const QString& id) const;
     // One group at that many pixels to a unit, cropped to its own extent and to `limit`. It is drawn once and cached.
-    Piece Rasterise(int group, qreal density, const QRectF& limit) const {
-        return Rasterise(group, group, density, limit);
+    // `keepsPixels` for a piece whose pixels are read once it is shown (a figure's part, for its silhouette).
+    Piece Rasterise(int group, qreal density, const QRectF& limit, bool keepsPixels = false) const {
+        return Rasterise(group, group, density, limit, keepsPixels);
     }
     // The groups from `first` to `last`, each over the one before, in one raster.
-    Piece Rasterise(int first, int last, qreal density, const QRectF& limit) const;
+    Piece Rasterise(int first, int last, qreal density, const QRectF& limit, bool keepsPixels = false) const;
 
     QString address;
     QRectF viewBox;

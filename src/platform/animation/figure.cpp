@@ -16,7 +16,8 @@ qreal DensityFor(double scale) {
 }
 
 Drawing::Piece RasterOf(const Drawing& art, int group, qreal density) {
-    return art.Rasterise(group, density, art.viewBox.adjusted(-60, -60, 60, 60));
+    // A part keeps its pixels, since its silhouette (the flash of a hit, a wash of colour) is drawn from them.
+    return art.Rasterise(group, density, art.viewBox.adjusted(-60, -60, 60, 60), true);
 }
 
 // Every part of every skin, washed white for the flash and in each of the other colours.

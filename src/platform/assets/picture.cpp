@@ -102,6 +102,14 @@ Ref<Raster> Picture::Rasterise(const QString& address, QSize pixels, const Raste
     return Rasters::Get(address, pixels, draw, look);
 }
 
+QImage Picture::Pixels(const QString& address, QSize pixels) {
+    return Rasters::Pixels(address, pixels, [&](QPainter& painter) {
+        QSvgRenderer renderer(DrawingAt(address).svg);
+        if (!renderer.isValid()) throw Error(QString("The picture \"%1\" is malformed").arg(address));
+        renderer.render(&painter, QRectF(QPointF(), pixels));
+    });
+}
+
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     for (const QString& other : preloads_) Preload(other, size(), oversampling_);
     Ref<Raster> raster;

@@ -45,6 +45,7 @@ public:
     // For code that paints a picture itself. These throw when it is missing or no SVG.
     static QSizeF NaturalSize(const QString& address);
     static Ref<Raster> Rasterise(const QString& address, QSize pixels, const RasterLook& look = {});
+    static QImage Pixels(const QString& address, QSize pixels);
 
 Q_SIGNALS:
     void sourceChanged();

@@ -1,6 +1,7 @@
 #include "platform/assets/rasters.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QSGImageNode>
 
 #include "platform/scene/stage.h"
@@ -30,17 +31,17 @@ void Trim() {
     }
     for (const auto& [lastUse, key] : idle) {
         if (cachedBytes <= budget / 4 * 3) return;
-        cachedBytes -= cache.take(key).raster->Image().sizeInBytes();
+        cachedBytes -= cache.take(key).raster->Bytes();
     }
 }
 
-Ref<Raster> Remember(const QString& key, const std::function<QImage()>& make) {
+Ref<Raster> Remember(const QString& key, const std::function<QImage()>& make, bool keepsPixels) {
     Ref<Raster> raster = cache.value(key).raster;
     const bool isNew = !raster;
     if (isNew) {
-        raster = std::make_shared<Raster>(make());
+        raster = std::make_shared<Raster>(make(), keepsPixels);
         Rasters::OnMade(key);
-        cachedBytes += raster->Image().sizeInBytes();
+        cachedBytes += raster->Bytes();
     }
     cache[key] = {raster, ++uses};
     if (isNew) Trim();
@@ -85,36 +86,81 @@ QImage WithoutAlphaIfOpaque(QImage image) {
     return image;
 }
 
+QImage Draw(QSize pixels, const std::function<void(QPainter&)>& draw) {
+    QImage image(pixels.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    draw(painter);
+    painter.end();
+    return image;
+}
+
+QString SizedKey(const QString& key, QSize pixels) {
+    return key + QString::asprintf("|%dx%d", pixels.width(), pixels.height());
+}
+
+QString StyledKey(const QString& sizedKey, const RasterLook& look) {
+    if (look == RasterLook()) return sizedKey;
+    return sizedKey + QString::asprintf("|%x %d%d", look.tint.rgba(), look.greyed, look.mirror);
+}
+
+// A raster whose image was let go cannot be shown again once the window's graphics are lost: it is drawn anew.
+void ForgetTheUnshowable() {
+    for (auto cached = cache.begin(); cached != cache.end();) {
+        if (!cached->raster->Image().isNull()) {
+            ++cached;
+            continue;
+        }
+        cachedBytes -= cached->raster->Bytes();
+        cached = cache.erase(cached);
+    }
+}
+
 }  // namespace
 
-Raster::Raster(QImage image) : image_(WithoutAlphaIfOpaque(std::move(image))) {}
+Raster::Raster(QImage image, bool keepsPixels)
+    : image_(WithoutAlphaIfOpaque(std::move(image))),
+      size_(image_.size()),
+      bytes_(image_.sizeInBytes()),
+      hasAlpha_(image_.hasAlphaChannel()),
+      keepsPixels_(keepsPixels) {}
 
 Raster::~Raster() = default;
 
 QSGTexture* Raster::Texture() {
-    if (texture_) return texture_.get();
+    if (texture_ || image_.isNull()) return texture_.get();
     QQuickWindow& window = Stage::Window();
+    static QPointer<QQuickWindow> watched;
+    if (watched != &window) {
+        watched = &window;
+        QObject::connect(&window, &QQuickWindow::sceneGraphInvalidated, &window, ForgetTheUnshowable);
+    }
     texture_.reset(window.createTextureFromImage(image_, QQuickWindow::TextureCanUseAtlas));
     QObject::connect(&window, &QQuickWindow::sceneGraphInvalidated, texture_.get(), [this] { texture_.reset(); });
+    // The texture has its own copy of the pixels once it is uploaded. A hidden window is drawn only to be grabbed, and
+    // loses its graphics after each grab, so there the image stays to make the texture again.
+    if (!keepsPixels_ && window.isVisible()) image_ = QImage();
     return texture_.get();
 }
 
 Ref<Raster> Rasters::Get(const QString& key, QSize pixels, const std::function<void(QPainter&)>& draw,
-                         const RasterLook& look) {
-    const QString sizedKey = key + QString::asprintf("|%dx%d", pixels.width(), pixels.height());
+                         const RasterLook& look, bool keepsPixels) {
     if (look != RasterLook()) {
-        return Remember(sizedKey + QString::asprintf("|%x %d%d", look.tint.rgba(), look.greyed, look.mirror),
-                        [&] { return Restyle(Get(key, pixels, draw)->Image(), look); });
+        return Remember(
+            StyledKey(SizedKey(key, pixels), look), [&] { return Restyle(Pixels(key, pixels, draw), look); },
+            keepsPixels);
     }
-    return Remember(sizedKey, [&] {
-        QImage image(pixels.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        draw(painter);
-        painter.end();
-        return image;
-    });
+    return Remember(SizedKey(key, pixels), [&] { return Draw(pixels, draw); }, keepsPixels);
+}
+
+QImage Rasters::Pixels(const QString& key, QSize pixels, const std::function<void(QPainter&)>& draw,
+                       const RasterLook& look) {
+    if (const auto cached = cache.constFind(StyledKey(SizedKey(key, pixels), look)); cached != cache.cend()) {
+        if (!cached->raster->Image().isNull()) return cached->raster->Image();
+        return look == RasterLook() ? Draw(pixels, draw) : Restyle(Draw(pixels, draw), look);
+    }
+    return Get(key, pixels, draw, look)->Image();
 }
 
 QSize Rasters::PixelsFor(QSizeF designSize, qreal oversampling) {
@@ -127,7 +173,7 @@ QSGNode* Rasters::Show(QSGNode* oldNode, Ref<Raster> raster, const QRectF& targe
     auto* node = oldNode ? static_cast<RasterNode*>(oldNode) : new RasterNode;
     if (node->raster != raster) {
         node->image->setTexture(raster->Texture());
-        node->image->setSourceRect(raster->Image().rect());
+        node->image->setSourceRect(QRect({}, raster->Size()));
         node->raster = std::move(raster);
     }
     node->image->setRect(target);

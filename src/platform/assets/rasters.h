@@ -25,18 +25,29 @@ struct RasterLook {
     bool mirror = false;
 };
 
-// A drawing at one size in pixels, and its texture.
+// A drawing at one size in pixels, and its texture. A picture is held once: as soon as its texture is made, the image
+// is let go, unless a rule reads its pixels afterwards (a figure's part, whose silhouette is drawn from it).
 class Raster {
 public:
-    explicit Raster(QImage image);
+    explicit Raster(QImage image, bool keepsPixels = false);
     ~Raster();
 
+    QSize Size() const { return size_; }
+    bool HasAlpha() const { return hasAlpha_; }
+    // What it holds, as image or as texture.
+    qsizetype Bytes() const { return bytes_; }
+    // Null once the texture is made, unless it keeps its pixels: read them through Rasters::Pixels.
     const QImage& Image() const { return image_; }
-    // Only within updatePaintNode. It lasts as long as this object, so the node that shows it keeps a Ref.
+    // Only within updatePaintNode. It lasts as long as this object, so the node that shows it keeps a Ref. Null once
+    // the window's graphics were lost if the image was let go: the cache then draws it anew.
     QSGTexture* Texture();
 
 private:
     QImage image_;
+    QSize size_;
+    qsizetype bytes_ = 0;
+    bool hasAlpha_ = true;
+    bool keepsPixels_ = false;
     std::unique_ptr<QSGTexture> texture_;
 };
 
@@ -46,7 +57,11 @@ namespace Rasters {
 
 // `draw` paints on a clear image of that size, and is called only when `key` is not cached at that size.
 Ref<Raster> Get(const QString& key, QSize pixels, const std::function<void(QPainter&)>& draw,
-                const RasterLook& look = {});
+                const RasterLook& look = {}, bool keepsPixels = false);
+// The pixels of that raster, for code that paints or saves them: the cached image, or one drawn anew if the cached
+// raster has let its image go.
+QImage Pixels(const QString& key, QSize pixels, const std::function<void(QPainter&)>& draw,
+              const RasterLook& look = {});
 
 // The pixels for something of that size on the stage.
 QSize PixelsFor(QSizeF designSize, qreal oversampling = 1);

@@ -95,7 +95,7 @@ QString IconFile(const QString& address) {
     if (drawnIcons.contains(address)) return path;
     try {
         QDir().mkpath(QFileInfo(path).path());
-        if (!Picture::Rasterise(address, {kIconPixels, kIconPixels})->Image().save(path, "PNG")) {
+        if (!Picture::Pixels(address, {kIconPixels, kIconPixels}).save(path, "PNG")) {
             throw Error("it cannot be written to " + path);
         }
         drawnIcons.insert(address);

@@ -27,7 +27,7 @@ void PaintSprite(QPainter& painter, int number, const QRectF& place) {
     target.moveCenter(place.center());
     const QRect pixels = painter.transform().mapRect(target).toRect();
     painter.drawImage(painter.transform().inverted().mapRect(QRectF(pixels)),
-                      Picture::Rasterise(sprites[number], pixels.size())->Image());
+                      Picture::Pixels(sprites[number], pixels.size()));
 }
 
 }  // namespace

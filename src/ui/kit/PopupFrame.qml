@@ -29,7 +29,7 @@ Item {
         anchors.fill: parent
         sound: ""
 
-        Rectangle { anchors.fill: parent; color: Theme.dim }
+        Rectangle { anchors.fill: parent; color: Theme.dim; DimsTheScreen {} }
     }
     Item {
         id: window
