@@ -8,6 +8,7 @@
 #include "core/logging/i_logger.h"
 #include "engagement/i_privacy_policy_gdpr.h"
 #include "hub/main_menu/main_menu_graphics.h"
+#include "platform/assets/archive.h"
 #include "platform/engine.h"
 #include "platform/scene/view.h"
 #include "platform/system/application.h"
@@ -114,6 +115,10 @@ Task<> GameInitializationGraphics::Fail(std::exception_ptr failure) {
         std::rethrow_exception(failure);
     } catch (const DamagedSaveError& error) {
         damage = error;
+        shown = error;
+    } catch (const DamagedInstallationError& error) {
+        // Found while loading, where nothing was shown yet.
+        LogError(error.what());
         shown = error;
     } catch (const PlayerError&) {
         // Logged, and shown already.

@@ -67,6 +67,12 @@ Task<Ref<BundleService>> CreateOfferBundles(Task<Ref<IAPStore>> store, Ref<IData
     co_return co_await BundleService::Create(std::make_shared<BundleFactory>(store.Result(), support), provider);
 }
 
+// The sign-in and the check that loading stopped waiting for: a conflict they find is offered once the game is at rest.
+Task<> OfferWhenAnswered(Task<> login) {
+    co_await UntilEnded(login);
+    co_await Get<ICloudSaveService>()->OfferPendingConflictWhenCalm();
+}
+
 }  // namespace
 
 Task<> GameInitialization::InitializeHVServices() {
@@ -163,6 +169,7 @@ Task<> GameInitialization::InitializeHVServices() {
             co_await ResolvePendingConflicts();
         } else {
             LogWarning("The sign-in and the cloud save's check go on after loading: the store has not answered");
+            OfferWhenAnswered(login);
         }
     }
 

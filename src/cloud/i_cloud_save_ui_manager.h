@@ -21,6 +21,13 @@ public:
     virtual Task<SaveConflict> ResolveConflict(SaveConflict conflictInfo) = 0;
     // Only a missing connection is told to the player; it ends as soon as the message shows.
     virtual Task<> OnSyncFailed(SaveSyncResult result) = 0;
+    // Ends once the game is at rest: the main menu or the campaign screen, with no popup and no change of screen under
+    // way.
+    virtual Task<> UntilCalm() = 0;
+    // Tells the player that the cloud save cannot be read and that uploads are off, and where to replace it.
+    virtual Task<> OnCloudSaveDamaged() = 0;
+    // The cloud save has replaced the local databases under the running game: the screen that starts it again.
+    virtual Task<> OnCloudSaveTaken() = 0;
 };
 
 }  // namespace vellmoor

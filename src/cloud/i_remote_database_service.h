@@ -101,6 +101,11 @@ public:
     virtual Task<> ApplyConflictResolve(Ref<IConflictInfo<Save>> resolvedConflict) = 0;
     // True when the information was a settled conflict, and it has been carried out.
     virtual Task<bool> TryAutoResolveConflict(Ref<IConflictInfo<Save>> conflictInfo) = 0;
+    // The last check of the signed-in account downloaded a cloud copy that is no sound database. Unlike a transfer that
+    // failed, it will not mend itself: every later check downloads the same copy.
+    virtual bool IsCloudCopyDamaged() const = 0;
+    // Uploads the local save over that copy; true when it reached the store. Uploads are then on again.
+    virtual Task<bool> ReplaceDamagedCloudCopy() = 0;
 };
 
 }  // namespace vellmoor

@@ -35,6 +35,7 @@ void LoginButtonGraphics::Setup() {
     platformGamesLoginButton->OnClick.Subscribe(this, &LoginButtonGraphics::OnLoginButtonClicked);
     logoutButton->setVisible(false);
     logoutButton->OnClick.Subscribe(this, &LoginButtonGraphics::OnLogoutButtonClicked);
+    replaceCloudButton->OnClick.Subscribe(this, &LoginButtonGraphics::OnReplaceCloudButtonClicked);
     UpdateLoginButtonVisibility();
     if (!signingIn.IsCompleted()) WaitForEarlierSignIn();
     if (const auto authentication = GameServices::GetService<IAuthenticationService>()) {
@@ -48,6 +49,11 @@ void LoginButtonGraphics::UpdateLoginButtonVisibility() {
     logoutButton->setVisible(linked);
     accountIcon->SetSource(linked ? "cloud-save/art/games_identity" : "cloud-save/art/anonymous_account");
     accountLabel->SetKey(linked ? "cloudsave_account_linked" : "cloudsave_account_guest");
+    const auto cloudSave = GameServices::GetService<ICloudSaveService>();
+    // Kept while its replacement is under way, so that the row does not jump under the overlay.
+    const bool isDamaged = isReplacing_ || (linked && cloudSave && cloudSave->IsCloudSaveDamaged());
+    cloudDamagedLabel->setVisible(isDamaged);
+    replaceCloudButton->setVisible(isDamaged);
 }
 
 bool LoginButtonGraphics::HasLinkedAccount() const {
@@ -123,6 +129,36 @@ Task<> LoginButtonGraphics::OnLogoutButtonClicked() {
     const bool isSure = co_await GenericYesNoDialogPopupGraphics::Open(
         logoutAcountTitle, logoutAcountDescription, logoutAcountWarning, logoutAcountYesButton, logoutAcountNoButton);
     if (isSure) Logout();
+}
+
+// Asks first; then the overlay holds the screen while this device's save goes up, and the player is told how it went.
+// A second press, the back key and leaving the settings meanwhile change nothing: the question answers no to the back
+// key, and the upload, once asked for, ends by itself. Until it has reached the store the cloud save is as it was, so a
+// game killed meanwhile finds it damaged again at its next start and says so.
+Task<> LoginButtonGraphics::OnReplaceCloudButtonClicked() {
+    if (isReplacing_ || isLoadingIn) co_return;
+    isReplacing_ = true;
+    const auto backKey = Get<IBackKeyService>();
+    bool holdsBackKey = false;
+    const auto done = qScopeGuard([&] {
+        if (holdsBackKey) backKey->UnregisterEvent(this);
+        isReplacing_ = false;
+        if (!IsDestroyed()) {
+            replaceCloudButton->SetInteractable(true);
+            UpdateLoginButtonVisibility();
+        }
+    });
+    replaceCloudButton->SetInteractable(false);
+    const bool isSure = co_await GenericYesNoDialogPopupGraphics::Open(
+        replaceCloudTitle, replaceCloudDescription, replaceCloudWarning, replaceCloudYesButton, replaceCloudNoButton);
+    if (!isSure || IsDestroyed()) co_return;
+
+    backKey->RegisterEvent(this, DoNothing, kSwallowedBackKeyDelay);
+    holdsBackKey = true;
+    const QString doneKey = replaceCloudDoneKey;
+    const QString failedKey = replaceCloudFailedKey;
+    const bool isReplaced = co_await Get<ICloudSaveService>()->ReplaceDamagedCloudSave();
+    GenericInfoPopupGraphics::OpenUsingLocationKey(isReplaced ? doneKey : failedKey);
 }
 
 // A logout that goes through changes the account, and the buttons follow that.

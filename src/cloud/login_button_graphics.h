@@ -19,6 +19,9 @@ public:
     // Which account the player is on, beside the buttons.
     VIEW_REF(Picture, accountIcon)
     VIEW_REF(Label, accountLabel)
+    // Shown while the account's cloud save cannot be read.
+    VIEW_REF(Label, cloudDamagedLabel)
+    VIEW_REF(Button, replaceCloudButton)
 
     // The link button's caption, and what it says while a sign-in is waited for.
     VIEW_VALUE(QString, signInKey, "cloudsave_sign_in")
@@ -29,6 +32,13 @@ public:
     VIEW_VALUE(QString, logoutAcountWarning, "cloudsave_logout_warning")
     VIEW_VALUE(QString, logoutAcountYesButton, "popup_button_yes")
     VIEW_VALUE(QString, logoutAcountNoButton, "popup_button_no")
+    VIEW_VALUE(QString, replaceCloudTitle, "cloudsave_replace_title")
+    VIEW_VALUE(QString, replaceCloudDescription, "cloudsave_replace_description")
+    VIEW_VALUE(QString, replaceCloudWarning, "cloudsave_confirm_local_warning")
+    VIEW_VALUE(QString, replaceCloudYesButton, "cloudsave_replace_cloud")
+    VIEW_VALUE(QString, replaceCloudNoButton, "popup_button_no")
+    VIEW_VALUE(QString, replaceCloudDoneKey, "cloudsave_replace_done")
+    VIEW_VALUE(QString, replaceCloudFailedKey, "cloudsave_replace_failed")
 
     // Called by the settings popup as it opens.
     void Setup();
@@ -42,6 +52,7 @@ public:
 private:
     Task<> OnLoginButtonClicked();
     Task<> OnLogoutButtonClicked();
+    Task<> OnReplaceCloudButtonClicked();
     Task<> WaitForEarlierSignIn();
     void ShowSigningIn(bool waiting);
     void Logout();
@@ -49,6 +60,7 @@ private:
     void OnLoginStatusChanged(const UserInfo& user);
 
     bool isLoadingIn = false;
+    bool isReplacing_ = false;
 };
 
 // Shows its scene object only while the cloud save is switched on.

@@ -50,6 +50,17 @@ public:
     virtual Task<> DeleteUser() = 0;
     virtual Task<> AuthenticateAndCheckForConflicts(bool showSuccessfulnessFeedback, bool isFirstLogin,
                                                     bool automaticRequest) = 0;
+    // For a check that answered after start-up stopped waiting for it: once the game is at rest, on the main menu or
+    // the campaign screen with no popup and no change of screen under way, offers the conflict it found, as start-up
+    // would have. A cloud save taken then has replaced the local one under the running game, which starts again.
+    virtual Task<> OfferPendingConflictWhenCalm() = 0;
+
+    // The last check of this account found its cloud save damaged: nothing is uploaded until the player replaces it.
+    virtual bool IsCloudSaveDamaged() const = 0;
+    // Puts this device's save in place of the damaged cloud save, with the upload that keeping this device's save in a
+    // conflict makes. False when there was none to replace, or the upload did not go through: the cloud save is then
+    // as it was, and still told as damaged.
+    virtual Task<bool> ReplaceDamagedCloudSave() = 0;
 };
 
 // The switch of the whole cloud save. Read once, from the preferences: on unless "kDevCloudSaveEnabled" says "false".

@@ -10,6 +10,8 @@
 #include "core/game_services.h"
 #include "core/time/timer.h"
 #include "platform/animation/distortion.h"
+#include "platform/assets/archive.h"
+#include "platform/assets/archive_format.h"
 #include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
 #include "platform/system/data_folder.h"
@@ -20,6 +22,7 @@
 #include "storage/system_dao.h"
 #include "support/game_test.h"
 #include "support/issue_tracker_server.h"
+#include "ui/screen_flow/scene_stack_manager.h"
 
 namespace vellmoor {
 namespace {
@@ -176,6 +179,40 @@ TEST_F(Startup, AFolderInThePlaceOfTheSaveIsNamedAndKeptAside) {
     EXPECT_THAT(shown.toStdString(), HasSubstr(InData("CloudData.damaged.db").toStdString()));
     EXPECT_EQ(ReadWholeFile(InData("CloudData.damaged.db/note")), "mine");
     EXPECT_THAT(Logged("it is a folder, not a file"), testing::Not(IsEmpty()));
+}
+
+// Three bytes written over in an archive of the installation, in its mark, its checksum or its contents: the reader
+// refuses it before anything reads into it, and the player is told that the installation is damaged, which archive,
+// and that installing the game again mends it, never what a library said. The screens' archive is the first that
+// loading reads.
+TEST_F(Launches, TellThatTheInstallationIsDamagedWhenOneOfItsArchivesIs) {
+    const QString archive = SceneStackManager::kConfigsAssetBundle;
+    const QTemporaryDir copies;
+    const QString damaged = copies.filePath(archive + ArchiveFormat::kExtension);
+    enum Part { Mark, Checksum, Contents };
+    for (const Part part : {Mark, Checksum, Contents}) {
+        SCOPED_TRACE(part);
+        Launch([&](GameHarness& game) {
+            QByteArray bytes = ReadWholeFile(Application::ShippedFolder() + '/' + ArchiveFormat::kFolder + '/' +
+                                             archive + ArchiveFormat::kExtension);
+            ASSERT_GT(bytes.size(), 1000);
+            const qsizetype at = part == Mark       ? 1
+                                 : part == Checksum ? ArchiveFormat::kMark.size() + 5
+                                                    : bytes.size() / 2;
+            for (qsizetype offset = at; offset < at + 3; ++offset) bytes[offset] = char(~bytes[offset]);
+            WriteWholeFile(damaged, bytes);
+            Archives::ProvideFile(archive, damaged);
+            game.ExpectError("The archive \"" + archive + "\" is damaged: .*reinstalling the game mends");
+            game.Start();
+            const std::string shown = FailureShown(game).toStdString();
+            EXPECT_THAT(shown, HasSubstr("installation is damaged"));
+            EXPECT_THAT(shown, HasSubstr(archive.toStdString()));
+            EXPECT_THAT(shown, HasSubstr("Reinstall the game"));
+            EXPECT_THAT(game.Logged("Something went wrong with the initialization"), IsEmpty());
+            const QQuickItem* afresh = game.Find("LoadingScreen/afresh");
+            EXPECT_TRUE(afresh == nullptr || !afresh->isVisible()) << "Nothing of the save is to be chosen";
+        });
+    }
 }
 
 // A sign-in that cannot be read is kept aside, and the player is told that they play on signed out.

@@ -164,6 +164,113 @@ TEST_F(CloudSaveBadInput, AConflictThatCannotBeOfferedKeepsEveryUploadBack) {
     ExpectNothingLost("after the pending conflict");
 }
 
+// B's save is damaged in the store, its metadata newer than A's: A's check cannot read it, and a transfer tried again
+// would bring the same bytes. So A uploads nothing over it, in this run or a later one, until its player replaces it.
+// A is told once, as the main menu comes, and the account row says so and offers the replacement: a second tap and
+// the back key on the question change nothing, and once confirmed A's save goes up whole. A's uploads then go on.
+TEST_F(CloudSaveBadInput, ADamagedCloudSaveIsToldAndReplacedWithThisDevicesOnlyWhenThePlayerSaysSo) {
+    PreparePair();
+    const QString path = CloudSavePath(account);
+    const QByteArray damaged = Damaged(cloudOfB);
+    WriteWholeFile(server.Root() + path, damaged);
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch(a, [&](GameHarness& game) {
+            game.IgnoreErrors("Remote Database|Storage");
+            game.Start();
+            game.RunUntil([&] { return IsDamageTold(game); }, "the word of the damaged cloud save", 300);
+            CloseMessage(game);
+            game.RunUntil([&] { return IsAtRest(game); }, "the main menu");
+            EXPECT_EQ(game.Logged("The cloud save cannot be read").size(), 1);
+            MakeProgress(game, kCoinsOfA + 1);
+            Get<ICloudSaveService>()->UploadLocalSave(0);
+            game.Advance(15);
+            EXPECT_THAT(game.Logged("Finished uploading"), testing::IsEmpty());
+        });
+        EXPECT_EQ(server.Object(path), damaged) << "uploaded over a cloud save that could not be read";
+    }
+
+    Launch(a, [&](GameHarness& game) {
+        game.IgnoreErrors("Remote Database|Storage");
+        game.Start();
+        game.RunUntil([&] { return IsDamageTold(game); }, "the word of the damaged cloud save", 300);
+        CloseMessage(game);
+        game.RunUntil([&] { return IsAtRest(game); }, "the main menu");
+        OpenSettings(game);
+        game.RunUntil([&] { return game.CanTap("replaceCloud"); }, "the replace button");
+        EXPECT_TRUE(game.Find<Label>("cloudDamagedText")->Text().contains("damaged"));
+        const QQuickItem* button = game.Find("replaceCloud");
+        const QPointF middle = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        game.TapAt(middle);
+        game.TapAt(middle);
+        game.RunUntil([&] { return game.CanTap("GenericYesNoConfirmationPopup/confirmationButton"); }, "the question");
+        game.Back();
+        game.RunUntil([&] { return !IsShown(Screens::GenericYesNoConfirmationPopup); }, "the question to go");
+        game.Advance(5);
+        EXPECT_EQ(server.Object(path), damaged) << "replaced without a yes";
+        EXPECT_EQ(Diagnostics::Read("popups").toArray().count(), 1) << "a second tap asked twice";
+
+        game.RunUntil([&] { return game.CanTap("replaceCloud"); }, "the button back");
+        game.Tap("replaceCloud");
+        game.RunUntil([&] { return game.CanTap("GenericYesNoConfirmationPopup/confirmationButton"); }, "the question");
+        game.Tap("GenericYesNoConfirmationPopup/confirmationButton");
+        game.RunUntil([&] { return !MessageShown(game).isEmpty(); }, "the outcome", 120);
+        EXPECT_TRUE(MessageShown(game).contains("now holds the progress of this device"))
+            << MessageShown(game).toStdString();
+        CloseMessage(game);
+        const auto* replace = game.Find("replaceCloud");
+        EXPECT_TRUE(replace == nullptr || !replace->isVisible());
+    });
+    EXPECT_EQ(CloudCopy(account).coins, kCoinsOfA + 1);
+
+    Launch(a, [&](GameHarness& game) {
+        game.Start();
+        ReachCampaign(game, *GreedyPlayer(game));
+        EXPECT_THAT(game.Logged("The cloud save cannot be read"), testing::IsEmpty());
+        const qsizetype uploads = Uploads(game);
+        MakeProgress(game, kCoinsOfA + 2);
+        Get<ICloudSaveService>()->UploadLocalSave(0);
+        AwaitUploadAfter(game, uploads);
+    });
+    EXPECT_EQ(CloudCopy(account).coins, kCoinsOfA + 2);
+    ExpectNothingLost("after the replacement");
+}
+
+// The store answers A's check only after loading has stopped waiting for it. The conflict that it finds is offered as
+// start-up would have, once the game is at rest and not under the settings that the player had opened meanwhile: A's
+// save kept goes up; B's taken starts the game again on it.
+TEST_F(CloudSaveBadInput, AConflictFoundAfterLoadingIsOfferedOnceTheGameIsAtRest) {
+    PreparePair();
+    for (const bool takesTheCloudSave : {false, true}) {
+        SCOPED_TRACE(takesTheCloudSave ? "B's save taken" : "A's save kept");
+        Restore("pair");
+        a.settings = {{"switches/FileStore", "Stall"}};
+        Launch(a, [&](GameHarness& game) {
+            game.IgnoreErrors("Authentication|Remote Database|Storage|DLC|FileStore");
+            game.Start();
+            game.RunUntil([&] { return IsAtRest(game); }, "the main menu", 300);
+            ASSERT_FALSE(game.Logged("the store has not answered").isEmpty());
+            OpenSettings(game);
+            OutsideServices::SetMode(OutsideService::FileStore, ServiceMode::Working);
+            game.RunUntil([] { return Get<ICloudSaveService>()->HasPendingConflict(); }, "the late answer", 120);
+            game.Advance(3);
+            EXPECT_FALSE(IsShown(Screens::CloudSaveConflictPopup)) << "offered over the settings";
+            game.Back();
+            AwaitConflict(game);
+            Keep("asked", true);
+            ChooseSave(game, takesTheCloudSave);
+            if (takesTheCloudSave) {
+                game.RunUntil([] { return Player::Screen() == Screens::CloudSaveExitGamePopup; }, "the restart");
+                return;
+            }
+            game.RunUntil([&] { return IsAtRest(game); }, "the main menu again");
+            AwaitLogged(game, "Finished uploading 'CloudDatabase'");
+        });
+        EXPECT_EQ(LocalSave(a).coins, takesTheCloudSave ? kCoinsOfB : kCoinsOfA);
+        EXPECT_EQ(CloudCopy(account).coins, takesTheCloudSave ? kCoinsOfB : kCoinsOfA);
+        ExpectNothingLost("after the late conflict");
+    }
+}
+
 // A new install whose sign-in fails after the games identity has answered stays as it is, and tells the player; when
 // it signs in later its save is no longer new, so the cloud save is offered rather than taken.
 TEST_F(CloudSaveBadInput, ASignInThatFailsMidwayChangesNothingAndALaterOneAsks) {

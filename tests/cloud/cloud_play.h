@@ -83,6 +83,17 @@ inline void OpenSettings(GameHarness& game) {
                   "the settings");
 }
 
+// The text of the message on top, or empty.
+inline QString MessageShown(GameHarness& game) {
+    const auto* text = game.Find<Label>("GenericInfoPopup/infoText");
+    return text && IsShown(Screens::GenericInfoPopup) ? text->Text() : QString();
+}
+
+// The word, once a run, that the cloud save cannot be read.
+inline bool IsDamageTold(GameHarness& game) {
+    return MessageShown(game).contains("cloud account is damaged");
+}
+
 inline void CloseMessage(GameHarness& game) {
     game.RunUntil([&] { return game.CanTap("GenericInfoPopup/okButton"); }, "the message");
     game.Tap("GenericInfoPopup/okButton");

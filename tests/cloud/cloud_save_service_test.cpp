@@ -166,6 +166,8 @@ struct BrokenCheck : IRemoteDatabaseService {
     Task<bool> TryAutoResolveConflict(Ref<IConflictInfo<Save>> conflict) override {
         return engine->TryAutoResolveConflict(conflict);
     }
+    bool IsCloudCopyDamaged() const override { return engine->IsCloudCopyDamaged(); }
+    Task<bool> ReplaceDamagedCloudCopy() override { return engine->ReplaceDamagedCloudCopy(); }
 
     static Task<Ref<IConflictInfo<Save>>> Fail(Task<Ref<IConflictInfo<Save>>> check) {
         co_await check;

@@ -162,6 +162,73 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfATransferLosesNothing) {
     EXPECT_EQ(lost, 0);
 }
 
+// A's player replaces B's save, damaged in the store, with A's own, and the game is killed at a random frame from the
+// yes to the word that it went. The cloud file is then the damaged one or A's save whole, A's own save is as it was,
+// and the next start tells of the damage again where the replacement had not gone through, and is silent where it had.
+TEST_F(CloudSaveKills, AKillAtAnyFrameOfReplacingADamagedCloudSaveLosesNothing) {
+    const int kills = qEnvironmentVariableIsSet("CLOUD_KILLS") ? qEnvironmentVariableIntValue("CLOUD_KILLS") : 4;
+    PreparePair();
+    const QString path = CloudSavePath(account);
+    QByteArray damaged = cloudOfB;
+    damaged.replace(damaged.size() / 4096 / 2 * 4096, 64, QByteArray(64, 'x'));
+    WriteWholeFile(server.Root() + path, damaged);
+    Snapshot("damaged");
+    const auto sayYes = [](GameHarness& game) {
+        game.IgnoreErrors("Remote Database|Storage");
+        game.Start();
+        game.RunUntil([&] { return IsDamageTold(game); }, "the word of the damaged cloud save", 300);
+        CloseMessage(game);
+        game.RunUntil([&] { return IsAtRest(game); }, "the main menu");
+        OpenSettings(game);
+        game.Tap("replaceCloud");
+        game.RunUntil([&] { return game.CanTap("GenericYesNoConfirmationPopup/confirmationButton"); }, "the question");
+        game.Tap("GenericYesNoConfirmationPopup/confirmationButton");
+    };
+
+    Launch(a, [&](GameHarness& game) {
+        sayYes(game);
+        int frames = 0;
+        for (; MessageShown(game).isEmpty(); ++frames) game.Step();
+        Keep("frames", frames);
+    });
+    UseFolder(a.name);
+    const int span = Kept("frames").toInt();
+    ASSERT_GT(span, 0);
+
+    std::mt19937 random(static_cast<quint32>(qEnvironmentVariableIntValue("CLOUD_KILLS_SEED") + 7));
+    int replaced = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        const int frames = std::uniform_int_distribution(0, span + 5)(random);
+        SCOPED_TRACE(QString("kill %1: %2 frames after the yes").arg(kill).arg(frames).toStdString());
+        Restore("damaged");
+        KillAfter(a, frames, sayYes);
+        const SaveFileFigures local = LocalSave(a);
+        EXPECT_TRUE(local.IsWhole()) << local.problem.toStdString();
+        EXPECT_EQ(local.coins, kCoinsOfA);
+        const bool isReplaced = server.Object(path) != damaged;
+        replaced += isReplaced;
+        if (isReplaced) {
+            ExpectNothingLost("after the kill");
+            EXPECT_EQ(CloudCopy(account).coins, kCoinsOfA);
+        }
+
+        Launch(a, [&](GameHarness& game) {
+            game.IgnoreErrors("Remote Database|Storage");
+            game.Start();
+            bool isTold = false;
+            game.RunUntil(
+                [&] {
+                    isTold = isTold || IsDamageTold(game);
+                    return isTold || IsAtRest(game);
+                },
+                "the main menu or the word of the damage", 300);
+            if (!isTold) game.Advance(5);
+            EXPECT_EQ(isTold || IsDamageTold(game), !isReplaced);
+        });
+    }
+    std::printf("Replacements killed: %d, %d of them after the save had gone up; %d frames\n", kills, replaced, span);
+}
+
 // A's upload is cut short after the store has taken its save and before the metadata beside it, as a kill between
 // the two leaves it. The cloud then holds A's progress; were the metadata still that of B's save, B would take the
 // cloud file for its own, skip the download, and upload its older save over A's progress without a word.

@@ -43,6 +43,9 @@ struct CloudSave : ICloudSaveService {
     Task<> CheckForCloudSaveConflicts(bool, bool, bool) override { return {}; }
     void UploadLocalSave(int) override {}
     Task<> DeleteUser() override { return {}; }
+    Task<> OfferPendingConflictWhenCalm() override { return {}; }
+    bool IsCloudSaveDamaged() const override { return false; }
+    Task<bool> ReplaceDamagedCloudSave() override { return {}; }
 
     Task<> AuthenticateAndCheckForConflicts(bool showSuccessfulnessFeedback, bool isFirstLogin,
                                             bool automaticRequest) override {

@@ -58,6 +58,9 @@ struct CountingCloud : ICloudSaveService {
     Task<SaveConflict> TryToResolvePendingConflict() override { return {}; }
     void UploadLocalSave(int delay) override { delays.push_back(delay); }
     Task<> DeleteUser() override { return {}; }
+    Task<> OfferPendingConflictWhenCalm() override { return {}; }
+    bool IsCloudSaveDamaged() const override { return false; }
+    Task<bool> ReplaceDamagedCloudSave() override { return {}; }
 
     std::vector<int> delays;
 };

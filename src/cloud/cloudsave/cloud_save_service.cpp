@@ -8,6 +8,7 @@
 #include "cloud/signin/login_providers.h"
 #include "core/constants/game_constants.h"
 #include "core/i_internet_connection.h"
+#include "core/logging/i_logger.h"
 #include "platform/services/preferences.h"
 
 namespace vellmoor {
@@ -97,8 +98,52 @@ Task<> CloudSaveService::CheckForCloudSaveConflicts(bool isFirstSync, bool lockI
     co_await UntilEnded(check);
     if (lockInteractionDuringSync) co_await ui_->UnlockInteraction();
     isLastCheckBroken_ = check.IsFailed() || check.IsStopped();
+    if (IsCloudSaveDamaged() && !isDamageTold_) {
+        isDamageTold_ = true;
+        TellDamageWhenCalm();
+    }
     const SaveConflict conflict = check.Result();
     pendingConflict_ = conflict && conflict->HasConflict() ? conflict : nullptr;
+}
+
+Task<> CloudSaveService::TellDamageWhenCalm() {
+    co_await ui_->UntilCalm();
+    // The player may have replaced it from the settings meanwhile.
+    if (IsCloudSaveDamaged()) co_await ui_->OnCloudSaveDamaged();
+}
+
+// As the start-up does at the end of loading, except that the game is running now: a cloud save taken here has been
+// written under it, so it starts again.
+Task<> CloudSaveService::OfferPendingConflictWhenCalm() {
+    co_await ui_->UntilCalm();
+    // A press of the settings' link button may have settled it meanwhile.
+    if (!IsLoggedIn() || !HasPendingConflict()) co_return;
+    LogInfo("Offering the save conflict that the check found after loading");
+    const SaveConflict solution = co_await TryToResolvePendingConflict();
+    const bool isCloudSaveTaken =
+        solution && solution->IsAutoResolvable() && solution->Chosen() && solution->Chosen() == solution->Remote();
+    if (isCloudSaveTaken) co_await ui_->OnCloudSaveTaken();
+}
+
+bool CloudSaveService::IsCloudSaveDamaged() const {
+    return FeatureToggleCloudSave::Enabled() && remoteDatabaseService_->IsCloudCopyDamaged();
+}
+
+// The overlay holds the screen while the save goes up, and one replacement at a time runs.
+Task<bool> CloudSaveService::ReplaceDamagedCloudSave() {
+    if (isReplacing_ || !IsCloudSaveDamaged()) co_return false;
+    isReplacing_ = true;
+    const auto done = qScopeGuard([this] { isReplacing_ = false; });
+    if (!co_await internetConnection_->IsInternetCurrentlyAvailable()) {
+        co_await ui_->OnSyncFailed(SaveSyncResult(SaveSyncResultError::NoInternet));
+        co_return false;
+    }
+    co_await ui_->LockInteraction();
+    const Task<bool> replaced = remoteDatabaseService_->ReplaceDamagedCloudCopy();
+    co_await UntilEnded(replaced);
+    co_await ui_->UnlockInteraction();
+    // An error of the sync engine reaches the caller once the overlay has gone.
+    co_return !replaced.IsStopped() && replaced.Result();
 }
 
 Task<SaveConflict> CloudSaveService::TryToResolvePendingConflict() {

@@ -33,10 +33,15 @@ public:
     Task<> DeleteUser() override;
     Task<> AuthenticateAndCheckForConflicts(bool showSuccessfulnessFeedback, bool isFirstLogin,
                                             bool automaticRequest) override;
+    Task<> OfferPendingConflictWhenCalm() override;
+    bool IsCloudSaveDamaged() const override;
+    Task<bool> ReplaceDamagedCloudSave() override;
 
 private:
     void OnLoginStateChanged(const UserInfo& user);
     Task<> UploadAfter(int delayBeforeUploadingInSeconds);
+    // Once in a run of the game, on the first calm screen after a check found the cloud save damaged.
+    Task<> TellDamageWhenCalm();
     // While a conflict is pending, or the last check broke off, the cloud copy may hold progress that the local save
     // lacks: an upload would overwrite it without the player's choice.
     bool MayOverwriteCloudSave() const { return !pendingConflict_ && !isLastCheckBroken_; }
@@ -49,6 +54,8 @@ private:
     CloudSaveAnalytics cloudSaveAnalytics_;
     SaveConflict pendingConflict_;
     bool isLastCheckBroken_ = false;
+    bool isDamageTold_ = false;
+    bool isReplacing_ = false;
 };
 
 }  // namespace vellmoor

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include "cloud/sync/sync_errors.h"
 #include "core/logging/i_logger.h"
 #include "platform/system/application.h"
 #include "platform/system/files.h"
@@ -93,7 +94,7 @@ Task<Ref<DatabaseWithMetadata>> DatabaseDownloader::DownloadRemoteDatabase() {
         co_return nullptr;
     }
     if (const QString problem = HeaderProblem(bytes); !problem.isEmpty()) {
-        throw Error("The downloaded " + saveFileName_ + " is damaged: " + problem);
+        throw DamagedCloudCopyError("The downloaded " + saveFileName_ + " is damaged: " + problem);
     }
 
     const QString path = RemoteFileTempLocation();
@@ -103,7 +104,7 @@ Task<Ref<DatabaseWithMetadata>> DatabaseDownloader::DownloadRemoteDatabase() {
     WriteWholeFile(path, bytes);
     if (const QString problem = SaveFiles::Problem(path); !problem.isEmpty()) {
         QFile::remove(path);
-        throw Error("The downloaded " + saveFileName_ + " is damaged: " + problem);
+        throw DamagedCloudCopyError("The downloaded " + saveFileName_ + " is damaged: " + problem);
     }
 
     // Opened as a cache: it is only a copy of what the store holds.

@@ -29,6 +29,16 @@ QString CauseOf(const std::exception& error) {
     return sync && !sync->InnerMessage().isEmpty() ? sync->InnerMessage() : QString(error.what());
 }
 
+bool IsDamage(const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const DamagedCloudCopyError&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
 }  // namespace
 
 RemoteDatabaseService::RemoteDatabaseService(Ref<IAuthenticationService> authService,
@@ -99,12 +109,20 @@ Task<Ref<IConflictInfo<Save>>> RemoteDatabaseService::CheckForSaveConflicts(bool
         // What was read belongs to the account the check began with.
         isSafeToUpload_ = storageWrapper_->AccountId() == account;
         safeAccount_ = account;
+        damagedAccount_.clear();
     } catch (const SaveDownloadFailedException& error) {
-        LogInfo(kTag,
-                "Something went wrong when downloading the remote save. Disabling upload until a successful sync is "
-                "completed.");
-        LogInfo(kTag, "The download failed with: " + error.InnerMessage());
         isSafeToUpload_ = false;
+        if (IsDamage(error.Inner())) {
+            // Only the player can lift this one: the next check would download the same bytes.
+            damagedAccount_ = account;
+            LogWarning(kTag, "The cloud save cannot be read: " + error.InnerMessage() +
+                                 ". Nothing is uploaded until the player replaces it with this device's save.");
+        } else {
+            LogInfo(kTag,
+                    "Something went wrong when downloading the remote save. Disabling upload until a successful sync "
+                    "is completed.");
+            LogInfo(kTag, "The download failed with: " + error.InnerMessage());
+        }
     }
     if (firstSync) local = std::make_shared<Save>(local->Databases(), initializationMetadata_);
     const Ref<IConflictInfo<Save>> info = co_await conflictResolver_->GetConflictInfo(local, remote);
@@ -157,10 +175,10 @@ Task<> RemoteDatabaseService::ScheduleUpload() {
     co_await UploadInternal();
 }
 
-Task<> RemoteDatabaseService::UploadInternal() {
+Task<bool> RemoteDatabaseService::UploadInternal() {
     if (!authentication_->IsAuthenticated()) {
         LogInfo(kTag, "Skipping upload request because user isn't authenticated.");
-        co_return;
+        co_return false;
     }
     const QString account = safeAccount_;
     try {
@@ -170,7 +188,35 @@ Task<> RemoteDatabaseService::UploadInternal() {
     } catch (const std::exception& error) {
         LogWarning(kTag, QString("%1 %2").arg(error.what(), CauseOf(error)));
         analytics_.LogUploadFailAnalytics(error.what());
+        co_return false;
     }
+    // Sent for another account than the one signed in by now, it did not go.
+    co_return storageWrapper_->AccountId() == account;
+}
+
+bool RemoteDatabaseService::IsCloudCopyDamaged() const {
+    return !damagedAccount_.isEmpty() && damagedAccount_ == storageWrapper_->AccountId() &&
+           authentication_->IsAuthenticated();
+}
+
+// The check read the cloud file, and the player has chosen to put this device's save in its place: that is the upload
+// that keeping this device's save in a conflict makes.
+Task<bool> RemoteDatabaseService::ReplaceDamagedCloudCopy() {
+    if (!IsCloudCopyDamaged()) co_return false;
+    const QString account = damagedAccount_;
+    isSafeToUpload_ = true;
+    safeAccount_ = account;
+    LogInfo(kTag, "Replacing the damaged cloud save with this device's save...");
+    const bool isReplaced = co_await UploadInternal();
+    if (storageWrapper_->AccountId() != account) co_return false;
+    if (!isReplaced) {
+        // The store may hold the damaged copy still, or part of ours: nothing goes up over it until it is read again or
+        // replaced whole.
+        isSafeToUpload_ = false;
+        co_return false;
+    }
+    damagedAccount_.clear();
+    co_return true;
 }
 
 Task<bool> RemoteDatabaseService::TryAutoResolveConflict(Ref<IConflictInfo<Save>> conflictInfo) {

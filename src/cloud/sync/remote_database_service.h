@@ -23,6 +23,8 @@ public:
     Task<> Upload(bool ignoreMinimumUploadInterval) override;
     Task<> ApplyConflictResolve(Ref<IConflictInfo<Save>> resolvedConflict) override;
     Task<bool> TryAutoResolveConflict(Ref<IConflictInfo<Save>> conflictInfo) override;
+    bool IsCloudCopyDamaged() const override;
+    Task<bool> ReplaceDamagedCloudCopy() override;
 
     // The last conflict check read the cloud of the account that is signed in now.
     bool IsSafeToUpload() const;
@@ -38,7 +40,8 @@ private:
     // Null when the cloud has nothing to offer that differs from the local databases.
     Task<Ref<Save>> GetRemoteSave(bool forceDownload);
     Task<> ScheduleUpload();
-    Task<> UploadInternal();
+    // True when every database reached the store.
+    Task<bool> UploadInternal();
     Task<> OverwriteDatabases(Ref<Save> preferredSave, Ref<Save> saveToOverwrite);
     double TimeSinceLastUpload() const;
     // Forgets a check that was made for another account than the one signed in now.
@@ -56,6 +59,8 @@ private:
     bool isSafeToUpload_ = false;
     // The account whose cloud the check that allowed uploads read.
     QString safeAccount_;
+    // The account whose cloud copy the last check found damaged; empty when it was not.
+    QString damagedAccount_;
 };
 
 }  // namespace vellmoor

@@ -26,6 +26,11 @@ public:
         : SyncError("Remote save download failed.", std::move(inner)) {}
 };
 
+// The cloud file came whole from the store, and is no sound database: downloading it again brings the same bytes.
+class DamagedCloudCopyError : public Error {
+    using Error::Error;
+};
+
 class FileUploadFailedException : public SyncError {
     using SyncError::SyncError;
 };

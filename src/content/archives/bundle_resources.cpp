@@ -29,6 +29,10 @@ Ref<Archive> LoadFile(const QString& name, const Ref<IBundleDownloadRequest>& re
     } else {
         try {
             archive = Archives::Open(name);
+        } catch (const DamagedInstallationError& error) {
+            // No feature can play on without its content, and an empty archive would pass for one that has none.
+            LogError(error.what());
+            throw;
         } catch (const Error& error) {
             LogError(error.what());
         }

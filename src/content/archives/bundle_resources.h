@@ -8,7 +8,8 @@ namespace vellmoor {
 class IRemoteBundleProvider;
 
 // The door to all content. It loads an archive together with those it depends on, fetches downloadable ones, and
-// counts references. What is missing, damaged or of another type comes back as null; damage is also logged.
+// counts references. What is missing, damaged or of another type comes back as null; damage is also logged. An archive
+// of the installation that is damaged throws its DamagedInstallationError instead: no feature can do without it.
 // Pictures, sounds, text tables and `*.data.json` files are of the type FileAsset.
 class BundleResources {
 public:

@@ -14,6 +14,7 @@ using Manifest = std::map<QString, QStringList>;
 
 QHash<QString, Ref<Archive>> opened;
 QHash<QString, Ref<Archive>> provided;
+QHash<QString, QString> providedFiles;
 
 // By archive checksum and address. Assets may refer to each other in circles, so they are never freed.
 QHash<QString, Ref<Asset>>& ParsedAssets() {
@@ -43,6 +44,7 @@ QString ShippedPath(const QString& name) {
 // Empty when the archive is not on the device.
 QString Locate(const QString& name) {
     if (name.contains("..")) return {};
+    if (providedFiles.contains(name)) return providedFiles.value(name);
     for (const QString& path : {ShippedPath(name), Archives::DownloadPath(name)}) {
         if (QFile::exists(path)) return path;
     }
@@ -76,9 +78,23 @@ Archive::Archive(QString name, const Files& files, const QByteArray& checksum)
     }
 }
 
+DamagedInstallationError::DamagedInstallationError(const QString& archive, const QString& path)
+    : PlayerError(
+          "startup_installation_damaged", {archive, path},
+          QString("The archive \"%1\" is damaged: %2, a file of the installation, which reinstalling the game mends")
+              .arg(archive, path)),
+      archive(archive),
+      path(path) {}
+
 Ref<Archive> Archive::Read(const QString& name, const QString& path) {
     const QByteArray bytes = ReadWholeFile(path);
-    if (!ArchiveFormat::IsIntact(bytes)) throw Error(QString("The archive \"%1\" is damaged: %2").arg(name, path));
+    if (!ArchiveFormat::IsIntact(bytes)) {
+        // One of the installation comes back sound only with the game itself.
+        if (path == Archives::DownloadPath(name)) {
+            throw Error(QString("The archive \"%1\" is damaged: %2").arg(name, path));
+        }
+        throw DamagedInstallationError(name, path);
+    }
     return std::make_shared<Archive>(name, Unpack(name, bytes.sliced(ArchiveFormat::kHeaderSize)),
                                      ArchiveFormat::StoredChecksum(bytes));
 }
@@ -178,6 +194,11 @@ void Archives::Provide(const QString& name, const Archive::Files& files, const Q
     static int serial = 0;
     provided[name] = std::make_shared<Archive>(name, files, QByteArray::number(++serial));
     TheManifest()[name] = dependencies;
+}
+
+void Archives::ProvideFile(const QString& name, const QString& path) {
+    opened.remove(name);
+    providedFiles[name] = path;
 }
 
 void Archives::RegisterFonts() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/assets/asset.h"
+#include "platform/system/error.h"
 
 namespace vellmoor {
 
@@ -17,6 +18,16 @@ struct FileAsset : Asset {
     QByteArray Bytes;
 };
 
+// An archive of the installation whose file is cut or damaged. Nothing in it can be trusted, and only installing the
+// game again brings a sound copy back, so the player is told just that.
+class DamagedInstallationError : public PlayerError {
+public:
+    DamagedInstallationError(const QString& archive, const QString& path);
+
+    QString archive;
+    QString path;
+};
+
 // The assets of one archive. An asset is parsed when it is first asked for, and from then on is the same object for
 // the rest of the run. A malformed one throws an Error that names it and the field.
 class Archive {
@@ -25,7 +36,8 @@ public:
     using Files = QMap<QString, QByteArray>;
 
     Archive(QString name, const Files& files, const QByteArray& checksum);
-    // Throws when the file is missing, cut or damaged.
+    // Throws when the file is missing, cut or damaged, before any of its contents is read: for a downloaded archive an
+    // Error, for one of the installation a DamagedInstallationError.
     static Ref<Archive> Read(const QString& name, const QString& path);
 
     const QString& Name() const { return name_; }
@@ -97,6 +109,8 @@ QString DownloadPath(const QString& name);
 // Puts an archive in place of the packed one of that name, if any, so that a test can bring its own content:
 //     Archives::Provide("packs", {{"Small.json", R"({"type": "PackConfig", "Weight": 2})"}});
 void Provide(const QString& name, const Archive::Files& files, const QStringList& dependencies = {});
+// Reads the archive of that name from the file at `path`, as one of the installation, in place of the packed one.
+void ProvideFile(const QString& name, const QString& path);
 
 // Makes the packed fonts known to Qt. The engine does this when it starts.
 void RegisterFonts();

@@ -17,6 +17,9 @@ public:
     Task<> UnlockInteraction() override;
     Task<SaveConflict> ResolveConflict(SaveConflict conflictInfo) override;
     Task<> OnSyncFailed(SaveSyncResult result) override;
+    Task<> UntilCalm() override;
+    Task<> OnCloudSaveDamaged() override;
+    Task<> OnCloudSaveTaken() override;
 
 private:
     Ref<ILocalization> localization_;
