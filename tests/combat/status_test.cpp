@@ -50,6 +50,22 @@ TEST(StatusNumbers, StackByTheirMethod) {
     EXPECT_EQ(perCharge.EffectValue(), kMax);
 }
 
+// Each side's statuses are found in its own list; a side that is neither is refused rather than read as the enemies'.
+TEST(StatusLibraryLookups, SearchOnlyTheirSidesListAndRefuseAnyOtherSide) {
+    StatusLibrary library;
+    const auto poison = std::make_shared<StatusLibraryEntry>();
+    poison->Status = Poison;
+    library.enemyLibrary = {poison};
+    EXPECT_EQ(library.GetStatusLibraryEntry(kEnemy, Poison), poison);
+    EXPECT_EQ(library.GetStatusLibraryEntry(kHero, Poison), nullptr);
+    for (const StatusOwner stray : {StatusOwner{2}, StatusOwner{-1}}) {
+        EXPECT_THAT([&] { library.GetStatusLibraryEntry(stray, Poison); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("statusOwner")));
+        EXPECT_THAT([&] { library.GetStatusLibraryEntry(stray, Poison, StatusImplicationsPriority::NoPriority); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("statusOwner")));
+    }
+}
+
 using StatusTables = EngineTest;
 
 TEST_F(StatusTables, AnswerFromTheirRowsAndFillTheGaps) {

@@ -41,6 +41,9 @@ const std::vector<Ref<StatusLibraryEntry>>& StatusLibrary::GetStatusLibrary(Stat
 
 Ref<const StatusLibraryEntry> StatusLibrary::GetStatusLibraryEntry(
     StatusOwner statusOwner, SpecialStatus status, std::optional<StatusImplicationsPriority> priority) const {
+    // A side that is neither would otherwise be read as the enemies'.
+    if (statusOwner != StatusOwner::Player && statusOwner != StatusOwner::Enemy)
+        throw Error("Argument out of range: statusOwner");
     for (const auto& entry : GetStatusLibrary(statusOwner)) {
         if (entry->Status != status) continue;
         const auto& implications = entry->StatusActiveImplications;

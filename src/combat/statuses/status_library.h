@@ -97,7 +97,8 @@ struct StatusLibrary : Asset {
     static constexpr auto kName = "StatusLibrary";
 
     const std::vector<Ref<StatusLibraryEntry>>& GetStatusLibrary(StatusOwner owner) const;
-    // The first match, or null. With a priority, an entry whose implications have another one is passed over.
+    // The first match in that side's list, or null. With a priority, an entry whose implications have another one is
+    // passed over. A side other than the hero's or the enemies' is an Error.
     Ref<const StatusLibraryEntry> GetStatusLibraryEntry(StatusOwner statusOwner, SpecialStatus status,
                                                         std::optional<StatusImplicationsPriority> priority = {}) const;
 };

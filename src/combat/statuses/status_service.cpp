@@ -45,7 +45,7 @@ void CheckForPowerUpWeakActivationImplications(SpecialStatus status, const IStat
 
 Task<Ref<StatusService>> StatusService::Create() {
     co_return std::make_shared<StatusService>(
-        co_await LoadRequiredAsset<StatusLibrary>(StatusLibrary::kArchive, StatusLibrary::kName));
+        co_await LoadRequiredAsset<StatusLibrary>(statusLibraryPath, statusLibraryName));
 }
 
 Routine StatusService::ExecuteStatusBehaviours(TriggerExecutionMoment moment, std::vector<Ref<EnemyGraphics>> enemies) {

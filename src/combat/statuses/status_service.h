@@ -53,6 +53,14 @@ public:
 
     SpecialStatus GetChargeStatus(CardType cardType) const override;
 
+    // Where the library lies.
+    static constexpr auto statusLibraryPath = "status/library";
+    static constexpr auto statusLibraryName = "StatusLibrary";
+    // Where the status tables lie. The battle reads its numbers from the library and loads none of them.
+    static constexpr auto statusInfoConfigBundlePath = "status-info-config";
+    static constexpr auto statusInfoConfigBundleName = "StatusInfoConfig";
+    static constexpr auto statusModifiersConfigBundleName = "StatusEffectsValueConfig";
+
 private:
     const StatusLibraryEntry& RequireEntry(SpecialStatus status, StatusOwner owner) const;
 
