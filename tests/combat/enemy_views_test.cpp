@@ -173,20 +173,81 @@ TEST_F(EnemyViews, TheBalloonFollowsStatusesAndStaysShutOnceItsEnemyHasActed) {
     EXPECT_EQ(FindAll<TooltipInfoHolderGraphics>().at(0)->title->Text(), Localize("ui.confirm"));
 }
 
+// The flashes that show on any enemy now, each as "enemy index: sign state". A flash counts only while both its sign
+// and its kind's holder are shown.
+QStringList FlashesShown() {
+    QStringList shown;
+    for (int index = 0; index < BattleHarness::EnemyCount(); ++index) {
+        const Ref<EnemyGraphics> enemy = BattleHarness::EnemyAt(index);
+        const EnemyFxGraphics& fx = *enemy->fxAnimator;
+        const std::pair<EnemySignGraphics*, QQuickItem*> signs[] = {
+            {fx.summonSuccessAnimator, enemy->summonActionAnimHolder},
+            {fx.summonFailureAnimator, enemy->summonActionAnimHolder},
+            {fx.powerUpSuccessAnimator, enemy->powerUpActionAnimHolder},
+            {fx.powerUpFailureAnimator, enemy->powerUpActionAnimHolder},
+            {fx.weakSuccessAnimator, enemy->weakActionAnimHolder},
+            {fx.weakFailureAnimator, enemy->weakActionAnimHolder}};
+        static const char* const kNames[] = {"summoned",        "summon failed", "powered up",
+                                             "power-up failed", "weakened",      "weak failed"};
+        for (std::size_t sign = 0; sign < std::size(signs); ++sign) {
+            if (signs[sign].first->isVisible() && signs[sign].second->isVisible()) {
+                shown << QString("%1: %2 %3").arg(index).arg(kNames[sign], signs[sign].first->animator->CurrentState());
+            }
+        }
+    }
+    return shown;
+}
+
+// Every flash that shows until the condition holds, in order, once each time it starts.
+QStringList FlashesUntil(Harness& game, const std::function<bool()>& isDone) {
+    QStringList flashes;
+    QStringList before;
+    game.RunUntil([&] {
+        const QStringList now = FlashesShown();
+        for (const QString& flash : now) {
+            if (!before.contains(flash)) flashes << flash;
+        }
+        before = now;
+        return isDone();
+    });
+    return flashes;
+}
+
 TEST_F(EnemyViews, ASummonFillsTheFreeSlotAndFailsForTheRest) {
     Fight({Doing("other", R"({"type": "SummonBehaviour", "enemyNames": ["imp", "imp"]})"), "{}"});
     PressEndTurn();
-    QStringList signs;
-    RunUntil([&] {
-        for (const EnemySignGraphics* sign : FindAll<EnemySignGraphics>()) signs << sign->animator->CurrentState();
-        return signs.contains("summon_failed");
-    });
-    EXPECT_EQ(signs.first(), "summon");
+    const QStringList flashes =
+        FlashesUntil(*this, [] { return FlashesShown().contains("0: summon failed summon_failed"); });
+    // The newcomer flashes in its own slot; the summoner flashes its failure for the imp that found none.
+    EXPECT_EQ(flashes, QStringList({"2: summoned summon", "0: summon failed summon_failed"}));
     Settle();
     ASSERT_EQ(EnemyCount(), 3);
     EXPECT_EQ(EnemyAt(2)->currentSlot->SlotPosition, EnemyDirection::Right);
     EXPECT_EQ(HeroHp(), 49) << "the newcomer's Birth passive";
+    EXPECT_THAT(FlashesShown(), testing::IsEmpty());
     EXPECT_TRUE(FindAll<EnemySignGraphics>().empty());
+}
+
+TEST_F(EnemyViews, APowerUpFlashesOnTheEnemyThatReceivesOrFailsIt) {
+    Fight({"{}", "{}"});
+    const struct {
+        const char* what;
+        std::function<Routine()> routine;
+        QStringList flashes;
+    } cases[] = {
+        {"received", [] { return EnemyAt(1)->ReceivePowerUp(); }, {"1: powered up enemy_powerup"}},
+        {"failed", [] { return EnemyAt(0)->PowerUpFail(); }, {"0: power-up failed summon_failed"}},
+        {"weak",
+         [] { return EnemyAt(1)->fxAnimator->FxAnimation(true, EnemyAt(1).get(), FxType::Weak); },
+         {"1: weakened enemy_powerup"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const RoutineHandle running = test.routine().Start();
+        EXPECT_EQ(FlashesUntil(*this, [&] { return !running.IsRunning(); }), test.flashes);
+        EXPECT_FALSE(running.IsStopped());
+        EXPECT_THAT(FlashesShown(), testing::IsEmpty());
+    }
 }
 
 TEST_F(EnemyViews, ADeathIsPlayedToItsEndAndMournedUnlessItIsATransformation) {

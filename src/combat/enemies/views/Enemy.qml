@@ -32,6 +32,9 @@ EnemyGraphics {
     burnIcon: burnSign
     stunIcon: stunSign
     charmIcon: charmSign
+    summonActionAnimHolder: summonFlashes
+    powerUpActionAnimHolder: powerUpFlashes
+    weakActionAnimHolder: weakFlashes
 
     Item {
         id: whole
@@ -98,7 +101,34 @@ EnemyGraphics {
     EnemyFxGraphics {
         id: effects
         y: chest.y
-        signTemplate: Component { EnemySignEffect {} }
+        summonSuccessAnimator: summoned
+        summonFailureAnimator: summonFailed
+        powerUpSuccessAnimator: poweredUp
+        powerUpFailureAnimator: powerUpFailed
+        weakSuccessAnimator: weakened
+        weakFailureAnimator: weakFailed
+
+        Item {
+            id: summonFlashes
+            visible: false
+
+            FlashSign { id: summoned; source: "enemy/effects/summon"; flashColor: "#c9a0ff" }
+            FlashSign { id: summonFailed; source: "enemy/effects/failure"; flashColor: "#9a93a8" }
+        }
+        Item {
+            id: powerUpFlashes
+            visible: false
+
+            FlashSign { id: poweredUp; source: "status/icons/powerup"; flashColor: "#ff7a4c" }
+            FlashSign { id: powerUpFailed; source: "enemy/effects/failure"; flashColor: "#9a93a8" }
+        }
+        Item {
+            id: weakFlashes
+            visible: false
+
+            FlashSign { id: weakened; source: "status/icons/weak"; flashColor: "#b9a6d9" }
+            FlashSign { id: weakFailed; source: "enemy/effects/failure"; flashColor: "#9a93a8" }
+        }
 
         StatusSign { id: rustSign; stateName: "enemy_rust"; source: "status/icons/rust"; sparks: "#d9803a" }
         StatusSign { id: poisonSign; stateName: "enemy_poison"; source: "status/icons/poison"; sparks: "#9be04a" }
@@ -123,6 +153,8 @@ EnemyGraphics {
 
     // Hidden until the figure plays it.
     component StatusSign: EnemySignEffect { visible: false }
+    // Hidden until the enemy's summon or power-up plays it.
+    component FlashSign: EnemySignEffect { visible: false }
 
     Animator {
         initial: "enter"

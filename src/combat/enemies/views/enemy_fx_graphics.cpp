@@ -1,5 +1,6 @@
 #include "combat/enemies/views/enemy_fx_graphics.h"
 
+#include "combat/enemies/views/enemy_graphics.h"
 #include "core/constants/sorting.h"
 #include "platform/animation/particle_effect.h"
 #include "platform/scene/placement.h"
@@ -9,19 +10,11 @@ namespace {
 
 constexpr auto kHalo = "enemy/effects/halo";
 
-struct SignLook {
-    const char* icon;
+struct Flash {
+    EnemySignGraphics* sign;
     const char* state;
-    QRgb sparks;
+    void (EnemyGraphics::*showHolder)(bool);
 };
-
-// In the order of EnemySign.
-constexpr SignLook kLooks[] = {
-    {"status/icons/powerup", "enemy_powerup", 0xff7a4c},
-    {"enemy/effects/summon", "summon", 0xc9a0ff},
-    {"enemy/effects/failure", "summon_failed", 0x9a93a8},
-};
-static_assert(std::size(kLooks) == static_cast<int>(EnemySign::Failure) + 1);
 
 }  // namespace
 
@@ -34,20 +27,48 @@ void EnemySignGraphics::OnEnable() {
     if (sparks.alpha() > 0) ParticleEffect::BurstAt(parentItem(), WorldPosition(this), "sparks", sparks);
 }
 
-void EnemyFxGraphics::Preload() {
+void EnemyFxGraphics::Preload() const {
     Picture::Preload(kHalo);
-    for (const SignLook& look : kLooks) Picture::Preload(look.icon, EnemySignGraphics::kIconSize);
+    for (const EnemySignGraphics* sign : {summonSuccessAnimator, summonFailureAnimator, powerUpSuccessAnimator,
+                                          powerUpFailureAnimator, weakSuccessAnimator, weakFailureAnimator}) {
+        Picture::Preload(sign->icon->Source(), EnemySignGraphics::kIconSize);
+    }
 }
 
-Routine EnemyFxGraphics::FxAnimation(EnemySign sign) {
-    if (IsDestroyed()) co_return;
-    const SignLook& look = kLooks[static_cast<int>(sign)];
-    const auto effect = Instantiate<EnemySignGraphics>(signTemplate, this);
-    const auto clearAway = qScopeGuard([&] { Destroy(effect); });
-    effect->icon->SetSource(look.icon);
-    const bool isSmoke = sign == EnemySign::Summon || sign == EnemySign::Failure;
-    ParticleEffect::BurstAt(this, WorldPosition(this), isSmoke ? "puffs" : "sparks", QColor(look.sparks));
-    co_await effect->animator->PlayAndWait(look.state);
+Routine EnemyFxGraphics::FxAnimation(bool success, EnemyGraphics* enemy, FxType type) {
+    if (IsDestroyed() || !enemy || enemy->IsDestroyed()) co_return;
+    Flash flash{};
+    switch (type) {
+        case FxType::Summon:
+            flash = success ? Flash{summonSuccessAnimator, summon, &EnemyGraphics::ActiveSummonActionAnimHolder}
+                            : Flash{summonFailureAnimator, summonFailed, &EnemyGraphics::ActiveSummonActionAnimHolder};
+            break;
+        case FxType::PowerUp:
+            flash = success
+                        ? Flash{powerUpSuccessAnimator, powerUp, &EnemyGraphics::ActivePowerUpActionAnimHolder}
+                        : Flash{powerUpFailureAnimator, powerUpFailed, &EnemyGraphics::ActivePowerUpActionAnimHolder};
+            break;
+        case FxType::Weak:
+            flash = success ? Flash{weakSuccessAnimator, weak, &EnemyGraphics::ActiveWeakActionAnimHolder}
+                            : Flash{weakFailureAnimator, weakFailed, &EnemyGraphics::ActiveWeakActionAnimHolder};
+            break;
+        default:
+            throw Error("Argument out of range: type");
+    }
+
+    const QPointer<EnemyGraphics> target(enemy);
+    const QPointer<EnemySignGraphics> sign(flash.sign);
+    (enemy->*flash.showHolder)(true);
+    sign->setVisible(true);
+    // Also when the enemy goes or the battle stops the flash halfway.
+    const auto hide = qScopeGuard([&] {
+        if (sign) sign->setVisible(false);
+        if (target) (target.get()->*flash.showHolder)(false);
+    });
+    // Smoke for a summon and for every failure, sparks for a power-up.
+    const bool isSmoke = type == FxType::Summon || !success;
+    ParticleEffect::BurstAt(this, WorldPosition(sign), isSmoke ? "puffs" : "sparks", sign->flashColor);
+    co_await sign->animator->PlayAndWait(flash.state);
 }
 
 REGISTER_QML_TYPES(EnemySignGraphics, EnemyFxGraphics);

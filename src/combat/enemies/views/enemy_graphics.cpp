@@ -100,7 +100,7 @@ Task<> EnemyGraphics::Setup(Ref<EnemyConfig> config, EnemySlotGraphics* slot, in
 
 // Draws now what the battle may come to show, so that no frame of a turn has to.
 void EnemyGraphics::Preload() const {
-    EnemyFxGraphics::Preload();
+    fxAnimator->Preload();
     Picture::Preload(selectedHeroConfig_->SingleTargetImpact);
     Picture::Preload(selectedHeroConfig_->AreaTargetImpact);
     Picture::Preload("ui/art/glow");

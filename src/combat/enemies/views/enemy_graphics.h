@@ -66,6 +66,10 @@ public:
     VIEW_REF(EnemySignGraphics, burnIcon)
     VIEW_REF(EnemySignGraphics, stunIcon)
     VIEW_REF(EnemySignGraphics, charmIcon)
+    // Where the flashes of each kind play (EnemyFxGraphics), hidden between them.
+    VIEW_REF(QQuickItem, summonActionAnimHolder)
+    VIEW_REF(QQuickItem, powerUpActionAnimHolder)
+    VIEW_REF(QQuickItem, weakActionAnimHolder)
 
     // The enemy is ready when this returns; the task ends once the passive icons are up.
     Task<> Setup(Ref<EnemyConfig> config, EnemySlotGraphics* slot, int enemyId);
@@ -90,6 +94,9 @@ public:
     // Moves to the neighbouring slot, which counts as its own from now on.
     void ChangePosition(EnemyDirection direction);
     void SetupSpeech(const QString& speechKey);
+    void ActiveSummonActionAnimHolder(bool active) { summonActionAnimHolder->setVisible(active); }
+    void ActivePowerUpActionAnimHolder(bool active) { powerUpActionAnimHolder->setVisible(active); }
+    void ActiveWeakActionAnimHolder(bool active) { weakActionAnimHolder->setVisible(active); }
     void AnimateSlash(AttackType type);
 
     // Its turn, hits and ends.
@@ -111,7 +118,8 @@ public:
     Routine BleedAttack(int baseDamage, bool isBuffable, EnemyGraphics* enemyWhoAttacked,
                         EnemyAnimationsEnum customAnimation);
     Routine Summon(std::vector<Ref<EnemyConfig>> enemiesToSummon, bool playSummonAnimation);
-    Routine AnimateSuccessfullySummoned();
+    // The flash of a summon that found a slot, on `enemy`.
+    Routine AnimateSuccessfullySummoned(EnemyGraphics* enemy);
     Routine PowerUp(bool playEnemyAnimation);
     Routine ReceivePowerUp();
     Routine PowerUpFail();

@@ -46,16 +46,16 @@ Routine EnemyGraphics::Summon(std::vector<Ref<EnemyConfig>> enemiesToSummon, boo
     co_await TurnBack();
     for (const auto& config : enemiesToSummon) {
         if (const Ref<EnemyGraphics> ally = Get<IEnemyManager>()->InstantiateEnemy(config)) {
-            co_await ally->AnimateSuccessfullySummoned();
+            co_await ally->AnimateSuccessfullySummoned(ally.get());
             co_await ally->CallBirthPassives();
         } else {
-            co_await fxAnimator->FxAnimation(EnemySign::Failure);
+            co_await fxAnimator->FxAnimation(false, this, FxType::Summon);
         }
     }
 }
 
-Routine EnemyGraphics::AnimateSuccessfullySummoned() {
-    return fxAnimator->FxAnimation(EnemySign::Summon);
+Routine EnemyGraphics::AnimateSuccessfullySummoned(EnemyGraphics* enemy) {
+    return fxAnimator->FxAnimation(true, enemy, FxType::Summon);
 }
 
 Routine EnemyGraphics::PowerUp(bool playEnemyAnimation) {
@@ -65,13 +65,13 @@ Routine EnemyGraphics::PowerUp(bool playEnemyAnimation) {
 
 Routine EnemyGraphics::ReceivePowerUp() {
     enemyGraphicsAnimator->skeletonAnimation->Flash();
-    co_await fxAnimator->FxAnimation(EnemySign::PowerUp);
+    co_await fxAnimator->FxAnimation(true, this, FxType::PowerUp);
     co_await PlaySfx(SoundNames::MONSTERPOWERUP);
 }
 
 Routine EnemyGraphics::PowerUpFail() {
     co_await SpecialMove();
-    co_await fxAnimator->FxAnimation(EnemySign::Failure);
+    co_await fxAnimator->FxAnimation(false, this, FxType::PowerUp);
 }
 
 Task<> EnemyGraphics::ReceiveWeak() {
