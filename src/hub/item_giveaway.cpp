@@ -104,10 +104,9 @@ Task<std::vector<ItemGiveawayEntry>> ItemGiveaway::GetGiveawayEntryPoolForCharac
 
 Task<> ItemGiveaway::GiveEquipment(ChestPopupRewardData chest) {
     const auto inventory = Get<IInventoryService>();
-    const Ref<const EquipmentEntry> entry =
-        inventory->GetEquipmentLibrary()->GetEquipmentEntry(chest.Equipment->EquipmentToBeEarned);
-    if (!entry)
+    if (!inventory->GetEquipmentLibrary()->GetEquipmentLibraryEntry(chest.Equipment->EquipmentToBeEarned))
         throw Error("The veterans' gift names an item that the catalogue does not have: " + chest.Equipment->Name());
+    const Ref<const EquipmentEntry> entry = co_await chest.Equipment->LoadEquipmentEntry();
 
     int guid = 0;
     const Lifetime listening;

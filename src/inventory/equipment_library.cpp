@@ -1,5 +1,7 @@
 #include "inventory/equipment_library.h"
 
+#include <set>
+
 #include "content/archives/bundle_resources.h"
 #include "content/localization/i_localization.h"
 #include "core/logging/i_logger.h"
@@ -22,6 +24,19 @@ Task<> LoadIcons(EquipmentAttributeEntry* entry) {
     entry->icon = co_await LoadPicture(entry->bundlePath, entry->IconSpriteName);
     entry->frameIcon = co_await LoadPicture(entry->bundlePath, entry->FrameIconSpriteName);
     entry->mergeIcon = co_await LoadPicture(entry->bundlePath, entry->MergeIconSpriteName);
+}
+
+// The state outlives the row, so that a catalogue let go halfway through is not written to.
+Task<Ref<const EquipmentEntry>> LoadEntry(QString bundlePath, QString fileName,
+                                          Ref<EquipmentLibraryEntry::LoadedEntry> loaded) {
+    Ref<const EquipmentEntry> entry =
+        co_await BundleResources::LoadAssetAsync<const EquipmentEntry>(bundlePath, fileName);
+    loaded->entry = entry;
+    co_return entry;
+}
+
+Task<> AwaitEach(std::vector<Task<Ref<const EquipmentEntry>>> loads) {
+    for (const auto& load : loads) co_await load;
 }
 
 PictureRef Loaded(const PictureRef& picture, const char* error) {
@@ -52,26 +67,36 @@ PictureRef EquipmentAttributeEntry::GetMergeIcon() const {
 }
 
 Task<Ref<const EquipmentEntry>> EquipmentLibraryEntry::GetMyEquipmentEntry() const {
-    return BundleResources::LoadAssetAsync<const vellmoor::EquipmentEntry>(bundlePath, fileName);
+    if (!loaded) loaded = std::make_shared<LoadedEntry>();
+    if (loaded->entry) return Task<Ref<const vellmoor::EquipmentEntry>>::Completed(loaded->entry);
+    // A load that found nothing, or failed, is tried again.
+    if (!loaded->loading || loaded->loading->IsCompleted()) loaded->loading = LoadEntry(bundlePath, fileName, loaded);
+    return *loaded->loading;
+}
+
+Ref<const EquipmentEntry> EquipmentLibraryEntry::LoadedEquipmentEntry() const {
+    return loaded ? loaded->entry : nullptr;
 }
 
 Task<> EquipmentLibrary::LoadAssetDependencies() {
     for (EquipmentAttributeEntry& attribute : EquipmentAttributeLibrary) co_await attribute.LoadAndCacheIcons();
 }
 
-Task<> EquipmentLibrary::LoadEquipmentEntries() {
-    std::vector<std::pair<const EquipmentLibraryEntry*, Task<Ref<const vellmoor::EquipmentEntry>>>> loads;
-    for (const EquipmentLibraryEntry& row : LibraryEntries) loads.emplace_back(&row, row.GetMyEquipmentEntry());
-    for (auto& [row, load] : loads) {
-        // An item whose entry is gone is one the catalogue does not have: nothing can grant it or show it.
-        Ref<const vellmoor::EquipmentEntry> entry = co_await load;
-        if (entry) {
-            loadedEntries_.emplace(row->EquipmentEntry, std::move(entry));
-        } else {
-            LogWarning(LoggerTags::Equipments, "The catalogue's " + row->bundlePath + '/' + row->fileName +
-                                                   " cannot be loaded; the item is left out");
-        }
+Task<> EquipmentLibrary::LoadEquipmentEntries(const std::vector<EquipmentEnum>& ids) const {
+    std::set<EquipmentEnum> asked;
+    std::vector<Task<Ref<const vellmoor::EquipmentEntry>>> loads;
+    for (const EquipmentEnum id : ids) {
+        if (!asked.insert(id).second) continue;
+        const EquipmentLibraryEntry* row = GetEquipmentLibraryEntry(id);
+        if (row && !row->LoadedEquipmentEntry()) loads.push_back(row->GetMyEquipmentEntry());
     }
+    if (loads.empty()) return {};
+    return AwaitEach(std::move(loads));
+}
+
+Task<Ref<const EquipmentEntry>> EquipmentLibrary::LoadEquipmentEntry(EquipmentEnum id) const {
+    const EquipmentLibraryEntry* row = GetEquipmentLibraryEntry(id);
+    return row ? row->GetMyEquipmentEntry() : Task<Ref<const vellmoor::EquipmentEntry>>::Completed(nullptr);
 }
 
 const EquipmentLibraryEntry* EquipmentLibrary::GetEquipmentLibraryEntry(int id) const {
@@ -84,9 +109,9 @@ const EquipmentLibraryEntry* EquipmentLibrary::GetEquipmentLibraryEntry(Equipmen
     return entry == LibraryEntries.end() ? nullptr : &*entry;
 }
 
-Ref<const EquipmentEntry> EquipmentLibrary::GetEquipmentEntry(EquipmentEnum id) const {
-    const auto entry = loadedEntries_.find(id);
-    return entry == loadedEntries_.end() ? nullptr : entry->second;
+Ref<const EquipmentEntry> EquipmentLibrary::GetLoadedEquipmentEntry(EquipmentEnum id) const {
+    const EquipmentLibraryEntry* row = GetEquipmentLibraryEntry(id);
+    return row ? row->LoadedEquipmentEntry() : nullptr;
 }
 
 const EquipmentAttributeEntry* EquipmentLibrary::GetEquipmentAttributeEntry(AttributeType attribute) const {

@@ -42,8 +42,12 @@ struct EquipmentRarity {
 
 // One item of the catalogue, and where its whole entry lies: "equipment/sets/<set in lower case>".
 struct EquipmentLibraryEntry {
-    // Asks the archive each time; the archive keeps what it has loaded. Null when the archive has no such entry.
+    // Loads the entry from that archive the first time it is asked for, and keeps it; whoever asks while it loads
+    // shares the load, and whoever asks later has it at once. Null when the archive has no such entry, which is then
+    // asked again the next time.
     Task<Ref<const vellmoor::EquipmentEntry>> GetMyEquipmentEntry() const;
+    // The entry once it has loaded; null before.
+    Ref<const vellmoor::EquipmentEntry> LoadedEquipmentEntry() const;
 
     int Id = 0;
     EquipmentSet Set = EquipmentSet::Rookie;
@@ -55,21 +59,32 @@ struct EquipmentLibraryEntry {
     QString bundlePath;
     QString fileName;
     RECORD(EquipmentLibraryEntry, Id, Set, EquipmentEntry, SetName, Owner, EquipmentFlags, bundlePath, fileName)
+
+    // The entry and its load, shared with the load, which may outlast the row. Made on the first demand.
+    struct LoadedEntry {
+        Ref<const vellmoor::EquipmentEntry> entry;
+        std::optional<Task<Ref<const vellmoor::EquipmentEntry>>> loading;
+    };
+    mutable std::shared_ptr<LoadedEntry> loaded;
 };
 
 // The catalogue: which items exist, and how attributes and tiers look. Every lookup gives null when nothing matches;
-// where two rows share an id, the first counts.
+// where two rows share an id, the first counts. No item's entry is loaded until something asks for it: the inventory
+// asks for those of the items in the save as it reads them, and a reward for those of what it may give before it
+// gives it.
 struct EquipmentLibrary : Asset {
     // The attributes' pictures, one attribute after the other.
     Task<> LoadAssetDependencies();
-    // Every entry of the catalogue, through its row, all at once. The game reads entries as it shows items, so the
-    // inventory loads them when it starts. A row whose entry cannot be loaded is left out, with a warning.
-    Task<> LoadEquipmentEntries();
+    // The entries of these items, all loading at once, and done at once when they have all loaded before. An item
+    // that the catalogue lacks, or whose entry is not in its archive, is passed over: its entry stays null.
+    Task<> LoadEquipmentEntries(const std::vector<EquipmentEnum>& ids) const;
+    // The entry of an item through its row; null for an item that the catalogue lacks.
+    Task<Ref<const vellmoor::EquipmentEntry>> LoadEquipmentEntry(EquipmentEnum id) const;
 
     const EquipmentLibraryEntry* GetEquipmentLibraryEntry(int id) const;
     const EquipmentLibraryEntry* GetEquipmentLibraryEntry(EquipmentEnum id) const;
-    // A loaded entry; null before LoadEquipmentEntries, or for an item the catalogue lacks.
-    Ref<const vellmoor::EquipmentEntry> GetEquipmentEntry(EquipmentEnum id) const;
+    // An entry that has loaded; null before, or for an item that the catalogue lacks.
+    Ref<const vellmoor::EquipmentEntry> GetLoadedEquipmentEntry(EquipmentEnum id) const;
     const EquipmentAttributeEntry* GetEquipmentAttributeEntry(AttributeType attribute) const;
     const EquipmentRarity* GetEquipmentRarityEntry(EquipmentTier tier) const;
 
@@ -77,9 +92,6 @@ struct EquipmentLibrary : Asset {
     std::vector<EquipmentAttributeEntry> EquipmentAttributeLibrary;
     std::vector<EquipmentRarity> EquipmentRarities;
     RECORD(EquipmentLibrary, LibraryEntries, EquipmentAttributeLibrary, EquipmentRarities)
-
-private:
-    std::map<EquipmentEnum, Ref<const vellmoor::EquipmentEntry>> loadedEntries_;
 };
 
 }  // namespace vellmoor

@@ -44,9 +44,10 @@ Task<> InventoryService::Setup() {
     equipLibrary_ = co_await BundleResources::LoadAssetAsync<EquipmentLibrary>("equipment/library", "EquipmentLibrary");
     if (!equipLibrary_) throw Error("The equipment library cannot be loaded");
     co_await equipLibrary_->LoadAssetDependencies();
-    co_await equipLibrary_->LoadEquipmentEntries();
 
-    for (const EquipmentDao& row : co_await EquipmentDao::GetEquipmentData()) guids_.insert(row.GUID);
+    const std::vector<EquipmentDao> rows = co_await EquipmentDao::GetEquipmentData();
+    for (const EquipmentDao& row : rows) guids_.insert(row.GUID);
+    co_await LoadEntriesOf(rows);
     for (const Character hero : kHeroes) co_await UpdateRecommendedItemsCacheForCharacter(hero);
     OnEarnEquipment.Subscribe(this, RegisterEarnedItem);
 }
@@ -67,10 +68,17 @@ void InventoryService::Store(const Equipment& item) {
     InvalidateAllCaches();
 }
 
+Task<> InventoryService::LoadEntriesOf(const std::vector<EquipmentDao>& rows) const {
+    std::vector<EquipmentEnum> ids;
+    ids.reserve(rows.size());
+    for (const EquipmentDao& row : rows) ids.push_back(row.Id);
+    return equipLibrary_->LoadEquipmentEntries(ids);
+}
+
 // A tier that the set has no bonuses for would break every view of the item, and a level above its tier's cap
 // every price.
 Ref<Equipment> InventoryService::ItemOf(const EquipmentDao& row) {
-    if (auto entry = equipLibrary_->GetEquipmentEntry(row.Id)) {
+    if (auto entry = equipLibrary_->GetLoadedEquipmentEntry(row.Id)) {
         const auto tier = static_cast<int>(row.Tier);
         const bool isTierPossible = tier >= 0 && tier <= static_cast<int>(GetMaxTier()) &&
                                     (!entry->Set || static_cast<std::size_t>(tier) <= entry->Set->bonusList.size());
@@ -95,7 +103,9 @@ Ref<Equipment> InventoryService::ItemOf(const EquipmentDao& row) {
 Task<Ref<Equipment>> InventoryService::CreateEquipmentFromPersistedData(int guid) {
     if (guid == 0) co_return nullptr;
     const std::optional<EquipmentDao> row = co_await EquipmentDao::GetEquipment(guid);
-    co_return row ? ItemOf(*row) : nullptr;
+    if (!row) co_return nullptr;
+    co_await equipLibrary_->LoadEquipmentEntries({row->Id});
+    co_return ItemOf(*row);
 }
 
 void InventoryService::EarnEquipment(Ref<const EquipmentEntry> equipEntry, EquipmentTier tier) {
@@ -111,7 +121,9 @@ void InventoryService::EarnEquipment(Ref<const EquipmentEntry> equipEntry, Equip
 
 Task<EquipmentList> InventoryService::LoadAndGetEquipments(Character character) {
     EquipmentList items;
-    for (const EquipmentDao& row : co_await EquipmentDao::GetEquipmentData()) {
+    const std::vector<EquipmentDao> rows = co_await EquipmentDao::GetEquipmentData();
+    co_await LoadEntriesOf(rows);
+    for (const EquipmentDao& row : rows) {
         Ref<Equipment> item = ItemOf(row);
         if (item && (character == Character::None || item->Entry->Owner == character)) items.push_back(std::move(item));
     }
@@ -121,7 +133,9 @@ Task<EquipmentList> InventoryService::LoadAndGetEquipments(Character character) 
 Task<EquipmentList> InventoryService::LoadAndGetEveryEquipment() {
     EquipmentList items;
     EquipmentList unknown;
-    for (const EquipmentDao& row : co_await EquipmentDao::GetEquipmentData()) {
+    const std::vector<EquipmentDao> rows = co_await EquipmentDao::GetEquipmentData();
+    co_await LoadEntriesOf(rows);
+    for (const EquipmentDao& row : rows) {
         if (Ref<Equipment> item = ItemOf(row)) {
             items.push_back(std::move(item));
             continue;

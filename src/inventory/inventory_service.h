@@ -53,8 +53,10 @@ private:
     static Character SelectedCharacter();
     int NewGuid();
     void Store(const Equipment& item);
+    // The catalogue's entries of the rows' items, which ItemOf reads.
+    Task<> LoadEntriesOf(const std::vector<EquipmentDao>& rows) const;
     // Null, and reported once, for a row whose item the catalogue no longer has, or whose tier or level no play can
-    // give it. The row stays in the save.
+    // give it. The row stays in the save. Its entry has to be loaded first.
     Ref<Equipment> ItemOf(const EquipmentDao& row);
     Task<Ref<Equipment>> CreateEquipmentFromPersistedData(int guid);
     // Gives the GUID that was in the slot.

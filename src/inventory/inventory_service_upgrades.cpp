@@ -154,7 +154,9 @@ Task<> InventoryService::MergeAllOfTier(Character character, EquipmentTier tier,
     std::map<EquipmentEnum, EquipmentList> groups;
     std::vector<EquipmentDao> raised;
     std::vector<EquipmentDao> consumed;
-    for (const EquipmentDao& row : co_await EquipmentDao::GetEquipmentsOfTierOrderedByLevelDesc(tier)) {
+    const std::vector<EquipmentDao> rows = co_await EquipmentDao::GetEquipmentsOfTierOrderedByLevelDesc(tier);
+    co_await LoadEntriesOf(rows);
+    for (const EquipmentDao& row : rows) {
         const Ref<Equipment> item = ItemOf(row);
         if (!item || !item->CanBeEquippedBy(character)) continue;
         EquipmentList& group = groups[row.Id];

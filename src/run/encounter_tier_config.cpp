@@ -55,6 +55,8 @@ Task<std::pair<Ref<const EquipmentEntry>, int>> EncounterTierConfig::GetTierGach
     }
 
     const Ref<GachaBoxConfig> box = co_await GachaBoxCloner::CloneUnlockedHeroesEntries(chest->GachaBoxConfig);
+    // Whatever is drawn is earned at once.
+    co_await EquipmentGachaEntry::LoadEquipmentEntries(*box);
     LogInfo(LoggerTags::Chests, box->GetAllGroupsAndEntriesLog());
     const GachaResult result = box->DrawResultEntry(true);
     const auto drawn = std::dynamic_pointer_cast<EquipmentGachaEntry>(result.SelectedEntry);

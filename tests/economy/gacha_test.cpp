@@ -5,6 +5,7 @@
 #include "economy/gacha/gacha_box_cloner.h"
 #include "economy/gacha/gacha_service.h"
 #include "economy/rewards/generic_reward.h"
+#include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
 #include "run/i_progression_manager.h"
 #include "support/game_test.h"
@@ -66,6 +67,28 @@ TEST_F(GachaRestart, APityCounterCarriesOverAndForcesItsItemIntoTheInventory) {
 }
 
 using Gacha = GameTest;
+
+// A drawn item is earned as it is drawn once the box's entries have loaded, as every reward loads them before its
+// draw; drawn before, its grant goes on by itself and earns it once the entry has loaded.
+TEST_F(Gacha, ADrawnItemIsEarnedWithTheDrawOnceItsEntryHasLoaded) {
+    BootWithBox(*this);
+    const auto library = Get<IInventoryService>()->GetEquipmentLibrary();
+    int earned = 0;
+    const Lifetime listening;
+    Get<IInventoryService>()->OnEarnEquipment.Subscribe(listening, [&](const Ref<Equipment>&) { ++earned; });
+    ASSERT_EQ(library->GetLoadedEquipmentEntry(EquipmentEnum::Rookie_s_Armor), nullptr);
+
+    Box()->DrawResultEntry().ExecuteResult();
+    EXPECT_EQ(earned, 0) << "the grant waits for the entry";
+    RunUntil([&] { return earned == 1; }, "the item to be earned");
+
+    Await(EquipmentGachaEntry::LoadEquipmentEntries(*Box()));
+    EXPECT_NE(library->GetLoadedEquipmentEntry(EquipmentEnum::Cat_Witch_s_Hat), nullptr) << "every item of the box";
+    for (int draw = 0; draw < 3; ++draw) {
+        Box()->DrawResultEntry().ExecuteResult();
+        EXPECT_EQ(earned, 2 + draw) << "the pity draw too";
+    }
+}
 
 TEST_F(Gacha, TheHighestPriorityWinsAndAnOverruledCounterStaysDue) {
     BootWithBox(*this);

@@ -9,6 +9,7 @@
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
 #include "inventory/views/item_frame.h"
+#include "support/equipment.h"
 #include "support/game_test.h"
 #include "support/sent_events.h"
 #include "ui/hud/i_global_hud.h"
@@ -147,7 +148,7 @@ TEST_F(RewardPopups, AChestThatWasNeverDrawnLeavesTheScreenUsable) {
 TEST_F(RewardPopups, AReusedTileShowsTheBadgesOfItsLatestItem) {
     Boot();
     const auto inventory = Get<IInventoryService>();
-    const auto helm = inventory->GetEquipmentLibrary()->GetEquipmentEntry(EquipmentEnum::Iron_Helm);
+    const auto helm = EntryOf(EquipmentEnum::Iron_Helm);
     inventory->EarnEquipment(helm, EquipmentTier::Heroic);
     inventory->EarnEquipment(helm, EquipmentTier::Worn);
     Advance(1);

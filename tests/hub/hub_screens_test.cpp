@@ -18,6 +18,7 @@
 #include "run/world_progression_config.h"
 #include "storage/i_persistent_data.h"
 #include "store/i_daily_store_offer_pool_service.h"
+#include "support/equipment.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
 #include "support/sent_events.h"
@@ -104,7 +105,7 @@ protected:
 
     Ref<Equipment> EarnItem() {
         const auto inventory = Get<IInventoryService>();
-        const auto entry = inventory->GetEquipmentLibrary()->GetEquipmentEntry(EquipmentEnum::Rookie_s_Armor);
+        const auto entry = EntryOf(EquipmentEnum::Rookie_s_Armor);
         inventory->EarnEquipment(entry, EquipmentTier::Worn);
         return Await(inventory->LoadAndGetEquipments(Character::None)).back();
     }

@@ -145,7 +145,7 @@ TEST_F(ItemGiveawayRestart, AGiveawayCutShortGoesOnWithTheNextItemAndTheWitchsTh
         const std::vector<ChestPopupRewardData> chests = game.Await(giveaway->GetChestsToGive());
         ASSERT_EQ(chests.size(), 3U);
         for (int index = 0; index < 2; ++index) {
-            Get<IInventoryService>()->EarnEquipment(chests[index].Equipment->GetEquipmentEntry(),
+            Get<IInventoryService>()->EarnEquipment(game.Await(chests[index].Equipment->LoadEquipmentEntry()),
                                                     static_cast<EquipmentTier>(chests[index].EquipTier));
         }
         Preferences::SetInt(ItemGiveaway::AlreadyGivenAmountKey, 2);

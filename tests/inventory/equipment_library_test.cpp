@@ -8,8 +8,9 @@ namespace {
 
 using EquipmentCatalogue = GameTest;
 
-// A row says where its item's entry lies; the entry is loaded from there when asked for.
-TEST_F(EquipmentCatalogue, ARowFoundByItsNumberOrItsNameLoadsItsEntryFromItsSetsArchive) {
+// A row says where its item's entry lies; the entry is loaded from there when first asked for, and kept: those who
+// ask while it loads share the load, and those who ask later have it at once.
+TEST_F(EquipmentCatalogue, ARowFoundByItsNumberOrItsNameLoadsItsEntryFromItsSetsArchiveOnFirstDemand) {
     Boot();
     const auto library = Get<IInventoryService>()->GetEquipmentLibrary();
     struct Case {
@@ -29,14 +30,25 @@ TEST_F(EquipmentCatalogue, ARowFoundByItsNumberOrItsNameLoadsItsEntryFromItsSets
         EXPECT_EQ(row->bundlePath, test.archive);
         EXPECT_EQ(row->Set, test.set);
         EXPECT_EQ(row->SetName, EnumName(test.set));
-        const Ref<const EquipmentEntry> entry = Await(row->GetMyEquipmentEntry());
+        EXPECT_EQ(row->LoadedEquipmentEntry(), nullptr) << "nothing has asked for it yet";
+        EXPECT_EQ(library->GetLoadedEquipmentEntry(test.item), nullptr);
+        const auto first = row->GetMyEquipmentEntry();
+        const auto second = library->LoadEquipmentEntry(test.item);
+        EXPECT_FALSE(first.IsCompleted()) << "an archive is read on a later frame";
+        const Ref<const EquipmentEntry> entry = Await(first);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->Id, test.item);
         EXPECT_EQ(row->Owner, entry->Owner);
-        EXPECT_EQ(entry, library->GetEquipmentEntry(test.item)) << "The archive keeps what it has loaded";
+        ASSERT_TRUE(second.IsCompleted());
+        EXPECT_EQ(second.Result(), entry);
+        const auto later = row->GetMyEquipmentEntry();
+        ASSERT_TRUE(later.IsCompleted()) << "a loaded entry costs no frame";
+        EXPECT_EQ(later.Result(), entry);
+        EXPECT_EQ(library->GetLoadedEquipmentEntry(test.item), entry);
     }
     EXPECT_EQ(library->GetEquipmentLibraryEntry(9999), nullptr);
     EXPECT_EQ(library->GetEquipmentLibraryEntry(EquipmentEnum{9999}), nullptr);
+    EXPECT_EQ(Await(library->LoadEquipmentEntry(EquipmentEnum{9999})), nullptr);
 }
 
 TEST_F(EquipmentCatalogue, OfTwoRowsWithOneIdTheFirstCountsAndARowOfNoEntryLoadsNothing) {
@@ -50,7 +62,11 @@ TEST_F(EquipmentCatalogue, OfTwoRowsWithOneIdTheFirstCountsAndARowOfNoEntryLoads
                                .fileName = "Iron_Gone"}};
     EXPECT_EQ(library.GetEquipmentLibraryEntry(4)->fileName, "first");
     EXPECT_EQ(library.GetEquipmentLibraryEntry(EquipmentEnum::Iron_Knuckles)->fileName, "first");
-    EXPECT_EQ(Await(library.GetEquipmentLibraryEntry(5)->GetMyEquipmentEntry()), nullptr);
+    const EquipmentLibraryEntry& gone = *library.GetEquipmentLibraryEntry(5);
+    EXPECT_EQ(Await(gone.GetMyEquipmentEntry()), nullptr);
+    EXPECT_FALSE(gone.GetMyEquipmentEntry().IsCompleted()) << "an entry that was not there is looked for again";
+    Await(library.LoadEquipmentEntries({EquipmentEnum::Iron_Helm, EquipmentEnum{9999}}));
+    EXPECT_EQ(library.GetLoadedEquipmentEntry(EquipmentEnum::Iron_Helm), nullptr);
 }
 
 // The attributes' pictures are there once the catalogue has loaded them; asked before, or when one is missing from

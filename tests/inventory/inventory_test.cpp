@@ -11,6 +11,7 @@
 #include "platform/system/application.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
+#include "support/equipment.h"
 #include "support/game_test.h"
 #include "support/sent_events.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -32,7 +33,7 @@ Ref<Equipment> Earn(EquipmentEnum id, int level = 1, EquipmentTier tier = Equipm
     const Lifetime listening;
     Ref<Equipment> earned;
     Items()->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> item) { earned = item; });
-    Items()->EarnEquipment(Items()->GetEquipmentLibrary()->GetEquipmentEntry(id), tier);
+    Items()->EarnEquipment(EntryOf(id), tier);
     if (level > 1) Items()->UpgradeEquipment(earned, level - 1);
     return earned;
 }
@@ -257,8 +258,7 @@ TEST_F(InventoryRestart, WornMergedAndRecycledItemsSurviveAndAVanishedItemIsOnly
         EXPECT_THAT(owned,
                     UnorderedElementsAre(Pair(Rookie_s_Armor, 6), Pair(Rookie_s_Headband, 4), Pair(Iron_Helm, 1)));
 
-        const auto library = Items()->GetEquipmentLibrary();
-        EXPECT_THROW(Items()->EarnEquipment(library->GetEquipmentEntry(EquipmentEnum{9999}), {}), Error);
+        EXPECT_THROW(Items()->EarnEquipment(EntryOf(EquipmentEnum{9999}), {}), Error);
         Earn(Rookie_s_Headband);
         EXPECT_EQ(game.Await(EquipmentDao::GetEquipmentData()).size(), 5u) << "the same seed must not repeat a GUID";
     });
@@ -296,6 +296,34 @@ TEST_F(InventoryRestart, AnItemWhoseTierOrLevelNoPlayGivesIsUnknownAndNamedOnce)
             EXPECT_EQ(game.Await(Items()->LoadAndGetEquipments(Character::None)).size(), 1u);
         }
         EXPECT_EQ(game.Logged("no play can make").size(), 3);
+    });
+}
+
+// The catalogue's entries load as the game comes to need them. After a restart the inventory has loaded those of the
+// items in the save, and no others; the items it reads hold the catalogue's own entries.
+TEST_F(InventoryRestart, OnlyTheEntriesOfTheItemsInTheSaveAreLoadedAsItStarts) {
+    Launch([](GameHarness& game) {
+        game.Boot();
+        game.Await(Items()->WearEquipment(Earn(Rookie_s_Armor)));
+        Earn(Iron_Helm, 3);
+        Earn(Iron_Helm);
+        Earn(Rift_Claw);
+    });
+    Launch([](GameHarness& game) {
+        game.Boot();
+        const auto library = Items()->GetEquipmentLibrary();
+        std::vector<EquipmentEnum> loaded;
+        for (const EquipmentLibraryEntry& row : library->LibraryEntries) {
+            if (row.LoadedEquipmentEntry()) loaded.push_back(row.EquipmentEntry);
+        }
+        EXPECT_THAT(loaded, UnorderedElementsAre(Rookie_s_Armor, Iron_Helm, Rift_Claw));
+        const EquipmentList items = game.Await(Items()->LoadAndGetEquipments(Character::None));
+        ASSERT_EQ(items.size(), 4u);
+        for (const Ref<Equipment>& item : items) {
+            EXPECT_EQ(item->Entry, library->GetLoadedEquipmentEntry(item->Entry->Id));
+        }
+        EXPECT_EQ(game.Await(Items()->GetEquippedEquipments()).Health->Entry,
+                  library->GetLoadedEquipmentEntry(Rookie_s_Armor));
     });
 }
 

@@ -442,7 +442,7 @@ TEST_F(MergeScreenRestart, AKillAtAnyFrameOfAMergeLeavesTheSaveWhollyBeforeOrAft
     // What the save holds after each whole step: the first entry is before the merge.
     const auto states = [&](bool isMergeAll) {
         Equipment probe;
-        probe.Entry = Items()->GetEquipmentLibrary()->GetEquipmentEntry(Rookie_s_Knuckles);
+        probe.Entry = EntryOf(Rookie_s_Knuckles);
         MergeSave save{{}, kCoins, kTokens};
         const auto refund = [&](std::initializer_list<int> levels) {
             for (const int level : levels) {

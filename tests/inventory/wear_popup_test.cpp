@@ -34,7 +34,7 @@ void SetBalance(Credits credit, double value) {
 // What the player pays for the levels from `level` on.
 EquipmentUpgradeInfo PriceFrom(EquipmentEnum id, int level, int levels) {
     Equipment probe;
-    probe.Entry = Items()->GetEquipmentLibrary()->GetEquipmentEntry(id);
+    probe.Entry = EntryOf(id);
     probe.Level = level;
     probe.Tier = EquipmentTier::Heroic;
     return Items()->GetUpgradePrice(probe, levels);

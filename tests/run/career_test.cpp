@@ -6,6 +6,7 @@
 #include "quests/i_quest_service_wrapper.h"
 #include "quests/quest_config.h"
 #include "run/i_progression_manager.h"
+#include "support/equipment.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
 #include "support/player/campaign.h"
@@ -16,7 +17,7 @@ namespace {
 
 void Earn(EquipmentEnum id) {
     const auto inventory = Get<IInventoryService>();
-    inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentEntry(id), EquipmentTier::Worn);
+    inventory->EarnEquipment(EntryOf(id), EquipmentTier::Worn);
 }
 
 // From a save in which every badge of the hub has cause to show, two runs of a career: each thing a player does

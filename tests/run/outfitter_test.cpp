@@ -1,4 +1,5 @@
 #include "support/player/outfitter.h"
+#include "support/equipment.h"
 
 #include "core/game_services.h"
 #include "economy/i_credits.h"
@@ -18,7 +19,7 @@ Ref<Equipment> Earn(EquipmentEnum id, EquipmentTier tier = EquipmentTier::Worn) 
     const Lifetime listening;
     Ref<Equipment> earned;
     inventory->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> item) { earned = item; });
-    inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentEntry(id), tier);
+    inventory->EarnEquipment(EntryOf(id), tier);
     return earned;
 }
 

@@ -3,6 +3,7 @@
 #include "core/game_services.h"
 #include "inventory/equipment_library.h"
 #include "inventory/i_inventory_service.h"
+#include "support/equipment.h"
 #include "support/harness.h"
 
 namespace vellmoor {
@@ -16,7 +17,7 @@ inline void WearEmblems(Harness& game, const std::vector<EmblemType>& grants,
 
     constexpr std::array kOwnerless{EquipmentEnum::Rift_Claw, EquipmentEnum::Rift_Crown, EquipmentEnum::Rift_Mantle};
     const auto inventory = Get<IInventoryService>();
-    const auto entry = inventory->GetEquipmentLibrary()->GetEquipmentEntry(kOwnerless[static_cast<int>(slot)]);
+    const auto entry = EntryOf(kOwnerless[static_cast<int>(slot)]);
     std::const_pointer_cast<EquipmentEntry>(entry)->Set = set;
 
     const Lifetime listening;

@@ -25,7 +25,7 @@ void FillInventory(GameHarness& game, int count, quint32 seed) {
     const Ref<IInventoryService> items = Get<IInventoryService>();
     std::vector<Ref<const EquipmentEntry>> entries;
     const auto library = items->GetEquipmentLibrary();
-    for (const auto& row : library->LibraryEntries) entries.push_back(library->GetEquipmentEntry(row.EquipmentEntry));
+    for (const auto& row : library->LibraryEntries) entries.push_back(game.Await(row.GetMyEquipmentEntry()));
     std::ranges::sort(entries, {}, &EquipmentEntry::Id);
     if (entries.empty()) throw Error("The catalogue has no items");
 

@@ -9,6 +9,34 @@ namespace vellmoor {
 
 REGISTER_ASSETS(EquipmentGachaEntry, EquipmentPool, EquipmentGroup);
 
+namespace {
+
+const EquipmentLibraryEntry& RowOf(const EquipmentLibrary& library, EquipmentEnum item) {
+    const EquipmentLibraryEntry* row = library.GetEquipmentLibraryEntry(item);
+    if (!row) throw Error(EnumName(item) + " is not in the equipment catalogue");
+    return *row;
+}
+
+Task<Ref<const EquipmentEntry>> LoadEntry(EquipmentEnum item) {
+    // Held, so that the row outlives the load.
+    const Ref<const EquipmentLibrary> library = Get<IInventoryService>()->GetEquipmentLibrary();
+    Ref<const EquipmentEntry> entry = co_await RowOf(*library, item).GetMyEquipmentEntry();
+    if (!entry) throw Error("The entry of " + EnumName(item) + " cannot be loaded");
+    co_return entry;
+}
+
+// Runs on by itself; whoever started it is not there to hear of its failure, which is reported.
+Task<> GiveEquipment(EquipmentEnum item, EquipmentTier tier) {
+    const Ref<const EquipmentEntry> entry = co_await LoadEntry(item);
+    Get<IInventoryService>()->EarnEquipment(entry, tier);
+}
+
+Task<> AwaitEach(std::vector<Task<Ref<const EquipmentEntry>>> loads) {
+    for (const auto& load : loads) co_await load;
+}
+
+}  // namespace
+
 void EquipmentGachaEntry::ExecuteResult(const GachaResultGroup& resultGroup) const {
     const auto* tiered = dynamic_cast<const TieredGachaResultGroup*>(&resultGroup);
     if (!tiered) throw Error("Invalid cast: " + Name() + " was drawn from a group that has no tier");
@@ -16,13 +44,30 @@ void EquipmentGachaEntry::ExecuteResult(const GachaResultGroup& resultGroup) con
 }
 
 void EquipmentGachaEntry::ExecuteResult(EquipmentTier tier) const {
-    Get<IInventoryService>()->EarnEquipment(GetEquipmentEntry(), tier);
+    GiveEquipment(EquipmentToBeEarned, tier);
+}
+
+Task<Ref<const EquipmentEntry>> EquipmentGachaEntry::LoadEquipmentEntry() const {
+    return LoadEntry(EquipmentToBeEarned);
 }
 
 Ref<const EquipmentEntry> EquipmentGachaEntry::GetEquipmentEntry() const {
-    const auto entry = Get<IInventoryService>()->GetEquipmentLibrary()->GetEquipmentEntry(EquipmentToBeEarned);
-    if (!entry) throw Error(Name() + " is not in the equipment catalogue");
+    const EquipmentLibraryEntry& row = RowOf(*Get<IInventoryService>()->GetEquipmentLibrary(), EquipmentToBeEarned);
+    auto entry = row.LoadedEquipmentEntry();
+    if (!entry) throw Error(Name() + "'s entry is read before it has loaded");
     return entry;
+}
+
+Task<> EquipmentGachaEntry::LoadEquipmentEntries(const GachaBoxConfig& box) {
+    std::vector<Task<Ref<const EquipmentEntry>>> loads;
+    for (const Ref<GachaResultGroup>& group : box.ResultGroups) {
+        for (const auto& result : group->ResultEntries) {
+            if (const auto* equipment = dynamic_cast<const EquipmentGachaEntry*>(result.get())) {
+                loads.push_back(equipment->LoadEquipmentEntry());
+            }
+        }
+    }
+    return AwaitEach(std::move(loads));
 }
 
 void EquipmentGroup::FromJson(const JsonReader& json) {

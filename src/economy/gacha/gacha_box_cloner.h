@@ -14,6 +14,9 @@ Ref<GachaBoxConfig> CloneEntriesForHero(const Ref<GachaBoxConfig>& box, const st
 Ref<GachaBoxConfig> CloneEntriesForHero(const Ref<GachaBoxConfig>& box, Character hero);
 Task<Ref<GachaBoxConfig>> CloneUnlockedHeroesEntries(Ref<GachaBoxConfig> box);
 Ref<GachaBoxConfig> CloneSelectedHeroEntries(const Ref<GachaBoxConfig>& box);
+// Loads the catalogue's entries of every item that the box (or its copy) can give, so that a draw from it earns its
+// item at once.
+Task<> LoadEquipmentEntries(const GachaBoxConfig& box);
 
 }  // namespace GachaBoxCloner
 }  // namespace vellmoor

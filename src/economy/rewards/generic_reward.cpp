@@ -91,6 +91,7 @@ Task<RewardsAnimationCacheData> ChestReward::GiveAndGetAnimationCacheData(int am
                                                                           QString) const {
     const ProvidedChest chest = co_await GetChestWithTouchBlocked(Provider);
     if (!chest.Box) throw Error("The chest reward " + AssetName() + " has no box to draw from");
+    co_await EquipmentGachaEntry::LoadEquipmentEntries(*chest.Box);
 
     RewardsAnimationCacheData granted;
     for (int i = 0; i < amount; ++i) {

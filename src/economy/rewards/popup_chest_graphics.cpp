@@ -93,6 +93,8 @@ Task<> PopupChestGraphics::Open(std::vector<ChestPopupRewardData> chests, std::f
 }
 
 Task<> PopupChestGraphics::Show(ChestPopupRewardData chest, std::function<void()> callback, TaskSource<> pushed) {
+    // Whoever drew the item has loaded its entry already; a chest put together otherwise waits for it here.
+    if (chest.Equipment) co_await chest.Equipment->LoadEquipmentEntry();
     const auto flow = Get<IScreenFlowController>();
     co_await Until([&] { return !flow->IsInTransition() && !flow->IsPopupOpen(Screens::ChestPopup); });
 

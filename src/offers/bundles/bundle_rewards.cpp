@@ -99,6 +99,7 @@ Task<std::vector<BundleRewardFromConfig::Prepared>> BundleRewardFromConfig::Prep
                 if (!chest.Box) throw Error(product.AssetName() + " has no chest for the player's progress");
                 rewards.push_back({.box = GachaBoxCloner::CloneEntriesForHero(chest.Box, Character::Swordsman),
                                    .rarity = chest.Rarity});
+                co_await GachaBoxCloner::LoadEquipmentEntries(*rewards.back().box);
             }
         } else if (product.RewardType() == ProductRewardType::Currency) {
             rewards.push_back({.credit = product.currencyRewardData.currencyCredit, .amount = entry.Quantity});

@@ -139,6 +139,7 @@ Task<> ChestRewardModule::GiveReward(ProductTransactionType transactionType, std
         if (!chest.Box) chest = co_await product->chestRewardData.GetChestSetup();
         if (!chest.Box) throw Error(product->AssetName() + " has no chest for the player's progress");
         chosen.push_back({co_await GachaBoxCloner::CloneUnlockedHeroesEntries(chest.Box), chest.Rarity});
+        co_await EquipmentGachaEntry::LoadEquipmentEntries(*chosen.back().box);
     }
 
     std::vector<ChestPopupRewardData> chests;
@@ -178,6 +179,8 @@ Task<> EquipRewardModule::GiveReward(ProductTransactionType, std::function<void(
         LogWrongRewardTypeError();
         co_return;
     }
+    // Loaded before the payment, so that the item is earned with it.
+    co_await data.EquipmentGachaEntry()->LoadEquipmentEntry();
     {
         const WritesTogether together;
         TakePaymentOrThrow(Pay(), *product);

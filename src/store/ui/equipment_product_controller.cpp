@@ -10,10 +10,12 @@ namespace vellmoor {
 Task<> StoreEquipIconAssembler::AssembleEquipIcon(Ref<ProductConfig> config) {
     const auto* reward = config->GetRewardData<ProductEquipRewardData>();
     if (!reward || !reward->EquipmentGachaEntry()) co_return;
-    const auto library = Get<IInventoryService>()->GetEquipmentLibrary();
+    const Ref<EquipmentGachaEntry> granted = reward->EquipmentGachaEntry();
     auto item = std::make_shared<Equipment>();
     item->Level = 1;
-    item->Entry = library->GetEquipmentEntry(reward->EquipmentGachaEntry()->EquipmentToBeEarned);
+    // On a later frame the first time the store shows the item.
+    item->Entry = co_await granted->LoadEquipmentEntry();
+    if (IsDestroyed()) co_return;
     item->AlreadySeen = true;
     item->Tier = static_cast<EquipmentTier>(reward->Tier());
     itemFrameController->Setup(item);

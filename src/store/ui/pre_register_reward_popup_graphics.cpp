@@ -4,6 +4,7 @@
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "economy/gacha/chest_provider.h"
+#include "economy/gacha/equipment_gacha_entry.h"
 #include "economy/gacha/gacha_box_cloner.h"
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
@@ -54,6 +55,7 @@ Task<> PreRegisterRewardPopupGraphics::Claim() {
     ProvidedChest chest = provider ? co_await provider->GetChest() : ProvidedChest{};
     const Ref<GachaBoxConfig> box =
         chest.Box ? co_await GachaBoxCloner::CloneUnlockedHeroesEntries(chest.Box) : nullptr;
+    if (box) co_await EquipmentGachaEntry::LoadEquipmentEntries(*box);
 
     std::optional<ChestPopupRewardData> drawn;
     {

@@ -21,6 +21,7 @@
 #include "platform/system/application.h"
 #include "run/i_progression_manager.h"
 #include "support/battle_harness.h"
+#include "support/equipment.h"
 #include "support/test_store.h"
 #include "ui/kit/scroll_view.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -65,7 +66,7 @@ void WearGear(Harness& game, const QJsonValue& gear) {
         const Lifetime listening;
         Ref<Equipment> item;
         inventory->OnEarnEquipment.Subscribe(listening, [&](Ref<Equipment> earned) { item = earned; });
-        inventory->EarnEquipment(inventory->GetEquipmentLibrary()->GetEquipmentEntry(wanted.item), wanted.tier);
+        inventory->EarnEquipment(EntryOf(wanted.item), wanted.tier);
         if (wanted.level > item->Level) inventory->UpgradeEquipment(item, wanted.level - item->Level);
         game.Await(inventory->WearEquipment(item));
     }

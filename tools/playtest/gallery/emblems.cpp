@@ -88,7 +88,7 @@ GALLERY_SHOT("items") {
     Sheet sheet;
     const auto library = Get<IInventoryService>()->GetEquipmentLibrary();
     for (const auto& row : library->LibraryEntries) {
-        const auto item = library->GetEquipmentEntry(row.EquipmentEntry);
+        const auto item = game.Await(row.GetMyEquipmentEntry());
         sheet.Add({item->Image}, item->Name(), item->Description());
     }
     sheet.Save(game);

@@ -49,7 +49,7 @@ GALLERY_SHOT("rewards-tiles") {
     const std::vector items{Iron_Helm, Fox_s_Armor, Cat_Witch_s_Hat, Zodiac_Sword, Rift_Claw, Paladin_s_Banner};
     for (int i = 0; i < 12; ++i) {
         const auto item = std::make_shared<Equipment>();
-        item->Entry = Get<IInventoryService>()->GetEquipmentLibrary()->GetEquipmentEntry(items[i % 6]);
+        item->Entry = game.Await(Get<IInventoryService>()->GetEquipmentLibrary()->LoadEquipmentEntry(items[i % 6]));
         item->Tier = static_cast<EquipmentTier>(i % 6);
         item->Level = 1 + 4 * i;
         const auto tile = Instantiate<InventoryItemFrameController>("ItemFrame", game.Find("tiles"));
