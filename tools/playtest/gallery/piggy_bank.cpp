@@ -138,6 +138,10 @@ GALLERY_SHOT("campaign-piggy-bank") {
     game.RunUntil([&] { return !game.FindAll<CurrencyTokenGraphics>().empty(); }, "the crystals to fly");
     game.Advance(0.5);
     GalleryShot::SavePage(game, "fly-in");
+    // The bank is filled once the last crystal has landed: one that lands on a full bank offers it on this visit, and
+    // the main menu opened over that offer would take it away unseen.
+    game.RunUntil([&] { return game.FindAll<CurrencyTokenGraphics>().empty(); }, "the crystals to land");
+    game.Advance(0.5);
 
     FillToTheTop(game);
     ReachCampaign(game);
