@@ -16,6 +16,8 @@ void CardFaceGraphics::Preload(const CardList& cards) {
             if (picture->Source().isEmpty()) continue;
             Picture::Preload(picture->Source(), picture->size(), picture->property("oversampling").toReal());
         }
+        // A card's text draws the icons within it as it paints.
+        for (Label* label : view->findChildren<Label*>()) label->PaintAhead();
     }
     Destroy(view);
 }

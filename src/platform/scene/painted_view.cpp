@@ -28,6 +28,21 @@ void PaintedView::geometryChange(const QRectF& geometry, const QRectF& previous)
     if (geometry.size() != previous.size()) Repaint();
 }
 
+void PaintedView::PaintAhead() {
+    const QRectF area = PaintedArea();
+    const qreal pixelScale = Stage::PixelScale();
+    const QRect pixels = QRectF(area.topLeft() * pixelScale, area.size() * pixelScale).toAlignedRect();
+    if (pixels.isEmpty()) return;
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(-pixels.topLeft());
+    painter.scale(pixelScale, pixelScale);
+    Guarded([&] { Paint(painter); });
+}
+
 // Enlarged, it is repainted in steps of a half, so that a pulse costs nothing. At its own size it lies on whole pixels.
 void PaintedView::FollowScreen() {
     if (!isVisible() || !window()) return;

@@ -14,6 +14,10 @@ class PaintedView : public View {
 public:
     explicit PaintedView(QQuickItem* parent = nullptr);
 
+    // Paints once, at the screen's own scale, into an image that is thrown away, so that the pictures that painting
+    // draws (a text's inline icons) are made before the view shows.
+    void PaintAhead();
+
 protected:
     // May reach beyond the item. Nothing is painted for an empty area.
     virtual QRectF PaintedArea() { return boundingRect(); }
