@@ -394,7 +394,11 @@ TEST_F(WebPage, APageIsLaidOutAtTheCanvasWidthInAnyWindowAndAtAnyScale) {
         // The page lays itself out again in the engine's own process once the zoom is set, however fast the stepped
         // frames go: the wait counts as one for an outside answer.
         const PendingIo layout;
-        RunUntil([&] { return std::abs(pageWidth() - 540) <= 1; }, "the page to be laid out at the canvas's width");
+        RunUntil([&] { return std::abs(pageWidth() - 540) <= 1; },
+                 QString("the page to be laid out at the canvas's width (scale %1 in %2 x %3)")
+                     .arg(scale)
+                     .arg(window.width())
+                     .arg(window.height()));
         Close(CloseBy::Button);
     }
 }
