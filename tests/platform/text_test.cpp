@@ -91,6 +91,16 @@ TEST_F(Labels, WrapThenShrinkThenReportThatTheyOverflowed) {
     EXPECT_FALSE(label->Overflowed());
 }
 
+// Closer lines let a text of several keep its size in a room where it would otherwise shrink.
+TEST_F(Labels, WithCloserLinesKeepTheirSizeInLessRoom) {
+    const auto label = LoadQml<Label>(R"(Label { width: 120; height: 66; text: "Deal eight damage to all enemies" })");
+    EXPECT_LT(label->FittedSize(), 20);
+
+    label->setProperty("lineHeight", 1.1);
+    EXPECT_EQ(label->FittedSize(), 20);
+    EXPECT_EQ(label->LineCount(), 3);
+}
+
 TEST_F(Labels, WithAOneLineSizeShrinkOntoOneLineBeforeTheyWrap) {
     const auto label = LoadQml<Label>(R"(Label { width: 140; oneLineSize: 14; text: "Deal eight damage" })");
     EXPECT_EQ(label->LineCount(), 1);

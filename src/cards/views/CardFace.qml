@@ -49,6 +49,17 @@ CardFaceGraphics {
     }
     Name { id: title }
     Name { id: upgradedTitle; color: "#ffe07a"; visible: false }
-    // The whole parchment, at the largest size at which every card's text fits it in every language.
-    Body { id: description; x: 8; y: 124; width: 144; height: 84; size: 18; parchment: true }
+    // Within the parchment's frame, clear of the ribbon's shadow and the rarity gem: a short text fills it in large
+    // letters, a long one shrinks, never below the size that the card faces' check holds every card to. The lines
+    // stand a little closer than in running text, so that four of them keep that size.
+    Body {
+        id: description
+        x: 14
+        y: 129
+        width: 132
+        height: 78
+        size: 28
+        lineHeight: 1.1
+        parchment: true
+    }
 }

@@ -105,7 +105,8 @@ TextLayout& Label::Layout() {
     if (!layout_) {
         const bool isOnParchment = color_.lightnessF() < 0.35F;
         Typeface& face = isTitle_ ? Typeface::Title() : Typeface::Body();
-        layout_ = std::make_unique<TextLayout>(ParseRichText(text_, isOnParchment), face, std::max(fontSize_, 1.0));
+        layout_ = std::make_unique<TextLayout>(ParseRichText(text_, isOnParchment), face, std::max(fontSize_, 1.0),
+                                               lineHeight_);
         const QSizeF room{widthValid() ? width() : maxWidth_, heightValid() ? height() : qInf()};
         const bool triesOneLine = wraps_ && oneLineSize_ < fontSize_;
         if (!triesOneLine || !layout_->Fit(room, false, oneLineSize_)) layout_->Fit(room, wraps_);

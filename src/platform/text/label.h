@@ -4,10 +4,9 @@
 
 #include "platform/scene/painted_view.h"
 #include "platform/text/format.h"
+#include "platform/text/text_layout.h"
 
 namespace vellmoor {
-
-class TextLayout;
 
 // How labels reach the localized texts, which live above the engine.
 struct TextSource {
@@ -30,6 +29,8 @@ class Label : public PaintedView {
     Q_PROPERTY(bool wrap MEMBER wraps_ NOTIFY styleChanged)
     // Down to this size the text shrinks to stay on one line before it wraps; by default it wraps at its full size.
     Q_PROPERTY(qreal oneLineSize MEMBER oneLineSize_ NOTIFY styleChanged)
+    // From one line's baseline to the next, in ems: tighter for a text that must fit many short lines in little room.
+    Q_PROPERTY(qreal lineHeight MEMBER lineHeight_ NOTIFY styleChanged)
     // For a label whose width follows its text.
     Q_PROPERTY(qreal maxWidth MEMBER maxWidth_ NOTIFY styleChanged)
 
@@ -97,6 +98,7 @@ private:
     qreal outline_ = -1;
     qreal maxWidth_ = qInf();
     qreal oneLineSize_ = qInf();
+    qreal lineHeight_ = TextLayout::kLineHeight;
     int alignment_ = Qt::AlignCenter;
     bool isTitle_ = false;
     bool wraps_ = true;

@@ -12,7 +12,6 @@ namespace vellmoor {
 namespace {
 
 // In ems.
-constexpr qreal kLineHeight = 1.2;
 constexpr qreal kSpriteSize = 1.25;
 constexpr qreal kBoldStroke = 0.035;
 constexpr qreal kNarrowestSpace = 0.27;
@@ -32,8 +31,8 @@ void PaintSprite(QPainter& painter, int number, const QRectF& place) {
 
 }  // namespace
 
-TextLayout::TextLayout(const std::vector<TextRun>& runs, Typeface& face, qreal fontSize)
-    : face_(face), fontSize_(fontSize) {
+TextLayout::TextLayout(const std::vector<TextRun>& runs, Typeface& face, qreal fontSize, qreal lineHeight)
+    : face_(face), fontSize_(fontSize), lineHeight_(lineHeight) {
     for (const TextRun& run : runs) {
         if (run.sprite >= 0) Add(run, {});
         qsizetype start = 0;
@@ -87,7 +86,7 @@ void TextLayout::BreakLines(qreal width) {
     size_ = {0, 0};
     for (Line& line : lines_) {
         if (line.fontSize == 0) line.fontSize = fontSize_;
-        size_ = {std::max(size_.width(), line.width * shrink_), size_.height() + line.fontSize * kLineHeight * shrink_};
+        size_ = {std::max(size_.width(), line.width * shrink_), size_.height() + line.fontSize * lineHeight_ * shrink_};
     }
 }
 
@@ -96,7 +95,7 @@ bool TextLayout::Fit(QSizeF room, bool wraps, qreal smallest) {
     for (qreal size = fontSize_;; size = std::max(std::ceil(size) - 1, smallest)) {
         shrink_ = size / fontSize_;
         BreakLines(wraps ? room.width() / shrink_ + 0.01 : qInf());
-        const qreal inkHeight = size_.height() - size * (kLineHeight - 1);
+        const qreal inkHeight = size_.height() - size * (lineHeight_ - 1);
         if (size_.width() <= room.width() + 0.1 && inkHeight <= room.height()) return true;
         if (size <= smallest) return false;
     }
@@ -112,12 +111,12 @@ void TextLayout::Align(QSizeF box, Qt::Alignment alignment) {
     for (const Line& line : lines_) {
         const qreal size = line.fontSize * shrink_;
         QPointF origin((box.width() - line.width * shrink_) * across,
-                       top + size * (kLineHeight + face_.CapHeight()) / 2);
+                       top + size * (lineHeight_ + face_.CapHeight()) / 2);
         for (std::size_t at = line.first; at < line.end; ++at) {
             pieces_[at].origin = origin;
             origin.rx() += pieces_[at].width * shrink_;
         }
-        top += size * kLineHeight;
+        top += size * lineHeight_;
     }
 }
 

@@ -16,8 +16,10 @@ class Typeface;
 class TextLayout {
 public:
     static constexpr qreal kSmallestReadable = 14;
+    // From one line's baseline to the next, in ems.
+    static constexpr qreal kLineHeight = 1.2;
 
-    TextLayout(const std::vector<TextRun>& runs, Typeface& face, qreal fontSize);
+    TextLayout(const std::vector<TextRun>& runs, Typeface& face, qreal fontSize, qreal lineHeight = kLineHeight);
 
     // Either side of the room may be infinite. Returns whether the text fits at `smallest` or larger; if not, it is
     // laid out at `smallest`, or at the engine's smallest size when none is given.
@@ -57,6 +59,7 @@ private:
 
     Typeface& face_;
     qreal fontSize_;
+    qreal lineHeight_;
     qreal shrink_ = 1;
     std::vector<Piece> pieces_;
     std::vector<Line> lines_;

@@ -143,20 +143,24 @@ QString FaceText(const std::map<QString, QString>& texts, int cardId, const QStr
 
 }  // namespace
 
-// Laid out on the face that the game shows, in every language. Letters of one size on every card read best, so a text
-// that would have to shrink is reworded instead.
+// Laid out on the face that the game shows, in every language. A card's name fits its ribbon at the ribbon's size. Its
+// text fills the parchment in letters as large as the face allows and shrinks for a long text, but never below this:
+// a text that would have to is reworded instead.
+constexpr qreal kSmallestCardText = 16;
+
 CONTENT_CHECK("card faces") {
     const auto view = Instantiate<CardGraphics>("CardView", Stage::Root());
     const CardFaceGraphics& face = *view->face;
+    const qreal titleSize = face.title->property("size").toReal();
     for (const auto& [language, texts] : content.texts) {
         for (const auto& [address, card] : AllTiers(content)) {
             view->face->ShowTexts(FaceText(texts, card->CardId, "title"), FaceText(texts, card->CardId, "description"));
-            for (Label* label : {face.title, face.description}) {
-                const qreal size = label->property("size").toReal();
+            for (const auto& [label, smallest] :
+                 {std::pair(face.title, titleSize), {face.description, kSmallestCardText}}) {
                 content.Require(
-                    label->FittedSize() >= size - 0.01, QString("%1 (%2)").arg(address, language),
+                    label->FittedSize() >= smallest - 0.01, QString("%1 (%2)").arg(address, language),
                     QString("\"%1\" fits its face only at %2 px, not %3")
-                        .arg(label->Text(), QString::number(label->FittedSize(), 'f', 1), QString::number(size)));
+                        .arg(label->Text(), QString::number(label->FittedSize(), 'f', 1), QString::number(smallest)));
             }
         }
     }
