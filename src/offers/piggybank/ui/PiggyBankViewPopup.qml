@@ -50,7 +50,7 @@ PiggyBankViewPopupGraphics {
             Item { id: spawnPoint; x: parent.width / 2; y: 130 }
             Plate {
                 id: badge
-                x: parent.width - width - 10
+                x: meaning.x + (meaning.width - width) / 2
                 y: 10
                 width: 92
                 height: 46
@@ -59,13 +59,24 @@ PiggyBankViewPopupGraphics {
 
                 Title { id: value; objectName: "piggyBankValue"; anchors.centerIn: parent; size: 26; wrap: false }
             }
-            // What the badge's figure counts.
-            Caption {
-                objectName: "piggyBankValueMeaning"
-                anchors { horizontalCenter: badge.horizontalCenter; top: badge.bottom; topMargin: 2 }
-                width: 120
-                size: 15
-                key: "piggy_bank.value_meaning"
+            // What the badge's figure counts, on a plate of its own: over the art's sparkles a bare line was hard to
+            // read.
+            Cutout {
+                id: meaning
+                anchors { right: parent.right; rightMargin: 8; top: badge.bottom; topMargin: 4 }
+                width: 128
+                height: 64
+                radius: 12
+                topColor: "#e6261b33"
+
+                Caption {
+                    objectName: "piggyBankValueMeaning"
+                    anchors.centerIn: parent
+                    width: parent.width - 16
+                    height: parent.height - 10
+                    size: 15
+                    key: "piggy_bank.value_meaning"
+                }
             }
         }
         Body {
