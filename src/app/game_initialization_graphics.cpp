@@ -9,6 +9,7 @@
 #include "engagement/i_privacy_policy_gdpr.h"
 #include "hub/main_menu/main_menu_graphics.h"
 #include "platform/assets/archive.h"
+#include "platform/async/frame_loop.h"
 #include "platform/engine.h"
 #include "platform/scene/view.h"
 #include "platform/system/application.h"
@@ -36,6 +37,7 @@ Task<> GameInitializationGraphics::InitializeGame() {
     ViewTree::PrepareTemplate(Screens::WorldSelector);
     std::exception_ptr failure;
     try {
+        const FrameLoop::Patience loading;
         co_await LoadServices();
         co_await OpenFirstScreen();
     } catch (...) {
@@ -45,6 +47,7 @@ Task<> GameInitializationGraphics::InitializeGame() {
 }
 
 Task<> GameInitializationGraphics::LoadServices() {
+    const FrameLoop::Patience loading;
     // The bar is drawn full until loading reports, and a game that stops before it must not look loaded.
     progressBarUpdater->UpdateProgress(0);
     if (const PlayerError* refusal = Engine::StartUpRefusal()) {

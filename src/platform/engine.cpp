@@ -229,7 +229,7 @@ void Engine::StepOnRealClock(QObject& context, std::function<void(const FrameTim
     auto* clock = new FrameDeadlines(&context);
     clock->due = [=, lastFrame = 0.0]() mutable {
         const double started = clock->Now();
-        FrameLoop::Step(started - std::exchange(lastFrame, started));
+        FrameLoop::Step(started - std::exchange(lastFrame, started), true);
         Guarded([&] { afterFrame({.startedAt = started, .workSeconds = clock->Now() - started}); });
         drawing->DrawIfWanted();
         clock->WakeAtNextDeadline(1 / std::clamp(Stage::Window().screen()->refreshRate(), 60.0, 144.0));

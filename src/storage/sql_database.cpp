@@ -321,10 +321,13 @@ void SQLDatabase::Enqueue(Request request) {
 
 void SQLDatabase::Pump() {
     together_.reset();
-    const auto end = std::chrono::steady_clock::now() + kAnswersInFrame;
+    // While the game loads, a frame waits for each answer, a write's flush to the disk included, for as long as it has
+    // time to spare: each answer that it waited for saves the chain a frame.
+    const bool isPatient = FrameLoop::HasTimeToSpare();
+    const auto end = isPatient ? FrameLoop::SpareTimeEnds() : std::chrono::steady_clock::now() + kAnswersInFrame;
     while (isOpen_ && !requests_.empty()) {
         if (!underWay_.valid()) StartFirst();
-        const auto wait = std::min(std::chrono::steady_clock::now() + kWaitInFrame, end);
+        const auto wait = isPatient ? end : std::min(std::chrono::steady_clock::now() + kWaitInFrame, end);
         if (underWay_.wait_until(wait) == std::future_status::timeout) return;
         // With no disk to wait for, one request a frame, as in stepped play; and a busy file is tried again next frame.
         if (!FinishFirst() || !SqlConnection::WaitsForDisk || std::chrono::steady_clock::now() >= end) return;

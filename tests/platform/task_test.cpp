@@ -1,3 +1,6 @@
+#include <thread>
+
+#include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
 #include "support/engine_test.h"
 
@@ -84,6 +87,47 @@ TEST_F(Coroutines, TimeScaleGovernsGameWaitsOnly) {
     EXPECT_FALSE(game.IsCompleted());
     Step();
     EXPECT_TRUE(game.IsCompleted());
+}
+
+// Each step takes `work` and then waits for a later frame only if its frame is busy; gives the frames it ran in.
+Task<std::vector<std::int64_t>> SpreadSteps(int steps, std::chrono::milliseconds work) {
+    std::vector<std::int64_t> frames;
+    for (int step = 0; step < steps; ++step) {
+        std::this_thread::sleep_for(work);
+        frames.push_back(Time::Frame());
+        co_await NextFrameIfBusy();
+    }
+    co_return frames;
+}
+
+// Work that waits for a later frame only so that no frame runs long goes on at once while the game loads on the real
+// clock, for as long as the frame has time for it; in play it keeps to its frames, and stepped play always waits, so
+// that it repeats exactly.
+TEST_F(Coroutines, WhileLoadingABusyFramesWaitIsSkippedWhileTheFrameHasTimeToSpare) {
+    using std::chrono::milliseconds;
+    struct Case {
+        bool isOnRealClock, isLoading;
+        milliseconds work;
+        std::vector<std::int64_t> frames;
+    };
+    for (const auto& [isOnRealClock, isLoading, work, frames] : {
+             Case{false, false, milliseconds(0), {1, 2, 3}},
+             Case{false, true, milliseconds(0), {1, 2, 3}},
+             Case{true, false, milliseconds(0), {1, 2, 3}},
+             Case{true, true, milliseconds(0), {1, 1, 1}},
+             Case{true, true, milliseconds(6), {1, 1, 2}},
+         }) {
+        SCOPED_TRACE(testing::Message() << isOnRealClock << isLoading << work.count());
+        std::optional<FrameLoop::Patience> loading;
+        if (isLoading) loading.emplace();
+        const std::int64_t first = Time::Frame() + 1;
+        Task<std::vector<std::int64_t>> steps;
+        FrameLoop::Post(Phase::Tasks, [&] { steps = SpreadSteps(3, work); });
+        while (!steps.IsCompleted() || !steps.GetJob()) FrameLoop::Step(1.0 / 60, isOnRealClock);
+        std::vector<std::int64_t> ran = steps.Result();
+        for (std::int64_t& frame : ran) frame -= first - 1;
+        EXPECT_EQ(ran, frames);
+    }
 }
 
 TEST_F(Coroutines, ARoutineMayStopItsOwnGroup) {

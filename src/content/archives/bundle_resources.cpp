@@ -78,7 +78,7 @@ Task<Ref<Archive>> BundleResources::LoadBundleAsync(QString name) {
     for (const Ref<IBundleDownloadRequest>& dependency : dependencies) {
         if (dependency) co_await dependency->DownloadEnded();
     }
-    co_await NextFrame();
+    co_await NextFrameIfBusy();
     const Ref<Archive> archive = LoadFile(name, remote, false);
     if (archive) LoadDependencies(dependencies);
     co_return archive;

@@ -24,18 +24,19 @@ public:
         return AssetsOf<T>(LoadBundle(bundleName));
     }
 
-    // These complete on a later frame, and first download an archive that is not on the device.
+    // These complete on a later frame (while the game loads on the real clock, in this one if it has time to spare),
+    // and first download an archive that is not on the device.
     template <class T>
     static Task<Ref<T>> LoadAssetAsync(QString bundleName, QString assetName) {
         const Ref<Archive> archive = co_await LoadBundleAsync(bundleName);
-        co_await NextFrame();
+        co_await NextFrameIfBusy();
         co_return std::dynamic_pointer_cast<T>(AssetOf(archive, assetName));
     }
 
     template <class T>
     static Task<std::vector<Ref<T>>> LoadAllAssetsAsync(QString bundleName) {
         const Ref<Archive> archive = co_await LoadBundleAsync(bundleName);
-        co_await NextFrame();
+        co_await NextFrameIfBusy();
         co_return AssetsOf<T>(archive);
     }
 

@@ -1,7 +1,9 @@
 #include "platform/async/frame_loop.h"
 
 #include <array>
+#include <chrono>
 #include <list>
+#include <optional>
 #include <vector>
 
 #include "platform/async/time.h"
@@ -27,6 +29,11 @@ struct PhaseWork {
 
 std::array<PhaseWork, static_cast<int>(Phase::Destruction) + 1> phases;
 
+// While the game loads, what a frame may spend on its work before the rest waits for the next frame: all of a 60 Hz
+// interval but what the loading screen's drawing takes.
+constexpr std::chrono::microseconds kPatientWork(11'000);
+std::optional<std::chrono::steady_clock::time_point> realFrameBegan;
+
 void RunActions(std::vector<Action>& actions) {
     std::vector<Action> waiting = std::exchange(actions, {});
     std::erase_if(waiting, [](const Action& action) {
@@ -51,12 +58,23 @@ void RunHandlers(std::list<Handler>& handlers) {
 
 }  // namespace
 
-void Step(double realSeconds) {
+void Step(double realSeconds, bool isOnRealClock) {
+    realFrameBegan.reset();
+    if (isOnRealClock) realFrameBegan = std::chrono::steady_clock::now();
     Time::Advance(realSeconds);
     for (PhaseWork& phase : phases) {
         if (!phase.actions.empty()) RunActions(phase.actions);
         RunHandlers(phase.handlers);
     }
+}
+
+std::chrono::steady_clock::time_point SpareTimeEnds() {
+    if (!realFrameBegan || !Patience::IsHeld()) return std::chrono::steady_clock::now();
+    return *realFrameBegan + kPatientWork;
+}
+
+bool HasTimeToSpare() {
+    return realFrameBegan && Patience::IsHeld() && std::chrono::steady_clock::now() < *realFrameBegan + kPatientWork;
 }
 
 void EveryFrame(Phase phase, Owner owner, std::function<void()> handler) {
@@ -72,6 +90,7 @@ void When(Phase phase, std::function<bool()> isReady, std::function<void()> acti
 }
 
 void Clear() {
+    realFrameBegan.reset();
     for (PhaseWork& phase : phases) std::exchange(phase, {});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "platform/async/lifetime.h"
@@ -12,7 +13,27 @@ enum class Phase { Input, Tasks, Routines, Update, Animation, LateUpdate, EndOfF
 namespace FrameLoop {
 
 // Runs one frame. The engine calls this on the real clock, the test harness by hand.
-void Step(double realSeconds);
+void Step(double realSeconds, bool isOnRealClock = false);
+
+// Whether the frame under way may still do work that waits for the next frame only so that no frame runs long: only
+// while the game loads (Patience) on the real clock, until most of the frame's interval is spent. In play such work
+// keeps to its frame, so that screen changes spread theirs, and stepped play always waits, so that it repeats exactly.
+bool HasTimeToSpare();
+// When that time ends; at once when there is none.
+std::chrono::steady_clock::time_point SpareTimeEnds();
+
+// Held while the game loads, which asks one thing after another and shows nothing that needs a steady pace.
+class Patience {
+public:
+    Patience() { ++held_; }
+    Patience(const Patience&) = delete;
+    ~Patience() { --held_; }
+
+    static bool IsHeld() { return held_ > 0; }
+
+private:
+    static inline int held_ = 0;
+};
 
 // Calls `handler` in that phase of every frame for as long as `owner` lasts.
 void EveryFrame(Phase phase, Owner owner, std::function<void()> handler);

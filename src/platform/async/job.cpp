@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/async/frame_loop.h"
+#include "platform/async/task.h"
 #include "platform/async/time.h"
 #include "platform/system/error.h"
 
@@ -152,6 +153,11 @@ bool Job::PollCondition(const std::function<bool()>& condition) {
         Finish();
         return true;
     }
+}
+
+Wait NextFrameIfBusy() {
+    if (FrameLoop::HasTimeToSpare()) return {Wait::Kind::Condition, 0, [] { return true; }};
+    return {};
 }
 
 QStringList Job::Unfinished() {

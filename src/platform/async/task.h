@@ -20,6 +20,10 @@ inline Wait NextFrame() {
     return {};
 }
 
+// As NextFrame, for work that is spread over frames only so that no frame runs long: while the game loads on the real
+// clock, it goes on at once while the frame has time to spare (FrameLoop::HasTimeToSpare).
+Wait NextFrameIfBusy();
+
 inline Wait EndOfFrame() {
     return {Wait::Kind::EndOfFrame};
 }
