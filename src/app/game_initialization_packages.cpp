@@ -96,6 +96,9 @@ Task<> GameInitialization::InitializeHVServices() {
 
     BeginStep(0.11f, "HV Analytics");
     RegisterUnlessPresent<IAnalytics>(AppAnalytics::Init());
+    // The remote configuration first gives the analytics time to report the player's creation date, and then fetches:
+    // it is started as soon as both it and the analytics can run, so that the steps up to its own run in that wait.
+    const auto remoteConfig = Tracker::RegisterWhenReady<IRemoteConfig>(RemoteConfig::Create());
 
     BeginStep(0.112f, "HV Localization");
     const auto localization = Tracker::RegisterWhenReady<ILocalization>(CorvelLocalizationWrapper::Create());
@@ -118,7 +121,6 @@ Task<> GameInitialization::InitializeHVServices() {
     }
 
     UpdateLoadingText("HV Remote Config");
-    const auto remoteConfig = Tracker::RegisterWhenReady<IRemoteConfig>(RemoteConfig::Create());
 
     BeginStep(0.15f, "HV BackKey");
     const auto backKey = std::make_shared<BackKeyService>();

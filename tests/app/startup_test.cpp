@@ -7,11 +7,13 @@
 #include "app/game_initialization.h"
 #include "app/game_initialization_graphics.h"
 #include "content/localization/i_localization.h"
+#include "content/remote_config/i_remote_config.h"
 #include "core/game_services.h"
 #include "core/time/timer.h"
 #include "platform/animation/distortion.h"
 #include "platform/assets/archive.h"
 #include "platform/assets/archive_format.h"
+#include "platform/async/time.h"
 #include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
 #include "platform/system/data_folder.h"
@@ -65,6 +67,17 @@ TEST_F(Startup, ProgressOnlyRisesAndEndsAtTheConsentPage) {
     EXPECT_EQ(steps.back(), 1);
     EXPECT_NE(Find("PopupPrivacyPolicyGDPRGraphics"), nullptr);
     EXPECT_NE(GameServices::GetService<ITimerFactory>(), nullptr);
+}
+
+// The remote configuration's 2.5 s wait for the creation date begins with loading, so that the databases, the texts
+// and the cloud save's sign-in are made in it rather than before it.
+TEST_F(Startup, TheRemoteConfigurationsWaitBeginsWithLoading) {
+    const double began = Time::RealNow();
+    const Task<> started = StartGame();
+    RunUntil([] { return GameServices::GetService<IRemoteConfig>() != nullptr; }, "the remote configuration");
+    // The logger's configuration before it and the fetch after it take a few frames; started after the databases and
+    // the sign-in, it ended 11 frames after its wait.
+    EXPECT_LE(Time::RealNow() - began, 2.5 + 7 * kFrameSeconds);
 }
 
 QString InData(const QString& file) {
