@@ -904,21 +904,27 @@ trial_services() {
 # byte at a time, ones that lie about their length, and redirections without end. Random play from a late save whose
 # downloads are gone and whose account is on that host, once with every request spoiled and once with only the
 # writing verbs of the store (PUT, MKCOL, DELETE, MOVE), so that the sign-in and the downloads get through and the
-# uploads meet the bad answers. The same play against the host answering honestly gives the peak memory that the
-# others may pass by at most 50 MB; each must play on without a stall, a crash or an unhandled failure.
+# uploads meet the bad answers. An upload that meets a bad answer to the DELETE of its metadata stops there, so PUT is
+# also spoiled alone; and MOVE comes only when an object is made anew, as the sign-in makes the account's, so it is
+# spoiled alone in a game that has to sign in again at its start. The same play against the host answering honestly
+# gives the peak memory that the others may pass by at most 50 MB; each must play on without a stall, a crash or an
+# unhandled failure.
 trial_outside() {
-    say "outside: $OUTSIDE_MINUTES game minutes of play for each bad answer, on every request and on the store's writes"
+    say "outside: $OUTSIDE_MINUTES game minutes of play for each bad answer, on every request, on the store's writes" \
+        "and on PUT and MOVE alone"
     local save answer kinds name folder log seed baseline peak shipped
     save=$(late_save swordsman 18)
     shipped=$(dirname "$playtest")/share/vellmoor/store
     [[ -d $shipped ]] || shipped=$(dirname "$playtest")/../share/vellmoor/store
     for answer in none endless huge slow lying redirecting; do
-        for kinds in all PUT,MKCOL,DELETE,MOVE; do
+        for kinds in all PUT,MKCOL,DELETE,MOVE PUT MOVE; do
             [[ $answer == none && $kinds != all ]] && continue
             next_seed
             name="outside-$answer-${kinds//,/-}"
             folder="$SOAK_DIR/$name"
             rm -rf "$folder" && cp -a "$save" "$folder" && rm -rf "$folder/Bundles"
+            # Signed out, so that the start signs in anew and makes the account's objects, which go in place by MOVE.
+            [[ $kinds == MOVE ]] && rm -f "$folder/sign-in.json"
             mkdir -p "$folder/host" "$folder/file-store" && mv "$folder/file-store" "$folder/host/root"
             while (($(jobs -rp | wc -l) >= JOBS)); do wait -n; done
             # The host lives as long as its game.
