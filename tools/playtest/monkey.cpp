@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <array>
 
+#include "app/game_initialization.h"
 #include "cloud/i_authentication_service.h"
 #include "cloud/signin/login_providers.h"
 #include "combat/enemies/enemy.h"
@@ -54,6 +55,9 @@ namespace {
 // keeps its own progress.
 void MoveOnPastWorldOne(GameHarness& game) {
     constexpr int kWorld = 3;
+    // A start that waits on slow outside answers may still be loading at the half, before the game's services are
+    // there.
+    game.RunUntil([] { return GameInitialization::IsInitialized; }, "the end of loading");
     const auto flow = Get<IScreenFlowController>();
     game.RunUntil([&] { return !flow->IsInTransition(); }, "the end of a change of screen");
     const auto progression = Get<IProgressionManager>();
