@@ -35,37 +35,37 @@ public:
     // already or the sign-out failed. A logout that the player asked for stops the game signing in by itself.
     virtual bool Logout(bool requestedByPlayer) = 0;
 
-    // Links the provider's account to the current one, or signs in to the provider's own account when it belongs to
-    // another. True when the account ends up with that provider. False at once while another login runs, or for a
-    // provider that was never given. A failure of the provider itself fails the task.
-    template <class Provider>
-    Task<bool> Login(Ref<IAuthenticationParameters> parameters, bool forceLogin = false) {
-        return LoginWith(typeid(Provider), std::move(parameters), forceLogin);
-    }
-
-    template <class Provider>
-    bool IsProviderLinked() const {
-        return IsProviderLinkedWith(typeid(Provider));
-    }
-
     // True once the player logged out or deleted the account: the game then waits for them to sign in again.
     virtual bool HasRequestedLogout() const = 0;
-
-    // Deletes the account, signing in again through the provider first when the account asks for a recent sign-in,
-    // and goes on with a fresh anonymous account.
-    template <class Provider>
-    Task<> DeleteUser(Ref<IAuthenticationParameters> parameters) {
-        return DeleteUserWith(typeid(Provider), std::move(parameters));
-    }
 
     // Raised with the new account, or with none between a sign-out and the next sign-in.
     Event<UserInfo> OnLoginStateChanged;
 
-    // What the templates above call, with the provider's class.
+    // What Login, IsProviderLinked and DeleteUser below call, with the provider's class.
     virtual Task<bool> LoginWith(std::type_index provider, Ref<IAuthenticationParameters> parameters,
                                  bool forceLogin) = 0;
     virtual bool IsProviderLinkedWith(std::type_index provider) const = 0;
     virtual Task<> DeleteUserWith(std::type_index provider, Ref<IAuthenticationParameters> parameters) = 0;
 };
+
+// Links the provider's account to the current one, or signs in to the provider's own account when it belongs to
+// another. True when the account ends up with that provider. False at once while another login runs, or for a
+// provider that was never given. A failure of the provider itself fails the task.
+template <class Provider>
+Task<bool> Login(IAuthenticationService& accounts, Ref<IAuthenticationParameters> parameters, bool forceLogin = false) {
+    return accounts.LoginWith(typeid(Provider), std::move(parameters), forceLogin);
+}
+
+template <class Provider>
+bool IsProviderLinked(const IAuthenticationService& accounts) {
+    return accounts.IsProviderLinkedWith(typeid(Provider));
+}
+
+// Deletes the account, signing in again through the provider first when the account asks for a recent sign-in,
+// and goes on with a fresh anonymous account.
+template <class Provider>
+Task<> DeleteUser(IAuthenticationService& accounts, Ref<IAuthenticationParameters> parameters) {
+    return accounts.DeleteUserWith(typeid(Provider), std::move(parameters));
+}
 
 }  // namespace vellmoor

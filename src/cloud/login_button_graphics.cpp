@@ -58,7 +58,7 @@ void LoginButtonGraphics::UpdateLoginButtonVisibility() {
 
 bool LoginButtonGraphics::HasLinkedAccount() const {
     const auto authentication = GameServices::GetService<IAuthenticationService>();
-    return authentication && authentication->IsProviderLinked<PlatformGamesLoginProvider>();
+    return authentication && IsProviderLinked<PlatformGamesLoginProvider>(*authentication);
 }
 
 void LoginButtonGraphics::OnLoginStatusChanged(const UserInfo&) {

@@ -11,7 +11,7 @@ namespace vellmoor {
 
 REGISTER_ASSETS(CreditConfig);
 
-Task<std::map<QString, double>> ICredits::ReadBalances(Ref<IDatabase> save) {
+Task<std::map<QString, double>> ReadBalances(Ref<IDatabase> save) {
     std::map<QString, double> balances;
     const auto config = co_await LoadRequiredAsset<CreditConfig>("hv-config", "CreditsConfig");
     for (const auto& [name, value] : config->Credits) balances[name] = value;

@@ -28,6 +28,13 @@ public:
     double GetCreditValue(const QString& creditName) const override;
     void AddCredits(const QString& creditName, double value, const QString& placement) override;
     void SetCredits(const QString& creditName, double value, const QString& placement) override;
+    double GetCreditValue(Credits credit) const override { return GetCreditValue(EnumName(credit)); }
+    void AddCredits(Credits credit, double value, const QString& placement) override {
+        AddCredits(EnumName(credit), value, placement);
+    }
+    void SetCredits(Credits credit, double value, const QString& placement) override {
+        SetCredits(EnumName(credit), value, placement);
+    }
 
 private:
     void Exchange(const QString& creditName, double newBalance, double delta, const QString& source);

@@ -21,6 +21,22 @@ public:
     void AddEquipToken(Character owner, AttributeType type, int amount, const Gain& data, bool isRefund) override;
     void SubtractEquipToken(Character owner, AttributeType type, int amount, const Spend& data) override;
 
+    void AddSoftCurrency(int amount, const Gain& data) override { AddCurrency(amount, Credits::SoftCurrency, data); }
+    void AddHardCurrency(int amount, const Gain& data) override { AddCurrency(amount, Credits::HardCurrency, data); }
+    void AddEnergy(int amount, const Gain& data) override { AddCurrency(amount, Credits::Energy, data); }
+    void AddDailyFame(int amount, const Gain& data) override { AddCurrency(amount, Credits::DailyFame, data); }
+    void AddWeeklyFame(int amount, const Gain& data) override { AddCurrency(amount, Credits::WeeklyFame, data); }
+    void AddChestKey(ChestKeyType chestKeyType, int amount, const Gain& data) override {
+        AddCurrency(amount, GetChestKeyCredit(chestKeyType), data);
+    }
+    void SubtractSoftCurrency(int amount, const Spend& data) override {
+        SubtractCurrency(amount, Credits::SoftCurrency, data);
+    }
+    void SubtractHardCurrency(int amount, const Spend& data) override {
+        SubtractCurrency(amount, Credits::HardCurrency, data);
+    }
+    void SubtractEnergy(int amount, const Spend& data) override { SubtractCurrency(amount, Credits::Energy, data); }
+
 private:
     AttributeType DrawTokenAttribute(Character owner) const;
 

@@ -22,17 +22,13 @@ public:
     virtual void AddCredits(const QString& creditName, double value, const QString& placement) = 0;
     virtual void SetCredits(const QString& creditName, double value, const QString& placement) = 0;
 
-    double GetCreditValue(Credits credit) const { return GetCreditValue(EnumName(credit)); }
-    void AddCredits(Credits credit, double value, const QString& placement) {
-        AddCredits(EnumName(credit), value, placement);
-    }
-    void SetCredits(Credits credit, double value, const QString& placement) {
-        SetCredits(EnumName(credit), value, placement);
-    }
-
-    // Every balance that a synced database holds, by credit name, the starting ones included: what a wallet made
-    // over it would hold. The cloud save's screens read a downloaded copy with it.
-    static Task<std::map<QString, double>> ReadBalances(Ref<IDatabase> save);
+    virtual double GetCreditValue(Credits credit) const = 0;
+    virtual void AddCredits(Credits credit, double value, const QString& placement) = 0;
+    virtual void SetCredits(Credits credit, double value, const QString& placement) = 0;
 };
+
+// Every balance that a synced database holds, by credit name, the starting ones included: what a wallet made over it
+// would hold. The cloud save's screens read a downloaded copy with it.
+Task<std::map<QString, double>> ReadBalances(Ref<IDatabase> save);
 
 }  // namespace vellmoor

@@ -32,17 +32,16 @@ public:
                                bool isRefund = false) = 0;
     virtual void SubtractEquipToken(Character owner, AttributeType type, int amount, const Spend& data) = 0;
 
-    void AddSoftCurrency(int amount, const Gain& data) { AddCurrency(amount, Credits::SoftCurrency, data); }
-    void AddHardCurrency(int amount, const Gain& data) { AddCurrency(amount, Credits::HardCurrency, data); }
-    void AddEnergy(int amount, const Gain& data) { AddCurrency(amount, Credits::Energy, data); }
-    void AddDailyFame(int amount, const Gain& data) { AddCurrency(amount, Credits::DailyFame, data); }
-    void AddWeeklyFame(int amount, const Gain& data) { AddCurrency(amount, Credits::WeeklyFame, data); }
-    void AddChestKey(ChestKeyType chestKeyType, int amount, const Gain& data) {
-        AddCurrency(amount, GetChestKeyCredit(chestKeyType), data);
-    }
-    void SubtractSoftCurrency(int amount, const Spend& data) { SubtractCurrency(amount, Credits::SoftCurrency, data); }
-    void SubtractHardCurrency(int amount, const Spend& data) { SubtractCurrency(amount, Credits::HardCurrency, data); }
-    void SubtractEnergy(int amount, const Spend& data) { SubtractCurrency(amount, Credits::Energy, data); }
+    // AddCurrency and SubtractCurrency of one credit.
+    virtual void AddSoftCurrency(int amount, const Gain& data) = 0;
+    virtual void AddHardCurrency(int amount, const Gain& data) = 0;
+    virtual void AddEnergy(int amount, const Gain& data) = 0;
+    virtual void AddDailyFame(int amount, const Gain& data) = 0;
+    virtual void AddWeeklyFame(int amount, const Gain& data) = 0;
+    virtual void AddChestKey(ChestKeyType chestKeyType, int amount, const Gain& data) = 0;
+    virtual void SubtractSoftCurrency(int amount, const Spend& data) = 0;
+    virtual void SubtractHardCurrency(int amount, const Spend& data) = 0;
+    virtual void SubtractEnergy(int amount, const Spend& data) = 0;
 };
 
 }  // namespace vellmoor

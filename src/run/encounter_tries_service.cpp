@@ -76,8 +76,8 @@ Task<int> EncounterTriesService::GetBattleTries(Character character) {
 
 EncounterSpecification EncounterTriesService::GetCurrentEncounterSpecification() const {
     const auto progression = Get<IProgressionManager>();
-    return {{progression->GetSelectedCharacter(), progression->GetCurrentCombatMode(),
-             progression->GetCurrentRunWorld(), progression->GetBattleIndex()},
+    return {{progression->GetSelectedCharacter(), progression->GetCurrentCombatMode(), GetCurrentRunWorld(*progression),
+             progression->GetBattleIndex()},
             progression->GetCurrentEncounterVariationIndex()};
 }
 

@@ -34,10 +34,16 @@ public:
     virtual Task<int> GetBattleTries(Character character) = 0;
     virtual Task<> TryToMarkCurrentEncounterAsBeaten() = 0;
     virtual Task<bool> IsEncounterBeaten(EncounterSpecification encounter) = 0;
-
-    Task<int> GetEncounterTriesForCurrentBattle() { return GetEncounterTries(GetCurrentEncounterSpecification()); }
-    Task<int> GetBattleTriesForCurrentBattle() { return GetBattleTries(GetCurrentEncounterSpecification()); }
-    Task<bool> IsCurrentEncounterBeaten() { return IsEncounterBeaten(GetCurrentEncounterSpecification()); }
 };
+
+inline Task<int> GetEncounterTriesForCurrentBattle(IEncounterTriesService& tries) {
+    return tries.GetEncounterTries(tries.GetCurrentEncounterSpecification());
+}
+inline Task<int> GetBattleTriesForCurrentBattle(IEncounterTriesService& tries) {
+    return tries.GetBattleTries(tries.GetCurrentEncounterSpecification());
+}
+inline Task<bool> IsCurrentEncounterBeaten(IEncounterTriesService& tries) {
+    return tries.IsEncounterBeaten(tries.GetCurrentEncounterSpecification());
+}
 
 }  // namespace vellmoor

@@ -22,7 +22,8 @@ struct WorldProgressionConfig;
 // The run of each mode and the heroes' campaign progress. "Current" is the mode of the run that was started last.
 //
 // The setters change the run's row in memory only. A write stores the row as it is at that moment, so make the changes
-// first and call UpdateCurrentModeProgressionDaoFromCache last.
+// first and call UpdateCurrentModeProgressionDaoFromCache last. A few more steps of the current mode's row are free
+// functions below the class.
 class IProgressionManager : public IHeroProgress {
 public:
     MultiTaskAsyncDelegate<Character> OnCharacterUnlocked;
@@ -36,33 +37,29 @@ public:
     virtual void SetWorld(int worldId, Ref<WorldProgressionConfig> worldProgression, CombatModeType mode) = 0;
     virtual CombatModeType GetCurrentCombatMode() const = 0;
     virtual Ref<ProgressionConfig> GetProgressionConfig(CombatModeType mode) const = 0;
-    Ref<ProgressionConfig> GetCurrentProgressionConfig() const { return GetProgressionConfig(GetCurrentCombatMode()); }
+    virtual Ref<ProgressionConfig> GetCurrentProgressionConfig() const = 0;
     virtual ProgressionDao& GetRunProgression(CombatModeType mode) = 0;
     // Logs an error outside a run.
     virtual ProgressionDao& GetCurrentRunProgression() = 0;
     virtual Task<> UpdateProgressionDaoFromCache(CombatModeType mode) = 0;
-    Task<> UpdateCurrentModeProgressionDaoFromCache() { return UpdateProgressionDaoFromCache(GetCurrentCombatMode()); }
+    virtual Task<> UpdateCurrentModeProgressionDaoFromCache() = 0;
     virtual bool IsProgressionDaoUpdating() const = 0;
     // Both clear a run and write its row; the first also forgets its progression id.
     virtual Task<> ResetCurrentProgressionPersistence() = 0;
     virtual Task<> ResetProgressionPersistence(CombatModeType mode) = 0;
 
-    QString GetCurrentRunProgressionId() { return Run().CurrentRunProgressionId; }
-    bool HasStandardRunActive() { return GetRunProgression(CombatModeType::Standard).IsRunActive; }
-    void UpdateIsRunActive(bool isActive) { Run().IsRunActive = isActive; }
-    void UpdateIsRunTrulyActive(bool isActive) { Run().IsRunTrulyActive = isActive; }
+    virtual QString GetCurrentRunProgressionId() = 0;
+    virtual bool HasStandardRunActive() = 0;
+    virtual void UpdateIsRunActive(bool isActive) = 0;
+    virtual void UpdateIsRunTrulyActive(bool isActive) = 0;
 
     // The run's position. A stage index counts every stage; a battle or combat index counts fights.
-    int GetCurrentRunWorld() { return Run().CurrentRunWorld; }
-    int GetCurrentRunWorldIndex() { return Run().CurrentRunWorld - 1; }
-    int GetCurrentStageIndex() { return Run().CurrentBattleIndex; }
-    int GetNextStageIndex() { return GetCurrentStageIndex(); }
-    void SetCurrentStage(int stageIndex) { Run().CurrentBattleIndex = stageIndex; }
-    void ResetCurrentEvent() { Run().CurrentEventIndex = 0; }
+    virtual int GetCurrentRunWorldIndex() = 0;
+    virtual int GetCurrentStageIndex() = 0;
+    virtual void ResetCurrentEvent() = 0;
     virtual int GetBattleIndexForStage(int stageIndex) const = 0;
-    int GetBattleIndex() { return GetBattleIndexForStage(GetCurrentStageIndex()); }
-    int GetCurrentCombatIndex() { return GetBattleIndex(); }
-    int GetNextBattleIndex() { return GetBattleIndex(); }
+    virtual int GetBattleIndex() = 0;
+    virtual int GetCurrentCombatIndex() = 0;
     // `world` counts from 1, `worldIndex` from 0.
     virtual int GetBattleIndexForWorld(int world, int stageIndex) const = 0;
     virtual int GetBattleIndexForWorldStandardProgression(int worldIndex, int stageIndex) const = 0;
@@ -70,7 +67,7 @@ public:
     virtual int GetTotalStagesCount() const = 0;
     virtual int GetCombatStagesCount() const = 0;
     virtual int GetEventStagesCount() const = 0;
-    bool IsAtLastEncounter() { return GetCurrentStageIndex() >= GetTotalStagesCount() - 1; }
+    virtual bool IsAtLastEncounter() = 0;
     // The campaign run is at the first stage of world 1, whichever mode is current.
     virtual bool IsFirstCombat() = 0;
 
@@ -78,17 +75,12 @@ public:
     virtual Task<Ref<EncounterConfig>> StartProgression() = 0;
     virtual Task<> IncrementCurrentStage() = 0;
     virtual Task<std::vector<EncounterOption>> DrawEncounterOptions() = 0;
-    int GetCurrentEncounterVariationIndex() { return Run().CurrentBattleVariationIndex; }
-    bool HasPendingNavigationDecision() {
-        return Run().CurrentBattleVariationIndex == ProgressionDao::kDecisionPending;
-    }
+    virtual int GetCurrentEncounterVariationIndex() = 0;
+    virtual bool HasPendingNavigationDecision() = 0;
     virtual Task<> SetCurrentEncounterVariationIndex(int variationIndex) = 0;
-    Task<> ResetCurrentEncounterVariationIndex() {
-        return SetCurrentEncounterVariationIndex(ProgressionDao::kDecisionPending);
-    }
+    virtual Task<> ResetCurrentEncounterVariationIndex() = 0;
     virtual std::vector<int> GetLastlyOfferedVariationOptions() = 0;
     virtual void SetLastlyOfferedVariationOptions(const std::vector<int>& variationIndexes) = 0;
-    void ResetLastlyOfferedVariationOptions() { SetLastlyOfferedVariationOptions({}); }
 
     // What lies at the position. Asking for an event as a fight fails.
     virtual Task<Ref<EncounterStageConfig>> GetCurrentEncounterStageConfig() = 0;
@@ -107,36 +99,25 @@ public:
     // What the hero carries from battle to battle. The deck is empty until one has been stored.
     virtual Task<std::vector<Ref<CardConfig>>> GetCurrentPlayerDeck() = 0;
     virtual void UpdateCurrentPlayerDeck(const Deck& deck) = 0;
-    int GetCurrentPlayerHp() { return Run().CurrentPlayerHP; }
-    void UpdateCurrentPlayerHp(int hp) { Run().CurrentPlayerHP = hp; }
-    int GetCurrentMaxMana() { return Run().CurrentMaxMana; }
-    void UpdateCurrentMaxMana(int maxMana) { Run().CurrentMaxMana = maxMana; }
-    int GetCurrentCardDrawRngSeed() { return Run().CurrentCardDrawRngSeed; }
-    void ResetCardDrawRngSeed() { Run().ResetCardDrawRngSeed(); }
-    int GetLastBreathCount() { return Run().CurrentLastBreathCount; }
-    void UpdateLastBreathCount(int usages) { Run().CurrentLastBreathCount = usages; }
-    int GetCurrentNumberOfPacksUpgraded() { return Run().CurrentNumberOfPacksUpgraded; }
-    void IncrementCurrentNumberOfPacksUpgraded() { ++Run().CurrentNumberOfPacksUpgraded; }
-    // The card pack of a won battle is kept with the run until its card is chosen or skipped, so that quitting before
-    // then offers it again when the run goes on. Saved with the run's next save.
-    void KeepPendingCardPack(const QString& rarity, double coins, bool wasUpgraded, int wonBattleIndex) {
-        Run().CurrentPendingCardPack = rarity;
-        Run().CurrentPendingCardPackCoins = coins;
-        Run().CurrentPendingCardPackUpgraded = wasUpgraded;
-        Run().CurrentPendingCardPackBattle = wonBattleIndex;
-    }
-    void ClearPendingCardPack() { Run().CurrentPendingCardPack = ""; }
-    int GetTotalWonBattlesAmount() { return Run().TotalWonBattles; }
-    int IncrementTotalWonBattlesAmount() { return ++Run().TotalWonBattles; }
-    void IncrementStartedRunsAmount() { ++Run().StartedRuns; }
+    virtual int GetCurrentPlayerHp() = 0;
+    virtual void UpdateCurrentPlayerHp(int hp) = 0;
+    virtual int GetCurrentMaxMana() = 0;
+    virtual void UpdateCurrentMaxMana(int maxMana) = 0;
+    virtual int GetCurrentCardDrawRngSeed() = 0;
+    virtual void ResetCardDrawRngSeed() = 0;
+    virtual int GetLastBreathCount() = 0;
+    virtual void IncrementCurrentNumberOfPacksUpgraded() = 0;
+    virtual int GetTotalWonBattlesAmount() = 0;
+    virtual int IncrementTotalWonBattlesAmount() = 0;
+    virtual void IncrementStartedRunsAmount() = 0;
     virtual Task<> UpdateCurrentRunStartingSession() = 0;
     virtual Task<> UpdateCurrentBattleStartingSession() = 0;
     // Saves what the registered IEmblemChargesSource holds, if there is one.
     virtual Task<> SaveInCombatEmblemState() = 0;
-    Task<std::vector<EmblemInCombatDao>> GetAllInCombatEmblemPersistedData() { return EmblemInCombatDao::GetAllData(); }
+    virtual Task<std::vector<EmblemInCombatDao>> GetAllInCombatEmblemPersistedData() = 0;
 
     // Heroes. These changes are written at once.
-    Character GetSelectedCharacter() { return static_cast<Character>(Run().CurrentRunCharacterId); }
+    virtual Character GetSelectedCharacter() = 0;
     virtual Task<> SetSelectedCharacter(Character character) = 0;
     virtual Task<bool> IsCharacterVisualUnlocked(Character character) = 0;
     virtual Task<bool> HasCharacterVisualToUnlock(Character character) = 0;
@@ -148,12 +129,7 @@ public:
     virtual Task<> IncrementCharacterRuns() = 0;
     virtual Task<> ResetCharacterHighestWorldStartedRuns() = 0;
 
-    // Highscores and what they unlock (a hero's and the best of all come from IHeroProgress). These two also serve for
-    // the tables of another save.
-    static RunHighscore GetPersistedGlobalRunHighscore(const std::vector<CharacterCampaignProgressionDao>& heroes);
-    static int GetPersistedStartedRuns(const std::vector<ProgressionDao>& runs) {
-        return runs.empty() ? 0 : runs.front().StartedRuns;
-    }
+    // Highscores and what they unlock (a hero's and the best of all come from IHeroProgress).
     // Stores it whether or not it is better.
     virtual Task<> UpdateRunHighscore(Character character, RunHighscore highscore) = 0;
     virtual Task<bool> IsInHighScoreBattle() = 0;
@@ -163,9 +139,50 @@ public:
     virtual Task<UnlockRule> GetUnlockRuleByCharacter(Character character) = 0;
     virtual Task<bool> IsUnlockRuleFulfilled(UnlockRule rule, Character character) = 0;
     virtual Task<bool> IsTrainingCardEventUnlocked() = 0;
-
-protected:
-    ProgressionDao& Run() { return GetRunProgression(GetCurrentCombatMode()); }
 };
+
+// The row of the current mode's run, without the error that GetCurrentRunProgression logs outside a run.
+inline ProgressionDao& CurrentModeRun(IProgressionManager& progression) {
+    return progression.GetRunProgression(progression.GetCurrentCombatMode());
+}
+
+// These change the run's row in memory only, as the setters above do.
+inline int GetCurrentRunWorld(IProgressionManager& progression) {
+    return CurrentModeRun(progression).CurrentRunWorld;
+}
+inline void SetCurrentStage(IProgressionManager& progression, int stageIndex) {
+    CurrentModeRun(progression).CurrentBattleIndex = stageIndex;
+}
+inline int GetNextBattleIndex(IProgressionManager& progression) {
+    return progression.GetBattleIndex();
+}
+inline void ResetLastlyOfferedVariationOptions(IProgressionManager& progression) {
+    progression.SetLastlyOfferedVariationOptions({});
+}
+inline void UpdateLastBreathCount(IProgressionManager& progression, int usages) {
+    CurrentModeRun(progression).CurrentLastBreathCount = usages;
+}
+inline int GetCurrentNumberOfPacksUpgraded(IProgressionManager& progression) {
+    return CurrentModeRun(progression).CurrentNumberOfPacksUpgraded;
+}
+// The card pack of a won battle is kept with the run until its card is chosen or skipped, so that quitting before then
+// offers it again when the run goes on. Saved with the run's next save.
+inline void KeepPendingCardPack(IProgressionManager& progression, const QString& rarity, double coins, bool wasUpgraded,
+                                int wonBattleIndex) {
+    ProgressionDao& run = CurrentModeRun(progression);
+    run.CurrentPendingCardPack = rarity;
+    run.CurrentPendingCardPackCoins = coins;
+    run.CurrentPendingCardPackUpgraded = wasUpgraded;
+    run.CurrentPendingCardPackBattle = wonBattleIndex;
+}
+inline void ClearPendingCardPack(IProgressionManager& progression) {
+    CurrentModeRun(progression).CurrentPendingCardPack = "";
+}
+
+// The best of all heroes and the started runs, from the tables of a save, this one's or another's.
+RunHighscore GetPersistedGlobalRunHighscore(const std::vector<CharacterCampaignProgressionDao>& heroes);
+inline int GetPersistedStartedRuns(const std::vector<ProgressionDao>& runs) {
+    return runs.empty() ? 0 : runs.front().StartedRuns;
+}
 
 }  // namespace vellmoor

@@ -79,7 +79,49 @@ public:
     Task<bool> IsUnlockRuleFulfilled(UnlockRule rule, Character character) override;
     Task<bool> IsTrainingCardEventUnlocked() override;
 
+    // Steps of the current mode's row.
+    Ref<ProgressionConfig> GetCurrentProgressionConfig() const override {
+        return GetProgressionConfig(GetCurrentCombatMode());
+    }
+    Task<> UpdateCurrentModeProgressionDaoFromCache() override {
+        return UpdateProgressionDaoFromCache(GetCurrentCombatMode());
+    }
+    QString GetCurrentRunProgressionId() override { return Run().CurrentRunProgressionId; }
+    bool HasStandardRunActive() override { return GetRunProgression(CombatModeType::Standard).IsRunActive; }
+    void UpdateIsRunActive(bool isActive) override { Run().IsRunActive = isActive; }
+    void UpdateIsRunTrulyActive(bool isActive) override { Run().IsRunTrulyActive = isActive; }
+    int GetCurrentRunWorldIndex() override { return Run().CurrentRunWorld - 1; }
+    int GetCurrentStageIndex() override { return Run().CurrentBattleIndex; }
+    void ResetCurrentEvent() override { Run().CurrentEventIndex = 0; }
+    int GetBattleIndex() override { return GetBattleIndexForStage(GetCurrentStageIndex()); }
+    int GetCurrentCombatIndex() override { return GetBattleIndex(); }
+    bool IsAtLastEncounter() override { return GetCurrentStageIndex() >= GetTotalStagesCount() - 1; }
+    int GetCurrentEncounterVariationIndex() override { return Run().CurrentBattleVariationIndex; }
+    bool HasPendingNavigationDecision() override {
+        return Run().CurrentBattleVariationIndex == ProgressionDao::kDecisionPending;
+    }
+    Task<> ResetCurrentEncounterVariationIndex() override {
+        return SetCurrentEncounterVariationIndex(ProgressionDao::kDecisionPending);
+    }
+    int GetCurrentPlayerHp() override { return Run().CurrentPlayerHP; }
+    void UpdateCurrentPlayerHp(int hp) override { Run().CurrentPlayerHP = hp; }
+    int GetCurrentMaxMana() override { return Run().CurrentMaxMana; }
+    void UpdateCurrentMaxMana(int maxMana) override { Run().CurrentMaxMana = maxMana; }
+    int GetCurrentCardDrawRngSeed() override { return Run().CurrentCardDrawRngSeed; }
+    void ResetCardDrawRngSeed() override { Run().ResetCardDrawRngSeed(); }
+    int GetLastBreathCount() override { return Run().CurrentLastBreathCount; }
+    void IncrementCurrentNumberOfPacksUpgraded() override { ++Run().CurrentNumberOfPacksUpgraded; }
+    int GetTotalWonBattlesAmount() override { return Run().TotalWonBattles; }
+    int IncrementTotalWonBattlesAmount() override { return ++Run().TotalWonBattles; }
+    void IncrementStartedRunsAmount() override { ++Run().StartedRuns; }
+    Task<std::vector<EmblemInCombatDao>> GetAllInCombatEmblemPersistedData() override {
+        return EmblemInCombatDao::GetAllData();
+    }
+    Character GetSelectedCharacter() override { return static_cast<Character>(Run().CurrentRunCharacterId); }
+
 private:
+    ProgressionDao& Run() { return CurrentModeRun(*this); }
+
     using HeroRow = CharacterCampaignProgressionDao;
     using HeroChange = std::function<void(HeroRow&)>;
 

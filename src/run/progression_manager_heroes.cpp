@@ -12,8 +12,7 @@ UnlockRule RunHighscore::CreateUnlockRule() const {
     return {ReachedWorld, campaign->GetBattleIndexForWorld(ReachedWorld, LastWonStage())};
 }
 
-RunHighscore IProgressionManager::GetPersistedGlobalRunHighscore(
-    const std::vector<CharacterCampaignProgressionDao>& heroes) {
+RunHighscore GetPersistedGlobalRunHighscore(const std::vector<CharacterCampaignProgressionDao>& heroes) {
     if (heroes.empty()) return {};
     const auto best =
         std::ranges::max_element(heroes.rbegin(), heroes.rend(), {}, &CharacterCampaignProgressionDao::Progress);
@@ -93,7 +92,7 @@ Task<std::vector<CharacterCampaignProgressionDao>> ProgressionManager::GetAllCha
 
 Task<> ProgressionManager::IncrementCharacterRuns() {
     const bool isChallenge = currentCombatModeType_ == CombatModeType::ChaosChallenge;
-    const int world = GetCurrentRunWorld();
+    const int world = GetCurrentRunWorld(*this);
     const HeroRow written = co_await ChangeHero(GetSelectedCharacter(), [=](HeroRow& row) {
         ++(isChallenge ? row.StartedChallenges : row.StartedRuns);
         if (world == row.HighestWorldReached) ++row.HighestWorldStartedRuns;
@@ -129,18 +128,18 @@ Task<> ProgressionManager::SaveCurrentRunHighscore() {
     const Character hero = GetSelectedCharacter();
     const RunHighscore best = co_await GetCharacterRunHighscore(hero);
     const int stage = GetCurrentStageIndex() + 1;
-    if (GetCurrentRunWorld() != best.ReachedWorld || best.ReachedStage >= stage) co_return;
+    if (GetCurrentRunWorld(*this) != best.ReachedWorld || best.ReachedStage >= stage) co_return;
     co_await UpdateRunHighscore(hero, {best.ReachedWorld, best.ReachedWorld, stage});
 }
 
 Task<bool> ProgressionManager::IsInHighScoreBattle() {
     const RunHighscore best = co_await GetCharacterRunHighscore(GetSelectedCharacter());
-    co_return GetCurrentRunWorld() >= best.ReachedWorld&& GetCurrentStageIndex() + 1 >= best.ReachedStage;
+    co_return GetCurrentRunWorld(*this) >= best.ReachedWorld&& GetCurrentStageIndex() + 1 >= best.ReachedStage;
 }
 
 Task<bool> ProgressionManager::IsCurrentRunInLastUnlockedWorld() {
     const RunHighscore best = co_await GetCharacterRunHighscore(GetSelectedCharacter());
-    co_return best.ReachedWorld == GetCurrentRunWorld();
+    co_return best.ReachedWorld == GetCurrentRunWorld(*this);
 }
 
 Task<bool> ProgressionManager::HasWorldToUnlock() {

@@ -53,7 +53,7 @@ bool ProgressionManager::IsFirstCombat() {
 
 Task<Ref<EncounterConfig>> ProgressionManager::StartProgression() {
     Run().CurrentRunProgressionId = currentWorldProgression_->Id;
-    SetCurrentStage(0);
+    SetCurrentStage(*this, 0);
     const Ref<EncounterStageConfig> stage = co_await GetCurrentEncounterStageConfig();
     const int variationIndex = stage->GetRandomVariationIndex();
     co_await EmblemInCombatDao::DeleteAllEmblemInCombatData();
@@ -63,9 +63,9 @@ Task<Ref<EncounterConfig>> ProgressionManager::StartProgression() {
 
 Task<> ProgressionManager::IncrementCurrentStage() {
     if (IsAtLastEncounter()) {
-        SetCurrentStage(0);
+        SetCurrentStage(*this, 0);
     } else {
-        SetCurrentStage(GetCurrentStageIndex() + 1);
+        SetCurrentStage(*this, GetCurrentStageIndex() + 1);
         co_await UpdateCurrentBattleStartingSession();
     }
     co_await SaveInCombatEmblemState();
@@ -76,7 +76,7 @@ Task<std::vector<EncounterOption>> ProgressionManager::DrawEncounterOptions() {
     for (int index = GetCurrentStageIndex();; ++index) {
         const auto options = (co_await currentWorldProgression_->GetConfig(index))->GetNavigationOptions();
         if (options.empty()) continue;
-        SetCurrentStage(index);
+        SetCurrentStage(*this, index);
         co_return options;
     }
 }

@@ -132,8 +132,8 @@ Task<AnalyticsParameters> AnalyticsEventBattleStarted::GenerateParams() {
 
 Task<AnalyticsParameters> AnalyticsEventBattleEnded::GenerateParams() {
     const AnalyticsParameter hp = HeroHp();
-    const int tries = co_await Get<IEncounterTriesService>()->GetEncounterTriesForCurrentBattle();
-    const bool wasBeaten = co_await Get<IEncounterTriesService>()->IsCurrentEncounterBeaten();
+    const int tries = co_await GetEncounterTriesForCurrentBattle(*Get<IEncounterTriesService>());
+    const bool wasBeaten = co_await IsCurrentEncounterBeaten(*Get<IEncounterTriesService>());
     co_return {{"battle_result", didWin},
                hp,
                {"run_id", Run().AnalyticsRunId()},

@@ -92,9 +92,9 @@ protected:
         int slot = 0;
         while (BattleHarness::CardIn(slot) != card) ++slot;
         this->ReleaseCard(slot);
-        for (int second = 0; second < 60 && Get<ICardManager>()->IsPlayingACard() && !this->IsOver(); ++second) {
+        for (int second = 0; second < 60 && IsPlayingACard(*Get<ICardManager>()) && !this->IsOver(); ++second) {
             this->Advance(1);
-            if (Get<ICardManager>()->IsPlayingACard() && !this->IsOver()) this->TapAt({270, 150});
+            if (IsPlayingACard(*Get<ICardManager>()) && !this->IsOver()) this->TapAt({270, 150});
         }
         this->RunUntil([this] { return this->CanAct() || this->IsOver() || this->ActionPoints() < 1; },
                        "the card to end");

@@ -195,7 +195,7 @@ TEST_F(CardViews, APackIsUpgradedOnce) {
     pack->Upgrade();
     pack->Upgrade();
     EXPECT_EQ(pack->Config, better);
-    EXPECT_EQ(Get<IProgressionManager>()->GetCurrentNumberOfPacksUpgraded(), 1);
+    EXPECT_EQ(GetCurrentNumberOfPacksUpgraded(*Get<IProgressionManager>()), 1);
 }
 
 }  // namespace

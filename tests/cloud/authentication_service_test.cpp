@@ -48,7 +48,7 @@ Ref<IPersistentData> DeviceTable(Harness& harness) {
 }
 
 Task<bool> LinkGames(Ref<CloudAuthenticationService> accounts, bool forceLogin = false) {
-    return accounts->Login<Games>(NullAuthenticationParameters::SharedInstance(), forceLogin);
+    return Login<Games>(*accounts, NullAuthenticationParameters::SharedInstance(), forceLogin);
 }
 
 // Analytics hears of the first account of a data folder before anything else, so earlier launches are compared with it.
@@ -96,7 +96,7 @@ TEST_F(AccountsRestart, APlayerStartsAnonymousAndKeepsTheLinkedAccountFromOneSta
         EXPECT_TRUE(game.Await(LinkGames(accounts)));
         EXPECT_EQ(accounts->LoggedUser().Id(), anonymousId);
         EXPECT_TRUE(accounts->IsAuthenticated());
-        EXPECT_TRUE(accounts->IsProviderLinked<Games>());
+        EXPECT_TRUE(IsProviderLinked<Games>(*accounts));
         game.Advance(1);
         EXPECT_THAT(SentEvents("authentication_start"), ElementsAre("providers=platform-games"));
         EXPECT_THAT(SentEvents("link_account"), ElementsAre("providers=platform-games"));
@@ -118,7 +118,7 @@ TEST_F(AccountsRestart, APlayerStartsAnonymousAndKeepsTheLinkedAccountFromOneSta
     Launch([](Harness& game) {
         const auto accounts = StartAccounts(game);
         EXPECT_TRUE(accounts->IsAuthenticated());
-        EXPECT_TRUE(accounts->IsProviderLinked<Games>());
+        EXPECT_TRUE(IsProviderLinked<Games>(*accounts));
         EXPECT_EQ(accounts->LoggedUser().Id(), FirstAnalyticsUserId());
         EXPECT_FALSE(accounts->HasRequestedLogout());
         EXPECT_EQ(DeviceTable(game)->GetValue<int>(Key::kAuthenticationStatus), 1);
@@ -182,7 +182,7 @@ TEST_F(Accounts, ALogoutLeadsToAFreshAccountAndTheFirstIdentityFindsItsOwnAccoun
     EXPECT_TRUE(Await(LinkGames(accounts)));
     EXPECT_EQ(accounts->LoggedUser().Id(), first);
     EXPECT_NE(first, third);
-    EXPECT_TRUE(accounts->IsProviderLinked<Games>());
+    EXPECT_TRUE(IsProviderLinked<Games>(*accounts));
     EXPECT_EQ(Logged("Handling linking error by signing out and in again.").size(), 1);
     EXPECT_FALSE(accounts->HasRequestedLogout());
     EXPECT_EQ(seen.last(), first);
@@ -208,7 +208,7 @@ TEST_F(Accounts, DeletionRemovesTheAccountAndSignsInAnonymouslyAfterASignInThatI
             ExpectError("Re-authenticateAsync encountered an error: One or more errors occurred");
         }
 
-        Await(accounts->DeleteUser<Games>(NullAuthenticationParameters::SharedInstance()));
+        Await(DeleteUser<Games>(*accounts, NullAuthenticationParameters::SharedInstance()));
         Advance(1);
         EXPECT_TRUE(accounts->HasRequestedLogout());
         EXPECT_EQ(Logged(reauthentication).size(), reauthentications + (before == Before::RecentSignIn ? 0 : 1));
@@ -245,7 +245,7 @@ TEST_F(Accounts, WithoutNetworkAtTheFirstStartTheGamesAccountIsSignedInLater) {
     EXPECT_EQ(accounts->LoggedUser().Id(), "INVALID");
     EXPECT_FALSE(accounts->HasRequestedLogout());
     ExpectError("User is null");
-    Await(accounts->DeleteUser<Games>(NullAuthenticationParameters::SharedInstance()));
+    Await(DeleteUser<Games>(*accounts, NullAuthenticationParameters::SharedInstance()));
     Advance(1);
     EXPECT_THAT(SentEvents("delete_account_start"), IsEmpty());
     EXPECT_FALSE(accounts->HasRequestedLogout());
@@ -296,7 +296,7 @@ TEST_F(Accounts, ALoginThatStallsOrFailsMidwayLeavesTheNextLoginFree) {
     EXPECT_FALSE(accounts->IsAuthenticated());
 
     OutsideServices::SetMode(OutsideService::SignIn, ServiceMode::Working);
-    EXPECT_FALSE(Await(accounts->Login<RevokedGamesProvider>(NullAuthenticationParameters::SharedInstance())))
+    EXPECT_FALSE(Await(Login<RevokedGamesProvider>(*accounts, NullAuthenticationParameters::SharedInstance())))
         << "Only the class that was given counts";
     EXPECT_TRUE(Await(LinkGames(accounts)));
     EXPECT_TRUE(accounts->IsAuthenticated());

@@ -258,7 +258,7 @@ protected:
 
 TEST_F(AccountRowSignedIn, SignsOutAndInAgainThroughTheGamesOwnServices) {
     const auto authentication = Get<IAuthenticationService>();
-    ASSERT_TRUE(authentication->IsProviderLinked<PlatformGamesLoginProvider>());
+    ASSERT_TRUE(IsProviderLinked<PlatformGamesLoginProvider>(*authentication));
     const QString linkedId = authentication->LoggedUser().Id();
     Await(SettingsGraphics::Open());
     Tap("signOut");

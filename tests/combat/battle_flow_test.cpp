@@ -128,7 +128,7 @@ TEST_F(Battle, TheLastBattleOfAWorldPaysByTheBestWorldBeforeItsWin) {
                    counter->WorldPointsInfos = {{1, 60, 1, 1}, {2, 100, 1, 1}};
            }});
     const auto progression = Get<IProgressionManager>();
-    progression->SetCurrentStage(progression->GetTotalStagesCount() - 1);
+    SetCurrentStage(*progression, progression->GetTotalStagesCount() - 1);
     Play(0);
     RunUntil([this] { return CanTap("collectRewards") || CanTap("collectButton"); });
     EXPECT_EQ(keys(), 0);
@@ -178,7 +178,7 @@ TEST_F(Battle, ACardThatKillsBothSidesIsALossUntilTheHeroIsRevived) {
            .enemies = {Attacker(4, 6)}});
     Play(0);
     ASSERT_EQ(EnemyCount(), 0);
-    EXPECT_FALSE(Get<ICardManager>()->IsPlayingACard());
+    EXPECT_FALSE(IsPlayingACard(*Get<ICardManager>()));
     EXPECT_EQ(LastSent("battle_ended")["battle_result"].toInt(), 0);
 
     CloseThePopups();
@@ -231,8 +231,8 @@ TEST_F(Battle, EveryServiceOfTheBattleGoesWithItsScreen) {
     EXPECT_THAT(registered(static_cast<OfTheBattle*>(nullptr)), IsEmpty());
     EXPECT_EQ(GameServices::GetService<IStatusService>(), statuses);
 
-    ICombatInitializer::StartNewAdventure(1, BundleResources::LoadAsset<WorldProgressionConfig>("test-battle", "world"),
-                                          CombatModeType::Standard);
+    StartNewAdventure(1, BundleResources::LoadAsset<WorldProgressionConfig>("test-battle", "world"),
+                      CombatModeType::Standard);
     RunUntil([&] { return GameServices::GetService<IStatusService>() != statuses; }, "the next battle's own");
 }
 
@@ -269,10 +269,10 @@ TEST_F(Battle, ARunContinuedAtItsFirstPathChoiceDoesNotStartAgain) {
     StartBattleCoroutine(CoroutineFlag::EndCombat, Get<ICombatInitializer>()->EndCombatProcedure(true));
     Settle();
 
-    Get<IProgressionManager>()->SetCurrentStage(0);
+    SetCurrentStage(*Get<IProgressionManager>(), 0);
     Get<IProgressionManager>()->GetCurrentRunProgression().CurrentDeck = "";
     Await(Get<IScreenFlowController>()->PushScreen("EmptyTransition"));
-    Await(ICombatInitializer::ContinueAdventure());
+    Await(ContinueAdventure());
     Advance(3);
     std::vector<TriggerExecutionMoment> moments;
     Get<ICombatTriggerService>()->OnMoment.Subscribe(Owner::Forever(),

@@ -171,7 +171,7 @@ TEST_F(Hand, ACardPressedWhileAnotherIsPlayedShakesAndTheWaitFlashes) {
     const auto refused = [&] { return waiting->refusalAnimator->IsPlaying(); };
     ReleaseCard(0);
     Step(3);
-    ASSERT_TRUE(Cards()->IsPlayingACard());
+    ASSERT_TRUE(IsPlayingACard(*Cards()));
     Press(OnStage(waiting.get()));
     Step(6);
     EXPECT_TRUE(refused());
@@ -239,10 +239,10 @@ TEST_F(Hand, APlayThatIsCutShortIsNoLongerBeingPlayed) {
     Start({.deck = {kHit}});
     ReleaseCard(0);
     Step(10);
-    ASSERT_TRUE(Cards()->IsPlayingACard());
+    ASSERT_TRUE(IsPlayingACard(*Cards()));
     StopCoroutine(CoroutineFlag::PlayCards);
     StopCoroutine(CoroutineFlag::Card);
-    EXPECT_FALSE(Cards()->IsPlayingACard());
+    EXPECT_FALSE(IsPlayingACard(*Cards()));
     ExpectTidyHand();
 }
 
@@ -321,7 +321,7 @@ TEST_F(Hand, ThePileViewerHandsTheCardsBack) {
 
 TEST_F(Hand, NoCardIsPlayedWithoutAnActionPoint) {
     Start({.deck = {kHit}});
-    Get<IActionCounter>()->RemoveActionPoints(3);
+    RemoveActionPoints(*Get<IActionCounter>(), 3);
     Tap("drawPile");
     Tap("closeButton");
     Settle();
@@ -336,7 +336,7 @@ TEST_F(Hand, ItStaysShutForTheStepsThatFollowARandomPlay) {
     Start({.deck = {R"([{"type": "PlayRandomCardOfATypeFromPoolBehaviour"}, "@cards/steps/hit"])"}});
     ReleaseCard(0);
     RunUntil([] { return Cards()->CanInteract(); });
-    EXPECT_FALSE(Cards()->IsPlayingACard());
+    EXPECT_FALSE(IsPlayingACard(*Cards()));
 }
 
 // As when the combo strikes an enemy that answers with a curse.

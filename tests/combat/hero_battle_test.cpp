@@ -258,7 +258,7 @@ TEST_F(Combo, TheWitchAscendsOnceUntilSheIsRevived) {
     PlayCards(3);
     Unleash();
     EXPECT_TRUE(isTransformed());
-    EXPECT_EQ(Get<IStatusHolderGraphics>()->ChargesOf(SpecialStatus::Archon), 99);
+    EXPECT_EQ(ChargesOf(*Get<IStatusHolderGraphics>(), SpecialStatus::Archon), 99);
     EXPECT_EQ(Hero()->defense->Text(), "0");
 
     PlayCards(2);

@@ -314,8 +314,8 @@ TEST_F(Statuses, AChargeCountsItsColourAndStaysWhenSpent) {
     Apply(kEnemy, BlueCharge, 0);
     Play(0);
     Play(0);
-    EXPECT_EQ(Holder(kEnemy).ChargesOf(RedCharge), 2);
-    EXPECT_EQ(Holder(kEnemy).ChargesOf(BlueCharge), 0);
+    EXPECT_EQ(ChargesOf(Holder(kEnemy), RedCharge), 2);
+    EXPECT_EQ(ChargesOf(Holder(kEnemy), BlueCharge), 0);
     const auto red = Holder(kEnemy).GetActiveStatus(RedCharge)->StatusGraphics;
     EXPECT_EQ(red->parentItem()->childItems().last(), red.get());
     Holder(kEnemy).ConsumeStatusCharges(RedCharge, 2);
@@ -342,7 +342,7 @@ TEST_F(Statuses, NothingStrikesBackAtAnAttackerWhoHasDied) {
     ASSERT_EQ(EnemyCount(), 1);
     EXPECT_EQ(HeroHp(), 96);
     EXPECT_EQ(EnemyHp(), 85);
-    EXPECT_EQ(Holder(kEnemy).ChargesOf(Burning), 2);
+    EXPECT_EQ(ChargesOf(Holder(kEnemy), Burning), 2);
 }
 
 TEST_F(Statuses, AnEnemyWhoBleedsToDeathNeitherBurnsNorActs) {
@@ -360,7 +360,7 @@ TEST_F(Statuses, ANewcomerTakesThePlaceThatWasFreedLast) {
     IStatusHolderGraphics& holder = Holder(kHero);
     for (const SpecialStatus status : {Haste, Weak, Archon}) Apply(kHero, status, 2);
     Await(Get<IStatusService>()->RemoveBehaviourPlayerStatus(Weak, 1));
-    EXPECT_EQ(holder.ChargesOf(Weak), 1);
+    EXPECT_EQ(ChargesOf(holder, Weak), 1);
     Await(Get<IStatusService>()->RemoveBehaviourPlayerStatus(Weak, 0));
     Apply(kHero, Rust, 1);
     EXPECT_EQ(Listed(kHero), "Haste Rust Archon");
@@ -388,7 +388,7 @@ TEST_F(Statuses, OverlappingRequestsStackAndEachRaisesItsMoments) {
     Holder(kHero).Start(Get<IStatusService>()->ApplyBehaviourStatus(Weak, kHero, 2, 0, false));
     Apply(kHero, Weak, 3);
     Advance(1);
-    EXPECT_EQ(Holder(kHero).ChargesOf(Weak), 5);
+    EXPECT_EQ(ChargesOf(Holder(kHero), Weak), 5);
     EXPECT_EQ(FindAll<StatusGraphics>().size(), 3u);
     EXPECT_EQ(std::ranges::count(TakeMoments(), OnDebuffAppliedOnPlayer), 2);
     EXPECT_THROW(Apply(kHero, Taunt, 1), Error);

@@ -434,7 +434,7 @@ TEST_F(ChaosChallengeRun, TheTitleScreenResumesTheCampaignRunAfterAChallenge) {
     Tap("continueButton");
     toTheFight("the campaign's fight again");
     EXPECT_EQ(Progression()->GetCurrentCombatMode(), CombatModeType::Standard);
-    EXPECT_EQ(Progression()->GetCurrentRunWorld(), world);
+    EXPECT_EQ(GetCurrentRunWorld(*Progression()), world);
 }
 
 using ChaosChallengesRestart = KillTest;

@@ -268,15 +268,14 @@ TEST_F(RunPopups, PathAndPatrolEventsNameTheirChoices) {
 // These play the campaign's own first world, since only that can be continued.
 void StartCampaignRun(GameHarness& game, int world = 1) {
     game.OpenMainMenu();
-    ICombatInitializer::StartNewAdventure(
-        world, Progression()->GetProgressionConfig(CombatModeType::Standard)->GetProgression(world - 1),
-        CombatModeType::Standard);
+    StartNewAdventure(world, Progression()->GetProgressionConfig(CombatModeType::Standard)->GetProgression(world - 1),
+                      CombatModeType::Standard);
     game.RunUntil(BattleHarness::CanAct, "the first turn");
 }
 
 // The run's last stage, with the world's boss in it.
 void GoToTheBoss(Harness& game) {
-    Progression()->SetCurrentStage(Progression()->GetTotalStagesCount() - 1);
+    SetCurrentStage(*Progression(), Progression()->GetTotalStagesCount() - 1);
     game.Await(Progression()->SetCurrentEncounterVariationIndex(0));
 }
 
@@ -384,7 +383,7 @@ TEST_P(RunSummary, ShowsTheBadgeForACampaignRecordAndCountsOnlyDefeats) {
     Progression()->SetWorld(1, BundleResources::LoadAsset<WorldProgressionConfig>("test-battle", "world"),
                             GetParam().mode);
     Progression()->UpdateIsRunTrulyActive(true);
-    Progression()->SetCurrentStage(1);
+    SetCurrentStage(*Progression(), 1);
     Await(Progression()->UpdateRunHighscore(Character::Swordsman, {1, 1, GetParam().recordStage}));
     EndRunRewardsScreenGraphics::Open(GetParam().isVictory, false);
     WaitFor(*this, "leaveButton");
@@ -478,7 +477,7 @@ TEST_F(Quitting, TheLastScreensOfARunNeitherPayAgainNorTakeAWonWorldBack) {
 
 TEST_F(Quitting, AResumedBattleIsNoNewTryButTheOneAfterAPathChoiceIs) {
     const auto tries = [](GameHarness& game) {
-        return game.Await(Get<IEncounterTriesService>()->GetEncounterTriesForCurrentBattle());
+        return game.Await(GetEncounterTriesForCurrentBattle(*Get<IEncounterTriesService>()));
     };
     Launch([](GameHarness& game) { StartCampaignRun(game); });
     Launch([&](GameHarness& game) {

@@ -77,7 +77,7 @@ void StartRun(Harness& game, int world, CombatModeType mode = kStandard) {
 
 std::vector<EncounterOption> LeaveStage(Harness& game) {
     game.Await(Progression()->ResetCurrentEncounterVariationIndex());
-    Progression()->ResetLastlyOfferedVariationOptions();
+    ResetLastlyOfferedVariationOptions(*Progression());
     game.Await(Progression()->IncrementCurrentStage());
     return game.Await(Progression()->DrawEncounterOptions());
 }
@@ -176,7 +176,7 @@ TEST_F(SavedRun, SurvivesADamagedRow) {
         game.ExpectError("Correcting it to world 1");
         game.ExpectError(R"(Couldn't find 1 cards \(retired ;\))");
         BootWithWorlds(game);
-        EXPECT_EQ(Progression()->GetCurrentRunWorld(), 1);
+        EXPECT_EQ(GetCurrentRunWorld(*Progression()), 1);
         EXPECT_EQ(DeckNames(game).size(), 1);
         EXPECT_EQ(game.Await(Progression()->DrawEncounterOptions()).size(), 2u);
         EXPECT_EQ(Progression()->GetLastlyOfferedVariationOptions().size(), 2u);
@@ -267,7 +267,7 @@ TEST_F(RunState, WinRatesLookBackAfterADefeatAndThinStagesAreSkipped) {
     for (const Case& c : {Case{1, 0, false, false, 99}, Case{1, 2, true, false, 70}, Case{1, 2, false, false, 90},
                           Case{1, 0, true, true, 50}, Case{2, 0, false, false, 50}, Case{2, 0, false, true, 40}}) {
         StartRun(*this, c.world);
-        Progression()->SetCurrentStage(c.stage);
+        SetCurrentStage(*Progression(), c.stage);
         EXPECT_EQ(Await(Progression()->GetCurrentEncounterPlayersWinRate(c.isVictory, c.isAtBoss)), c.rate);
     }
 
@@ -309,8 +309,8 @@ TEST_F(RunState, TriesAreCountedUntilAndAfterTheFirstWin) {
     Await(tries->TryToMarkCurrentEncounterAsBeaten());
 
     EXPECT_EQ(Await(tries->GetEncounterTriesToBeat(tries->GetCurrentEncounterSpecification())), 2);
-    EXPECT_EQ(Await(tries->GetEncounterTriesForCurrentBattle()), 3);
-    EXPECT_EQ(Await(tries->GetBattleTriesForCurrentBattle()), 4);
+    EXPECT_EQ(Await(GetEncounterTriesForCurrentBattle(*tries)), 3);
+    EXPECT_EQ(Await(GetBattleTriesForCurrentBattle(*tries)), 4);
     EXPECT_FALSE(Await(tries->IsEncounterBeaten(other)));
 }
 

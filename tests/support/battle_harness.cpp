@@ -126,8 +126,8 @@ void BattleHarness::Start(const BattleSetup& setup) {
     }
     if (setup.prepare) setup.prepare();
 
-    ICombatInitializer::StartNewAdventure(1, BundleResources::LoadAsset<WorldProgressionConfig>(kArchive, "world"),
-                                          CombatModeType::Standard);
+    StartNewAdventure(1, BundleResources::LoadAsset<WorldProgressionConfig>(kArchive, "world"),
+                      CombatModeType::Standard);
     RunUntil([] { return GameServices::GetService<ICombatTriggerService>() != nullptr; }, "the battle screen");
     Get<ICombatTriggerService>()->OnMoment.Subscribe(
         listening_, [this, order = hero->startingDeck](TriggerExecutionMoment moment) {
@@ -171,7 +171,7 @@ bool BattleHarness::CanAct() {
     const auto director = GameServices::GetService<ICombatInitializer>();
     const auto cards = GameServices::GetService<ICardManager>();
     return cards && director->IsCombatActive() && director->IsPlayerTurn() && PauseGraphics::CanPause &&
-           (cards->CanInteract() || ActionPoints() < 1) && !cards->IsPlayingACard() &&
+           (cards->CanInteract() || ActionPoints() < 1) && !IsPlayingACard(*cards) &&
            !Get<CombatPlayerCharacter>()->IsDead();
 }
 

@@ -48,8 +48,8 @@ void Continue(GameHarness& game, const Ref<WorldProgressionConfig>& world) {
     const auto progression = Get<IProgressionManager>();
     progression->SetWorld(1, world, CombatModeType::Standard);
     if (progression->HasPendingNavigationDecision())
-        progression->SetCurrentStage(progression->GetCurrentStageIndex() - 1);
-    game.Await(ICombatInitializer::ContinueAdventure());
+        SetCurrentStage(*progression, progression->GetCurrentStageIndex() - 1);
+    game.Await(ContinueAdventure());
     game.RunUntil([&] { return game.CanTap("choose") || game.CanTap("endTurn"); }, "the run to go on");
     game.Advance(1);
 }
@@ -59,7 +59,7 @@ void Continue(GameHarness& game, const Ref<WorldProgressionConfig>& world) {
 void StartRunWithPaths(GameHarness& game, const QStringList& paths, const std::function<void()>& prepare) {
     const auto world = BootWithWorld(game, paths);
     if (prepare) prepare();
-    game.Await(ICombatInitializer::StartNewAdventure(1, world, CombatModeType::Standard));
+    game.Await(StartNewAdventure(1, world, CombatModeType::Standard));
 }
 
 void ContinueRunWithPaths(GameHarness& game, const QStringList& paths) {

@@ -218,11 +218,11 @@ void OpenChallengeAtItsLastFight(BattleHarness& game) {
                   "the challenge's first battle");
     // A screen opened again keeps the popups above it on the list, so that those of the first battle go first.
     while (flow->GetPopupCount() > 0) game.Await(flow->RemovePopupAtIndex(flow->GetPopupCount() - 1));
-    progression->SetCurrentStage(progression->GetTotalStagesCount() - 1);
+    SetCurrentStage(*progression, progression->GetTotalStagesCount() - 1);
     game.Await(progression->SetCurrentEncounterVariationIndex(0));
     game.Await(progression->UpdateCurrentModeProgressionDaoFromCache());
     // The battle's screen is current already, so that its push does nothing but make the next opening a later fight's.
-    game.Await(ICombatInitializer::ContinueAdventure());
+    game.Await(ContinueAdventure());
     game.Await(flow->ReloadScreen());
     game.RunUntil(BattleHarness::CanAct, "the challenge's last fight");
     // Its enemies at their last hit points and poisoned, so that random play wins it more often than it gives up on it:
@@ -340,7 +340,7 @@ public:
         if (!IsSettled() || (screen != Screens::MainMenu && screen != Screens::WorldSelector)) return;
         const auto authentication = GameServices::GetService<IAuthenticationService>();
         if (!authentication) return;
-        if (!authentication->IsProviderLinked<PlatformGamesLoginProvider>()) {
+        if (!IsProviderLinked<PlatformGamesLoginProvider>(*authentication)) {
             if (actions_ - openedAt_ < kActionsBetweenSettings) return;
             SettingsGraphics::Open();
             openedAt_ = actions_;

@@ -51,7 +51,7 @@ Ref<ActiveStatus> FrontStatus(SpecialStatus status) {
 
 int FrontCharges(SpecialStatus status) {
     const auto front = Enemies()->GetFrontlineEnemy();
-    return front ? StatusesOf(front).ChargesOf(status) : 0;
+    return front ? ChargesOf(StatusesOf(front), status) : 0;
 }
 
 int FrontBuffs() {

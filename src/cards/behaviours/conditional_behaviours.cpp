@@ -44,7 +44,7 @@ struct CallActionBasedOnPlayerStatus final : ConditionalBehaviour {
     SpecialStatus status = SpecialStatus::None;
     DERIVED_RECORD(CallActionBasedOnPlayerStatus, CardBehaviour, actions, status)
 
-    bool Holds(int) const override { return HeroStatuses()->IsActive(status); }
+    bool Holds(int) const override { return IsActive(*HeroStatuses(), status); }
     CardSteps Steps(int) const override { return actions; }
     QString GetTooltipText(int value) const override {
         return Text(this, status) + TextOf(WithModifiersTimes(actions, Holds(value) ? 1 : 0));

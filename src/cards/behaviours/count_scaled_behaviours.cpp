@@ -86,7 +86,7 @@ struct DoActionBasedOnHowManyEnemiesHaveAStatus final : CountScaledBehaviour {
 
     int Count() const override {
         return static_cast<int>(std::ranges::count_if(
-            Enemies()->GetEnemiesList(), [this](const auto& enemy) { return StatusesOf(enemy).IsActive(status); }));
+            Enemies()->GetEnemiesList(), [this](const auto& enemy) { return IsActive(StatusesOf(enemy), status); }));
     }
 };
 

@@ -28,7 +28,7 @@ struct ReduceActionBehaviour final : CardBehaviour {
     DERIVED_RECORD(ReduceActionBehaviour, CardBehaviour, subtractOneFromResult)
 
     Routine Execute(Ref<View>, int points) const override {
-        Get<IActionCounter>()->RemoveActionPoints(points - (subtractOneFromResult ? 1 : 0));
+        RemoveActionPoints(*Get<IActionCounter>(), points - (subtractOneFromResult ? 1 : 0));
         co_await EndOfFrame();
     }
 };

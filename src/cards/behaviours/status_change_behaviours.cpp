@@ -54,7 +54,7 @@ struct ApplyBurningOnTargetedEnemyBehaviour final : CardBehaviour {
     Routine Execute(Ref<View>, int charges) const override {
         std::vector<Routine> fires;
         for (const auto& enemy : targetEnemies.GetEnemies()) {
-            const int held = increaseStackIfBurningActive ? StatusesOf(enemy).ChargesOf(SpecialStatus::Burning) : 0;
+            const int held = increaseStackIfBurningActive ? ChargesOf(StatusesOf(enemy), SpecialStatus::Burning) : 0;
             fires.push_back(ActivateStatusAndFeedback(enemy, SaturatedInt(qint64{charges} + held), held == 0));
         }
         co_await RunBattleCoroutines(CoroutineFlag::Card, std::move(fires), processEnemiesInParallel);
@@ -81,7 +81,7 @@ struct ApplyImminentBlastBehaviour final : CardBehaviour {
         std::vector<Routine> blasts;
         for (const auto& enemy : targetEnemies.GetEnemies()) {
             const int charges =
-                SaturatedInt(qint64{attackAmount} + StatusesOf(enemy).ChargesOf(SpecialStatus::ImminentBlast));
+                SaturatedInt(qint64{attackAmount} + ChargesOf(StatusesOf(enemy), SpecialStatus::ImminentBlast));
             blasts.push_back(Enemies()->ActivateStatusOnEnemy(
                 ForEnemy(SpecialStatus::ImminentBlast, charges, attackAmount), enemy.get()));
         }
@@ -201,7 +201,7 @@ struct IncreaseStatusStackBehaviour final : NamedStatusBehaviour {
     QString GetTooltipText(int value) const override {
         int held = 0;
         for (const auto& enemy : targetEnemies.GetEnemies()) {
-            if (StatusesOf(enemy).IsActive(status)) held = StatusesOf(enemy).ChargesOf(status);
+            if (IsActive(StatusesOf(enemy), status)) held = ChargesOf(StatusesOf(enemy), status);
         }
         return Text(this, Adds() ? held : Times(held, value - 1));
     }

@@ -71,7 +71,7 @@ Task<bool> CloudSaveService::Authenticate(bool showSuccessfulnessFeedback, bool,
         if (showSuccessfulnessFeedback) co_await ui_->OnAuthenticationFailed();
         co_return false;
     }
-    const bool isSignedIn = co_await authService_->Login<PlatformGamesLoginProvider>(GetDefaultParameters(), false);
+    const bool isSignedIn = co_await Login<PlatformGamesLoginProvider>(*authService_, GetDefaultParameters(), false);
     if (showSuccessfulnessFeedback) {
         co_await (isSignedIn ? ui_->OnAuthenticationSuccess() : ui_->OnAuthenticationFailed());
     }
@@ -189,7 +189,7 @@ Task<> CloudSaveService::UploadAfter(int delayBeforeUploadingInSeconds) {
 // The account goes; its cloud save is left where it is.
 Task<> CloudSaveService::DeleteUser() {
     if (!co_await internetConnection_->IsInternetCurrentlyAvailable()) co_return;
-    co_await authService_->DeleteUser<PlatformGamesLoginProvider>(GetDefaultParameters());
+    co_await vellmoor::DeleteUser<PlatformGamesLoginProvider>(*authService_, GetDefaultParameters());
 }
 
 }  // namespace vellmoor

@@ -100,11 +100,11 @@ Routine ComboManagerBase::ActivateCombo() {
     }
     comboInterface_->Start(comboInterface_->PlayButtonDeactivated());
     co_await FinishComboFlow();
-    co_await IActionCounter::TryToShowEndTurnTutorial();
+    co_await TryToShowEndTurnTutorial();
 }
 
 void ComboManagerBase::UpdateComboCoolDown() {
-    comboInterface_->SetComboCooldown(Get<IStatusHolderGraphics>()->ChargesOf(SpecialStatus::SpecialLocked));
+    comboInterface_->SetComboCooldown(ChargesOf(*Get<IStatusHolderGraphics>(), SpecialStatus::SpecialLocked));
 }
 
 void ComboManagerBase::TickComboCoolDown() {

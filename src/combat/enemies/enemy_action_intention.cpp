@@ -126,7 +126,9 @@ struct EnemyUnleashActionIntention : EnemyActionIntention {
         return Get<IStatusService>()->GetAttackConsideringStatuses(statuses, StatusOwner::Enemy, base);
     }
 
-    int Charges(Holder statuses) const { return statuses->ChargesOf(Get<IStatusService>()->GetChargeStatus(cardType)); }
+    int Charges(Holder statuses) const {
+        return ChargesOf(*statuses, Get<IStatusService>()->GetChargeStatus(cardType));
+    }
 
     Telling Tell(const EnemyAction& action, Holder statuses) const override {
         const int perCharge = PerCharge(action, statuses);

@@ -143,7 +143,7 @@ void EnemyManager::ChangeFocus(int step) {
 
 bool EnemyManager::CheckIfTheresAEnemyWithTaunt() {
     const auto last = std::find_if(enemies_.rbegin(), enemies_.rend(), [](const auto& enemy) {
-        return enemy->statusHolderGraphics->IsActive(SpecialStatus::Taunt);
+        return IsActive(*enemy->statusHolderGraphics, SpecialStatus::Taunt);
     });
     if (last == enemies_.rend()) return false;
     FocusOnEnemy(last->get());

@@ -7,7 +7,7 @@
 
 namespace vellmoor {
 
-Routine IActionCounter::TryToShowEndTurnTutorial() {
+Routine TryToShowEndTurnTutorial() {
     if (Get<IActionCounter>()->ActionPoints() >= 1 || Get<IComboManager>()->IsComboActive()) co_return;
     co_await Get<ITutorialService>()->OpenTutorialIfNotSeenAndSetSeen(TutorialKey::EndTurnExplanation);
 }

@@ -23,6 +23,8 @@ public:
     int UnusedActionPoints() const override { return unusedActionPoints_; }
     void UpdateActionPointsCounter(int newCount) override;
     void ResetActionPoints() override;
+    void EarnActionPoints(int quantity) override { UpdateActionPointsCounter(actionPoints_ + quantity); }
+    void ConsumeActionPoint() override { RemoveActionPoints(*this, 1); }
 
 private:
     Routine UpdateHolderAnimation(int from, int to);

@@ -37,7 +37,7 @@
 
 namespace vellmoor {
 
-Task<> ICombatInitializer::StartNewAdventure(int worldId, Ref<WorldProgressionConfig> world, CombatModeType mode) {
+Task<> StartNewAdventure(int worldId, Ref<WorldProgressionConfig> world, CombatModeType mode) {
     CombatInitializer::entry_ = CombatInitializer::Entry::NewRun;
     const auto progression = Get<IProgressionManager>();
     progression->UpdateIsRunTrulyActive(true);
@@ -48,7 +48,7 @@ Task<> ICombatInitializer::StartNewAdventure(int worldId, Ref<WorldProgressionCo
     co_await CombatInitializer::Open();
 }
 
-Task<> ICombatInitializer::ContinueAdventure() {
+Task<> ContinueAdventure() {
     // A run that is continued at its first path choice stands at stage 0 too, but has a battle behind it.
     const auto progression = Get<IProgressionManager>();
     const bool isFirstBattle = progression->GetCurrentStageIndex() == 0 && !progression->HasPendingNavigationDecision();

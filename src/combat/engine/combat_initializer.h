@@ -103,7 +103,8 @@ public:
     static BattleOfTheRun ThisBattleOfTheRun();
 
 private:
-    friend class ICombatInitializer;
+    friend Task<> StartNewAdventure(int worldId, Ref<WorldProgressionConfig> world, CombatModeType mode);
+    friend Task<> ContinueAdventure();
 
     // How the run was entered. It matters to the first battle only.
     enum class Entry { LaterBattle, NewRun, ContinuedFirstBattle };

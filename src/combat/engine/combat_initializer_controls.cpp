@@ -60,7 +60,7 @@ void CombatInitializer::SetupButtons() {
 }
 
 void CombatInitializer::PauseButton() {
-    if (cardManager_ && !cardManager_->IsPlayingACard()) Pause();
+    if (cardManager_ && !IsPlayingACard(*cardManager_)) Pause();
 }
 
 Task<> CombatInitializer::Pause() {

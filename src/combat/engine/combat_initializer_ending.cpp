@@ -170,7 +170,7 @@ Task<> CombatInitializer::EndCombatWonLogic() {
     Trace("Mark Encounter as Beaten");
     Get<IEncounterTriesService>()->TryToMarkCurrentEncounterAsBeaten();
     Trace("UpdateLastBreathCount");
-    Progression()->UpdateLastBreathCount(lastBreathCount_);
+    UpdateLastBreathCount(*Progression(), lastBreathCount_);
     Trace("UpdateCurrentPlayerHP");
     Progression()->UpdateCurrentPlayerHp(playerAvatar->GetPlayerHp());
     Trace("SaveResource");

@@ -16,12 +16,16 @@ public:
     virtual void UpdateActionPointsCounter(int newCount) = 0;
     virtual void ResetActionPoints() = 0;
 
-    void EarnActionPoints(int quantity) { UpdateActionPointsCounter(ActionPoints() + quantity); }
-    void RemoveActionPoints(int quantity) { UpdateActionPointsCounter(ActionPoints() - quantity); }
-    void ConsumeActionPoint() { RemoveActionPoints(1); }
-
-    // Explains the end-turn button, once, when no point is left and no combo is ready.
-    static Routine TryToShowEndTurnTutorial();
+    virtual void EarnActionPoints(int quantity) = 0;
+    // A card's cost.
+    virtual void ConsumeActionPoint() = 0;
 };
+
+inline void RemoveActionPoints(IActionCounter& counter, int quantity) {
+    counter.UpdateActionPointsCounter(counter.ActionPoints() - quantity);
+}
+
+// Explains the end-turn button, once, when no point is left and no combo is ready.
+Routine TryToShowEndTurnTutorial();
 
 }  // namespace vellmoor

@@ -32,11 +32,6 @@ class ICombatInitializer {
 public:
     virtual ~ICombatInitializer() = default;
 
-    // The two ways into a run. `worldId` counts from 1.
-    static Task<> StartNewAdventure(int worldId, Ref<WorldProgressionConfig> world, CombatModeType mode);
-    // The caller first sets the stage: the saved one to resume a battle, the one before it to resume a path choice.
-    static Task<> ContinueAdventure();
-
     virtual bool IsCombatActive() const = 0;
     virtual bool IsPlayerTurn() const = 0;
     // The player's turn, from 1.
@@ -71,6 +66,11 @@ public:
     // Sets the chosen fight up in place.
     virtual Task<> NextCombat(Ref<EncounterConfig> config) = 0;
 };
+
+// The two ways into a run, through the battle screen. `worldId` counts from 1.
+Task<> StartNewAdventure(int worldId, Ref<WorldProgressionConfig> world, CombatModeType mode);
+// The caller first sets the stage: the saved one to resume a battle, the one before it to resume a path choice.
+Task<> ContinueAdventure();
 
 // A routine of the battle on the routine host: filed under its group, which the battle stops when it ends, and owned
 // by the battle screen, so that leaving the screen stops whatever is left of it.

@@ -18,17 +18,15 @@ class IStatisticService : public Service {
 public:
     static constexpr int kNoId = -1;
 
-    // The entry that counts played cards of that colour. None is an Error.
-    static StatisticEntryType PlayedEntryOf(CardType cardType);
-
     virtual void AddStatisticEvent(StatisticEntryType type, int id = kNoId) = 0;
     virtual void ResetBattleEvents() = 0;
     virtual void ResetTurnEvents() = 0;
     virtual int GetIdRelevantStatistic(StatisticEntryType type, int id, StatisticEventType eventType) const = 0;
     virtual int GetNonIdRelevantStatistic(StatisticEntryType type, StatisticEventType eventType) const = 0;
-    int GetCardPlayedQuantityByType(CardType cardType, StatisticEventType eventType) const {
-        return GetNonIdRelevantStatistic(PlayedEntryOf(cardType), eventType);
-    }
+    virtual int GetCardPlayedQuantityByType(CardType cardType, StatisticEventType eventType) const = 0;
 };
+
+// The entry that counts played cards of that colour. None is an Error.
+StatisticEntryType PlayedEntryOf(CardType cardType);
 
 }  // namespace vellmoor

@@ -6,7 +6,7 @@
 
 namespace vellmoor {
 
-StatisticEntryType IStatisticService::PlayedEntryOf(CardType cardType) {
+StatisticEntryType PlayedEntryOf(CardType cardType) {
     switch (cardType) {
         case CardType::Red:
             return StatisticEntryType::CardPlayedRed;

@@ -14,6 +14,9 @@ public:
     void ResetTurnEvents() override { events_[static_cast<int>(StatisticEventType::TurnEvent)].clear(); }
     int GetIdRelevantStatistic(StatisticEntryType type, int id, StatisticEventType eventType) const override;
     int GetNonIdRelevantStatistic(StatisticEntryType type, StatisticEventType eventType) const override;
+    int GetCardPlayedQuantityByType(CardType cardType, StatisticEventType eventType) const override {
+        return GetNonIdRelevantStatistic(PlayedEntryOf(cardType), eventType);
+    }
 
 private:
     using Entry = std::pair<StatisticEntryType, int>;

@@ -73,7 +73,7 @@ Routine CardManager::PlayCard(CardCombatGraphics* card) {
     if (hasActionPoints()) {
         SetInteraction(true);
     } else {
-        co_await IActionCounter::TryToShowEndTurnTutorial();
+        co_await TryToShowEndTurnTutorial();
         Get<ICombatInitializer>()->SetButtonInteraction(true);
     }
     Get<IEnemyManager>()->ResetAttackDelay();
@@ -92,7 +92,7 @@ Routine CardManager::ResolveCard(CardCombatGraphics* card) {
     const int colour = static_cast<int>(played->CardType);
     co_await CallTriggerEvents(TriggerExecutionMoment::OnCardPlay, colour);
     const TriggerExecutionMoment moment = PlayedMomentOf(played->CardType);
-    statistics->AddStatisticEvent(IStatisticService::PlayedEntryOf(played->CardType), played->Config->CardId);
+    statistics->AddStatisticEvent(PlayedEntryOf(played->CardType), played->Config->CardId);
     co_await CallTriggerEvents(moment, colour);
 }
 

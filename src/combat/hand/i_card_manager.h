@@ -50,7 +50,6 @@ public:
     virtual Routine PlayCard(CardCombatGraphics* card) = 0;
     virtual void RequestPlayingCardToStop() = 0;
     virtual Ref<Card> GetCardBeingPlayed() const = 0;
-    bool IsPlayingACard() const { return GetCardBeingPlayed() != nullptr; }
     virtual void ResetIsPlayingCard() = 0;
 
     // The ways out of the hand. They ignore a card that is not in it.
@@ -77,5 +76,9 @@ public:
     virtual void ReplaceRandomCard(Ref<CardConfig> config) = 0;
     virtual void MakeARandomCardOnHandToBeNoticed() = 0;
 };
+
+inline bool IsPlayingACard(const ICardManager& cards) {
+    return cards.GetCardBeingPlayed() != nullptr;
+}
 
 }  // namespace vellmoor

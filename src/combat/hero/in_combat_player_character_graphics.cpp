@@ -25,7 +25,7 @@ constexpr auto kAttackDown = "attack_weak";
 constexpr auto kAttackDownLost = "attack_weak_lost";
 
 bool HeroHas(SpecialStatus status) {
-    return Get<IStatusHolderGraphics>()->IsActive(status);
+    return vellmoor::IsActive(*Get<IStatusHolderGraphics>(), status);
 }
 
 bool IsAlive(const EnemyGraphics* enemy) {
@@ -166,10 +166,10 @@ void InCombatPlayerCharacterGraphics::RevivePlayer() {
 }
 
 void InCombatPlayerCharacterGraphics::CheckForStatusUpdate(IStatusHolderGraphics* statusHolder) {
-    if (!statusHolder->IsActive(SpecialStatus::Powerup)) DeactivateAttackPowerup();
-    if (!statusHolder->IsActive(SpecialStatus::Weak)) DeactivateAttackWeak();
-    if (!statusHolder->IsActive(SpecialStatus::Stickiness)) Start(DeactivateStickiness());
-    if (!statusHolder->IsActive(SpecialStatus::Archon)) DeactivateArchon();
+    if (!vellmoor::IsActive(*statusHolder, SpecialStatus::Powerup)) DeactivateAttackPowerup();
+    if (!vellmoor::IsActive(*statusHolder, SpecialStatus::Weak)) DeactivateAttackWeak();
+    if (!vellmoor::IsActive(*statusHolder, SpecialStatus::Stickiness)) Start(DeactivateStickiness());
+    if (!vellmoor::IsActive(*statusHolder, SpecialStatus::Archon)) DeactivateArchon();
     UpdateDefense();
     UpdateAttack();
     playerAnimator_->UpdateIdleAnimation();

@@ -59,9 +59,9 @@ QString PlayerAnimatorGraphics::GetIdleAnimation() const {
     if (!combatPlayerCharacter_) return StateName("idle");
     const CombatPlayerCharacter& hero = *combatPlayerCharacter_;
     if (hero.IsDead()) return StateName("dead");
-    if (statusHolder_->IsActive(SpecialStatus::Fear)) return StateName("fear");
-    if (statusHolder_->IsActive(SpecialStatus::Blind)) return StateName("blind");
-    if (statusHolder_->IsActive(SpecialStatus::Poison)) return StateName("poison");
+    if (vellmoor::IsActive(*statusHolder_, SpecialStatus::Fear)) return StateName("fear");
+    if (vellmoor::IsActive(*statusHolder_, SpecialStatus::Blind)) return StateName("blind");
+    if (vellmoor::IsActive(*statusHolder_, SpecialStatus::Poison)) return StateName("poison");
     const int quarter = hero.TotalHP / 4;
     if (hero.CurrentHP <= quarter) return StateName("hurt02");
     return StateName(hero.CurrentHP <= 2 * quarter ? "hurt01" : "idle");

@@ -61,7 +61,7 @@ void ArmorDisplayGraphics::SetArmor(int armor) {
     armorValue->SetText(TruncateForDisplay(armor));
     if (before < 1) return animator->Play("playershield_in");
     if (armor >= before) return animator->Play("playershield_moreshield");
-    const bool deflects = statusHolder_ && statusHolder_->IsActive(SpecialStatus::Deflect);
+    const bool deflects = statusHolder_ && vellmoor::IsActive(*statusHolder_, SpecialStatus::Deflect);
     animator->Play(deflects ? "playershield_deflect" : "playershield_dammage");
 }
 

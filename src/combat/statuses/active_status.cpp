@@ -41,8 +41,8 @@ StatusGraphicsData& ActiveStatus::Data() const {
     return StatusGraphics->Data;
 }
 
-int IStatusHolderGraphics::ChargesOf(SpecialStatus status) const {
-    const Ref<ActiveStatus> active = GetActiveStatus(status);
+int ChargesOf(const IStatusHolderGraphics& holder, SpecialStatus status) {
+    const Ref<ActiveStatus> active = holder.GetActiveStatus(status);
     return active ? active->Data().Charges() : 0;
 }
 

@@ -25,10 +25,12 @@ public:
     virtual Ref<ActiveStatus> GetActiveStatus(SpecialStatus statusType) const = 0;
     virtual int GetNumberOfBuffs() const = 0;
     virtual int GetNumberOfDebuffs() const = 0;
-
-    bool IsActive(SpecialStatus status) const { return GetActiveStatus(status) != nullptr; }
-    // 0 when it is not active.
-    int ChargesOf(SpecialStatus status) const;
 };
+
+inline bool IsActive(const IStatusHolderGraphics& holder, SpecialStatus status) {
+    return holder.GetActiveStatus(status) != nullptr;
+}
+// 0 when it is not active.
+int ChargesOf(const IStatusHolderGraphics& holder, SpecialStatus status);
 
 }  // namespace vellmoor

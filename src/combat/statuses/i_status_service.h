@@ -60,10 +60,9 @@ public:
     virtual StatusActivationSettings GetStatusActivationSettings(SpecialStatus status, StatusOwner owner,
                                                                  int chargesValue, int effectValue,
                                                                  bool consumeInSameTurn) const = 0;
-    StatusActivationSettings GetStatusActivationSettings(SpecialStatus status, StatusOwner owner, int chargesValue,
-                                                         bool consumeInSameTurn) const {
-        return GetStatusActivationSettings(status, owner, chargesValue, 0, consumeInSameTurn);
-    }
+    // With an effect value of 0.
+    virtual StatusActivationSettings GetStatusActivationSettings(SpecialStatus status, StatusOwner owner,
+                                                                 int chargesValue, bool consumeInSameTurn) const = 0;
 
     // For cards and emblems. Of the enemies it is the one in front, or all.
     virtual Routine ApplyBehaviourStatus(SpecialStatus statusToApply, StatusOwner target, int chargesValue,

@@ -130,8 +130,8 @@ struct EnemyGainArmorStatusBehaviour : StatusBehaviour {
 struct EnemyWebArmoredGainArmorStatusBehaviour : EnemyGainArmorStatusBehaviour {
     Routine Execute(StatusGraphics* icon, SpecialStatus status, StatusEntity entity, Ref<View>) const override {
         EnemyGraphics* enemy = entity.GetEnemyGraphics();
-        if (!enemy || !enemy->statusHolderGraphics->IsActive(status)) co_return;
-        const qint64 layers = enemy->statusHolderGraphics->ChargesOf(status);
+        if (!enemy || !IsActive(*enemy->statusHolderGraphics, status)) co_return;
+        const qint64 layers = ChargesOf(*enemy->statusHolderGraphics, status);
         co_await enemy->RaiseShield(SaturatedInt(layers * icon->Data.EffectValue()), defenseType);
     }
 };
@@ -185,8 +185,8 @@ struct FirewallApplyingBurnStatusBehaviour : StatusBehaviour {
     Routine Execute(StatusGraphics* icon, SpecialStatus, StatusEntity, Ref<View> target) const override {
         EnemyGraphics* enemy = LivingEnemy(target);
         if (!enemy) co_return;
-        const bool wasBurning = enemy->statusHolderGraphics->IsActive(SpecialStatus::Burning);
-        const qint64 burning = enemy->statusHolderGraphics->ChargesOf(SpecialStatus::Burning);
+        const bool wasBurning = IsActive(*enemy->statusHolderGraphics, SpecialStatus::Burning);
+        const qint64 burning = ChargesOf(*enemy->statusHolderGraphics, SpecialStatus::Burning);
         const StatusActivationSettings settings = Get<IStatusService>()->GetStatusActivationSettings(
             SpecialStatus::Burning, StatusOwner::Enemy, SaturatedInt(burning + icon->Data.EffectValue()), false);
         co_await Get<IEnemyManager>()->ActivateStatusOnEnemy(settings, enemy);

@@ -32,7 +32,7 @@ Routine StatusHolderGraphics::ActivateStatus(StatusActivationSettings settings, 
     if (settings.Charges < 1 && !entry->IsInfinite) co_return;
 
     // Looked up again after the wait: of two requests that overlap, the later stacks onto the earlier.
-    if (!IsActive(settings.Status)) co_await EndOfFrame();
+    if (!vellmoor::IsActive(*this, settings.Status)) co_await EndOfFrame();
     if (IsDestroyed()) co_return;
     Ref<ActiveStatus> status = GetActiveStatus(settings.Status);
     if (status) {

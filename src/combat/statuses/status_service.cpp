@@ -35,9 +35,9 @@ bool ActsFirstOnAttack(const StatusLibraryEntry& entry) {
 void CheckForPowerUpWeakActivationImplications(SpecialStatus status, const IStatusHolderGraphics& holder,
                                                InCombatPlayerCharacterGraphics& hero) {
     if (status == SpecialStatus::Weak) {
-        holder.IsActive(SpecialStatus::Powerup) ? hero.DeactivateAttackPowerup() : hero.ActivateAttackWeak();
+        IsActive(holder, SpecialStatus::Powerup) ? hero.DeactivateAttackPowerup() : hero.ActivateAttackWeak();
     } else if (status == SpecialStatus::Powerup) {
-        holder.IsActive(SpecialStatus::Weak) ? hero.DeactivateAttackWeak() : hero.ActivateAttackPowerup();
+        IsActive(holder, SpecialStatus::Weak) ? hero.DeactivateAttackWeak() : hero.ActivateAttackPowerup();
     }
 }
 

@@ -43,9 +43,12 @@ public:
     Ref<const StatusLibraryEntry> GetStatusEntry(SpecialStatus status, StatusOwner owner) const override;
     double GetStatusEffectValue(SpecialStatus status, StatusOwner target) const override;
     double GetStatusEffectValueWithMethod(SpecialStatus status, StatusOwner target, Holder statusHolder) const override;
-    using IStatusService::GetStatusActivationSettings;
     StatusActivationSettings GetStatusActivationSettings(SpecialStatus status, StatusOwner owner, int chargesValue,
                                                          int effectValue, bool consumeInSameTurn) const override;
+    StatusActivationSettings GetStatusActivationSettings(SpecialStatus status, StatusOwner owner, int chargesValue,
+                                                         bool consumeInSameTurn) const override {
+        return GetStatusActivationSettings(status, owner, chargesValue, 0, consumeInSameTurn);
+    }
 
     Routine ApplyBehaviourStatus(SpecialStatus statusToApply, StatusOwner target, int chargesValue, int effectValue,
                                  bool applyToAllEnemies) override;

@@ -26,10 +26,10 @@ std::optional<int> ThresholdIn(const std::vector<PityCounterData>& counters, con
 
 REGISTER_ASSETS(PityCountersConfig);
 
-void IGachaService::LogAllPityCountersStates() {
+void LogAllPityCountersStates(IGachaService& gacha) {
     QStringList lines = {"v| <color=yellow>All Pity Counters</color> |v"};
-    for (const QString& id : GetAllPityCounterIds()) {
-        const PityCounterState state = GetPityCounterState(id);
+    for (const QString& id : gacha.GetAllPityCounterIds()) {
+        const PityCounterState state = gacha.GetPityCounterState(id);
         lines << Format("{0} : {1} / {2}", id, state.Counter, state.ForceDropThreshold);
     }
     LogInfo("Gacha", lines.join('\n'));

@@ -24,9 +24,9 @@ public:
     virtual PityCounterState IncrementPityCounter(const QString& pityCounterId, int quantity) = 0;
     virtual QStringList GetAllPityCounterIds() const = 0;
     virtual void ResetPityCounter(const QString& pityCounterId) = 0;
-
-    // For testers.
-    void LogAllPityCountersStates();
 };
+
+// For testers.
+void LogAllPityCountersStates(IGachaService& gacha);
 
 }  // namespace vellmoor

@@ -170,8 +170,7 @@ Routine CampaignScreenGraphics::TryToStartAdventure() {
     co_await PlaySfx(Format("WorldPlaySound{0}", worldId));
     co_await worldSelector->SelectedWorld()->StartRun();
     co_await Seconds(0.5);
-    co_await ICombatInitializer::StartNewAdventure(worldId, worldSelector->SelectedWorldProgression(),
-                                                   CombatModeType::Standard);
+    co_await StartNewAdventure(worldId, worldSelector->SelectedWorldProgression(), CombatModeType::Standard);
 }
 
 REGISTER_QML_TYPES(CampaignScreenGraphics);

@@ -63,7 +63,7 @@ Routine StartFirstRun() {
     co_await PlaySfx(SoundNames::WORLDPLAYSOUND1);
     co_await Seconds(0.5);
     HeroAnalyticsEventLogger::SetUserPropertiesOnCharacterSelected(Character::Swordsman);
-    co_await ICombatInitializer::StartNewAdventure(1, Campaign()->GetProgression(0), CombatModeType::Standard);
+    co_await StartNewAdventure(1, Campaign()->GetProgression(0), CombatModeType::Standard);
 }
 
 Routine OpenWorldSelection() {

@@ -271,7 +271,7 @@ Task<> ChaosChallengeService::Start(QString challengeId) {
     currentChallengeIndex_ = index;
     currentChallengeId_ = challengeId;
     co_await Get<IProgressionManager>()->ResetProgressionPersistence(CombatModeType::ChaosChallenge);
-    co_await ICombatInitializer::StartNewAdventure(currentChallengeIndex_, world, CombatModeType::ChaosChallenge);
+    co_await StartNewAdventure(currentChallengeIndex_, world, CombatModeType::ChaosChallenge);
 }
 
 Task<> ChaosChallengeService::TryToCompleteChallenge(QString challengeId) {

@@ -12,6 +12,47 @@ namespace vellmoor {
 class IProgressionManager;
 struct RunHighscore;
 
+// How the selected hero's track stands.
+class CharacterProgressionTrackCache {
+public:
+    explicit CharacterProgressionTrackCache(vellmoor::Character character) : character_(character) {}
+
+    vellmoor::Character Character() const { return character_; }
+    // The hero's record: the highest world reached and the last battle won in it.
+    const UnlockRule& CurrentUnlockRule() const { return currentUnlockRule_; }
+    bool IsProgressionTrackUnlocked() const { return isProgressionTrackUnlocked_; }
+    // Per attribute, the runes owned, each with an entry that names it.
+    const StatValuesPerAttribute& StatIncrements() const { return statIncrements_; }
+    // In the order of the saved rows.
+    const TrackUpgradeConfigList& OwnedUpgrades() const { return ownedUpgrades_; }
+    bool Owns(const QString& upgradeId) const;
+    // In lane order.
+    const TrackSectionCacheList& TrackSectionCaches() const { return trackSectionCaches_; }
+
+    void UpdateProgressionRelatedCaches(bool unlocked, UnlockRule rule) {
+        isProgressionTrackUnlocked_ = unlocked;
+        currentUnlockRule_ = rule;
+    }
+    void UpdateUpgradesRelatedCaches(StatValuesPerAttribute increments, TrackUpgradeConfigList owned) {
+        statIncrements_ = std::move(increments);
+        ownedUpgrades_ = std::move(owned);
+    }
+    // Works the states out afresh from the record and the runes owned. A null lane gives no sections.
+    void UpdateTrackSectionCaches(const ProgressionTrackLane* lane, const TrackUpgradesLibrary& library);
+
+private:
+    std::vector<TrackUpgradeCache> CreateTrackUpgradeCaches(const ProgressionTrackSection& section, bool unlocked,
+                                                            bool& previousOwned,
+                                                            const TrackUpgradesLibrary& library) const;
+
+    vellmoor::Character character_;
+    UnlockRule currentUnlockRule_;
+    bool isProgressionTrackUnlocked_ = false;
+    StatValuesPerAttribute statIncrements_;
+    TrackUpgradeConfigList ownedUpgrades_ = std::make_shared<const std::vector<Ref<const TrackUpgradeConfig>>>();
+    TrackSectionCacheList trackSectionCaches_ = std::make_shared<const std::vector<TrackSectionCache>>();
+};
+
 // Keeps the selected hero's track worked out: whether it is open, the sections and the state of each rune, and the
 // stat increments of the runes owned. The lanes and the overrides are read once, at set-up.
 class ProgressionTrackService : public IProgressionTrackService {

@@ -7,7 +7,7 @@ namespace {
 
 // Logs each pity counter of the chests, with its threshold.
 void LogAllPityCountersSates() {
-    Get<IGachaService>()->LogAllPityCountersStates();
+    LogAllPityCountersStates(*Get<IGachaService>());
 }
 
 [[maybe_unused]] const bool kDeclared =

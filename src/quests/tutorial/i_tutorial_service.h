@@ -22,7 +22,7 @@ public:
 
     // True when every one of the keys has been seen.
     virtual Task<bool> HasSeen(std::vector<TutorialKey> keys) = 0;
-    Task<bool> HasSeen(TutorialKey key) { return HasSeen(std::vector{key}); }
+    virtual Task<bool> HasSeen(TutorialKey key) = 0;
     virtual Task<bool> HasTutorialPopup(TutorialKey key) = 0;
     virtual Task<> SetSeen(TutorialKey key) = 0;
     virtual Task<> ResetSeen(TutorialKey key) = 0;

@@ -12,6 +12,7 @@ public:
     explicit TutorialService(Ref<TutorialSequenceLibrary> library) : sequenceLibrary_(std::move(library)) {}
 
     Task<bool> HasSeen(std::vector<TutorialKey> keys) override;
+    Task<bool> HasSeen(TutorialKey key) override { return HasSeen(std::vector{key}); }
     Task<bool> HasTutorialPopup(TutorialKey key) override;
     Task<> SetSeen(TutorialKey key) override;
     Task<> ResetSeen(TutorialKey key) override;

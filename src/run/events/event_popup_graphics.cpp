@@ -40,7 +40,7 @@ Task<> GoToNextDecisionWithAds(Navigation navigation) {
 Task<> EventPopupGraphics::OpenEvent(EventType targetEvent, Navigation navigation) {
     const auto progression = Get<IProgressionManager>();
     // These come first: the stage's increment waits, and a row written meanwhile must not hold this stage's choice.
-    progression->ResetLastlyOfferedVariationOptions();
+    ResetLastlyOfferedVariationOptions(*progression);
     co_await progression->ResetCurrentEncounterVariationIndex();
     co_await progression->IncrementCurrentStage();
     if (navigation->IsDestroyed()) co_return;

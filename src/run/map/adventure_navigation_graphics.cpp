@@ -102,7 +102,7 @@ Routine AdventureNavigationGraphics::GotoCombat(AdventurePathGraphics* sign, Enc
     co_await LeaveThrough(sign, option);
     // Before the battle can write the row, or the next stage would take this one's offer for its own.
     progression->ResetCurrentEvent();
-    progression->ResetLastlyOfferedVariationOptions();
+    ResetLastlyOfferedVariationOptions(*progression);
 
     TouchBlockedScope blocked("going to a fight");
     co_await Get<ICombatInitializer>()->NextCombat(fight);

@@ -26,7 +26,7 @@ Task<bool> IsHighScore() {
     if (progression->GetCurrentCombatMode() != CombatModeType::Standard) co_return false;
     const RunHighscore best = co_await progression->GetCharacterRunHighscore(progression->GetSelectedCharacter());
     if (best.ReachedStage < 0) co_return true;  // The run has just opened a new world.
-    co_return progression->GetCurrentRunWorld() >= best.ReachedWorld &&
+    co_return GetCurrentRunWorld(*progression) >= best.ReachedWorld &&
         progression->GetBattleIndexForStage(best.LastWonStage()) <= progression->GetCurrentCombatIndex();
 }
 

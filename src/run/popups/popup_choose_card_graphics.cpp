@@ -135,7 +135,7 @@ Routine PopupChooseCardGraphics::TakeCard(OfferedCardGraphics* place) {
         AnalyticsParameters{{Event::CardId, config->AnalyticsCardId()}, {Event::RunId, RunId()}});
     deck->AddCard(std::make_shared<Card>(config));
     Get<IProgressionManager>()->UpdateCurrentPlayerDeck(*deck);
-    Get<IProgressionManager>()->ClearPendingCardPack();
+    ClearPendingCardPack(*Get<IProgressionManager>());
     Get<IProgressionManager>()->UpdateCurrentModeProgressionDaoFromCache();
 
     PlaySfx(SoundNames::EQUIPITEM);
@@ -155,7 +155,7 @@ Routine PopupChooseCardGraphics::Skip() {
     {
         WritesTogether together;
         Start(GrantRunCoins(*skipReward_, AnalyticsSourceType::ChooseCardSkip, wonBattleIndex_));
-        Get<IProgressionManager>()->ClearPendingCardPack();
+        ClearPendingCardPack(*Get<IProgressionManager>());
         Get<IProgressionManager>()->UpdateCurrentModeProgressionDaoFromCache();
     }
 

@@ -38,11 +38,11 @@ Task<> TryContinueRun() {
     SendAnalytics<AnalyticsEventRunContinue>();
     if (progression->HasPendingNavigationDecision()) {
         // The battle screen moves on by one stage before it shows the paths.
-        progression->SetCurrentStage(progression->GetCurrentStageIndex() - 1);
+        SetCurrentStage(*progression, progression->GetCurrentStageIndex() - 1);
     } else {
         Get<IEncounterTriesService>()->IgnoreFirstEncounterIncrement();
     }
-    co_await ICombatInitializer::ContinueAdventure();
+    co_await ContinueAdventure();
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void PopupContinueGraphics::AwakeFirstSetup() {
     const auto progression = Get<IProgressionManager>();
     heroPortrait->SetSource(
         Get<IHeroContentService>()->GetCharacterContent(progression->GetSelectedCharacter())->Portrait);
-    placeText->SetKey("continue_place", Localize(Format("world_{0}_name", progression->GetCurrentRunWorld())),
+    placeText->SetKey("continue_place", Localize(Format("world_{0}_name", GetCurrentRunWorld(*progression))),
                       progression->GetBattleIndex() + 1, progression->GetCombatStagesCount());
     Get<IScreenFlowController>()->PushBackButtonAction(this, [this] { ShowAbandonPopup(!abandonPopup->isVisible()); });
 }

@@ -54,7 +54,7 @@ Routine PopupDefeatGraphics::BeforeOpeningAnimation() {
     // A first chest key should be spent before the next try.
     retryButton->setVisible(!GetHasAnyKey() || co_await Get<ITutorialService>()->HasSeen(TutorialKey::StoreFromCombat));
 
-    const int left = progression->GetCombatStagesCount() - progression->GetNextBattleIndex() - 1;
+    const int left = progression->GetCombatStagesCount() - GetNextBattleIndex(*progression) - 1;
     progressionCountText->SetText(QString::number(left));
     battlesUntilBossText->SetKey(battleUntilBossLocalization.value(left > 1 ? 1 : 0));
     co_await progressionBar->UpdateEncounter();

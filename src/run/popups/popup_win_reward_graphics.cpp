@@ -140,8 +140,8 @@ void PopupWinRewardGraphics::UpgradePack() {
 void PopupWinRewardGraphics::KeepPackForLater() {
     if (IsLastReward() || !earnedCardPack->Config) return;
     const auto progression = Get<IProgressionManager>();
-    progression->KeepPendingCardPack(EnumName(earnedCardPack->Rarity()), earnedSoftCurrency->BaseReward(), wasUpgraded_,
-                                     wonBattleIndex_);
+    KeepPendingCardPack(*progression, EnumName(earnedCardPack->Rarity()), earnedSoftCurrency->BaseReward(),
+                        wasUpgraded_, wonBattleIndex_);
     progression->UpdateCurrentModeProgressionDaoFromCache();
 }
 

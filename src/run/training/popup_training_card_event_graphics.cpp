@@ -69,7 +69,7 @@ Routine PopupTrainingCardEventGraphics::OnOpenPack() {
 }
 
 Routine PopupTrainingCardEventGraphics::DealCards() {
-    const CardConfigs offer = co_await logic_->GetAvailableCards(Get<IProgressionManager>()->GetCurrentRunWorld(),
+    const CardConfigs offer = co_await logic_->GetAvailableCards(GetCurrentRunWorld(*Get<IProgressionManager>()),
                                                                  logic_->GetRegularCardOfferedNumber(), cachedCards_);
     std::vector<Routine> deals;
     for (std::size_t index = 0; index < std::min(offer.size(), defaultCardSlots.size()); ++index) {

@@ -36,7 +36,7 @@ Situation Situation::Now() {
     using namespace CardBattle;
     Situation now{.isInBattle = true};
     now.attack = Attack();
-    now.defense = HeroStatuses()->IsActive(SpecialStatus::Brittle) ? 0 : Defense();
+    now.defense = IsActive(*HeroStatuses(), SpecialStatus::Brittle) ? 0 : Defense();
     now.hp = Hero()->CurrentHP;
     now.totalHp = Hero()->TotalHP;
     now.mana = ManaResource::OfHero() ? Mana()->CurrentMana() : 0;

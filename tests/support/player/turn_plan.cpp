@@ -31,7 +31,7 @@ struct Foe {
           blow(view.Enemy->IsStunned ? 0 : Blow(view, view.GetNextAction())) {
         const std::vector<EnemyAction>& queue = view.Enemy->Config->ActionsQueue;
         for (const EnemyAction& action : queue) menace += Blow(view, action) / static_cast<double>(queue.size());
-        if (view.statusHolderGraphics->IsActive(SpecialStatus::Blind)) blow /= 2;
+        if (IsActive(*view.statusHolderGraphics, SpecialStatus::Blind)) blow /= 2;
         if (const auto spikes = view.statusHolderGraphics->GetActiveStatus(SpecialStatus::Thorns))
             thorns = spikes->Data().EffectValue();
     }

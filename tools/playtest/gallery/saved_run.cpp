@@ -85,7 +85,7 @@ void OpenSavedRun(BattleHarness& game, const SavedRun& saved) {
     progression->UpdateIsRunTrulyActive(true);
     game.Await(progression->StartProgression());
     const Place place = Find(game, *world, saved);
-    progression->SetCurrentStage(place.stage);
+    SetCurrentStage(*progression, place.stage);
     game.Await(progression->SetCurrentEncounterVariationIndex(place.variation));
     progression->SetLastlyOfferedVariationOptions(place.offered);
     progression->UpdateIsRunActive(true);

@@ -31,11 +31,11 @@ Routine SaveDataGraphics::ShowFigures(Ref<Save> saveData) {
     if (!saveData) co_return LogError("A save panel was given no save");
     const Ref<IDatabase> database = saveData->Database(CloudDatabaseName);
     const auto runs = database ? co_await database->GetTable<ProgressionDao>() : std::vector<ProgressionDao>{};
-    const int startedRuns = IProgressionManager::GetPersistedStartedRuns(runs);
+    const int startedRuns = GetPersistedStartedRuns(runs);
     const auto heroes = database ? co_await database->GetTable<CharacterCampaignProgressionDao>()
                                  : std::vector<CharacterCampaignProgressionDao>{};
-    const RunHighscore best = IProgressionManager::GetPersistedGlobalRunHighscore(heroes);
-    const auto balances = database ? co_await ICredits::ReadBalances(database) : std::map<QString, double>{};
+    const RunHighscore best = GetPersistedGlobalRunHighscore(heroes);
+    const auto balances = database ? co_await ReadBalances(database) : std::map<QString, double>{};
 
     lastPlayLabel->SetText(GetFormattedDateTime(Epoch::ToLocalDateTime(saveData->Metadata().TimeStamp)));
     playerAdventuresLabel->SetText(QString::number(startedRuns));

@@ -24,7 +24,7 @@ Routine EnemyDoActionBasedOnStatusChargeBehaviour::Act(EnemyGraphics* self, int 
         if (customAnimation) co_await self->SpecialMove(*customAnimation);
         co_await behaviour->Execute(RefTo(self), SaturatedInt(qint64{value} * status->Data().Charges()));
         // The hero's thorns may have killed it.
-        if (self->statusHolderGraphics->IsActive(desiredStatus)) {
+        if (IsActive(*self->statusHolderGraphics, desiredStatus)) {
             StartBattleCoroutine(CoroutineFlag::None, status->StatusGraphics->DecrementChargeSpecialAnimation());
             self->statusHolderGraphics->ConsumeStatusCharges(desiredStatus, status->Data().Charges());
         }

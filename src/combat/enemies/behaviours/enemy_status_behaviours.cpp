@@ -84,7 +84,7 @@ struct ApplyStickinessOnPlayerBehaviour : HeroDebuffBehaviour {
 struct ApplyWeakOnPlayerBehaviour : HeroDebuffBehaviour {
     ApplyWeakOnPlayerBehaviour() : HeroDebuffBehaviour(SpecialStatus::Weak, &EnemyGraphics::WeakBehaviourFeedback) {}
     Routine ShowOnHero() const override {
-        if (Get<IStatusHolderGraphics>()->IsActive(SpecialStatus::Powerup)) {
+        if (IsActive(*Get<IStatusHolderGraphics>(), SpecialStatus::Powerup)) {
             HeroView()->DeactivateAttackPowerup();
         } else {
             HeroView()->ActivateAttackWeak();
