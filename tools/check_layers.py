@@ -10,8 +10,10 @@
 
 A feature's public headers are its interfaces, its data headers and the headers of its screens and popups, as what
 they declare shows:
-    an interface (i_*.h)  declares no virtual function that is not pure (its destructor aside), overrides nothing, is no
-                          Q_OBJECT, and includes only public headers
+    an interface (i_*.h)  declares only pure virtual member functions (destructors, defaulted or deleted special
+                          members, nested types, enumerations, constants and fields aside), overrides nothing, is no
+                          Q_OBJECT, and includes only public headers; a struct in it that declares nothing virtual is
+                          a record beside the interface (a result, a parameter) and keeps its helpers
     a data header         defines no class (records, enumerations, constants and aliases), declares no virtual member
                           (nor an override) and includes no private header: one that does brings it along, and is
                           private itself
@@ -98,6 +100,90 @@ def impure_virtual(code):
     return None
 
 
+def matching(code, start, opening, closing):
+    """The index of the bracket that closes the one at START."""
+    depth = 0
+    for index in range(start, len(code)):
+        if code[index] == opening:
+            depth += 1
+        elif code[index] == closing:
+            depth -= 1
+            if depth == 0:
+                return index
+    return len(code)
+
+
+CLASS_HEAD = re.compile(r"\b(class|struct)\s+(\w+)\b[^;{}()]*\{")
+ACCESS = re.compile(r"^\s*(?:(?:public|protected|private)(?:\s+(?:slots|Q_SLOTS))?|signals|Q_SIGNALS)\s*:")
+NO_FUNCTION = re.compile(r"^(using|typedef|friend|enum|struct|class|union|static_assert|template\s*<.*>\s*using)\b")
+
+
+def classes_of(code):
+    """(keyword, name, body) of each class or struct that CODE defines, nested ones too."""
+    for match in CLASS_HEAD.finditer(code):
+        if not re.search(r"\benum\s*$", code[: match.start()]):
+            yield match[1], match[2], code[match.end() : matching(code, match.end() - 1, "{", "}")]
+
+
+def members_of(body):
+    """Each member that a class body declares at its own depth, as written before its body if it has one."""
+    head, index = "", 0
+    while index < len(body):
+        char = body[index]
+        if char in "({":
+            end = matching(body, index, char, ")" if char == "(" else "}")
+            if char == "(":
+                head += body[index : end + 1]
+            else:
+                yield head
+                head = ""
+            index = end + 1
+        elif char == ";":
+            yield head
+            head, index = "", index + 1
+        else:
+            head, index = ACCESS.sub("", head + char), index + 1
+    yield head
+
+
+def without_template_arguments(text):
+    previous = None
+    while previous != text:
+        previous, text = text, re.sub(r"<[^<>]*>", "", text)
+    return text
+
+
+def impure_member(head):
+    """The member function that HEAD declares unless it is pure virtual, a destructor or a defaulted or deleted
+    special member; None for those and for what is no function (a field, a nested type, a constant, a macro)."""
+    declaration = " ".join(head.split())
+    if not declaration or NO_FUNCTION.match(declaration) or re.match(r"^[A-Z][A-Z0-9_]*\s*\(", declaration):
+        return None
+    plain = without_template_arguments(declaration)
+    paren = plain.find("(")
+    if paren < 0 or ("=" in plain[:paren] and "operator" not in plain[:paren]):
+        return None
+    if re.search(r"=\s*(default|delete)$", declaration) or re.match(r"^(virtual\s+)?~", declaration):
+        return None
+    if re.match(r"^virtual\b", declaration) and re.search(r"=\s*0$", declaration):
+        return None
+    return declaration
+
+
+def not_pure_member(code):
+    """(class, member) for the first member function of an interface's class that is not pure virtual, or None. A
+    struct that declares nothing virtual is a record beside the interface (a result, a parameter) and keeps its
+    helpers."""
+    for keyword, name, body in classes_of(re.sub(r"^\s*#.*$", "", code, flags=re.M)):
+        if keyword == "struct" and not re.search(r"\bvirtual\b", body):
+            continue
+        for head in members_of(body):
+            impure = impure_member(head)
+            if impure:
+                return name, impure
+    return None
+
+
 def public_kind(text, header):
     """(What makes a header of a feature reachable from elsewhere, or None; why it is not an interface)."""
     name = os.path.basename(header)
@@ -110,6 +196,9 @@ def public_kind(text, header):
             return None, f"an interface declares only pure virtual functions, not `virtual {impure}`"
         if re.search(r"\b(override|final|Q_OBJECT)\b", code):
             return None, "an interface overrides nothing and is no Q_OBJECT"
+        not_pure = not_pure_member(code)
+        if not_pure:
+            return None, f"an interface's member functions are pure virtual, not `{not_pure[1]}` of {not_pure[0]}"
         return "interface", None
     if "Q_OBJECT" not in code and not CLASS_DEFINITION.search(code):
         virtual = next(virtual_declarations(code), None)

@@ -123,6 +123,37 @@ class CheckLayers(unittest.TestCase):
                 if not passes:
                     self.assertIn(f"src/run/map.cpp:1: includes {header}: {header} is private to combat", result.stdout)
 
+    def test_an_interface_declares_only_pure_virtual_member_functions(self):
+        pure = (
+            "struct Result {\n    int hp = 0;\n    bool Alive() const { return hp > 0; }\n};\n"
+            "class I {\npublic:\n    struct Row { int hp{0}; };\n    enum class Kind { Hero, Enemy };\n"
+            "    static constexpr int kMost = 3;\n    MultiTaskAsyncDelegate<int> OnHit;\n    virtual ~I() = default;\n"
+            "    I& operator=(const I&) = delete;\n    virtual Result Hit(int damage,\n"
+            "                       std::function<void(int)> done) const = 0;\n\nprotected:\n    I() = default;\n};\n"
+            "inline bool Alive(const I& battle) { return battle.Hit(0, {}).Alive(); }\n"
+        )
+        for text, member in [
+            (pure, None),
+            ("class I {\npublic:\n    virtual int Hp() const = 0;\n    bool Alive() const { return Hp() > 0; }\n};\n",
+             "`bool Alive() const` of I"),
+            ("class I {\npublic:\n    virtual int Hp() const = 0;\n    int Lost() const;\n};\n", "`int Lost() const` of I"),
+            ("class I {\npublic:\n    static Task<> Start(int world);\n};\n", "`static Task<> Start(int world)` of I"),
+            ("class I {\nprotected:\n    int& Row() { return row_; }\n};\n", "`int& Row()` of I"),
+            ("class I {\npublic:\n    template <class T>\n    T As() { return T(); }\n};\n", "`template <class T> T As()` of I"),
+            ("class Cache {\npublic:\n    int Size() const { return 0; }\n};\nclass I {\n};\n", "`int Size() const` of Cache"),
+            ("struct Cache {\n    virtual ~Cache() = default;\n    int Size() const { return 0; }\n};\n",
+             "`int Size() const` of Cache"),
+        ]:
+            with self.subTest(text=text):
+                result = check("run/map.cpp", "combat/i_hits.h", extra={"combat/i_hits.h": text})
+                self.assertEqual(result.returncode == 0, member is None, result.stdout)
+                if member:
+                    self.assertIn(
+                        "src/run/map.cpp:1: includes combat/i_hits.h: combat/i_hits.h is private to combat, as an "
+                        f"interface's member functions are pure virtual, not {member}",
+                        result.stdout,
+                    )
+
     def test_an_interface_includes_only_public_headers(self):
         extra = {"combat/i_battle.h": '#include "combat/enemy.h"\nclass IBattle {\n};\n'}
         result = check("run/map.cpp", "combat/i_battle.h", extra=extra)
