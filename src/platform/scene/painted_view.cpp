@@ -12,6 +12,23 @@ namespace {
 
 constexpr qreal kMaxZoom = 3;
 
+// The area's pixels at the scale, painted by `paint` in the area's own units; a null image if it has none.
+QImage PaintedPixels(const QRect& pixels, qreal pixelScale, const std::function<void(QPainter&)>& paint) {
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(-pixels.topLeft());
+    painter.scale(pixelScale, pixelScale);
+    paint(painter);
+    return image;
+}
+
+QRect PixelsOf(const QRectF& area, qreal pixelScale) {
+    return QRectF(area.topLeft() * pixelScale, area.size() * pixelScale).toAlignedRect();
+}
+
 }  // namespace
 
 PaintedView::PaintedView(QQuickItem* parent) : View(parent) {
@@ -29,18 +46,9 @@ void PaintedView::geometryChange(const QRectF& geometry, const QRectF& previous)
 }
 
 void PaintedView::PaintAhead() {
-    const QRectF area = PaintedArea();
-    const qreal pixelScale = Stage::PixelScale();
-    const QRect pixels = QRectF(area.topLeft() * pixelScale, area.size() * pixelScale).toAlignedRect();
+    const QRect pixels = PixelsOf(PaintedArea(), Stage::PixelScale());
     if (pixels.isEmpty()) return;
-    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return;
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(-pixels.topLeft());
-    painter.scale(pixelScale, pixelScale);
-    Guarded([&] { Paint(painter); });
+    PaintedPixels(pixels, Stage::PixelScale(), [this](QPainter& painter) { Guarded([&] { Paint(painter); }); });
 }
 
 // Enlarged, it is repainted in steps of a half, so that a pulse costs nothing. At its own size it lies on whole pixels.
@@ -74,18 +82,12 @@ QSGNode* PaintedView::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
         delete std::exchange(node, nullptr);
         const QRectF area = PaintedArea();
         if (area.isEmpty()) return nullptr;
-        const QRect pixels = QRectF(area.topLeft() * pixelScale_, area.size() * pixelScale_).toAlignedRect();
+        const QRect pixels = PixelsOf(area, pixelScale_);
         area_ = QRectF(QPointF(pixels.topLeft()) / pixelScale_, QSizeF(pixels.size()) / pixelScale_);
 
-        QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        const QImage image =
+            PaintedPixels(pixels, pixelScale_, [this](QPainter& painter) { Guarded([&] { Paint(painter); }); });
         if (image.isNull()) return nullptr;
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.translate(-pixels.topLeft());
-        painter.scale(pixelScale_, pixelScale_);
-        Guarded([&] { Paint(painter); });
-        painter.end();
 
         node = window()->createImageNode();
         node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
