@@ -74,20 +74,12 @@ public:
     explicit ReplacedError(const QString& path) : Error(path + " has been replaced; nothing more goes into it") {}
 };
 
-bool IsReplaced(const std::exception_ptr& failure) {
+// Whether the failure is an error of that kind.
+template <typename Kind>
+bool Is(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
-    } catch (const ReplacedError&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool IsDamage(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const DamagedSaveError&) {
+    } catch (const Kind&) {
         return true;
     } catch (...) {
         return false;
@@ -214,8 +206,8 @@ Task<> SQLDatabase::WriteAlong(DatabaseWrite write, std::optional<DatabaseWrite>
         return [this, error](const QString& cause, const std::exception_ptr& failure) {
             // Damage has been reported when it was found; what is refused after it is said once. A file that a
             // testers' tool has replaced has lost nothing of the player's.
-            if (IsReplaced(failure)) return;
-            if (IsDamage(failure)) {
+            if (Is<ReplacedError>(failure)) return;
+            if (Is<DamagedSaveError>(failure)) {
                 if (!std::exchange(isRefusalLogged_, true)) LogWarning("Nothing more is written to " + path_);
                 return;
             }
@@ -298,7 +290,7 @@ Task<T> SQLDatabase::Ask(std::function<T()> execute, const QString& errorText) {
              .succeed = [result, source] { source.SetResult(std::move(*result)); },
              .fail =
                  [errorText, source](const QString& cause, const std::exception_ptr& failure) {
-                     if (IsDamage(failure) || IsReplaced(failure)) return source.SetFailure(failure);
+                     if (Is<DamagedSaveError>(failure) || Is<ReplacedError>(failure)) return source.SetFailure(failure);
                      LogError(errorText + ' ' + cause);
                      source.SetFailure(std::make_exception_ptr(Error(errorText + ' ' + cause)));
                  },
