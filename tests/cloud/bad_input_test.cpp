@@ -13,12 +13,6 @@ using Fault = WebDavServer::Fault;
 
 constexpr qint64 kLargestDownload = 1'000'000;
 
-// The same length, with the head of a page in the middle written over, as a broken disk or proxy leaves it.
-QByteArray Damaged(QByteArray save) {
-    constexpr int kPage = 4096;
-    return save.replace(save.size() / kPage / 2 * kPage, 64, QByteArray(64, 'x'));
-}
-
 // A copy of the save grown past what a download takes, and still a sound database.
 QByteArray Inflated(const QByteArray& save) {
     const QTemporaryDir scratch;
@@ -175,11 +169,7 @@ TEST_F(CloudSaveBadInput, ADamagedCloudSaveIsToldAndReplacedWithThisDevicesOnlyW
     WriteWholeFile(server.Root() + path, damaged);
     for (int launch = 0; launch < 2; ++launch) {
         Launch(a, [&](GameHarness& game) {
-            game.IgnoreErrors("Remote Database|Storage");
-            game.Start();
-            game.RunUntil([&] { return IsDamageTold(game); }, "the word of the damaged cloud save", 300);
-            CloseMessage(game);
-            game.RunUntil([&] { return IsAtRest(game); }, "the main menu");
+            StartPastTheDamagedCloudSave(game);
             EXPECT_EQ(game.Logged("The cloud save cannot be read").size(), 1);
             MakeProgress(game, kCoinsOfA + 1);
             Get<ICloudSaveService>()->UploadLocalSave(0);
@@ -190,11 +180,7 @@ TEST_F(CloudSaveBadInput, ADamagedCloudSaveIsToldAndReplacedWithThisDevicesOnlyW
     }
 
     Launch(a, [&](GameHarness& game) {
-        game.IgnoreErrors("Remote Database|Storage");
-        game.Start();
-        game.RunUntil([&] { return IsDamageTold(game); }, "the word of the damaged cloud save", 300);
-        CloseMessage(game);
-        game.RunUntil([&] { return IsAtRest(game); }, "the main menu");
+        StartPastTheDamagedCloudSave(game);
         OpenSettings(game);
         game.RunUntil([&] { return game.CanTap("replaceCloud"); }, "the replace button");
         EXPECT_TRUE(game.Find<Label>("cloudDamagedText")->Text().contains("damaged"));

@@ -100,6 +100,21 @@ inline void CloseMessage(GameHarness& game) {
     game.RunUntil([&] { return !IsShown(Screens::GenericInfoPopup); }, "the message to close");
 }
 
+// The same length, with the head of a page in the middle written over, as a broken disk or proxy leaves it.
+inline QByteArray Damaged(QByteArray save) {
+    constexpr int kPage = 4096;
+    return save.replace(save.size() / kPage / 2 * kPage, 64, QByteArray(64, 'x'));
+}
+
+// Starts a device whose cloud save is damaged, and goes past the word of it to the main menu at rest.
+inline void StartPastTheDamagedCloudSave(GameHarness& game) {
+    game.IgnoreErrors("Remote Database|Storage");
+    game.Start();
+    game.RunUntil([&] { return IsDamageTold(game); }, "the word of the damaged cloud save", 300);
+    CloseMessage(game);
+    game.RunUntil([&] { return IsAtRest(game); }, "the main menu");
+}
+
 // The settings' link button: signs in with the games identity. Leaves the player on the main menu, where the link
 // sends them when no conflict is to be settled.
 inline void SignInFromSettings(GameHarness& game) {

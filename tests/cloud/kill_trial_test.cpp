@@ -169,16 +169,11 @@ TEST_F(CloudSaveKills, AKillAtAnyFrameOfReplacingADamagedCloudSaveLosesNothing) 
     const int kills = qEnvironmentVariableIsSet("CLOUD_KILLS") ? qEnvironmentVariableIntValue("CLOUD_KILLS") : 4;
     PreparePair();
     const QString path = CloudSavePath(account);
-    QByteArray damaged = cloudOfB;
-    damaged.replace(damaged.size() / 4096 / 2 * 4096, 64, QByteArray(64, 'x'));
+    const QByteArray damaged = Damaged(cloudOfB);
     WriteWholeFile(server.Root() + path, damaged);
     Snapshot("damaged");
     const auto sayYes = [](GameHarness& game) {
-        game.IgnoreErrors("Remote Database|Storage");
-        game.Start();
-        game.RunUntil([&] { return IsDamageTold(game); }, "the word of the damaged cloud save", 300);
-        CloseMessage(game);
-        game.RunUntil([&] { return IsAtRest(game); }, "the main menu");
+        StartPastTheDamagedCloudSave(game);
         OpenSettings(game);
         game.Tap("replaceCloud");
         game.RunUntil([&] { return game.CanTap("GenericYesNoConfirmationPopup/confirmationButton"); }, "the question");
