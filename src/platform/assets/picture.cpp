@@ -42,6 +42,15 @@ Drawing DrawingAt(const QString& address) {
     return drawings[address] = {svg, size};
 }
 
+// Draws the picture over the whole of an image of that many pixels.
+std::function<void(QPainter&)> DrawingOf(const QString& address, QSize pixels) {
+    return [address, pixels](QPainter& painter) {
+        QSvgRenderer renderer(DrawingAt(address).svg);
+        if (!renderer.isValid()) throw Error(QString("The picture \"%1\" is malformed").arg(address));
+        renderer.render(&painter, QRectF(QPointF(), pixels));
+    };
+}
+
 }  // namespace
 
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
@@ -94,20 +103,11 @@ QSizeF Picture::NaturalSize(const QString& address) {
 }
 
 Ref<Raster> Picture::Rasterise(const QString& address, QSize pixels, const RasterLook& look) {
-    const auto draw = [&](QPainter& painter) {
-        QSvgRenderer renderer(DrawingAt(address).svg);
-        if (!renderer.isValid()) throw Error(QString("The picture \"%1\" is malformed").arg(address));
-        renderer.render(&painter, QRectF(QPointF(), pixels));
-    };
-    return Rasters::Get(address, pixels, draw, look);
+    return Rasters::Get(address, pixels, DrawingOf(address, pixels), look);
 }
 
 QImage Picture::Pixels(const QString& address, QSize pixels) {
-    return Rasters::Pixels(address, pixels, [&](QPainter& painter) {
-        QSvgRenderer renderer(DrawingAt(address).svg);
-        if (!renderer.isValid()) throw Error(QString("The picture \"%1\" is malformed").arg(address));
-        renderer.render(&painter, QRectF(QPointF(), pixels));
-    });
+    return Rasters::Pixels(address, pixels, DrawingOf(address, pixels));
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
