@@ -123,7 +123,6 @@ Raster::Raster(QImage image, bool keepsPixels)
     : image_(WithoutAlphaIfOpaque(std::move(image))),
       size_(image_.size()),
       bytes_(image_.sizeInBytes()),
-      hasAlpha_(image_.hasAlphaChannel()),
       keepsPixels_(keepsPixels) {}
 
 Raster::~Raster() = default;

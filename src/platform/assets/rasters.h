@@ -33,7 +33,6 @@ public:
     ~Raster();
 
     QSize Size() const { return size_; }
-    bool HasAlpha() const { return hasAlpha_; }
     // What it holds, as image or as texture.
     qsizetype Bytes() const { return bytes_; }
     // Null once the texture is made, unless it keeps its pixels: read them through Rasters::Pixels.
@@ -46,7 +45,6 @@ private:
     QImage image_;
     QSize size_;
     qsizetype bytes_ = 0;
-    bool hasAlpha_ = true;
     bool keepsPixels_ = false;
     std::unique_ptr<QSGTexture> texture_;
 };
