@@ -120,8 +120,6 @@ Task<> GameInitialization::InitializeHVServices() {
         login = Get<ICloudSaveService>()->AuthenticateAndCheckForConflicts(false, true, true);
     }
 
-    UpdateLoadingText("HV Remote Config");
-
     BeginStep(0.15f, "HV BackKey");
     const auto backKey = std::make_shared<BackKeyService>();
     GameServices::RegisterService<IBackKeyService>(backKey);

@@ -156,7 +156,7 @@ bool Job::PollCondition(const std::function<bool()>& condition) {
 }
 
 Wait NextFrameIfBusy() {
-    if (FrameLoop::HasTimeToSpare()) return {Wait::Kind::Condition, 0, [] { return true; }};
+    if (FrameLoop::HasTimeToSpare()) return Until([] { return true; });
     return {};
 }
 
