@@ -108,4 +108,9 @@ public:
     virtual Task<bool> ReplaceDamagedCloudCopy() = 0;
 };
 
+// Whether the conflict was settled on the cloud's save, which the running game then no longer holds: it starts again.
+inline bool TakesTheCloudSave(const Ref<IConflictInfo<Save>>& solution) {
+    return solution && solution->IsAutoResolvable() && solution->Chosen() && solution->Chosen() == solution->Remote();
+}
+
 }  // namespace vellmoor

@@ -23,10 +23,6 @@ constexpr float kSwallowedBackKeyDelay = 0.5f;
 // opened again before it ends waits for it rather than starting another.
 Task<> signingIn;
 
-bool TakesTheCloudSave(const SaveConflict& solution) {
-    return solution && solution->IsAutoResolvable() && solution->Chosen() && solution->Chosen() == solution->Remote();
-}
-
 }  // namespace
 
 REGISTER_QML_TYPES(LoginButtonGraphics, HideIfCloudSaveDisabled);

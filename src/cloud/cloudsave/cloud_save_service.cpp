@@ -120,9 +120,7 @@ Task<> CloudSaveService::OfferPendingConflictWhenCalm() {
     if (!IsLoggedIn() || !HasPendingConflict()) co_return;
     LogInfo("Offering the save conflict that the check found after loading");
     const SaveConflict solution = co_await TryToResolvePendingConflict();
-    const bool isCloudSaveTaken =
-        solution && solution->IsAutoResolvable() && solution->Chosen() && solution->Chosen() == solution->Remote();
-    if (isCloudSaveTaken) co_await ui_->OnCloudSaveTaken();
+    if (TakesTheCloudSave(solution)) co_await ui_->OnCloudSaveTaken();
 }
 
 bool CloudSaveService::IsCloudSaveDamaged() const {
