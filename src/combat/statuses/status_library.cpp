@@ -36,14 +36,13 @@ Routine StatusLibraryEntry::ExecuteRelevantBehaviours(TriggerExecutionMoment mom
 }
 
 const std::vector<Ref<StatusLibraryEntry>>& StatusLibrary::GetStatusLibrary(StatusOwner owner) const {
+    // A side that is neither would otherwise be read as the enemies'.
+    if (owner != StatusOwner::Player && owner != StatusOwner::Enemy) throw Error("Argument out of range: statusOwner");
     return owner == StatusOwner::Player ? playerLibrary : enemyLibrary;
 }
 
 Ref<const StatusLibraryEntry> StatusLibrary::GetStatusLibraryEntry(
     StatusOwner statusOwner, SpecialStatus status, std::optional<StatusImplicationsPriority> priority) const {
-    // A side that is neither would otherwise be read as the enemies'.
-    if (statusOwner != StatusOwner::Player && statusOwner != StatusOwner::Enemy)
-        throw Error("Argument out of range: statusOwner");
     for (const auto& entry : GetStatusLibrary(statusOwner)) {
         if (entry->Status != status) continue;
         const auto& implications = entry->StatusActiveImplications;
