@@ -10,6 +10,9 @@
 #include "app/game.h"
 #include "economy/i_credits.h"
 #include "economy/i_energy_service.h"
+#include "hub/campaign/campaign_screen_graphics.h"
+#include "hub/campaign/world_preview_graphics.h"
+#include "hub/campaign/world_selector_graphics.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "inventory/i_inventory_service.h"
 #include "offers/bundles/ui/offer_bundle_accesses_controller.h"
@@ -252,23 +255,44 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
+// What a button plays on its own screen before the change that it asks for, as the game's rules have it: the start of
+// a run plays the world's clip, then waits half a second.
+struct LeadIn {
+    // The first drawing of the button's answer.
+    std::function<bool()> isAnswered;
+    // While the clip plays.
+    std::function<bool()> isPlaying;
+    double waitSeconds = 0;
+};
+
 struct TimedChange {
     // The longest that a frame took, from the tap on: the frame that loads the screen shows as the longest gap.
     double longestFrame = 0;
     // From the tap to the first drawing that shows the new screen.
     double tapToScreen = 0;
+    // With a lead-in: from the tap to the first drawing of its answer, and from the end of the lead-in (its clip and
+    // its wait) to the first drawing of the new screen. The clip's end is taken at the last drawing that still showed
+    // it playing, so that the change is never measured shorter than it is.
+    double tapToAnswer = 0;
+    double leadInToScreen = 0;
 };
 
 // `isOpen` tells when the new screen is there, `isReady` when all of it has been made.
 TimedChange TapAndTime(GameHarness& game, const QString& name, const std::function<bool()>& isOpen,
-                       const std::function<bool()>& isReady, double seconds) {
+                       const std::function<bool()>& isReady, double seconds, const LeadIn& leadIn = {}) {
     game.RunUntil([&] { return game.CanTap(name); }, name);
     const QPointF point = *game.ReachablePoint(game.Find(name));
     QElapsedTimer clock;
     clock.start();
     std::optional<double> shown;
+    std::optional<double> answered;
+    std::optional<double> lastPlaying;
     const QMetaObject::Connection drawn = QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [&] {
-        if (!shown && isOpen()) shown = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        const double now = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        if (!shown && isOpen()) shown = now;
+        if (!leadIn.isAnswered || shown) return;
+        if (!answered && leadIn.isAnswered()) answered = now;
+        if (answered && leadIn.isPlaying()) lastPlaying = now;
     });
     game.Press(point);
     game.Release(point);
@@ -287,7 +311,9 @@ TimedChange TapAndTime(GameHarness& game, const QString& name, const std::functi
         longest = std::max(longest, frames[frame].startedAt - frames[frame - 1].startedAt);
     }
     if (!isOpen() || !isReady() || !shown) throw Error("Tapping " + name + " did not open what it should");
-    return {longest, *shown};
+    if (!leadIn.isAnswered) return {longest, *shown};
+    if (!answered || !lastPlaying) throw Error("Tapping " + name + " did not play what it should first");
+    return {longest, *shown, *answered, *shown - *lastPlaying - leadIn.waitSeconds};
 }
 
 // Times the screen changes that `body` makes with `change`, from the main menu on, in a window on the display. Gives
@@ -296,7 +322,7 @@ QJsonObject TimeScreenChanges(
     HarnessOptions options,
     const std::function<void(GameHarness&,
                              const std::function<void(const QString& button, const QString& opens, const QString& name,
-                                                      std::function<bool()>, double seconds)>&)>& body) {
+                                                      std::function<bool()>, double seconds, const LeadIn&)>&)>& body) {
     options.isOnScreen = true;
     GameHarness game(options);
     Harness::InstallDownloads();
@@ -306,16 +332,25 @@ QJsonObject TimeScreenChanges(
     game.RunOnRealClock(kSettleSeconds);
     QJsonObject changes;
     QJsonObject taps;
+    QJsonObject leadIns;
     body(game, [&](const QString& button, const QString& opens, const QString& name, std::function<bool()> isReady,
-                   double seconds) {
-        const TimedChange change =
-            TapAndTime(game, button, [&] { return IsOpen(opens); }, [&] { return !isReady || isReady(); }, seconds);
+                   double seconds, const LeadIn& leadIn) {
+        const TimedChange change = TapAndTime(
+            game, button, [&] { return IsOpen(opens); }, [&] { return !isReady || isReady(); }, seconds, leadIn);
         changes[name] = Milliseconds(change.longestFrame);
-        taps[name] = Milliseconds(change.tapToScreen);
+        if (!leadIn.isAnswered) {
+            taps[name] = Milliseconds(change.tapToScreen);
+            return;
+        }
+        // The lead-in is the game's own, as its rules ask: what the player waits for is the answer to the tap, and then
+        // the change once the lead-in is over.
+        taps[name] = Milliseconds(change.leadInToScreen);
+        taps[name + ", the tap's answer"] = Milliseconds(change.tapToAnswer);
+        leadIns[name] = Milliseconds(change.tapToScreen);
     });
     game.Shutdown();
     if (!game.UnexpectedErrors().isEmpty()) throw Error("The screen changes logged " + game.UnexpectedErrors().first());
-    return {{"changes", changes}, {"taps", taps}};
+    return {{"changes", changes}, {"taps", taps}, {"lead_ins", leadIns}};
 }
 
 double Longest(const QJsonObject& changes) {
@@ -327,8 +362,8 @@ double Longest(const QJsonObject& changes) {
 QJsonObject ScreenChanges(const HarnessOptions& options) {
     const QJsonObject timed = TimeScreenChanges(options, [](GameHarness& game, const auto& timed) {
         const auto change = [&](const QString& button, const QString& opens, const QString& name,
-                                const std::function<bool()>& isReady = {}) {
-            timed(button, opens, name, isReady, kSettleSeconds);
+                                const std::function<bool()>& isReady = {}, const LeadIn& leadIn = {}) {
+            timed(button, opens, name, isReady, kSettleSeconds, leadIn);
         };
         const auto closePopup = [&] {
             game.Back();
@@ -347,14 +382,23 @@ QJsonObject ScreenChanges(const HarnessOptions& options) {
         // The second time, its QML has been compiled already.
         change("settingsButton", Screens::SettingsPopup, QString(Screens::SettingsPopup) + " again");
         closePopup();
-        change("startAdventureButton", Screens::CombatScene, Screens::CombatScene);
+        // The start of a run plays the world's clip on the campaign screen, and waits half a second after it.
+        // The campaign screen, and its clip with it, goes when the battle comes.
+        const QPointer<Animator> clip =
+            game.Find<CampaignScreenGraphics>("WorldSelector")->worldSelector->SelectedWorld()->worldAnimator;
+        const auto plays = [clip] { return clip && clip->CurrentState() == "world_startrun"; };
+        change("startAdventureButton", Screens::CombatScene, Screens::CombatScene, {},
+               {.isAnswered = plays,
+                .isPlaying = [clip, plays] { return plays() && clip->IsPlaying(); },
+                .waitSeconds = CampaignScreenGraphics::kSecondsAfterTheWorldsClip});
     });
     const QJsonObject changes = timed["changes"].toObject();
     const QJsonObject taps = timed["taps"].toObject();
     return {{"screen_change_ms", Longest(changes)},
             {"screen_changes", changes},
             {"tap_to_screen_ms", Longest(taps)},
-            {"taps_to_screens", taps}};
+            {"taps_to_screens", taps},
+            {"tap_to_battle_with_its_lead_in_ms", timed["lead_ins"].toObject()[Screens::CombatScene]}};
 }
 
 // A player far on, so that the campaign screen shows every button and badge it has: a collector's inventory with a
@@ -412,13 +456,12 @@ QJsonObject FarOnScreenChanges(const HarnessOptions& options) {
                       "the purchase store");
         const QString hub = QString(Screens::WorldSelector) + " with every button and badge";
         // Measured until its offers have come in, and the first of them has opened by itself.
-        timed(
-            "playButton", Screens::WorldSelector, hub,
-            [&] {
-                const auto offers = game.FindAll<OfferBundleAccessesController>();
-                return !offers.empty() && offers.front()->HasVisibleAccess();
-            },
-            kOffersSeconds);
+        timed("playButton", Screens::WorldSelector, hub,
+              [&] {
+                  const auto offers = game.FindAll<OfferBundleAccessesController>();
+                  return !offers.empty() && offers.front()->HasVisibleAccess();
+              },
+              kOffersSeconds, {});
         // What the campaign screen offers by itself once it has come in (the bundles) is closed, as a player does.
         const auto flow = Get<IScreenFlowController>();
         for (int popup = 0; popup < 5 && flow->GetPopupCount() > 0; ++popup) {
@@ -426,9 +469,9 @@ QJsonObject FarOnScreenChanges(const HarnessOptions& options) {
             game.Advance(kOffersSeconds);
         }
         timed("inventoryTab", Screens::InventoryScene, QString(Screens::InventoryScene) + " with " + items + " items",
-              {}, kSettleSeconds);
+              {}, kSettleSeconds, {});
         timed(QString(Screens::InventoryScene) + "/mergeButton", Screens::MergeScene,
-              QString(Screens::MergeScene) + " over " + items + " items", {}, kSettleSeconds);
+              QString(Screens::MergeScene) + " over " + items + " items", {}, kSettleSeconds, {});
     });
     const QJsonObject changes = timed["changes"].toObject();
     const QJsonObject taps = timed["taps"].toObject();

@@ -169,7 +169,7 @@ Routine CampaignScreenGraphics::TryToStartAdventure() {
     const TouchBlockedScope blocked("CampaignScreenGraphics::TryToStartAdventure");
     co_await PlaySfx(Format("WorldPlaySound{0}", worldId));
     co_await worldSelector->SelectedWorld()->StartRun();
-    co_await Seconds(0.5);
+    co_await Seconds(kSecondsAfterTheWorldsClip);
     co_await StartNewAdventure(worldId, worldSelector->SelectedWorldProgression(), CombatModeType::Standard);
 }
 

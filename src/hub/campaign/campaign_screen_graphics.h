@@ -16,6 +16,8 @@ public:
     static Task<> Open(WorldFocusCriterion initialWorldCriterion);
     // The three wallets and the hero button.
     static void SetupGlobalHud();
+    // The start of a run waits this long after the world's clip before the battle is loaded.
+    static constexpr double kSecondsAfterTheWorldsClip = 0.5;
 
     VIEW_REF(WorldSelectorGraphics, worldSelector)
     VIEW_REF(Button, startAdventureButton)
