@@ -255,6 +255,15 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
+// The longest gap between the starts of two frames in a row.
+double LongestFrame(const std::vector<FrameTiming>& frames) {
+    double longest = 0;
+    for (std::size_t frame = 1; frame < frames.size(); ++frame) {
+        longest = std::max(longest, frames[frame].startedAt - frames[frame - 1].startedAt);
+    }
+    return longest;
+}
+
 // What a button plays on its own screen before the change that it asks for, as the game's rules have it: the start of
 // a run plays the world's clip, then waits half a second.
 struct LeadIn {
@@ -307,9 +316,7 @@ TimedChange TapAndTime(GameHarness& game, const QString& name, const std::functi
         }
     }
     QObject::disconnect(drawn);
-    for (std::size_t frame = 1; frame < frames.size(); ++frame) {
-        longest = std::max(longest, frames[frame].startedAt - frames[frame - 1].startedAt);
-    }
+    longest = std::max(longest, LongestFrame(frames));
     if (!isOpen() || !isReady() || !shown) throw Error("Tapping " + name + " did not open what it should");
     if (!leadIn.isAnswered) return {longest, *shown};
     if (!answered || !lastPlaying) throw Error("Tapping " + name + " did not play what it should first");
@@ -487,6 +494,10 @@ QJsonObject Battle(HarnessOptions options) {
     game.Start({.deck = {"slash", "guarded_strike", "brace", "slash", "slash"}});
     game.RestartAt(kThreeEnemies);
     if (BattleHarness::EnemyCount() != 3) throw Error("The bench fight has no three enemies");
+    // Stepped play has not drawn the window yet. Its first drawing brings up the renderer and its shaders and makes a
+    // texture of every picture in the fight, as the battle's screen change does in the game: it is the opening, timed
+    // on its own, not one of the battle's frames.
+    const double firstDrawing = LongestFrame(game.RunOnRealClock(kSettleSeconds));
 
     int draws = 0;
     QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [&] { ++draws; });
@@ -503,6 +514,7 @@ QJsonObject Battle(HarnessOptions options) {
     return {{"battle_fps", std::round(10 * framesPerSecond) / 10},
             {"battle_draws_per_second", std::round(10 * draws / seconds) / 10},
             {"frame_work_p99_ms", Milliseconds(Percentile(work, 0.99))},
+            {"battle_first_drawing_ms", Milliseconds(firstDrawing)},
             {"rss_mb", Megabytes("VmHWM")}};
 }
 
