@@ -37,7 +37,8 @@ struct Drawing {
 
     int IndexOf(const QString& id) const;
     // One group at that many pixels to a unit, cropped to its own extent and to `limit`. It is drawn once and cached.
-    // `keepsPixels` for a piece whose pixels are read once it is shown (a figure's part, for its silhouette).
+    // `keepsPixels` for a piece whose pixels are read once it is shown (a figure's part without shaders, for its
+    // silhouette).
     Piece Rasterise(int group, qreal density, const QRectF& limit, bool keepsPixels = false) const {
         return Rasterise(group, group, density, limit, keepsPixels);
     }

@@ -16,11 +16,12 @@ qreal DensityFor(double scale) {
 }
 
 Drawing::Piece RasterOf(const Drawing& art, int group, qreal density) {
-    // A part keeps its pixels, since its silhouette (the flash of a hit, a wash of colour) is drawn from them.
-    return art.Rasterise(group, density, art.viewBox.adjusted(-60, -60, 60, 60), true);
+    // Without shaders a part keeps its pixels, since its silhouette (the flash of a hit, a wash of colour) is drawn
+    // from them.
+    return art.Rasterise(group, density, art.viewBox.adjusted(-60, -60, 60, 60), !PartNode::WashesByShader());
 }
 
-// Every part of every skin, washed white for the flash and in each of the other colours.
+// Every part of every skin, and without shaders its silhouettes: white for the flash and each of the other colours.
 void PreloadWashes(const Drawing& art, qreal density, const QVariantList& washes = {}) {
     for (int group = 0; group < std::ssize(art.groups); ++group) {
         const Drawing::Piece piece = RasterOf(art, group, density);
@@ -131,7 +132,7 @@ QSGNode* Figure::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         std::tie(fresh->rig, fresh->skin, fresh->density) = std::tie(rig_, skin_, density);
         for (int group = 0; group < std::ssize(art.groups); ++group) {
             if (art.groups[group].data.value("skin", skin_) != skin_) continue;
-            fresh->parts.emplace_back(group, new PartNode(RasterOf(art, group, density)));
+            fresh->parts.emplace_back(group, new PartNode(RasterOf(art, group, density), true));
             fresh->appendChildNode(fresh->parts.back().second);
         }
         node = std::move(fresh);

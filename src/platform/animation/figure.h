@@ -14,8 +14,9 @@ class Figure : public StatePlayer {
     Q_PROPERTY(QString skin READ Skin WRITE SetSkin)
     Q_PROPERTY(QString restingClip READ RestingClip WRITE SetRestingClip)
     Q_PROPERTY(QColor tint MEMBER tint_ WRITE SetTint)
-    // The colours, besides the flash, that its tint may take. Every part of every skin is drawn in each as soon as the
-    // figure is first drawn, so that no later frame has to. A tint that fades keeps its colour and changes its alpha.
+    // The colours, besides the flash, that its tint may take. Without shaders every part of every skin is drawn in each
+    // as soon as the figure is first drawn, so that no later frame has to. A tint that fades keeps its colour and
+    // changes its alpha.
     Q_PROPERTY(QVariantList washes MEMBER washes_)
     Q_PROPERTY(double zoom MEMBER zoom_ WRITE SetZoom)
 
@@ -25,7 +26,7 @@ public:
 
     explicit Figure(QQuickItem* parent = nullptr);
 
-    // Draws a figure's parts, and their flash, ahead of time. Does nothing while the window is hidden.
+    // Draws a figure's parts ahead of time, and without shaders their flash. Does nothing while the window is hidden.
     static void Preload(const QString& address, double zoom = 1);
 
     // "archive/name". A figure that cannot be read is reported, and nothing is drawn.

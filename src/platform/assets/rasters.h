@@ -26,7 +26,8 @@ struct RasterLook {
 };
 
 // A drawing at one size in pixels, and its texture. A picture is held once: as soon as its texture is made, the image
-// is let go, unless a rule reads its pixels afterwards (a figure's part, whose silhouette is drawn from it).
+// is let go, unless a rule reads its pixels afterwards (a figure's part under the software renderer, whose silhouette
+// is drawn from it).
 class Raster {
 public:
     explicit Raster(QImage image, bool keepsPixels = false);
