@@ -1,5 +1,7 @@
 #include "platform/animation/figure.h"
 
+#include "platform/animation/part_node.h"
+
 #include "platform/assets/archive.h"
 #include "support/engine_test.h"
 
@@ -54,6 +56,40 @@ TEST_F(Figures, AFlashCoversOnlyTheFigureAndGivesWayToItsTint) {
     EXPECT_EQ(ColourAt(-23, -50), background);
     Advance(1);
     EXPECT_EQ(ColourAt(0, -50), Qt::black);
+}
+
+// With shaders the flash and the tint are drawn from the part's own texture, so that they make no picture of their own.
+// The tests' own window draws in software, so this needs a display with OpenGL, such as the one of xvfb-run.
+TEST(FiguresOnScreen, AFlashAndATintAreDrawnOverTheFigureWithoutAPictureOfTheirOwn) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "There is no display to draw with OpenGL";
+    Harness harness({.isOnScreen = true});
+    Archives::Provide("dolls", {{"doll.figure.svg", kDoll}});
+    Archives::Provide("rigs", {{"doll.json", R"({"type": "RigConfig", "Clips": {"idle": {"Length": 1}}})"}});
+    const Ref<Figure> figure = harness.LoadQml<Figure>("Figure { source: 'dolls/doll'; x: 150; y: 200 }");
+    harness.RunOnRealClock(0.3);
+    ASSERT_TRUE(PartNode::WashesByShader());
+    const auto colourAt = [&](int x, int y) { return harness.Screenshot().pixelColor(200 + x, 300 + y); };
+    const QColor background = colourAt(-23, -50);
+    EXPECT_EQ(colourAt(0, -50), Qt::red);
+
+    QStringList made;
+    const Lifetime watching;
+    Rasters::OnMade.Subscribe(watching, [&](const QString& key) { made << key; });
+    figure->SetTint(QColor(0, 0, 255, 128));
+    figure->Flash();
+    harness.RunOnRealClock(0.01);
+    const QColor flashed = colourAt(0, -50);
+    EXPECT_GT(flashed.green(), 200);
+    EXPECT_GT(flashed.blue(), 200);
+    EXPECT_EQ(colourAt(-23, -50), background);
+    harness.RunOnRealClock(0.3);
+    // Half blue over red, as a silhouette laid over the part.
+    const QColor tinted = colourAt(0, -50);
+    EXPECT_NEAR(tinted.red(), 127, 2);
+    EXPECT_EQ(tinted.green(), 0);
+    EXPECT_NEAR(tinted.blue(), 128, 2);
+    EXPECT_THAT(made, testing::IsEmpty());
+    ExpectCleanLog(harness);
 }
 
 TEST_F(Figures, FitsItsBoxAndReturnsToRestAfterPerforming) {
