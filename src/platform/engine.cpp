@@ -176,6 +176,8 @@ Engine::Engine(const EngineOptions& options) {
     }
     Random::Reset(options.seed.value_or(QRandomGenerator::system()->generate64()));
 
+    Stage::MakeWindow();
+    if (options.showsWindowAtOnce) ShowToFitScreen(Stage::Window());
     Archives::RegisterFonts();
     ViewTree::Install();
     Stage::Create();
@@ -201,8 +203,15 @@ Engine::~Engine() {
 int Engine::Run() {
     QObject context;
     ReportWindowState(Stage::Window(), &context);
-    Stage::Window().setIcon(QPixmap::fromImage(Picture::Pixels("ui/art/app_icon", {256, 256})));
-    ShowToFitScreen(Stage::Window());
+    // The icon is read from the pictures once the first frame is up: the loading screen does not show it.
+    QObject::connect(
+        &Stage::Window(), &QQuickWindow::frameSwapped, &context,
+        [] {
+            Guarded(
+                [] { Stage::Window().setIcon(QPixmap::fromImage(Picture::Pixels("ui/art/app_icon", {256, 256}))); });
+        },
+        Qt::SingleShotConnection);
+    if (!Stage::Window().isVisible()) ShowToFitScreen(Stage::Window());
     StepOnRealClock(context, [](const FrameTiming&) {});
     return QGuiApplication::exec();
 }

@@ -17,6 +17,10 @@ struct EngineOptions {
     QString dataFolder;
     // Random when absent.
     std::optional<qint64> seed;
+    // The window is shown as soon as it is made, before the fonts, the scenes' engine and the first scene, so that the
+    // player sees the game come up at once; its first frame is drawn once frames run. Otherwise it stays hidden until
+    // Run, or until the caller shows it.
+    bool showsWindowAtOnce = false;
 };
 
 // One frame on the real clock: when it began, in seconds from the start of the run, and how long the game's work in it
@@ -47,7 +51,8 @@ public:
     // Why the game must not start in its data folder, or null.
     static const PlayerError* StartUpRefusal();
 
-    // Shows the window and runs frames on the real clock until the game quits. Gives the exit code.
+    // Shows the window, if it is not shown yet, and runs frames on the real clock until the game quits. Gives the exit
+    // code.
     int Run();
     // Runs frames on the real clock as Run does, in a window that is already shown, for as long as `goesOn` says after
     // each frame. For measurements.

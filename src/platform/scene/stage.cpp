@@ -152,18 +152,19 @@ void UpdateLayout() {
     FollowParents();
 }
 
-void Create() {
-    QmlTypes::RegisterAll();
-    engine = std::make_unique<QQmlEngine>();
-    engine->addImportPath("qrc:/qml");
-    RequireQtModules();
-
+void MakeWindow() {
     window = std::make_unique<QQuickWindow>();
     window->setTitle("Vellmoor");
     window->setColor(QColor(0x12, 0x0c, 0x19));
     window->setMinimumSize(kMinimumWindow);
     window->resize(kWidth, kHeight);
-    window->contentItem()->setSize(window->size());
+}
+
+void Create() {
+    QmlTypes::RegisterAll();
+    engine = std::make_unique<QQmlEngine>();
+    engine->addImportPath("qrc:/qml");
+    RequireQtModules();
 
     root = new QQuickItem(window->contentItem());
     root->setSize(QSizeF(kWidth, kHeight));
@@ -171,6 +172,8 @@ void Create() {
     root->setClip(true);
     QObject::connect(window.get(), &QWindow::widthChanged, root, FitToWindow);
     QObject::connect(window.get(), &QWindow::heightChanged, root, FitToWindow);
+    // The window may have been shown, and fitted to the screen, before the canvas was there.
+    FitToWindow();
     Surround();
     FrameLoop::EveryFrame(Phase::Destruction, Owner::Forever(), UpdateLayout);
 }

@@ -25,6 +25,9 @@ qreal PixelScale();
 // Settles the positions that rows, columns and layouts give their items. This happens at the end of every frame.
 void UpdateLayout();
 
+// Makes the window, hidden, so that it can be shown before the rest of the stage is built.
+void MakeWindow();
+// Builds the canvas and the scenes' engine in the window that MakeWindow made.
 void Create();
 void Close();
 
