@@ -35,6 +35,9 @@ endif()
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Svg ShaderTools)
 find_package(SQLite3 REQUIRED)
+# The game opens OpenAL and libsndfile the first time it plays a sound (platform/audio/sound_libraries.h), so it
+# needs their headers and not their libraries; the tests and the playtest program link libsndfile to write and check
+# sound files.
 find_package(OpenAL REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_library(SNDFILE_LIBRARY sndfile REQUIRED)
@@ -44,7 +47,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
 # The outside libraries. Include roots come with the layers (see folders.cmake).
 add_library(libraries INTERFACE)
 target_link_libraries(libraries INTERFACE Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick Qt6::QuickPrivate Qt6::Svg
-                                          SQLite::SQLite3 OpenAL::OpenAL ${SNDFILE_LIBRARY} Boost::headers)
+                                          SQLite::SQLite3 Boost::headers ${CMAKE_DL_LIBS})
 target_link_libraries(libraries INTERFACE Qt6::DBus)
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")

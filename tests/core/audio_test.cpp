@@ -5,6 +5,7 @@
 #include "platform/async/time.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/sound_libraries.h"
 #include "platform/services/preferences.h"
 #include "platform/system/application.h"
 #include "storage/database_provider.h"
@@ -154,6 +155,13 @@ TEST_F(Audio, AnUnknownOrDamagedSoundFailsOnlyItsOwnRequest) {
     EXPECT_THROW(Await(PlayBgm("Noise")), Error);
     Await(PlayBgm("Song"));
     EXPECT_THAT(Playing("BGM"), ElementsAre("Song"));
+}
+
+// The game opens its sound libraries itself, so one that is missing is named, with the package that brings it.
+TEST(SoundLibraries, OneThatCannotBeOpenedIsNamedWithItsPackage) {
+    EXPECT_THAT([] { SoundLibraries::Open("libvellmoor-missing.so.1", "libvellmoor-missing1"); },
+                testing::ThrowsMessage<Error>(testing::AllOf(testing::HasSubstr("libvellmoor-missing.so.1"),
+                                                             testing::HasSubstr("apt install libvellmoor-missing1"))));
 }
 
 TEST_F(AudioSettings, SurviveARestart) {

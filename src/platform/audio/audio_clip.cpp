@@ -1,7 +1,6 @@
 #include "platform/audio/audio_clip.h"
 
-#include <sndfile.h>
-
+#include "platform/audio/sound_libraries.h"
 #include "platform/system/error.h"
 
 namespace vellmoor {
@@ -44,10 +43,10 @@ AudioDecoder::AudioDecoder(const AudioClip& clip) {
     source_.setData(clip.bytes);
     source_.open(QIODevice::ReadOnly);
     SF_INFO info{};
-    file_ = sf_open_virtual(&bufferAccess, SFM_READ, &info, &source_);
+    file_ = Sound().sf_open_virtual(&bufferAccess, SFM_READ, &info, &source_);
     // A cut file has no known length.
     if (!file_ || info.channels > 2 || info.frames <= 0 || info.frames == SF_COUNT_MAX) {
-        if (file_) sf_close(file_);
+        if (file_) Sound().sf_close(file_);
         throw Error("The sound " + clip.name + " cannot be read");
     }
     channels_ = info.channels;
@@ -56,15 +55,15 @@ AudioDecoder::AudioDecoder(const AudioClip& clip) {
 }
 
 AudioDecoder::~AudioDecoder() {
-    sf_close(file_);
+    Sound().sf_close(file_);
 }
 
 void AudioDecoder::Seek(double seconds) {
-    sf_seek(file_, std::clamp<qint64>(std::llround(seconds * sampleRate_), 0, frames_), SEEK_SET);
+    Sound().sf_seek(file_, std::clamp<qint64>(std::llround(seconds * sampleRate_), 0, frames_), SEEK_SET);
 }
 
 std::span<float> AudioDecoder::Read(std::span<float> samples) {
-    return samples.first(std::max<sf_count_t>(0, sf_read_float(file_, samples.data(), std::ssize(samples))));
+    return samples.first(std::max<sf_count_t>(0, Sound().sf_read_float(file_, samples.data(), std::ssize(samples))));
 }
 
 }  // namespace vellmoor

@@ -1,10 +1,9 @@
 #include "platform/audio/audio_device.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/audio/sound_libraries.h"
 #include "platform/services/device.h"
 #include "platform/system/application.h"
 #include "platform/system/error.h"
@@ -31,22 +30,23 @@ auto SilenceTerminal() {
 
 void CloseDevice() {
     AudioDevice::OnClosing();
-    ALCcontext* context = alcGetCurrentContext();
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
-    alcCloseDevice(std::exchange(openDevice, nullptr));
+    ALCcontext* context = Sound().alcGetCurrentContext();
+    Sound().alcMakeContextCurrent(nullptr);
+    Sound().alcDestroyContext(context);
+    Sound().alcCloseDevice(std::exchange(openDevice, nullptr));
 }
 
 bool UseDevice(ALCdevice* device, const ALCint* attributes) {
     if (!device) return false;
-    ALCcontext* context = alcCreateContext(device, attributes);
+    ALCcontext* context = Sound().alcCreateContext(device, attributes);
     if (!context) {
-        alcCloseDevice(device);
+        Sound().alcCloseDevice(device);
         return false;
     }
-    alcMakeContextCurrent(context);
+    Sound().alcMakeContextCurrent(context);
     openDevice = device;
-    Application::OnPause.Subscribe(Owner::Forever(), [](bool isPaused) { alListenerf(AL_GAIN, isPaused ? 0 : 1); });
+    Application::OnPause.Subscribe(Owner::Forever(),
+                                   [](bool isPaused) { Sound().alListenerf(AL_GAIN, isPaused ? 0 : 1); });
     Application::OnQuit.Subscribe(Owner::Forever(), CloseDevice);
     return true;
 }
@@ -55,7 +55,7 @@ bool UseDefaultDevice() {
     const auto silence = SilenceTerminal();
     // The sounds have no place in space, so they need no filter for headphones.
     constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    return UseDevice(alcOpenDevice(nullptr), kAttributes);
+    return UseDevice(Sound().alcOpenDevice(nullptr), kAttributes);
 }
 
 }  // namespace
@@ -78,14 +78,14 @@ void AudioDevice::OpenLoopback() {
                                       ALC_FREQUENCY,
                                       kLoopbackRate,
                                       0};
-    if (IsOpen() || !UseDevice(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes))
+    if (IsOpen() || !UseDevice(Sound().alcLoopbackOpenDeviceSOFT(nullptr), kAttributes))
         throw Error("Cannot open the loopback device");
 }
 
 std::vector<float> AudioDevice::RenderLoopback(double seconds) {
     const auto frames = static_cast<ALCsizei>(std::lround(seconds * kLoopbackRate));
     std::vector<float> samples(2 * frames);
-    alcRenderSamplesSOFT(openDevice, samples.data(), frames);
+    Sound().alcRenderSamplesSOFT(openDevice, samples.data(), frames);
     return samples;
 }
 

@@ -1,12 +1,11 @@
 #include "platform/audio/voice.h"
 
-#include <AL/alext.h>
-
 #include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/sound_libraries.h"
 
 namespace vellmoor {
 namespace {
@@ -27,36 +26,36 @@ class Voice::Stream {
 public:
     Stream(const AudioClip& clip, double position) : decoder_(clip) {
         if (position > 0) decoder_.Seek(position);
-        alGenSources(1, &source_);
-        alSourcef(source_, AL_MAX_GAIN, kHighestGain);
-        alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        Sound().alGenSources(1, &source_);
+        Sound().alSourcef(source_, AL_MAX_GAIN, kHighestGain);
+        Sound().alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     }
 
     ~Stream() {
-        alDeleteSources(1, &source_);
-        for (const ALuint buffer : queue_) alDeleteBuffers(1, &buffer);
+        Sound().alDeleteSources(1, &source_);
+        for (const ALuint buffer : queue_) Sound().alDeleteBuffers(1, &buffer);
     }
 
-    void Pause() { alSourcePause(source_); }
+    void Pause() { Sound().alSourcePause(source_); }
 
     // Also starts the source: at first, after a pause, and after it has run dry.
     void Feed(float gain, float pitch, bool loop) {
-        alSourcef(source_, AL_GAIN, gain);
-        alSourcef(source_, AL_PITCH, pitch);
+        Sound().alSourcef(source_, AL_GAIN, gain);
+        Sound().alSourcef(source_, AL_PITCH, pitch);
         const bool wasPlaying = Read(AL_SOURCE_STATE) == AL_PLAYING;
         for (int played = Read(AL_BUFFERS_PROCESSED); played > 0; --played) {
-            alSourceUnqueueBuffers(source_, 1, &queue_.front());
-            alDeleteBuffers(1, &queue_.front());
+            Sound().alSourceUnqueueBuffers(source_, 1, &queue_.front());
+            Sound().alDeleteBuffers(1, &queue_.front());
             queue_.pop_front();
         }
         for (int fed = 0; fed < kChunksPerFeed && queue_.size() < kQueuedChunks; ++fed) QueueChunk(loop);
-        if (!wasPlaying && !queue_.empty()) alSourcePlay(source_);
+        if (!wasPlaying && !queue_.empty()) Sound().alSourcePlay(source_);
     }
 
 private:
     ALint Read(ALenum property) const {
         ALint value = 0;
-        alGetSourcei(source_, property, &value);
+        Sound().alGetSourcei(source_, property, &value);
         return value;
     }
 
@@ -71,10 +70,10 @@ private:
         if (samples.empty()) return;
 
         ALuint& buffer = queue_.emplace_back();
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, decoder_.Channels() == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
-                     samples.data(), static_cast<ALsizei>(samples.size_bytes()), decoder_.SampleRate());
-        alSourceQueueBuffers(source_, 1, &buffer);
+        Sound().alGenBuffers(1, &buffer);
+        Sound().alBufferData(buffer, decoder_.Channels() == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+                             samples.data(), static_cast<ALsizei>(samples.size_bytes()), decoder_.SampleRate());
+        Sound().alSourceQueueBuffers(source_, 1, &buffer);
     }
 
     AudioDecoder decoder_;
