@@ -3,6 +3,7 @@
 #include "core/async/multi_task_async_delegate.h"
 #include "core/game_services.h"
 #include "core/time/timer.h"
+#include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
 #include "platform/system/diagnostics.h"
 #include "support/engine_test.h"
@@ -179,6 +180,12 @@ TEST_F(RoutineHost, LimitedWaitsCountTheirChecksInGameTime) {
         Await(TaskTools::WaitOrTimeOut(HandleAfter(taskSeconds, "slow task"), 10, 100));
         EXPECT_NEAR(Time::Now() - started, waited, 0.02) << taskSeconds;
     }
+    // So it is when the task ends after the frame's tasks have run, as a database's answer does.
+    const TaskSource<> answer;
+    const Task<> waiting = TaskTools::WaitOrTimeOut(answer.AsTask(), 10, 100);
+    FrameLoop::Post(Phase::EndOfFrame, [answer] { answer.SetResult(); });
+    Step(1);
+    EXPECT_TRUE(waiting.IsCompleted());
 }
 
 TEST_F(RoutineHost, AnAsyncEventCallsEveryHandlerBeforeWaitingAndOutlastsAStoppedOne) {

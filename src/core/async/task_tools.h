@@ -12,6 +12,21 @@ public:
 
 namespace TaskTools {
 
+namespace detail {
+
+template <class T>
+Task<> EndWhenEnded(Task<T> task, TaskSource<> over) {
+    co_await UntilEnded(task);
+    over.SetResult();
+}
+
+inline Task<> EndAfter(double seconds, TaskSource<> over) {
+    co_await Seconds(seconds);
+    over.SetResult();
+}
+
+}  // namespace detail
+
 // Awaits the tasks in order, and fails with the first of them that has failed.
 Task<> WaitBatch(std::vector<Task<>> tasks);
 
@@ -29,8 +44,13 @@ Task<> WaitUntilOrTimeOut(std::function<bool()> predicate, int maxChecks = 50, i
 // Ends in the frame in which the task does, or once `checks` waits of game time have passed. It never fails.
 template <class T>
 Task<> WaitOrTimeOut(Task<T> task, int checks = 50, int checkDelay = 100) {
-    const double deadline = Time::Now() + checks * (checkDelay / 1000.0);
-    co_await Until([task, deadline] { return task.IsCompleted() || Time::Now() >= deadline; });
+    if (task.IsCompleted()) co_return;
+    // The task's end is not waited for from one frame's check to the next: a database's answer comes after the frame's
+    // tasks have run.
+    const TaskSource<> over;
+    detail::EndWhenEnded(task, over);
+    detail::EndAfter(checks * (checkDelay / 1000.0), over);
+    co_await over.AsTask();
 }
 
 // A fresh probe.
