@@ -72,7 +72,12 @@ TEST_F(RemoteConfiguration, SchemasAreEnforcedAtEveryDepth) {
         {R"(null)", false},
         {R"({"Oil": )", false},
     };
-    for (const auto& [text, isValid] : cases) EXPECT_EQ(validator.Validate({{"Lantern", text}}), isValid) << text;
+    // The answers of a check made ahead are taken only for the very same text.
+    validator.CheckAhead({{"Lantern", cases[0].first}});
+    for (const auto& [text, isValid] : cases) {
+        EXPECT_EQ(validator.Validate({{"Lantern", text}}), isValid) << text;
+        EXPECT_EQ(validator.Validate({{"Lantern", text}}), isValid) << text << ", again";
+    }
 
     EXPECT_THROW(validator.AddSchema("A", R"({"type": "object", "properties": {"A": {}}})"), Error);
     EXPECT_THROW(validator.AddSchema("A", R"({"type": "object", "required": ["A"]})"), Error);

@@ -13,15 +13,21 @@ namespace {
 
 constexpr PackageLogTags kTag = PackageLogTags::RemoteConfig;
 constexpr double kTimeoutSeconds = 10;
+constexpr int kCreationDateLooks = 5;
+constexpr double kCreationDateLookSeconds = 0.5;
 
 std::vector<Ref<FileAsset>> DocumentsOf(const QString& archiveName) {
     if (!Archives::Names().contains(archiveName)) return {};
     return Archives::Open(archiveName)->LoadAll<FileAsset>();
 }
 
-// Gives the analytics time to report the player's creation date, by which the server may choose its values.
+// Gives the analytics time to report the player's creation date, by which the server may choose its values. The looks
+// keep to half seconds from the first, so that the frames at which each wait ends do not add up.
 Task<> AwaitForCreationDateUserProperty() {
-    for (int tries = 0; tries < 5 && !Preferences::HasKey("creation_date"); ++tries) co_await RealSeconds(0.5);
+    const double began = Time::RealNow();
+    for (int tries = 1; tries <= kCreationDateLooks && !Preferences::HasKey("creation_date"); ++tries) {
+        co_await RealSeconds(began + tries * kCreationDateLookSeconds - Time::RealNow());
+    }
 }
 
 }  // namespace
@@ -39,6 +45,7 @@ Task<> RemoteConfig::Initialize() {
     LoadBuiltInDocuments();
 
     co_await CloudServicesInitializer::CheckCloudDependencies();
+    CheckDefaultsAhead().Start();
     co_await AwaitForCreationDateUserProperty();
     cloud_->SetDefaults(defaultValues_);
     Fetch();
@@ -57,6 +64,13 @@ void RemoteConfig::LoadBuiltInDocuments() {
     for (const Ref<FileAsset>& file : DocumentsOf(kSchemasArchive)) {
         validator_.AddSchema(file->FileName.section('.', 0, 0), file->Bytes);
     }
+}
+
+// The built-in values are checked against their schemas in the wait, a frame after it begins, and the check when the
+// fetch ends only looks again at the values that came from the service.
+Routine RemoteConfig::CheckDefaultsAhead() {
+    co_await NextFrame();
+    validator_.CheckAhead(defaultValues_);
 }
 
 Routine RemoteConfig::PerformTimeout() {

@@ -31,6 +31,7 @@ public:
 private:
     void LoadBuiltInDocuments();
     Routine PerformTimeout();
+    Routine CheckDefaultsAhead();
     Task<> Fetch();
     void DispatchFetchComplete(bool timeout);
     void LogExperiments() const;

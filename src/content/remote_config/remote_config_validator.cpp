@@ -83,12 +83,27 @@ bool RemoteConfigValidator::Validate(const QMap<QString, QString>& values) const
     QStringList lines;
     for (const auto& [key, schema] : schemas_) {
         if (!values.contains(key)) continue;
-        const QStringList problems = Problems(key, values[key], *schema);
+        const QStringList problems = ProblemsOf(key, values[key], *schema);
         if (!problems.isEmpty()) lines << "Remote value [" + key + "] rejected:" << problems;
     }
     if (lines.isEmpty()) return true;
     LogWarning(PackageLogTags::RemoteConfig, "RemoteConfig Rejected with message:" + lines.join('\n'));
     return false;
+}
+
+void RemoteConfigValidator::CheckAhead(const QMap<QString, QString>& values) const {
+    for (const auto& [key, schema] : schemas_) {
+        if (values.contains(key)) ProblemsOf(key, values[key], *schema);
+    }
+}
+
+QStringList RemoteConfigValidator::ProblemsOf(const QString& key, const QString& text,
+                                              const valijson::Schema& schema) const {
+    const auto checked = checked_.find(key);
+    if (checked != checked_.end() && checked->second.first == text) return checked->second.second;
+    QStringList problems = Problems(key, text, schema);
+    checked_[key] = {text, problems};
+    return problems;
 }
 
 }  // namespace vellmoor

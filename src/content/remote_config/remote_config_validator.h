@@ -19,9 +19,15 @@ public:
 
     // Logs one warning that lists every rejected key. Keys without a schema pass.
     bool Validate(const QMap<QString, QString>& values) const;
+    // Checks the values ahead, silently, so that a later Validate of the same texts takes their answers.
+    void CheckAhead(const QMap<QString, QString>& values) const;
 
 private:
+    QStringList ProblemsOf(const QString& key, const QString& text, const valijson::Schema& schema) const;
+
     std::map<QString, std::shared_ptr<valijson::Schema>> schemas_;
+    // The last text checked under each key, and what was wrong with it.
+    mutable std::map<QString, std::pair<QString, QStringList>> checked_;
 };
 
 }  // namespace vellmoor
