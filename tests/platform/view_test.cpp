@@ -1,5 +1,6 @@
 #include <QtQml/private/qqmlcomponent_p.h>
 #include <QtQml/private/qqmlmetatype_p.h>
+#include <QThread>
 
 #include "platform/scene/input.h"
 #include "platform/scene/placement.h"
@@ -149,6 +150,38 @@ TEST_F(Views, APreparedTemplateIsCopiedWhetherOrNotItsCompileHasEnded) {
 
     ViewTree::PrepareTemplate("Nowhere");
     EXPECT_THAT([&] { Instantiate("Nowhere", Stage::Root()); }, ThrowsMessage<Error>(HasSubstr("Nowhere")));
+}
+
+// The items of a copy prepared ahead are made in the next frame and left uncompleted; the copy asked for next is that
+// one, whose bindings then see the parent that it is given. A template already copied is not made ahead again, and a
+// copy that nobody asks for goes at shutdown without a warning (the fixture's clean log).
+TEST_F(Views, ACopyMadeAheadIsCompletedUnderTheParentThatAsksForIt) {
+    const auto isMadeAhead = [](const QString& file) {
+        return QQmlComponentPrivate::get(ViewTree::Template(file))->state.completePending;
+    };
+    const Ref<QQuickItem> kept = LoadQml("Item { width: 100; height: 100 }");
+    QQuickItem* holder = kept.get();
+    ViewTree::PrepareInstance("Badge");
+    EXPECT_FALSE(isMadeAhead("Badge"));
+    Step();
+    EXPECT_TRUE(isMadeAhead("Badge"));
+
+    const Ref<QQuickItem> badge = Instantiate("Badge", holder);
+    EXPECT_FALSE(isMadeAhead("Badge"));
+    EXPECT_EQ(badge->parentItem(), holder);
+    EXPECT_DOUBLE_EQ(badge->x(), 100 - 20 + 4);
+    EXPECT_NE(Instantiate("Badge", holder), badge);
+
+    ViewTree::PrepareInstance("Badge");
+    Step();
+    EXPECT_FALSE(isMadeAhead("Badge"));
+    // One still compiling on the loader thread is made once its compile has ended, which takes the thread real time.
+    ViewTree::PrepareInstance("Banner");
+    for (int frame = 0; frame < 100; ++frame) {
+        Step();
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(isMadeAhead("Banner"));
 }
 
 TEST_F(Views, ALiftedItemTakesThePointerAboveOtherBranchesAndFollowsItsParent) {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQmlContext>
 #include <map>
+#include <set>
 
 #include "platform/async/frame_loop.h"
 #include "platform/scene/placement.h"
@@ -18,6 +19,10 @@ struct Instance {
 
 std::map<const QQuickItem*, Instance> instances;
 std::map<QString, std::unique_ptr<QQmlComponent>> templates;
+// The items of a template's next copy, made ahead and not yet completed.
+std::map<const QQmlComponent*, std::unique_ptr<QObject>> preparedInstances;
+// Those of which a copy has been made: one prepared now would be left over.
+std::set<const QQmlComponent*> instantiatedTemplates;
 std::vector<QPointer<View>> loadedViews;
 std::vector<QPointer<View>> liveViews;
 std::vector<QPointer<QQuickItem>> doomed;
@@ -27,6 +32,18 @@ QQuickItem* limbo = nullptr;
 // Once the QML engine has gone, no item can be deleted safely. Those that are let go then, and the limbo with what a
 // service still refers to, are kept here to the end of the process.
 auto* const leftToTheEnd = new std::vector<QQuickItem*>;
+
+QQmlContext* CreationContext(const QQmlComponent& source) {
+    return source.creationContext() ? source.creationContext() : Stage::Qml().rootContext();
+}
+
+std::unique_ptr<QObject> TakePreparedInstance(const QQmlComponent* source) {
+    const auto prepared = preparedInstances.find(source);
+    if (prepared == preparedInstances.end()) return nullptr;
+    std::unique_ptr<QObject> object = std::move(prepared->second);
+    preparedInstances.erase(prepared);
+    return object;
+}
 
 void Collect(QQuickItem* item, std::vector<QPointer<QQuickItem>>& items) {
     items.emplace_back(item);
@@ -147,8 +164,9 @@ Ref<QQuickItem> ViewTree::Instantiate(QQmlComponent* source, QQuickItem* parent,
     };
 
     const std::size_t firstView = loadedViews.size();
-    QQmlContext* context = source->creationContext() ? source->creationContext() : Stage::Qml().rootContext();
-    std::unique_ptr<QObject> object(source->isReady() ? source->beginCreate(context) : nullptr);
+    instantiatedTemplates.insert(source);
+    std::unique_ptr<QObject> object = TakePreparedInstance(source);
+    if (!object && source->isReady()) object.reset(source->beginCreate(CreationContext(*source)));
     if (!object) throw fail(source->errorString());
     QQmlEngine::setObjectOwnership(object.get(), QQmlEngine::CppOwnership);
     if (auto* item = qobject_cast<QQuickItem*>(object.get())) item->setParentItem(parent);
@@ -172,12 +190,37 @@ QUrl TemplateUrl(const QString& qmlType) {
     return QUrl("qrc:/qml/Vellmoor/" + qmlType + ".qml");
 }
 
+void BeginPreparedInstance(QQmlComponent& component) {
+    if (!component.isReady() || preparedInstances.contains(&component) || instantiatedTemplates.contains(&component)) {
+        return;
+    }
+    if (QObject* object = component.beginCreate(CreationContext(component))) {
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        preparedInstances[&component].reset(object);
+    }
+}
+
+// Completes a copy that nobody asked for, so that its component is not left with a creation under way, and lets it go.
+void DropPreparedInstance(const QQmlComponent* component) {
+    const auto prepared = preparedInstances.find(component);
+    if (prepared == preparedInstances.end()) return;
+    std::unique_ptr<QObject> object = std::move(prepared->second);
+    preparedInstances.erase(prepared);
+    const std::size_t firstView = loadedViews.size();
+    const_cast<QQmlComponent*>(component)->completeCreate();
+    loadedViews.resize(std::min(loadedViews.size(), firstView));
+}
+
 }  // namespace
 
 QQmlComponent* ViewTree::Template(const QString& qmlType) {
     std::unique_ptr<QQmlComponent>& component = templates[qmlType];
     // One still compiling on the loader thread: a synchronous load of the same file finishes that compile here.
-    if (component && component->isLoading()) component.reset();
+    if (component && component->isLoading()) {
+        DropPreparedInstance(component.get());
+        instantiatedTemplates.erase(component.get());
+        component.reset();
+    }
     if (!component) component = std::make_unique<QQmlComponent>(&Stage::Qml(), TemplateUrl(qmlType));
     return component.get();
 }
@@ -187,6 +230,21 @@ void ViewTree::PrepareTemplate(const QString& qmlType) {
     if (component) return;
     component = std::make_unique<QQmlComponent>(&Stage::Qml());
     component->loadUrl(TemplateUrl(qmlType), QQmlComponent::Asynchronous);
+}
+
+void ViewTree::PrepareInstance(const QString& qmlType) {
+    PrepareTemplate(qmlType);
+    // Not in the frame that asks, which is often one that the player waits for.
+    FrameLoop::Post(Phase::Update, [qmlType] {
+        const auto found = templates.find(qmlType);
+        if (found == templates.end() || !found->second || instantiatedTemplates.contains(found->second.get())) return;
+        QQmlComponent& component = *found->second;
+        if (!component.isLoading()) return BeginPreparedInstance(component);
+        QObject::connect(&component, &QQmlComponent::statusChanged, &component,
+                         [&component](QQmlComponent::Status status) {
+                             if (status == QQmlComponent::Ready) BeginPreparedInstance(component);
+                         });
+    });
 }
 
 void ViewTree::DestroyNow(QQuickItem* root) {
@@ -229,6 +287,8 @@ void ViewTree::Shutdown() {
     Job::StopAll();
     FrameLoop::Clear();
     RunDestruction();
+    while (!preparedInstances.empty()) DropPreparedInstance(preparedInstances.begin()->first);
+    instantiatedTemplates.clear();
     templates.clear();
     leftToTheEnd->push_back(std::exchange(limbo, nullptr));
 }

@@ -74,6 +74,9 @@ public:
     // Starts compiling the QML file of that name on the engine's loader thread, so that the first copy of it is not
     // compiled in the frame that makes it. A copy asked for before the compile is done waits for it.
     static void PrepareTemplate(const QString& qmlType);
+    // As PrepareTemplate, and then makes the items of the next copy as soon as the compile is done, leaving their
+    // bindings, their completion and every view's OnCreate for that copy, so that none of the game's code runs early.
+    static void PrepareInstance(const QString& qmlType);
     static void DestroyNow(QQuickItem* item);
 
     static void Install();
