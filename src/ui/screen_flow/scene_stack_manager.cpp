@@ -195,10 +195,12 @@ Task<> SceneStackManager::ReplaceScenes(std::vector<ScreenConfigRef> leaving, Sc
     // The old screen takes its services back before the new one offers its own.
     std::vector<Ref<QQuickItem>> oldScenes = Scenes::Roots();
     std::erase(oldScenes, loadingScene);
+    const bool isUnloading = !oldScenes.empty();
     co_await UnloadAll(std::move(oldScenes));
     std::ranges::for_each(leaving, UnloadArchivesOf);
-    // The new screen is made a frame after the old one goes, so that no frame does both.
-    co_await NextFrame();
+    // The new screen is made a frame after the old one goes, so that no frame does both. After loading, the loading
+    // screen went at the end of the frame that asked, and the first screen is made in the next.
+    if (!leaving.empty() || !isUnloading) co_await NextFrame();
 
     co_await LoadArchivesOf(config);
     for (const BundledSceneWeakReference& scene : config->Scenes) Scenes::LoadNow(scene.SceneName);
