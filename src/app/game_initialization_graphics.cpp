@@ -3,6 +3,8 @@
 #include "analytics/i_analytics.h"
 #include "app/game_initialization.h"
 #include "content/localization/corvel_localization_wrapper.h"
+#include "core/audio/sound_library.h"
+#include "core/audio/sound_names.h"
 #include "core/constants/analytics_constants.h"
 #include "core/constants/game_constants.h"
 #include "core/logging/i_logger.h"
@@ -16,6 +18,7 @@
 #include "platform/system/data_folder.h"
 #include "storage/save_files.h"
 #include "storage/system_dao.h"
+#include "ui/hud/global_hud.h"
 #include "ui/hud/global_layers.h"
 #include "ui/popups/save_trouble_notice.h"
 #include "ui/screen_flow/screens.h"
@@ -28,18 +31,34 @@ namespace Properties = AnalyticsConstants::UserProperties;
 
 constexpr auto kFailedToInitializeError = "Something went wrong with the initialization process";
 
+// The main menu's music would be read from the disk in the menu's first frame: it is read in loading's wait instead,
+// once that has begun. Its archive stays, as it would once the menu had played it; a failure is met again by the menu.
+Task<> ReadTheTitleMusicAhead() {
+    co_await NextFrame();
+    co_await NextFrame();
+    try {
+        const Ref<SoundLibrary> library = co_await SoundLibrary::Load();
+        co_await library->GetAudioClipsOfAName(SoundNames::UIBGM);
+    } catch (const std::exception&) {
+    }
+}
+
 }  // namespace
 
 Task<> GameInitializationGraphics::InitializeGame() {
     asksThePlayer_ = true;
-    // The first screens are compiled on the loader thread while loading waits, so that they show as soon as it ends.
-    ViewTree::PrepareTemplate(Screens::MainMenu);
+    // The first screens are compiled on the loader thread while loading waits, so that they show as soon as it ends;
+    // the items of the main menu and of the currency bar over every screen are made in that wait too.
+    ViewTree::PrepareInstance(Screens::MainMenu);
+    ViewTree::PrepareInstance(GlobalHud::kCanvas);
+    ReadTheTitleMusicAhead();
     ViewTree::PrepareTemplate(Screens::WorldSelector);
+    const Task<ConsentStatus> consent = ReadConsentWhileLoading();
     std::exception_ptr failure;
     try {
         const FrameLoop::Patience loading;
         co_await LoadServices();
-        co_await OpenFirstScreen();
+        co_await OpenFirstScreen(consent);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -168,8 +187,15 @@ Task<> GameInitializationGraphics::LoadTextsIfNeeded() {
     shippedTexts_ = co_await CorvelLocalizationWrapper::CreateUnsaved();
 }
 
-Task<> GameInitializationGraphics::OpenFirstScreen() {
-    if (co_await Get<IPrivacyPolicyGDPR>()->GetConsent() != ConsentStatus::NotAnswered) {
+// The consent is kept on this device alone, where no cloud save reaches, and nothing else asks for it while the game
+// loads: it is read as soon as its service is there, in loading's wait, and the first screen waits for that answer.
+Task<ConsentStatus> GameInitializationGraphics::ReadConsentWhileLoading() {
+    co_await Until([] { return GameServices::GetService<IPrivacyPolicyGDPR>() != nullptr; });
+    co_return co_await Get<IPrivacyPolicyGDPR>()->GetConsent();
+}
+
+Task<> GameInitializationGraphics::OpenFirstScreen(Task<ConsentStatus> consent) {
+    if (co_await consent != ConsentStatus::NotAnswered) {
         co_await MainMenuGraphics::Open();
         co_return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engagement/i_privacy_policy_gdpr.h"
 #include "platform/text/label.h"
 #include "ui/kit/button.h"
 #include "ui/widgets/hud_widgets.h"
@@ -40,7 +41,8 @@ private:
     Task<> Show(PlayerError failure, bool isAboutADamagedSave);
     Task<Choice> NextChoice();
     Task<> LoadTextsIfNeeded();
-    static Task<> OpenFirstScreen();
+    static Task<ConsentStatus> ReadConsentWhileLoading();
+    static Task<> OpenFirstScreen(Task<ConsentStatus> consent);
 
     Ref<ILocalization> shippedTexts_;
     bool asksThePlayer_ = false;

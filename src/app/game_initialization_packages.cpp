@@ -31,6 +31,7 @@
 #include "offers/ads/local_ad_sdk.h"
 #include "offers/bundles/bundle_factory.h"
 #include "offers/bundles/bundle_support_service.h"
+#include "offers/bundles/offer_bundle_config.h"
 #include "offers/bundles/struggle_bundle_unlock_service.h"
 #include "offers/i_iap_service.h"
 #include "offers/i_piggy_bank_service.h"
@@ -73,6 +74,24 @@ Task<> OfferWhenAnswered(Task<> login) {
     co_await Get<ICloudSaveService>()->OfferPendingConflictWhenCalm();
 }
 
+// The largest content that the game phase reads, which depends on neither the configuration's values nor the save: it
+// is parsed in the configuration's wait, and the services after it find it parsed. A failure is met again, and
+// reported, by the service that reads it.
+Task<> ParseContentAhead() {
+    const std::pair<QString, QString> kContent[] = {
+        {OfferBundleConfigsLibrary::kArchive, OfferBundleConfigsLibrary::kAssetName},
+        {"equipment-emblem-config", "EmblemLibrary"},
+        {"equipment/library", "EquipmentLibrary"},
+        {"chaos-challenge", "ChaosChallengeConfig"},
+    };
+    for (const auto& [archive, asset] : kContent) {
+        try {
+            co_await BundleResources::LoadAssetAsync<Asset>(archive, asset);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
 }  // namespace
 
 Task<> GameInitialization::InitializeHVServices() {
@@ -99,6 +118,10 @@ Task<> GameInitialization::InitializeHVServices() {
     // The remote configuration first gives the analytics time to report the player's creation date, and then fetches:
     // it is started as soon as both it and the analytics can run, so that the steps up to its own run in that wait.
     const auto remoteConfig = Tracker::RegisterWhenReady<IRemoteConfig>(RemoteConfig::Create());
+    // The content fetcher reads neither the configuration's values nor the save: it fetches the content's datasheet in
+    // that wait too, and is registered at its own step.
+    Task<Ref<DLCFetcher>> dlcFetcher = DLCFetcher::Create();
+    ParseContentAhead();
 
     BeginStep(0.112f, "HV Localization");
     const auto localization = Tracker::RegisterWhenReady<ILocalization>(CorvelLocalizationWrapper::Create());
@@ -211,7 +234,7 @@ Task<> GameInitialization::InitializeHVServices() {
     Tracker::RegisterWhenReady<IGachaService>(GachaService::Create());
 
     BeginStep(0.4125f, "HV DLC Fetcher");
-    Tracker::RegisterWhenReady<IDLCFetcher>(DLCFetcher::Create());
+    Tracker::RegisterWhenReady<IDLCFetcher>(std::move(dlcFetcher));
     UpdateLoadingProgress(0.425f);
 
     UpdateLoadingText("HV Ads");

@@ -53,7 +53,7 @@ void GlobalHudElementsGraphics::OnLateUpdate() {
     setZ(ScreenSorting::AboveOpenScenes());
 }
 
-GlobalHud::GlobalHud() : canvas_(Instantiate<GlobalHudElementsGraphics>("GlobalHudCanvas", Stage::Root())) {}
+GlobalHud::GlobalHud() : canvas_(Instantiate<GlobalHudElementsGraphics>(kCanvas, Stage::Root())) {}
 
 void GlobalHud::HideAllElements() {
     HideAllWallets();

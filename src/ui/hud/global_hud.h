@@ -54,6 +54,9 @@ private:
 
 class GlobalHud : public IGlobalHud {
 public:
+    // The QML file of the bar.
+    static constexpr auto kCanvas = "GlobalHudCanvas";
+
     GlobalHud();
 
     void HideAllElements() override;
