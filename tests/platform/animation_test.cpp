@@ -143,6 +143,24 @@ TEST_F(Animating, PlaysTracksAndCuesAndMovesOnToTheNextState) {
     EXPECT_THAT(cues, ElementsAre("start", "end", "breath", "breath"));
 }
 
+// A loop is scenery from its first frame, even before it has played through once; a clip with an end stirs the game
+// until it has played, and then so does its loop no longer.
+TEST_F(Animating, ALoopRestsFromItsFirstFrameAndAClipWithAnEndStirsUntilItsEnd) {
+    animator->Play("idle", 0);
+    Advance(Rest::kAfterSeconds - 0.5);
+    animator->Play("idle", 0);
+    Advance(0.6);
+    EXPECT_TRUE(Rest::IsResting()) << "the loop began again half a second before the rest was due";
+
+    animator->Play("in");
+    Step();
+    EXPECT_FALSE(Rest::IsResting());
+    Advance(0.5 + Rest::kAfterSeconds - 0.1);
+    EXPECT_FALSE(Rest::IsResting()) << "the clip ended only half a second in, then looped";
+    Advance(0.2);
+    EXPECT_TRUE(Rest::IsResting());
+}
+
 TEST_F(Animating, AWaitEndsHoweverItsStateDoes) {
     EXPECT_TRUE(animator->PlayAndWait("unheard of").IsCompleted());
     const std::function<void()> endings[] = {[&] { animator->Play("out"); }, [&] { box->setVisible(false); },

@@ -39,9 +39,10 @@ Task<> StatePlayer::WaitForEnd() {
     });
 }
 
-void StatePlayer::Enter(const QString& state, double length) {
+void StatePlayer::Enter(const QString& state, double length, bool loops) {
     state_ = state;
     length_ = length;
+    loops_ = loops;
     time_ = 0;
     ++playCount_;
 }

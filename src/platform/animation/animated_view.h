@@ -42,8 +42,9 @@ public:
     Task<> WaitForState(const QString& state) { return state == state_ ? WaitForEnd() : Task<>(); }
 
 protected:
-    void Enter(const QString& state, double length);
-    bool IsInMotion() const override { return !HasFinished(); }
+    // A state that loops is scenery from its first frame: it has no end to wait for.
+    void Enter(const QString& state, double length, bool loops = false);
+    bool IsInMotion() const override { return !loops_ && !HasFinished(); }
 
     double time_ = 0;
     // Tells one play from the next, also of the same state.
@@ -52,6 +53,7 @@ protected:
 private:
     QString state_;
     double length_ = 0;
+    bool loops_ = false;
 };
 
 }  // namespace vellmoor

@@ -12,7 +12,7 @@ using keyframes::Clip;
 void Animator::Play(const QString& state, double normalizedTime) {
     Clip* clip = Find(state);
     if (!clip) return Log::Warning(QString("The animator has no state \"%1\"").arg(state));
-    Enter(state, clip->length);
+    Enter(state, clip->length, clip->loop);
     time_ = normalizedTime * clip->length;
     cuedUntil_ = normalizedTime - 1e-9;
     running_ = clip;

@@ -79,7 +79,13 @@ void Figure::Play(const QString& clip, bool loop) {
     playing_ = rig_->Find(clip);
     loops_ = loop;
     returnsToRest_ = false;
-    Enter(clip, playing_->length);
+    Enter(clip, playing_->length, loop);
+}
+
+bool Figure::IsInMotion() const {
+    // Blending into a loop, or flashing from a hit, is not scenery yet.
+    return StatePlayer::IsInMotion() || (previous_.clip && time_ < kBlendSeconds) ||
+           (flashedAt_ >= 0 && age_ - flashedAt_ < kFlashSeconds);
 }
 
 Task<> Figure::PlayAndWait(const QString& clip) {

@@ -55,6 +55,7 @@ public:
 
 protected:
     void Animate(double seconds) override;
+    bool IsInMotion() const override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
 private:
