@@ -4,6 +4,8 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <qpa/qplatformwindow.h>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <csignal>
@@ -73,7 +75,10 @@ public:
     void DrawIfWanted() {
         // At rest only the ambient motion changes the screen, and it looks as well at a lower rate.
         if (const int frames = Rest::FramesADrawing(); frames > 1 && ++restingFrames_ % frames != 0) return;
-        if (!std::exchange(isWanted_, false)) return;
+        // What the frame itself changed has asked for a drawing, though Qt has yet to pass the request on: so the
+        // answer to a touch is drawn with the frame that took it, even just after a drawing at rest.
+        const bool isAsked = Stage::Window().handle() && Stage::Window().handle()->hasPendingUpdateRequest();
+        if (!std::exchange(isWanted_, false) && !isAsked) return;
         isDrawing_ = true;
         QEvent request(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&Stage::Window(), &request);

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QMouseEvent>
+
+#include "platform/async/frame_loop.h"
+#include "platform/scene/input.h"
+#include "platform/scene/rest.h"
+#include "platform/scene/stage.h"
+#include "support/engine_test.h"
+
 namespace vellmoor {
 namespace {
 
@@ -24,6 +33,51 @@ TEST(FrameDeadlines, KeepToTheirGridAndALateFrameIsFollowedAtOnce) {
     double deadline = 0;
     for (int frame = 0; frame < 100'000; ++frame) deadline = NextFrameDeadline(deadline, kPeriod, deadline);
     EXPECT_NEAR(deadline, 100'000 * kPeriod, 1e-6);
+}
+
+using RealClock = EngineTest;
+
+// On the real clock a screen where only the ambient motion moves is drawn less often once it is at rest, and the first
+// touch then is taken and drawn in the very next frame, as if there had been no rest.
+TEST_F(RealClock, ATouchAtRestIsAnsweredAndDrawnInTheNextFrame) {
+    const auto moving = LoadQml(R"(Rectangle { width: 40; height: 40
+        NumberAnimation on x { from: 0; to: 500; duration: 2000; loops: Animation.Infinite } })");
+    // The window's coming, and the pointer's entering it, stir the game before it rests.
+    Stage::Window().show();
+    QCoreApplication::processEvents();
+    Advance(Rest::kAfterSeconds + 0.5);
+    ASSERT_TRUE(Rest::IsResting());
+
+    int draws = 0;
+    QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, moving.get(), [&] { ++draws; });
+    struct Seen {
+        int drawsBefore = 0;
+        bool pressed = false;
+    };
+    std::vector<Seen> frames;
+    // Just after a drawing at rest, when the next frame would not have been drawn.
+    constexpr int kTouchedAfter = 40;
+    static_assert(kTouchedAfter % Rest::kFramesADrawingAtRest == 0);
+    const Lifetime watching;
+    FrameLoop::EveryFrame(Phase::EndOfFrame, watching, [&] {
+        frames.push_back({draws, Input::PointerPressed()});
+        if (frames.size() != kTouchedAfter) return;
+        // Posted, the press comes between this frame's drawing and the next frame, as a player's does.
+        const QPointF at(20, 20);
+        QCoreApplication::postEvent(&Stage::Window(), new QMouseEvent(QEvent::MouseButtonPress, at, at, at,
+                                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    });
+    RunOnRealClock(1);
+
+    ASSERT_GT(frames.size(), kTouchedAfter + 2);
+    const int restingDraws = frames[kTouchedAfter].drawsBefore - frames[1].drawsBefore;
+    EXPECT_LE(restingDraws, (kTouchedAfter - 1) / Rest::kFramesADrawingAtRest + 1) << "the rest was not kept";
+    EXPECT_GE(restingDraws, (kTouchedAfter - 1) / Rest::kFramesADrawingAtRest - 1) << "the ambient motion stood still";
+    EXPECT_FALSE(frames[kTouchedAfter - 1].pressed);
+    EXPECT_TRUE(frames[kTouchedAfter].pressed) << "the touch waited for a later frame";
+    EXPECT_EQ(frames[kTouchedAfter + 1].drawsBefore, frames[kTouchedAfter].drawsBefore + 1)
+        << "the frame that took the touch was not drawn";
+    EXPECT_FALSE(Rest::IsResting());
 }
 
 }  // namespace
