@@ -240,12 +240,16 @@ QJsonObject StillHub(HarnessOptions options) {
     game.Tap("playButton");
     game.RunUntil([] { return IsOpen(Screens::WorldSelector); }, "the campaign screen");
     game.RunOnRealClock(kRestSeconds);
+    int draws = 0;
+    const QObject counting;
+    QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, &counting, [&] { ++draws; });
     const double before = CpuSeconds();
     game.RunOnRealClock(kStillSeconds);
     const double used = CpuSeconds() - before;
     game.Shutdown();
     if (!game.UnexpectedErrors().isEmpty()) throw Error("The still hub logged " + game.UnexpectedErrors().first());
-    return {{"still_hub_cpu", std::round(1000 * used / kStillSeconds) / 10}};
+    return {{"still_hub_cpu", std::round(1000 * used / kStillSeconds) / 10},
+            {"still_hub_draws_per_second", std::round(10 * draws / kStillSeconds) / 10}};
 }
 
 double Percentile(std::vector<double> values, double share) {
