@@ -22,6 +22,8 @@ public:
     }
 
     static inline bool IsInitialized = false;
+    // Called once, in the step that starts the remote configuration, as soon as it has started.
+    static inline std::function<void()> WhenConfigurationStarts;
     static inline Event<float> LoadingProgressAction;
     // Percentages in a release build, the names of the steps in a development build.
     static inline Event<QString> LoadingTextAction;

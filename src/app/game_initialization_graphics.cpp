@@ -45,7 +45,7 @@ Task<> ReadTheTitleMusicAhead() {
 
 }  // namespace
 
-Task<> GameInitializationGraphics::InitializeGame() {
+Task<> GameInitializationGraphics::InitializeGame(std::optional<Task<>> started) {
     asksThePlayer_ = true;
     // The first screens are compiled on the loader thread while loading waits, so that they show as soon as it ends;
     // the items of the main menu and of the currency bar over every screen are made in that wait too.
@@ -57,7 +57,7 @@ Task<> GameInitializationGraphics::InitializeGame() {
     std::exception_ptr failure;
     try {
         const FrameLoop::Patience loading;
-        co_await LoadServices();
+        co_await LoadServices(std::move(started));
         co_await OpenFirstScreen(consent);
     } catch (...) {
         failure = std::current_exception();
@@ -65,20 +65,21 @@ Task<> GameInitializationGraphics::InitializeGame() {
     if (failure) co_await Fail(failure);
 }
 
-Task<> GameInitializationGraphics::LoadServices() {
+Task<> GameInitializationGraphics::LoadServices(std::optional<Task<>> started) {
     const FrameLoop::Patience loading;
     // The bar is drawn full until loading reports, and a game that stops before it must not look loaded.
     progressBarUpdater->UpdateProgress(0);
-    if (const PlayerError* refusal = Engine::StartUpRefusal()) {
-        co_await Show(*refusal, false);
-        throw *refusal;
+    if (!started) {
+        if (const PlayerError* refusal = Engine::StartUpRefusal()) {
+            co_await Show(*refusal, false);
+            throw *refusal;
+        }
+        co_await ResolveDamagedSaves();
+        SaveTroubleNotice::Watch();
     }
-    co_await ResolveDamagedSaves();
-
-    SaveTroubleNotice::Watch();
     GameInitialization::LoadingProgressAction.Subscribe(progressBarUpdater, &ProgressBarUpdater::UpdateProgress);
     GameInitialization::LoadingTextAction.Subscribe(debugLoadingText, &Label::SetText);
-    co_await GameInitialization::Run();
+    co_await (started ? *started : GameInitialization::Run());
     SaveTroubleNotice::ScreensAreReady();
     GlobalLayers::MakeAll();
 

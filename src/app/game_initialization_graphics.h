@@ -25,10 +25,12 @@ public:
     VIEW_REF(Button, afreshButton)
     VIEW_REF(Button, quitButton)
 
-    Task<> InitializeGame();
+    // With `started`, start-up has begun before the loading screen was made, on saves found whole and in a data
+    // folder that the game may use: the screen follows it from there.
+    Task<> InitializeGame(std::optional<Task<>> started = {});
     // The first half of InitializeGame: runs start-up and counts the launch. A tool is not there to choose what
     // becomes of a damaged save, so this alone fails with it, the message on screen.
-    Task<> LoadServices();
+    Task<> LoadServices(std::optional<Task<>> started = {});
 
 private:
     enum class Choice { Restore, StartAfresh, Quit };

@@ -118,6 +118,7 @@ Task<> GameInitialization::InitializeHVServices() {
     // The remote configuration first gives the analytics time to report the player's creation date, and then fetches:
     // it is started as soon as both it and the analytics can run, so that the steps up to its own run in that wait.
     const auto remoteConfig = Tracker::RegisterWhenReady<IRemoteConfig>(RemoteConfig::Create());
+    if (WhenConfigurationStarts) std::exchange(WhenConfigurationStarts, nullptr)();
     // The content fetcher reads neither the configuration's values nor the save: it fetches the content's datasheet in
     // that wait too, and is registered at its own step.
     Task<Ref<DLCFetcher>> dlcFetcher = DLCFetcher::Create();

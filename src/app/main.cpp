@@ -43,7 +43,7 @@ EngineOptions ParseOptions(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.what());
         std::exit(1);
     }
-    return {.dataFolder = parser.value("data-dir"), .showsWindowAtOnce = true};
+    return {.dataFolder = parser.value("data-dir"), .showsWindowAtOnce = true, .buildsCanvasLater = true};
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ namespace vellmoor {
 namespace {
 
 std::optional<PlayerError> refusal;
+bool hasCanvas = false;
 
 // A signal handler may do next to nothing, so it only wakes the event loop, which then quits in the normal way.
 // While the game runs on the real clock, or shows why it cannot start: stepped play services no event loop, so there a
@@ -183,10 +184,19 @@ Engine::Engine(const EngineOptions& options) {
 
     Stage::MakeWindow();
     if (options.showsWindowAtOnce) ShowToFitScreen(Stage::Window());
+    if (!options.buildsCanvasLater) BuildCanvas();
+    Input::Install(Stage::Window());
+}
+
+void Engine::BuildCanvas() {
+    if (std::exchange(hasCanvas, true)) return;
     Archives::RegisterFonts();
     ViewTree::Install();
     Stage::Create();
-    Input::Install(Stage::Window());
+}
+
+bool Engine::HasCanvas() {
+    return hasCanvas;
 }
 
 const PlayerError* Engine::StartUpRefusal() {

@@ -21,6 +21,9 @@ struct EngineOptions {
     // player sees the game come up at once; its first frame is drawn once frames run. Otherwise it stays hidden until
     // Run, or until the caller shows it.
     bool showsWindowAtOnce = false;
+    // The fonts, the scenes' engine and the canvas are left for BuildCanvas, which the game calls once loading has
+    // begun, so that what loading starts first is not kept waiting for them. Otherwise they are built at once.
+    bool buildsCanvasLater = false;
 };
 
 // One frame on the real clock: when it began, in seconds from the start of the run, and how long the game's work in it
@@ -50,6 +53,10 @@ public:
 
     // Why the game must not start in its data folder, or null.
     static const PlayerError* StartUpRefusal();
+
+    // Registers the fonts and builds the scenes' engine and the canvas, if that is not done yet.
+    static void BuildCanvas();
+    static bool HasCanvas();
 
     // Shows the window, if it is not shown yet, and runs frames on the real clock until the game quits. Gives the exit
     // code.

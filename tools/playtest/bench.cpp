@@ -96,7 +96,7 @@ QJsonObject SecondLaunch(const QString& dataFolder) {
     clock.start();
     Engine::Prepare();
     const QGuiApplication application(programArguments, programName);
-    Engine engine({.dataFolder = dataFolder, .showsWindowAtOnce = true});
+    Engine engine({.dataFolder = dataFolder, .showsWindowAtOnce = true, .buildsCanvasLater = true});
     const Task<> started = StartGame();
     bool isDrawn = false;
     QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [&] { isDrawn |= started.IsCompleted(); });
