@@ -13,6 +13,7 @@
 #include "platform/assets/archive.h"
 #include "platform/assets/picture.h"
 #include "platform/async/frame_loop.h"
+#include "platform/async/time.h"
 #include "platform/scene/input.h"
 #include "platform/scene/rest.h"
 #include "platform/scene/stage.h"
@@ -122,8 +123,8 @@ public:
     double Now() const { return Monotonic() - start_; }
 
     // The first frame is due at once.
-    void WakeAtNextDeadline(double period) {
-        if (period > 0) deadline_ = NextFrameDeadline(deadline_, period, Now());
+    void WakeAtNextDeadline(double period, std::optional<double> waitEnds = std::nullopt) {
+        if (period > 0) deadline_ = NextFrameDeadline(deadline_, period, Now(), waitEnds);
         const double at = start_ + deadline_;
         itimerspec wake{};
         wake.it_value.tv_sec = static_cast<time_t>(at);
@@ -147,9 +148,9 @@ private:
 
 }  // namespace
 
-double NextFrameDeadline(double deadline, double period, double now) {
-    const double next = deadline + period;
-    return std::max(next, now);
+double NextFrameDeadline(double deadline, double period, double now, std::optional<double> wake) {
+    const double next = std::max(deadline + period, now);
+    return wake && *wake < next ? std::max(*wake, now) : next;
 }
 
 void Engine::Prepare() {
@@ -256,7 +257,13 @@ void Engine::StepOnRealClock(QObject& context, std::function<void(const FrameTim
         FrameLoop::Step(started - std::exchange(lastFrame, started), true);
         Guarded([&] { afterFrame({.startedAt = started, .workSeconds = clock->Now() - started}); });
         drawing->DrawIfWanted();
-        clock->WakeAtNextDeadline(1 / std::clamp(Stage::Window().screen()->refreshRate(), 60.0, 144.0));
+        // While the game loads, the frame in which a timed wait ends begins as soon as it ends: Time::RealNow is this
+        // frame's start on the game's clock, `started` on this one.
+        std::optional<double> wake;
+        if (FrameLoop::Patience::IsHeld()) {
+            if (const auto end = FrameLoop::NextWake()) wake = started + (*end - Time::RealNow());
+        }
+        clock->WakeAtNextDeadline(1 / std::clamp(Stage::Window().screen()->refreshRate(), 60.0, 144.0), wake);
     };
     clock->WakeAtNextDeadline(0);
 }

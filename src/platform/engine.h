@@ -35,8 +35,9 @@ struct FrameTiming {
 
 // Frames on the real clock are due at fixed moments, `period` seconds apart: the one after a frame due at `deadline` is
 // due a period later, or, when that moment has passed by `now`, at once, and the moments after it are counted from
-// there.
-double NextFrameDeadline(double deadline, double period, double now);
+// there. While the game loads, a wait on the real clock that ends before that moment (`wake`) moves it there, at once
+// when it has passed, and the moments after it are counted from there: the grid shifts, so frames come no more often.
+double NextFrameDeadline(double deadline, double period, double now, std::optional<double> wake = std::nullopt);
 
 // Brings the platform layer up and down again. There is one in a process, made after the QGuiApplication.
 class Engine {

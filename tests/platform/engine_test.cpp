@@ -15,20 +15,28 @@ namespace vellmoor {
 namespace {
 
 // A frame whose work fits is followed at the very next deadline; a late one is followed at once, so that running a
-// little over costs only what it ran over, not a whole interval.
+// little over costs only what it ran over, not a whole interval. A timed wait that ends before the next deadline moves
+// it to the wait's end, never before the frame's own end.
 TEST(FrameDeadlines, KeepToTheirGridAndALateFrameIsFollowedAtOnce) {
     constexpr double kPeriod = 1.0 / 60;
     struct Case {
         double deadline, now, next;
+        std::optional<double> wake;
     };
-    for (const auto& [deadline, now, next] : {
+    for (const auto& [deadline, now, next, wake] : {
              Case{0, 0.004, kPeriod},                                  // An early finish waits for the next deadline.
              Case{kPeriod, 2 * kPeriod, 2 * kPeriod},                  // Right on time.
              Case{kPeriod, 2 * kPeriod + 0.001, 2 * kPeriod + 0.001},  // A millisecond over.
              Case{10 * kPeriod, 13.5 * kPeriod, 13.5 * kPeriod},       // Over three intervals late.
+             Case{0, 0.004, 0.009, 0.009},                             // A wait ends before the next deadline.
+             Case{0, 0.004, 0.004, 0.002},                             // It ended while the frame ran: at once.
+             Case{0, 0.004, kPeriod, 0.5},                             // It ends later: the grid holds.
+             Case{kPeriod, 2 * kPeriod + 0.001, 2 * kPeriod + 0.001, 0.0},  // A late frame is followed at once still.
          }) {
-        EXPECT_NEAR(NextFrameDeadline(deadline, kPeriod, now), next, 1e-9) << deadline << " at " << now;
+        EXPECT_NEAR(NextFrameDeadline(deadline, kPeriod, now, wake), next, 1e-9) << deadline << " at " << now;
     }
+    // After a wake the grid counts from it.
+    EXPECT_NEAR(NextFrameDeadline(0.009, kPeriod, 0.012), 0.009 + kPeriod, 1e-9);
     // Many frames on time: still on the grid of the first.
     double deadline = 0;
     for (int frame = 0; frame < 100'000; ++frame) deadline = NextFrameDeadline(deadline, kPeriod, deadline);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <list>
 #include <optional>
+#include <queue>
 #include <vector>
 
 #include "platform/async/time.h"
@@ -33,6 +34,7 @@ std::array<PhaseWork, static_cast<int>(Phase::Destruction) + 1> phases;
 // interval but what the loading screen's drawing takes.
 constexpr std::chrono::microseconds kPatientWork(11'000);
 std::optional<std::chrono::steady_clock::time_point> realFrameBegan;
+std::priority_queue<double, std::vector<double>, std::greater<>> wakes;
 
 void RunActions(std::vector<Action>& actions) {
     std::vector<Action> waiting = std::exchange(actions, {});
@@ -77,6 +79,16 @@ bool HasTimeToSpare() {
     return realFrameBegan && Patience::IsHeld() && std::chrono::steady_clock::now() < *realFrameBegan + kPatientWork;
 }
 
+void WakeBy(double realSeconds) {
+    wakes.push(realSeconds);
+}
+
+std::optional<double> NextWake() {
+    while (!wakes.empty() && wakes.top() <= Time::RealNow()) wakes.pop();
+    if (wakes.empty()) return std::nullopt;
+    return wakes.top();
+}
+
 void EveryFrame(Phase phase, Owner owner, std::function<void()> handler) {
     phases[static_cast<int>(phase)].handlers.push_back({std::move(owner), std::move(handler)});
 }
@@ -91,6 +103,7 @@ void When(Phase phase, std::function<bool()> isReady, std::function<void()> acti
 
 void Clear() {
     realFrameBegan.reset();
+    wakes = {};
     for (PhaseWork& phase : phases) std::exchange(phase, {});
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "platform/async/lifetime.h"
 
@@ -34,6 +35,12 @@ public:
 private:
     static inline int held_ = 0;
 };
+
+// Says that a wait on the real clock ends at `realSeconds` (as Time::RealNow counts): while the game loads, the loop on
+// the real clock begins the next frame then, when that comes before the frame's next deadline, rather than sleeping on.
+void WakeBy(double realSeconds);
+// The earliest such end after the frame under way began; none when no wait is due.
+std::optional<double> NextWake();
 
 // Calls `handler` in that phase of every frame for as long as `owner` lasts.
 void EveryFrame(Phase phase, Owner owner, std::function<void()> handler);

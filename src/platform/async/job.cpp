@@ -134,7 +134,9 @@ bool Job::Await(Wait wait) {
         if (wait.condition()) return !IsPending();
     } else {
         const auto clock = wait.kind == Wait::Kind::GameSeconds ? Time::Now : Time::RealNow;
-        wait.condition = [clock, end = clock() + wait.seconds - kTimeTolerance] { return clock() >= end; };
+        const double end = clock() + wait.seconds - kTimeTolerance;
+        if (wait.kind == Wait::Kind::RealSeconds) FrameLoop::WakeBy(end);
+        wait.condition = [clock, end] { return clock() >= end; };
     }
     auto isReady = [this, began = Time::Frame(), condition = std::move(wait.condition)] {
         return !IsPending() || (Time::Frame() > began && PollCondition(condition));
