@@ -28,7 +28,6 @@ namespace vellmoor {
 namespace {
 
 std::optional<PlayerError> refusal;
-bool hasCanvas = false;
 
 // A signal handler may do next to nothing, so it only wakes the event loop, which then quits in the normal way.
 // While the game runs on the real clock, or shows why it cannot start: stepped play services no event loop, so there a
@@ -190,14 +189,14 @@ Engine::Engine(const EngineOptions& options) {
 }
 
 void Engine::BuildCanvas() {
-    if (std::exchange(hasCanvas, true)) return;
+    if (HasCanvas()) return;
     Archives::RegisterFonts();
     ViewTree::Install();
     Stage::Create();
 }
 
 bool Engine::HasCanvas() {
-    return hasCanvas;
+    return Stage::Root() != nullptr;
 }
 
 const PlayerError* Engine::StartUpRefusal() {

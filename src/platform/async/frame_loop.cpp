@@ -58,6 +58,11 @@ void RunHandlers(std::list<Handler>& handlers) {
     }
 }
 
+// Only the waits still to end are kept, so that the waits of a long session do not pile up while nobody asks.
+void ForgetPassedWakes() {
+    while (!wakes.empty() && wakes.top() <= Time::RealNow()) wakes.pop();
+}
+
 }  // namespace
 
 void Step(double realSeconds, bool isOnRealClock) {
@@ -80,11 +85,12 @@ bool HasTimeToSpare() {
 }
 
 void WakeBy(double realSeconds) {
+    ForgetPassedWakes();
     wakes.push(realSeconds);
 }
 
 std::optional<double> NextWake() {
-    while (!wakes.empty() && wakes.top() <= Time::RealNow()) wakes.pop();
+    ForgetPassedWakes();
     if (wakes.empty()) return std::nullopt;
     return wakes.top();
 }
