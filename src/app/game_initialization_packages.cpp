@@ -26,6 +26,9 @@
 #include "engagement/notifications/notification_service.h"
 #include "engagement/privacy_policy_gdpr.h"
 #include "idle/vault/vault_service.h"
+#include "inventory/emblems/emblem_library.h"
+#include "inventory/equipment_library.h"
+#include "modes/chaos_challenge_data.h"
 #include "offers/ads/ads.h"
 #include "offers/ads/ads_service.h"
 #include "offers/ads/local_ad_sdk.h"
@@ -80,15 +83,18 @@ Task<> OfferWhenAnswered(Task<> login) {
 Task<> ParseContentAhead() {
     const std::pair<QString, QString> kContent[] = {
         {OfferBundleConfigsLibrary::kArchive, OfferBundleConfigsLibrary::kAssetName},
-        {"equipment-emblem-config", "EmblemLibrary"},
-        {"equipment/library", "EquipmentLibrary"},
-        {"chaos-challenge", "ChaosChallengeConfig"},
+        {EmblemLibrary::kArchive, EmblemLibrary::kAssetName},
+        {EquipmentLibrary::kArchive, EquipmentLibrary::kAssetName},
     };
     for (const auto& [archive, asset] : kContent) {
         try {
             co_await BundleResources::LoadAssetAsync<Asset>(archive, asset);
         } catch (const std::exception&) {
         }
+    }
+    try {
+        co_await ChaosChallengeConfig::LoadAsset();
+    } catch (const std::exception&) {
     }
 }
 

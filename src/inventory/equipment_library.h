@@ -73,6 +73,9 @@ struct EquipmentLibraryEntry {
 // asks for those of the items in the save as it reads them, and a reward for those of what it may give before it
 // gives it.
 struct EquipmentLibrary : Asset {
+    static constexpr auto kArchive = "equipment/library";
+    static constexpr auto kAssetName = "EquipmentLibrary";
+
     // The attributes' pictures, one attribute after the other.
     Task<> LoadAssetDependencies();
     // The entries of these items, all loading at once, and done at once when they have all loaded before. An item

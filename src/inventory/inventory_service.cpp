@@ -41,7 +41,8 @@ Task<> InventoryService::Setup() {
     for (const Character hero : kHeroes) {
         if (!co_await InventoryDao::GetInventoryByCharacter(hero)) GameDatabase()->InsertData(InventoryDao{.Id = hero});
     }
-    equipLibrary_ = co_await BundleResources::LoadAssetAsync<EquipmentLibrary>("equipment/library", "EquipmentLibrary");
+    equipLibrary_ = co_await BundleResources::LoadAssetAsync<EquipmentLibrary>(EquipmentLibrary::kArchive,
+                                                                               EquipmentLibrary::kAssetName);
     if (!equipLibrary_) throw Error("The equipment library cannot be loaded");
     co_await equipLibrary_->LoadAssetDependencies();
 

@@ -51,6 +51,9 @@ struct EmblemLibraryEntry : Asset {
 
 // Ties each emblem type to its behaviour, texts and icons. The first entry of a type counts.
 struct EmblemLibrary : Asset {
+    static constexpr auto kArchive = "equipment-emblem-config";
+    static constexpr auto kAssetName = "EmblemLibrary";
+
     Ref<const EmblemLibraryEntry> GetEntry(EmblemType type) const;
     // Null when it is missing, which is logged unless the library is empty.
     const EmblemContent* GetEmblemContent(EmblemType type) const;

@@ -37,7 +37,7 @@ const auto& Required(const Pointer& found, EmblemType type) {
 
 Task<Ref<EquipmentEmblemService>> EquipmentEmblemService::Create() {
     co_return std::make_shared<EquipmentEmblemService>(
-        co_await LoadRequiredAsset<EmblemLibrary>("equipment-emblem-config", "EmblemLibrary"));
+        co_await LoadRequiredAsset<EmblemLibrary>(EmblemLibrary::kArchive, EmblemLibrary::kAssetName));
 }
 
 bool EquipmentEmblemService::HasEmblem(EmblemType type) const {
