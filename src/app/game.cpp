@@ -30,8 +30,10 @@ bool AreSavesWhole() {
 }
 
 // The remote configuration's wait, from which the start is counted, begins as early as the steps before it allow: the
-// fonts, the canvas and the loading screen are built in the same first frame once it has begun, before that frame is
-// drawn, so the screen looks as it would have. A failure before then is shown on the screen as any other.
+// window (the game makes it when first asked, and loading the graphics driver for it takes most of the time before the
+// first frame), the fonts, the canvas and the loading screen are built in the same first frame once it has begun,
+// before that frame is drawn, so the screen looks as it would have. A failure before then is shown on the screen as
+// any other.
 Task<> LoadBeforeTheLoadingScreen() {
     struct Loading {
         Task<> started;

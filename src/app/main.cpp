@@ -43,7 +43,10 @@ EngineOptions ParseOptions(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.what());
         std::exit(1);
     }
-    return {.dataFolder = parser.value("data-dir"), .showsWindowAtOnce = true, .buildsCanvasLater = true};
+    return {.dataFolder = parser.value("data-dir"),
+            .showsWindowAtOnce = true,
+            .buildsCanvasLater = true,
+            .makesWindowWhenAsked = true};
 }
 
 }  // namespace

@@ -67,13 +67,16 @@ void ShowToFitScreen(QQuickWindow& window) {
 // those requests are held back and answered once, right after the frame that follows: each frame is drawn once.
 class DrawOncePerFrame final : public QObject {
 public:
-    explicit DrawOncePerFrame(QObject* parent) : QObject(parent) { Stage::Window().installEventFilter(this); }
+    // The window may be made in the first frame: the requests are held back from the first drawing on.
+    explicit DrawOncePerFrame(QObject* parent) : QObject(parent) {}
     ~DrawOncePerFrame() override {
+        if (!isWatching_) return;
         Stage::Window().removeEventFilter(this);
         if (isWanted_) Stage::Window().requestUpdate();
     }
 
     void DrawIfWanted() {
+        if (!std::exchange(isWatching_, true)) Stage::Window().installEventFilter(this);
         // At rest only the ambient motion changes the screen, and it looks as well at a lower rate.
         if (const int frames = Rest::FramesADrawing(); frames > 1 && ++restingFrames_ % frames != 0) return;
         // What the frame itself changed has asked for a drawing, though Qt has yet to pass the request on: so the
@@ -94,6 +97,7 @@ protected:
     }
 
 private:
+    bool isWatching_ = false;
     bool isWanted_ = false;
     bool isDrawing_ = false;
     int restingFrames_ = 0;
@@ -182,14 +186,23 @@ Engine::Engine(const EngineOptions& options) {
     }
     Random::Reset(options.seed.value_or(QRandomGenerator::system()->generate64()));
 
-    Stage::MakeWindow();
-    if (options.showsWindowAtOnce) ShowToFitScreen(Stage::Window());
+    const auto prepareWindow = [showsAtOnce = options.showsWindowAtOnce](QQuickWindow& window) {
+        if (showsAtOnce) ShowToFitScreen(window);
+        Input::Install(window);
+    };
+    if (options.makesWindowWhenAsked) {
+        Stage::MakeWindowWhenAsked(prepareWindow);
+    } else {
+        Stage::MakeWindow();
+        prepareWindow(Stage::Window());
+    }
     if (!options.buildsCanvasLater) BuildCanvas();
-    Input::Install(Stage::Window());
 }
 
 void Engine::BuildCanvas() {
     if (HasCanvas()) return;
+    // The window first, so that it is shown as soon as may be.
+    Stage::Window();
     Archives::RegisterFonts();
     ViewTree::Install();
     Stage::Create();
@@ -217,17 +230,21 @@ Engine::~Engine() {
 
 int Engine::Run() {
     QObject context;
-    ReportWindowState(Stage::Window(), &context);
-    // The icon is read from the pictures once the first frame is up: the loading screen does not show it.
-    QObject::connect(
-        &Stage::Window(), &QQuickWindow::frameSwapped, &context,
-        [] {
-            Guarded(
-                [] { Stage::Window().setIcon(QPixmap::fromImage(Picture::Pixels("ui/art/app_icon", {256, 256}))); });
-        },
-        Qt::SingleShotConnection);
-    if (!Stage::Window().isVisible()) ShowToFitScreen(Stage::Window());
-    StepOnRealClock(context, [](const FrameTiming&) {});
+    // From the first frame, which may be what makes the window, before it is drawn.
+    StepOnRealClock(context, [&context, isWatched = false](const FrameTiming&) mutable {
+        if (std::exchange(isWatched, true)) return;
+        ReportWindowState(Stage::Window(), &context);
+        // The icon is read from the pictures once the first frame is up: the loading screen does not show it.
+        QObject::connect(
+            &Stage::Window(), &QQuickWindow::frameSwapped, &context,
+            [] {
+                Guarded([] {
+                    Stage::Window().setIcon(QPixmap::fromImage(Picture::Pixels("ui/art/app_icon", {256, 256})));
+                });
+            },
+            Qt::SingleShotConnection);
+        if (!Stage::Window().isVisible()) ShowToFitScreen(Stage::Window());
+    });
     return QGuiApplication::exec();
 }
 

@@ -24,6 +24,10 @@ struct EngineOptions {
     // The fonts, the scenes' engine and the canvas are left for BuildCanvas, which the game calls once loading has
     // begun, so that what loading starts first is not kept waiting for them. Otherwise they are built at once.
     bool buildsCanvasLater = false;
+    // The window is made, and shown as above, only when something first asks for it: with buildsCanvasLater, when
+    // BuildCanvas is called or the first frame has been stepped. Loading the graphics driver for it takes most of the
+    // time before the first frame, and what loading starts first needs no window. Otherwise it is made at once.
+    bool makesWindowWhenAsked = false;
 };
 
 // One frame on the real clock: when it began, in seconds from the start of the run, and how long the game's work in it
@@ -62,8 +66,8 @@ public:
     // Shows the window, if it is not shown yet, and runs frames on the real clock until the game quits. Gives the exit
     // code.
     int Run();
-    // Runs frames on the real clock as Run does, in a window that is already shown, for as long as `goesOn` says after
-    // each frame. For measurements.
+    // Runs frames on the real clock as Run does, in a window that is already shown or is made in the first frame, for
+    // as long as `goesOn` says after each frame's work, before it is drawn. For measurements.
     void RunWhile(const std::function<bool(const FrameTiming&)>& goesOn);
 
 private:

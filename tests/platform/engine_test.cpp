@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 #include "platform/async/frame_loop.h"
 #include "platform/scene/input.h"
@@ -41,6 +42,51 @@ TEST(FrameDeadlines, KeepToTheirGridAndALateFrameIsFollowedAtOnce) {
     double deadline = 0;
     for (int frame = 0; frame < 100'000; ++frame) deadline = NextFrameDeadline(deadline, kPeriod, deadline);
     EXPECT_NEAR(deadline, 100'000 * kPeriod, 1e-6);
+}
+
+// Starts an engine as the game does, with work of its own in the first frame, and runs ten frames: whether the window
+// waited for the first frame's work, was shown, and drawn, and the canvas built only when asked for. In a process of
+// its own, as an engine runs once in a process.
+[[noreturn]] void StartWithTheWindowMadeWhenAsked(bool isAsked) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    const QTemporaryDir data;
+    Engine::Prepare();
+    int argc = 1;
+    char* argv[] = {program_invocation_name, nullptr};
+    const QGuiApplication application(argc, argv);
+    Engine engine({.dataFolder = data.path(),
+                   .showsWindowAtOnce = true,
+                   .buildsCanvasLater = true,
+                   .makesWindowWhenAsked = true});
+    bool hadWindow = Stage::HasWindow();
+    FrameLoop::Post(Phase::Tasks, [&] {
+        hadWindow = hadWindow || Stage::HasWindow();
+        if (isAsked) Engine::BuildCanvas();
+    });
+    int frames = 0;
+    int draws = 0;
+    bool wasShown = false;
+    engine.RunWhile([&](const FrameTiming&) {
+        if (++frames == 1) {
+            wasShown = Stage::Window().isVisible();
+            QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [&] { ++draws; });
+            Stage::Window().requestUpdate();
+        }
+        return frames < 10;
+    });
+    std::fprintf(stderr, "window before the first work %d, shown %d, drawings %d, canvas %d\n", hadWindow, wasShown,
+                 draws, Engine::HasCanvas());
+    std::_Exit(!hadWindow && wasShown && draws > 0 && Engine::HasCanvas() == isAsked ? 0 : 1);
+}
+
+// As the game starts: the window, whose graphics driver takes most of the time before the first frame, is made only
+// when something asks for it, so the first frame's work begins without it; the window made in that frame is shown and
+// drawn, and one that nothing asked for is made after the frame's work, shown and drawn as well.
+TEST(WindowMadeWhenAsked, LetsTheFirstFrameBeginWithoutItAndIsShownAndDrawn) {
+    EXPECT_EXIT(StartWithTheWindowMadeWhenAsked(true), testing::ExitedWithCode(0), "")
+        << "asked for in the first frame";
+    EXPECT_EXIT(StartWithTheWindowMadeWhenAsked(false), testing::ExitedWithCode(0), "") << "not asked for";
 }
 
 using RealClock = EngineTest;

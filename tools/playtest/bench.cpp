@@ -96,14 +96,19 @@ QJsonObject SecondLaunch(const QString& dataFolder) {
     clock.start();
     Engine::Prepare();
     const QGuiApplication application(programArguments, programName);
-    Engine engine({.dataFolder = dataFolder, .showsWindowAtOnce = true, .buildsCanvasLater = true});
+    Engine engine(
+        {.dataFolder = dataFolder, .showsWindowAtOnce = true, .buildsCanvasLater = true, .makesWindowWhenAsked = true});
     const Task<> started = StartGame();
     bool isDrawn = false;
-    QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [&] { isDrawn |= started.IsCompleted(); });
+    bool isWatched = false;
     // Frames stepped, whether or not each was drawn.
     std::int64_t loadingFrames = 0;
     double loadingSeconds = 0;
     engine.RunWhile([&](const FrameTiming& frame) {
+        // The first frame makes the window, and is drawn after this.
+        if (!std::exchange(isWatched, true)) {
+            QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [&] { isDrawn |= started.IsCompleted(); });
+        }
         if (!started.IsCompleted()) {
             loadingFrames = Time::Frame();
             loadingSeconds = frame.startedAt;

@@ -16,6 +16,7 @@ namespace {
 std::unique_ptr<QQmlEngine> engine;
 std::unique_ptr<QQuickWindow> window;
 QQuickItem* root = nullptr;
+std::function<void(QQuickWindow&)> whenWindowIsMade;
 
 // Where the window's shape differs from the canvas's, the sides show the screen itself, enlarged to cover the window,
 // blurred and dimmed, in place of flat bars. With a graphics card a shader blurs a finer copy; without one the
@@ -136,7 +137,16 @@ QQuickItem* Root() {
 }
 
 QQuickWindow& Window() {
+    if (!window) MakeWindow();
     return *window;
+}
+
+bool HasWindow() {
+    return window != nullptr;
+}
+
+void MakeWindowWhenAsked(std::function<void(QQuickWindow&)> whenMade) {
+    whenWindowIsMade = std::move(whenMade);
 }
 
 QQmlEngine& Qml() {
@@ -158,6 +168,7 @@ void MakeWindow() {
     window->setColor(QColor(0x12, 0x0c, 0x19));
     window->setMinimumSize(kMinimumWindow);
     window->resize(kWidth, kHeight);
+    if (whenWindowIsMade) std::exchange(whenWindowIsMade, nullptr)(*window);
 }
 
 void Create() {
@@ -166,7 +177,7 @@ void Create() {
     engine->addImportPath("qrc:/qml");
     RequireQtModules();
 
-    root = new QQuickItem(window->contentItem());
+    root = new QQuickItem(Window().contentItem());
     root->setSize(QSizeF(kWidth, kHeight));
     root->setTransformOrigin(QQuickItem::TopLeft);
     root->setClip(true);
@@ -181,6 +192,7 @@ void Create() {
 void Close() {
     FollowParents();
     window.reset();
+    whenWindowIsMade = nullptr;
     root = nullptr;
     engine.reset();
 }

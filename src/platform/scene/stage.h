@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <functional>
 
 // The window and the portrait canvas in it, which is scaled to fit.
 namespace vellmoor::Stage {
@@ -16,7 +17,9 @@ constexpr QSize kMinimumWindow(kWidth * 3 / 4, kHeight * 3 / 4);
 
 // The parent of scenes and of persistent items.
 QQuickItem* Root();
+// Made, hidden, the first time it is asked for, unless MakeWindow has made it.
 QQuickWindow& Window();
+bool HasWindow();
 QQmlEngine& Qml();
 
 // Device pixels to a design pixel: what pictures and text are rasterised at.
@@ -27,7 +30,10 @@ void UpdateLayout();
 
 // Makes the window, hidden, so that it can be shown before the rest of the stage is built.
 void MakeWindow();
-// Builds the canvas and the scenes' engine in the window that MakeWindow made.
+// Leaves the window to be made when it is first asked for, and then runs `whenMade` on it: for a start whose first
+// work needs no window, so that it is not kept waiting while the graphics driver is loaded.
+void MakeWindowWhenAsked(std::function<void(QQuickWindow&)> whenMade);
+// Builds the canvas and the scenes' engine in the window, which it makes if nothing has yet.
 void Create();
 void Close();
 
