@@ -90,7 +90,8 @@ QJsonObject FirstLaunch(const HarnessOptions& options) {
     return {};
 }
 
-// As main() starts the game, until the main menu has been drawn.
+// As main() starts the game, until the main menu has been drawn: the time is taken as its first frame is swapped, as
+// the empty window's is.
 QJsonObject SecondLaunch(const QString& dataFolder) {
     QElapsedTimer clock;
     clock.start();
@@ -99,7 +100,7 @@ QJsonObject SecondLaunch(const QString& dataFolder) {
     Engine engine(
         {.dataFolder = dataFolder, .showsWindowAtOnce = true, .buildsCanvasLater = true, .makesWindowWhenAsked = true});
     const Task<> started = StartGame();
-    bool isDrawn = false;
+    std::optional<double> drawnAt;
     bool isWatched = false;
     // Frames stepped, whether or not each was drawn.
     std::int64_t loadingFrames = 0;
@@ -107,15 +108,17 @@ QJsonObject SecondLaunch(const QString& dataFolder) {
     engine.RunWhile([&](const FrameTiming& frame) {
         // The first frame makes the window, and is drawn after this.
         if (!std::exchange(isWatched, true)) {
-            QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [&] { isDrawn |= started.IsCompleted(); });
+            QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [&] {
+                if (!drawnAt && started.IsCompleted()) drawnAt = static_cast<double>(clock.elapsed());
+            });
         }
         if (!started.IsCompleted()) {
             loadingFrames = Time::Frame();
             loadingSeconds = frame.startedAt;
         }
-        return !isDrawn && clock.elapsed() < kPatienceMilliseconds;
+        return !drawnAt && clock.elapsed() < kPatienceMilliseconds;
     });
-    const double elapsed = static_cast<double>(clock.elapsed());
+    const double elapsed = drawnAt.value_or(static_cast<double>(clock.elapsed()));
     const QString screen = Diagnostics::Read("screen").toString();
     if (screen != Screens::MainMenu) throw Error("The second launch ended at " + screen + ", not the main menu");
     return {{"start_to_menu_ms", elapsed},
