@@ -1,5 +1,6 @@
 #include "core/tween_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/distortion.h"
 #include "platform/async/time.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/rest.h"
@@ -107,6 +108,43 @@ TEST_F(Tweening, YoyosAndInterruptedPunchesLeaveTheItemWhereItWas) {
     EXPECT_NE(WorldPosition(box), home);
     punch.Kill();
     EXPECT_EQ(WorldPosition(box), home);
+}
+
+// The renderer draws in batches only what lies under matrices marked as flat: under one marked as turning in depth it
+// draws item by item, with a second copy of each program. A distortion and a placed transform keep the mark true.
+TEST(FlatMatrices, DistortionsAndPlacedTransformsMapAsBeforeAndStayMarkedFlat) {
+    const auto isFlat = [](const QMatrix4x4& matrix) {
+        return !(matrix.flags() & (QMatrix4x4::Rotation | QMatrix4x4::Perspective));
+    };
+    const auto expectNear = [](QPointF actual, QPointF expected) {
+        EXPECT_NEAR(actual.x(), expected.x(), 1e-4);
+        EXPECT_NEAR(actual.y(), expected.y(), 1e-4);
+    };
+    const QPointF point(7, -3);
+    for (const QTransform& transform :
+         {QTransform(), QTransform::fromTranslate(5, 6), QTransform::fromScale(0.5, 2),
+          QTransform().translate(40, 10).rotate(30).scale(1.5, 0.8), QTransform(1, 0.3, 0, 1, 4, 0)}) {
+        SCOPED_TRACE(testing::Message() << transform.m11() << ' ' << transform.m12() << ' ' << transform.dx());
+        const QMatrix4x4 matrix = FlatMatrix(transform);
+        EXPECT_TRUE(isFlat(matrix));
+        expectNear(matrix.map(point), transform.map(point));
+    }
+    const QTransform tilted = QTransform().rotate(40, Qt::YAxis);
+    EXPECT_FALSE(isFlat(FlatMatrix(tilted))) << "A turn in depth is still drawn as one";
+    expectNear(FlatMatrix(tilted).map(point), tilted.map(point));
+
+    QQuickItem item;
+    item.setSize({20, 10});
+    auto* distortion = new Distortion(&item);
+    distortion->SetScaleX(0.5);
+    distortion->SetScaleY(2);
+    distortion->SetOffset({3, 4});
+    QMatrix4x4 matrix;
+    matrix.translate(100, 0);
+    distortion->applyTo(&matrix);
+    EXPECT_TRUE(isFlat(matrix));
+    // Scaled about the item's centre, (10, 5), then offset.
+    expectNear(matrix.map(point), {100 + 10 + (7 - 10) * 0.5 + 3, 5 + (-3 - 5) * 2 + 4});
 }
 
 class Animating : public EngineTest {

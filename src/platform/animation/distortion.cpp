@@ -27,8 +27,9 @@ void Distortion::SetOffset(QPointF offset) {
 
 void Distortion::applyTo(QMatrix4x4* matrix) const {
     const QPointF origin = item_->transformOriginPoint();
-    *matrix *= QTransform(scaleX_, 0, 0, scaleY_, offsetX_ + origin.x() * (1 - scaleX_),
-                          offsetY_ + origin.y() * (1 - scaleY_));
+    // Moved and scaled in place, so that the matrix stays marked as flat (see FlatMatrix).
+    matrix->translate(float(offsetX_ + origin.x() * (1 - scaleX_)), float(offsetY_ + origin.y() * (1 - scaleY_)));
+    matrix->scale(float(scaleX_), float(scaleY_));
 }
 
 void Distortion::Set(double& field, double value) {

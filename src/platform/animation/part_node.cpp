@@ -6,6 +6,7 @@
 #include <QSGRendererInterface>
 #include <QSGTexture>
 
+#include "platform/scene/placement.h"
 #include "platform/scene/stage.h"
 
 namespace vellmoor {
@@ -119,7 +120,7 @@ PartNode::PartNode(Drawing::Piece piece, bool washable) : piece_(std::move(piece
 }
 
 void PartNode::Place(const QTransform& transform, qreal opacity) {
-    if (const QMatrix4x4 placed(transform); placed != matrix()) setMatrix(placed);
+    if (const QMatrix4x4 placed = FlatMatrix(transform); placed != matrix()) setMatrix(placed);
     fade_->setOpacity(opacity);
 }
 

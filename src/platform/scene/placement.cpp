@@ -16,7 +16,7 @@ public:
     void Set(const QTransform& transform) {
         if (std::exchange(transform_, transform) != transform) update();
     }
-    void applyTo(QMatrix4x4* matrix) const override { *matrix *= transform_; }
+    void applyTo(QMatrix4x4* matrix) const override { *matrix *= FlatMatrix(transform_); }
 
 private:
     QTransform transform_;
@@ -64,6 +64,12 @@ QPointF Centre(const QQuickItem* item) {
 }
 
 }  // namespace
+
+QMatrix4x4 FlatMatrix(const QTransform& transform) {
+    QMatrix4x4 matrix(transform);
+    matrix.optimize();
+    return matrix;
+}
 
 QPointF WorldPosition(const QQuickItem* item) {
     FollowParents();

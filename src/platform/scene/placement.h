@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QMatrix4x4>
 #include <QQuickItem>
+#include <QTransform>
 
 // Where items lie, and in front of what.
 namespace vellmoor {
@@ -23,6 +25,11 @@ void ClearSortingOrder(QQuickItem* item);
 // The item tree as the game sees it, in which a lifted item is still under its own parent.
 QQuickItem* ParentOf(const QQuickItem* item);
 QList<QQuickItem*> ChildrenOf(const QQuickItem* item);
+
+// A flat transform as the scene graph's matrix. A matrix made from a QTransform counts as one that may turn in depth,
+// and the renderer then draws everything under it one by one, each with programs of its own; this one is marked as what
+// it is, a move, a scale or a turn in the plane, so that it is drawn in batches with its neighbours.
+QMatrix4x4 FlatMatrix(const QTransform& transform);
 
 // For the engine: brings lifted items up to date with their parents, and drops the lift of a destroyed item.
 void FollowParents();
