@@ -1,3 +1,5 @@
+#include <random>
+
 #include "content/archives/asset_loader_serialized.h"
 #include "platform/assets/archive_format.h"
 #include "platform/assets/asset_types.h"
@@ -260,6 +262,39 @@ TEST_F(Packer, ItsArchivesAreRefusedWhenCutOrDamaged) {
         WriteWholeFile(PathOf("a"), bytes);
         EXPECT_THAT([&] { Archive::Read("a", PathOf("a")); }, ThrowsMessage<Error>(HasSubstr("\"a\" is damaged")));
     }
+}
+
+// A file stored as it is (a sound) is handed out as a view of the archive's file, and one compressed is inflated when
+// it is asked for: both must stay what was packed after the archive is let go and its file replaced, as a download is.
+TEST_F(Packer, ItsFilesStayWhatWasPackedAfterTheArchiveGoesAndItsFileIsReplaced) {
+    QByteArray noise(100'000, Qt::Uninitialized);
+    std::mt19937 random(7);
+    for (char& byte : noise) byte = static_cast<char>(random());
+    const QByteArray text(50'000, 'x');
+    Write("a/noise.ogg", noise);
+    Write("a/story.txt", text);
+    Write("a/Inn.json", kLastWaypoint);
+    ASSERT_EQ(Pack(), "");
+    const QByteArray whole = ReadWholeFile(PathOf("a"));
+    ASSERT_LT(whole.size(), noise.size() + text.size() / 2) << "the text is not compressed";
+
+    QByteArray sound;
+    QByteArray story;
+    {
+        const Ref<Archive> archive = Archive::Read("a", PathOf("a"));
+        sound = archive->Load<FileAsset>("noise")->Bytes;
+        story = archive->FileBytes("story");
+        EXPECT_EQ(archive->Load<Waypoint>("Inn")->Miles, 7);
+    }
+    WriteWholeFile(PathOf("a"), whole.first(ArchiveFormat::kHeaderSize + 100));
+    EXPECT_THAT([&] { Archive::Read("a", PathOf("a")); }, ThrowsMessage<Error>(HasSubstr("\"a\" is damaged")));
+    EXPECT_EQ(sound, noise);
+    EXPECT_EQ(story, text);
+
+    WriteWholeFile(PathOf("a"), whole);
+    const Ref<Archive> again = Archive::Read("a", PathOf("a"));
+    EXPECT_EQ(again->Load<FileAsset>("story")->Bytes, text);
+    EXPECT_EQ(again->FileBytes("noise"), noise);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "content/dlc/dlc_config.h"
 #include "content/dlc/i_dlc_service.h"
 #include "core/constants/game_constants.h"
@@ -10,7 +12,8 @@
 
 namespace vellmoor {
 
-// Writes plainly, since waiting for the disk 128 times would slow every test that asks for this.
+// Writes plainly, since waiting for the disk 128 times would slow every test that asks for this, but renames each file
+// into place as the game does, since an archive already read may be mapped.
 void Harness::InstallDownloads() {
     const auto config = Archives::Load<DLCConfig>("dlc/config/DLCConfig");
     const QStringList storePath{Application::ShippedFolder(), ArchiveFormat::kStoreFolder,
@@ -18,8 +21,12 @@ void Harness::InstallDownloads() {
     const QDir folder(Application::DataFolder() + '/' + ArchiveFormat::kFolder);
     folder.mkpath(".");
     const auto write = [](const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) throw Error("Cannot write " + path);
+        QFile file(path + ".part");
+        const bool isWritten = file.open(QIODevice::WriteOnly) && file.write(bytes) >= 0 && file.flush();
+        const QByteArray written = QFile::encodeName(file.fileName());
+        if (!isWritten || std::rename(written.constData(), QFile::encodeName(path).constData()) != 0) {
+            throw Error("Cannot write " + path);
+        }
     };
     const DLCVersionDatasheet datasheet = config->CurrentPlatformDatasheet();
     for (const DLCGroupData& group : datasheet.groupDatas) {

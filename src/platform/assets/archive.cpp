@@ -1,6 +1,11 @@
 #include "platform/assets/archive.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+#include <cerrno>
+
 #include <QFontDatabase>
+#include <QMutex>
 
 #include "platform/assets/archive_format.h"
 #include "platform/assets/asset_types.h"
@@ -22,19 +27,47 @@ QHash<QString, Ref<Asset>>& ParsedAssets() {
     return *assets;
 }
 
-// Copies the files out of a verified resource, which is mounted for just that long.
-Archive::Files Unpack(const QString& name, const QByteArray& resource) {
-    const QString prefix = "/archives/" + name;
-    const auto* data = reinterpret_cast<const uchar*>(resource.constData());
-    Archive::Files files;
-    if (resource.isEmpty()) return files;
-    if (!QResource::registerResource(data, prefix)) throw Error(QString("The archive \"%1\" is unreadable").arg(name));
-    for (const QFileInfo& file : QDir(':' + prefix).entryInfoList(QDir::Files)) {
-        const QByteArray bytes = QResource(file.filePath()).uncompressedData();
-        files[file.fileName()] = QByteArray(bytes.constData(), bytes.size());
+// Lets the pages of a mapped range go from this process: they are read from the file again if they are read again.
+void DropPages(QByteArrayView range) {
+    if (range.isEmpty()) return;
+    const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<quintptr>(range.data()) & ~(page - 1);
+    const auto end = reinterpret_cast<quintptr>(range.data() + range.size());
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
+// Maps an archive's file read-only once it is found sound, and gives its checksum; null when it is cut or damaged.
+//
+// Its files stored without compression, the sounds above all, are handed out as views of the mapping instead of
+// copies, so that only the pages that a voice reads are held, and those views may outlive the archive: so the mapping
+// is never undone, and it is shared by every archive read with the same checksum, so that an archive released and
+// opened again maps nothing more. Reading a mapping whose file has been cut faults, but no archive file is ever cut or
+// written over where it lies: those of the installation change only with the game, and a download is written beside
+// the old copy and renamed over it (WriteWholeFile) or removed, either of which leaves the mapped file as it was.
+// The file is checked by reading it, not through the mapping, which would hold every page of it.
+QByteArrayView MapIfIntact(const QString& path, QByteArray& checksum) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        throw Error(QString("Cannot read %1: %2").arg(path, file.errorString()));
     }
-    QResource::unregisterResource(data, prefix);
-    return files;
+    const QByteArray header = file.read(ArchiveFormat::kHeaderSize);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    QByteArray chunk(qsizetype(1) << 16, Qt::Uninitialized);
+    qint64 size = header.size();
+    for (qint64 read = 0; (read = file.read(chunk.data(), chunk.size())) != 0; size += read) {
+        if (read < 0) return {};
+        hash.addData(QByteArrayView(chunk).first(read));
+    }
+    checksum = hash.result();
+    if (!ArchiveFormat::IsSealedAs(header, checksum)) return {};
+
+    static QMutex guard;
+    static auto* mappings = new QHash<QByteArray, QByteArrayView>;
+    const QMutexLocker locked(&guard);
+    if (const auto known = mappings->constFind(checksum); known != mappings->cend()) return *known;
+    void* mapping = mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_PRIVATE, file.handle(), 0);
+    if (mapping == MAP_FAILED) throw Error(QString("Cannot read %1: %2").arg(path, qt_error_string(errno)));
+    return *mappings->insert(checksum, QByteArrayView(static_cast<const char*>(mapping), size));
 }
 
 QString ShippedPath(const QString& name) {
@@ -87,16 +120,53 @@ DamagedInstallationError::DamagedInstallationError(const QString& archive, const
       path(path) {}
 
 Ref<Archive> Archive::Read(const QString& name, const QString& path) {
-    const QByteArray bytes = ReadWholeFile(path);
-    if (!ArchiveFormat::IsIntact(bytes)) {
+    QByteArray checksum;
+    const QByteArrayView file = MapIfIntact(path, checksum);
+    if (file.isNull()) {
         // One of the installation comes back sound only with the game itself.
         if (path == Archives::DownloadPath(name)) {
             throw Error(QString("The archive \"%1\" is damaged: %2").arg(name, path));
         }
         throw DamagedInstallationError(name, path);
     }
-    return std::make_shared<Archive>(name, Unpack(name, bytes.sliced(ArchiveFormat::kHeaderSize)),
-                                     ArchiveFormat::StoredChecksum(bytes));
+    const auto archive = std::make_shared<Archive>(name, Files(), checksum);
+    const QByteArrayView resource = file.sliced(ArchiveFormat::kHeaderSize);
+    if (resource.isEmpty()) return archive;
+
+    // The resource is mounted only for as long as its files are listed.
+    const QString prefix = "/archives/" + name;
+    const auto* data = reinterpret_cast<const uchar*>(resource.data());
+    if (!QResource::registerResource(data, prefix)) throw Error(QString("The archive \"%1\" is unreadable").arg(name));
+    for (const QFileInfo& info : QDir(':' + prefix).entryInfoList(QDir::Files)) {
+        const QResource stored(info.filePath());
+        Entry& entry = archive->entries_[ArchiveFormat::AssetNameOf(info.fileName())];
+        entry.fileName = info.fileName();
+        const QByteArrayView bytes(reinterpret_cast<const char*>(stored.data()), stored.size());
+        if (stored.compressionAlgorithm() == QResource::NoCompression) {
+            entry.bytes = QByteArray::fromRawData(bytes.data(), bytes.size());
+        } else if (stored.compressionAlgorithm() == QResource::ZlibCompression) {
+            entry.packed = bytes;
+        } else {
+            entry.bytes = stored.uncompressedData();
+        }
+    }
+    QResource::unregisterResource(data, prefix);
+    // Listing them read a page of each.
+    DropPages(file);
+    return archive;
+}
+
+QByteArray Archive::BytesOf(const Entry& entry) {
+    if (entry.packed.isEmpty()) return entry.bytes;
+    const QByteArray bytes = qUncompress(reinterpret_cast<const uchar*>(entry.packed.data()), entry.packed.size());
+    DropPages(entry.packed);
+    return bytes;
+}
+
+QByteArray Archive::FileBytes(const QString& assetName) const {
+    const auto entry = entries_.find(assetName);
+    if (entry == entries_.end()) return {};
+    return entry->file ? entry->file->Bytes : BytesOf(*entry);
 }
 
 Ref<Asset> Archive::Load(const QString& assetName) {
@@ -109,7 +179,7 @@ Ref<Asset> Archive::Load(const QString& assetName) {
         entry->file->assetName_ = assetName;
         entry->file->typeName_ = "FileAsset";
         entry->file->FileName = entry->fileName;
-        entry->file->Bytes = entry->bytes;
+        entry->file->Bytes = BytesOf(*entry);
     }
     return entry->file;
 }
@@ -123,7 +193,7 @@ Ref<Asset> Archive::Parse(const QString& assetName, const Entry& entry) {
                                 if (!reference.contains('/')) return Load(reference);
                                 return Archives::Exists(reference) ? Archives::Load(reference) : nullptr;
                             }};
-    const JsonReader json(ParseJson(entry.bytes, address), source);
+    const JsonReader json(ParseJson(BytesOf(entry), address), source);
     const Ref<Asset> asset = AssetTypes::Create(json, assetName);
 
     // When this one fails, those parsed on its behalf go too: they may refer back to it. They are emptied, or else

@@ -15,6 +15,7 @@ struct FileAsset : Asset {
 
     // With its extensions, such as "goblin.figure.svg".
     QString FileName;
+    // A file stored without compression is a view of its archive's file, which stays mapped for the rest of the run.
     QByteArray Bytes;
 };
 
@@ -45,7 +46,7 @@ public:
     // Empty when there is no such asset.
     QString FileName(const QString& assetName) const { return entries_.value(assetName).fileName; }
     // Its file as it is packed; empty when there is no such asset. For content made from the packed one.
-    QByteArray FileBytes(const QString& assetName) const { return entries_.value(assetName).bytes; }
+    QByteArray FileBytes(const QString& assetName) const;
 
     // Null when there is no such asset, or it is not a T.
     Ref<Asset> Load(const QString& assetName);
@@ -68,9 +69,13 @@ private:
     struct Entry {
         QString fileName;
         QByteArray bytes;
+        // A compressed file, in the archive's mapping: it is inflated only when it is asked for, and a typed asset's
+        // bytes are let go once it is parsed.
+        QByteArrayView packed;
         Ref<FileAsset> file;
     };
 
+    static QByteArray BytesOf(const Entry& entry);
     Ref<Asset> Parse(const QString& assetName, const Entry& entry);
 
     QString name_;

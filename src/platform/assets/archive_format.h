@@ -32,9 +32,14 @@ inline QByteArray StoredChecksum(const QByteArray& file) {
     return file.mid(kMark.size(), kChecksumSize);
 }
 
+// Whether a file's first bytes seal a resource of that checksum.
+inline bool IsSealedAs(QByteArrayView header, QByteArrayView checksum) {
+    return header.size() >= kHeaderSize && header.startsWith(kMark) &&
+           header.sliced(kMark.size(), kChecksumSize) == checksum;
+}
+
 inline bool IsIntact(const QByteArray& file) {
-    return file.size() >= kHeaderSize && file.startsWith(kMark) &&
-           StoredChecksum(file) == Checksum(QByteArrayView(file).sliced(kHeaderSize));
+    return file.size() >= kHeaderSize && IsSealedAs(file, Checksum(QByteArrayView(file).sliced(kHeaderSize)));
 }
 
 inline QString AssetNameOf(const QString& fileName) {
