@@ -265,11 +265,16 @@ TEST_F(Packer, ItsArchivesAreRefusedWhenCutOrDamaged) {
 }
 
 // A file stored as it is (a sound) is handed out as a view of the archive's file, and one compressed is inflated when
-// it is asked for: both must stay what was packed after the archive is let go and its file replaced, as a download is.
+// it is asked for: both must stay what was packed after their memory is let go, the archive goes and its file is
+// replaced, as a download is. Letting go of bytes that are no view of an archive leaves them be.
 TEST_F(Packer, ItsFilesStayWhatWasPackedAfterTheArchiveGoesAndItsFileIsReplaced) {
-    QByteArray noise(100'000, Qt::Uninitialized);
-    std::mt19937 random(7);
-    for (char& byte : noise) byte = static_cast<char>(random());
+    const auto makeNoise = [] {
+        QByteArray noise(100'000, Qt::Uninitialized);
+        std::mt19937 random(7);
+        for (char& byte : noise) byte = static_cast<char>(random());
+        return noise;
+    };
+    const QByteArray noise = makeNoise();
     const QByteArray text(50'000, 'x');
     Write("a/noise.ogg", noise);
     Write("a/story.txt", text);
@@ -285,7 +290,12 @@ TEST_F(Packer, ItsFilesStayWhatWasPackedAfterTheArchiveGoesAndItsFileIsReplaced)
         sound = archive->Load<FileAsset>("noise")->Bytes;
         story = archive->FileBytes("story");
         EXPECT_EQ(archive->Load<Waypoint>("Inn")->Miles, 7);
+        EXPECT_EQ(sound, noise);
+        Archives::LetGo(sound);
     }
+    Archives::LetGo(noise);
+    Archives::LetGo(story);
+    EXPECT_EQ(noise, makeNoise());
     WriteWholeFile(PathOf("a"), whole.first(ArchiveFormat::kHeaderSize + 100));
     EXPECT_THAT([&] { Archive::Read("a", PathOf("a")); }, ThrowsMessage<Error>(HasSubstr("\"a\" is damaged")));
     EXPECT_EQ(sound, noise);

@@ -1,8 +1,8 @@
 #include "platform/assets/archive.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 #include <cerrno>
+#include <map>
 
 #include <QFontDatabase>
 #include <QMutex>
@@ -27,12 +27,36 @@ QHash<QString, Ref<Asset>>& ParsedAssets() {
     return *assets;
 }
 
-// Lets the pages of a mapped range go from this process: they are read from the file again if they are read again.
+// The archives' files as they are mapped, never undone (see MapIfIntact).
+struct Mappings {
+    QMutex guard;
+    // From its start, each one's size.
+    std::map<const char*, qsizetype> byStart;
+    QHash<QByteArray, QByteArrayView> byChecksum;
+};
+
+Mappings& TheMappings() {
+    static auto* mappings = new Mappings;
+    return *mappings;
+}
+
+// Lets the pages of a range go from this process, if it lies in a mapped archive: they are read from the file again if
+// they are read again. When a page is read, the kernel maps those of its aligned 64 kB around it that are cached, so
+// those go too, as far as the mapping goes.
 void DropPages(QByteArrayView range) {
     if (range.isEmpty()) return;
-    const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<quintptr>(range.data()) & ~(page - 1);
-    const auto end = reinterpret_cast<quintptr>(range.data() + range.size());
+    Mappings& mappings = TheMappings();
+    const QMutexLocker locked(&mappings.guard);
+    auto mapping = mappings.byStart.upper_bound(range.data());
+    if (mapping == mappings.byStart.begin()) return;
+    --mapping;
+    const auto first = reinterpret_cast<quintptr>(mapping->first);
+    const quintptr last = first + mapping->second;
+    if (reinterpret_cast<quintptr>(range.data() + range.size()) > last) return;
+    constexpr quintptr kAround = quintptr(1) << 16;
+    const quintptr start = std::max(first, reinterpret_cast<quintptr>(range.data()) & ~(kAround - 1));
+    const quintptr end =
+        std::min(last, (reinterpret_cast<quintptr>(range.data() + range.size()) + kAround - 1) & ~(kAround - 1));
     madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
 }
 
@@ -61,13 +85,13 @@ QByteArrayView MapIfIntact(const QString& path, QByteArray& checksum) {
     checksum = hash.result();
     if (!ArchiveFormat::IsSealedAs(header, checksum)) return {};
 
-    static QMutex guard;
-    static auto* mappings = new QHash<QByteArray, QByteArrayView>;
-    const QMutexLocker locked(&guard);
-    if (const auto known = mappings->constFind(checksum); known != mappings->cend()) return *known;
+    Mappings& mappings = TheMappings();
+    const QMutexLocker locked(&mappings.guard);
+    if (const auto known = mappings.byChecksum.constFind(checksum); known != mappings.byChecksum.cend()) return *known;
     void* mapping = mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_PRIVATE, file.handle(), 0);
     if (mapping == MAP_FAILED) throw Error(QString("Cannot read %1: %2").arg(path, qt_error_string(errno)));
-    return *mappings->insert(checksum, QByteArrayView(static_cast<const char*>(mapping), size));
+    mappings.byStart[static_cast<const char*>(mapping)] = size;
+    return *mappings.byChecksum.insert(checksum, QByteArrayView(static_cast<const char*>(mapping), size));
 }
 
 QString ShippedPath(const QString& name) {
@@ -194,6 +218,7 @@ Ref<Asset> Archive::Parse(const QString& assetName, const Entry& entry) {
                                 return Archives::Exists(reference) ? Archives::Load(reference) : nullptr;
                             }};
     const JsonReader json(ParseJson(BytesOf(entry), address), source);
+    DropPages(entry.bytes);
     const Ref<Asset> asset = AssetTypes::Create(json, assetName);
 
     // When this one fails, those parsed on its behalf go too: they may refer back to it. They are emptied, or else
@@ -269,6 +294,10 @@ void Archives::Provide(const QString& name, const Archive::Files& files, const Q
 void Archives::ProvideFile(const QString& name, const QString& path) {
     opened.remove(name);
     providedFiles[name] = path;
+}
+
+void Archives::LetGo(const QByteArray& bytes) {
+    DropPages(bytes);
 }
 
 void Archives::RegisterFonts() {

@@ -103,6 +103,9 @@ bool Exists(const QString& address);
 
 // Gives up the archive's memory. It is read again when it is next opened.
 void Release(const QString& name);
+// Lets the memory of bytes that are a view of an archive's file go until they are next read, for what is read once in
+// a while: a sound once its length is known, a picture once it is drawn. Other bytes are left as they are.
+void LetGo(const QByteArray& bytes);
 
 // From the manifest: every archive, downloadable ones included, and all that an archive refers to, however indirectly.
 QStringList Names();

@@ -38,6 +38,7 @@ Drawing DrawingAt(const QString& address) {
     if (const auto known = drawings.constFind(address); known != drawings.cend()) return *known;
     const QByteArray svg = Archives::Bytes(address);
     const QSizeF size = SizeOf(svg);
+    Archives::LetGo(svg);
     if (size.isEmpty()) throw Error(QString("\"%1\" is not an SVG with a viewBox").arg(address));
     return drawings[address] = {svg, size};
 }
@@ -45,7 +46,9 @@ Drawing DrawingAt(const QString& address) {
 // Draws the picture over the whole of an image of that many pixels.
 std::function<void(QPainter&)> DrawingOf(const QString& address, QSize pixels) {
     return [address, pixels](QPainter& painter) {
-        QSvgRenderer renderer(DrawingAt(address).svg);
+        const QByteArray svg = DrawingAt(address).svg;
+        QSvgRenderer renderer(svg);
+        Archives::LetGo(svg);
         if (!renderer.isValid()) throw Error(QString("The picture \"%1\" is malformed").arg(address));
         renderer.render(&painter, QRectF(QPointF(), pixels));
     };

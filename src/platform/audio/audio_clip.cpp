@@ -36,6 +36,7 @@ Ref<const AudioClip> AudioClip::Of(const Ref<FileAsset>& file) {
 
     AudioClip clip{file->FileName, file->Bytes};
     clip.length = AudioDecoder(clip).Length();
+    Archives::LetGo(clip.bytes);
     return clips[file] = std::make_shared<AudioClip>(clip);
 }
 
