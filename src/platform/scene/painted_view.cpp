@@ -48,7 +48,7 @@ void PaintedView::geometryChange(const QRectF& geometry, const QRectF& previous)
 void PaintedView::PaintAhead() {
     const QRect pixels = PixelsOf(PaintedArea(), Stage::PixelScale());
     if (pixels.isEmpty()) return;
-    PaintedPixels(pixels, Stage::PixelScale(), [this](QPainter& painter) { Guarded([&] { Paint(painter); }); });
+    PaintedPixels(pixels, Stage::PixelScale(), [this](QPainter& painter) { Guarded([&] { PaintPictures(painter); }); });
 }
 
 // Enlarged, it is repainted in steps of a half, so that a pulse costs nothing. At its own size it lies on whole pixels.

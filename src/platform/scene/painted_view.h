@@ -14,14 +14,16 @@ class PaintedView : public View {
 public:
     explicit PaintedView(QQuickItem* parent = nullptr);
 
-    // Paints once, at the screen's own scale, into an image that is thrown away, so that the pictures that painting
-    // draws (a text's inline icons) are made before the view shows.
+    // Paints the pictures that painting draws (a text's inline icons) once, at the screen's own scale, into an image
+    // that is thrown away, so that they are made before the view shows.
     void PaintAhead();
 
 protected:
     // May reach beyond the item. Nothing is painted for an empty area.
     virtual QRectF PaintedArea() { return boundingRect(); }
     virtual void Paint(QPainter& painter) = 0;
+    // As much of Paint as draws its pictures: by default all of it.
+    virtual void PaintPictures(QPainter& painter) { Paint(painter); }
     void Repaint();
 
     void geometryChange(const QRectF& geometry, const QRectF& previous) override;

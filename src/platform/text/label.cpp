@@ -143,6 +143,10 @@ void Label::Paint(QPainter& painter) {
     Layout().Paint(painter, color_, outlineColor_, outline, shownLetters_.value_or(std::numeric_limits<int>::max()));
 }
 
+void Label::PaintPictures(QPainter& painter) {
+    Layout().PaintSprites(painter);
+}
+
 REGISTER_QML_TYPES(Label);
 
 }  // namespace vellmoor

@@ -75,6 +75,8 @@ Q_SIGNALS:
 protected:
     QRectF PaintedArea() override;
     void Paint(QPainter& painter) override;
+    // Its inline sprites: the letters draw no picture.
+    void PaintPictures(QPainter& painter) override;
     void componentComplete() override;
     void updatePolish() override;
     void geometryChange(const QRectF& geometry, const QRectF& previous) override;

@@ -19,7 +19,7 @@ constexpr qreal kNarrowestSpace = 0.27;
 constexpr qreal kSmallestSize = 5;
 constexpr auto kSpriteTable = "ui/icons/sprites";
 
-void PaintSprite(QPainter& painter, int number, const QRectF& place) {
+void PaintSpriteNumber(QPainter& painter, int number, const QRectF& place) {
     static const auto sprites = FromJsonText<std::vector<QString>>(Archives::Bytes(kSpriteTable), {kSpriteTable});
     if (number >= std::ssize(sprites)) return Log::Error("There is no inline sprite " + QString::number(number));
     QRectF target({}, Picture::NaturalSize(sprites[number]).scaled(place.size(), Qt::KeepAspectRatio));
@@ -124,6 +124,24 @@ int TextLayout::LetterCount() const {
     return std::transform_reduce(pieces_.begin(), pieces_.end(), 0, std::plus(), std::mem_fn(&Piece::Letters));
 }
 
+QPointF TextLayout::OriginOf(const Piece& piece, qreal pixelScale) const {
+    return {piece.origin.x(), std::round(piece.origin.y() * pixelScale) / pixelScale};
+}
+
+void TextLayout::PaintSprite(QPainter& painter, const Piece& piece, QPointF origin) const {
+    const qreal size = piece.run.size * shrink_;
+    const qreal side = size * kSpriteSize;
+    const qreal top = origin.y() - (size * face_.CapHeight() + side) / 2;
+    PaintSpriteNumber(painter, piece.run.sprite, {origin.x(), top, side, side});
+}
+
+void TextLayout::PaintSprites(QPainter& painter) const {
+    const qreal pixelScale = painter.transform().m22();
+    for (const Piece& piece : pieces_) {
+        if (piece.run.sprite >= 0) PaintSprite(painter, piece, OriginOf(piece, pixelScale));
+    }
+}
+
 void TextLayout::Paint(QPainter& painter, QColor color, const QColor& outlineColor, qreal outline, int letters) const {
     const auto pen = [](const QColor& ink, qreal width) {
         return QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -135,11 +153,9 @@ void TextLayout::Paint(QPainter& painter, QColor color, const QColor& outlineCol
         if (shown <= 0) break;
         if (piece.IsSpace() || piece.IsBreak()) continue;
         const qreal size = piece.run.size * shrink_;
-        const QPointF origin(piece.origin.x(), std::round(piece.origin.y() * pixelScale) / pixelScale);
+        const QPointF origin = OriginOf(piece, pixelScale);
         if (piece.run.sprite >= 0) {
-            const qreal side = size * kSpriteSize;
-            const qreal top = origin.y() - (size * face_.CapHeight() + side) / 2;
-            PaintSprite(painter, piece.run.sprite, {origin.x(), top, side, side});
+            PaintSprite(painter, piece, origin);
         } else {
             const QTransform place(size, 0, 0, size, origin.x(), origin.y());
             words.emplace_back(&piece.run, place.map(face_.Outline(piece.run.text.left(shown))));

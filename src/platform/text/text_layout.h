@@ -34,6 +34,8 @@ public:
 
     // Draws the first `letters` letters.
     void Paint(QPainter& painter, QColor color, const QColor& outlineColor, qreal outline, int letters) const;
+    // Draws only the sprites within the text, where Paint draws them.
+    void PaintSprites(QPainter& painter) const;
 
 private:
     // A word, a part of one in a style of its own, a space, a line break or a sprite.
@@ -55,6 +57,9 @@ private:
     };
 
     void Add(TextRun run, const QString& text);
+    // The piece's origin, on a whole row of pixels.
+    QPointF OriginOf(const Piece& piece, qreal pixelScale) const;
+    void PaintSprite(QPainter& painter, const Piece& piece, QPointF origin) const;
     void BreakLines(qreal width);
 
     Typeface& face_;
