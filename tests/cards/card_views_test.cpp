@@ -87,6 +87,8 @@ TEST_F(CardViews, APreloadedCardNeedsNoFurtherRasters) {
     Stage::Window().show();
     Screenshot();
     CardFaceGraphics::Preload({card});
+    // Its pictures are drawn at the end of the next frame.
+    Step();
     const qsizetype preloaded = Rasters::CachedBytes();
 
     const auto view = LoadQml<CardGraphics>("HandCard {}");

@@ -4,6 +4,7 @@
 #include "platform/assets/archive_format.h"
 #include "platform/assets/asset_types.h"
 #include "platform/assets/picture.h"
+#include "platform/assets/rasters.h"
 #include "platform/scene/stage.h"
 #include "platform/system/files.h"
 #include "support/engine_test.h"
@@ -11,7 +12,9 @@
 namespace vellmoor {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 struct Waypoint : Asset {
@@ -156,6 +159,36 @@ TEST_F(Pictures, AreRasterisedOnlyWhenDrawnAndAgainForANewScale) {
     row->childItems().last()->setVisible(true);
     Screenshot();
     EXPECT_EQ(Rasters::CachedBytes(), 4 * kBytes + 36 * kBytes);
+}
+
+// A screen that prepares its pictures does not draw them as it asks: the end of a frame does, unless one is shown
+// first, which draws it then, and once.
+TEST_F(Pictures, ArePreloadedInTheFollowingFramesOrWhenShownSooner) {
+    Stage::Window().show();
+    Screenshot();
+    QStringList made;
+    const Lifetime watching;
+    Rasters::OnMade.Subscribe(watching, [&](const QString& key) { made << key; });
+    const auto key = [](QSizeF size) {
+        const QSize pixels = Rasters::PixelsFor(size);
+        return QString("art/flag|%1x%2").arg(pixels.width()).arg(pixels.height());
+    };
+
+    Picture::Preload("art/flag", {80, 80});
+    Picture::Preload("art/flag");
+    Picture::Preload("art/banner");
+    ExpectError("art/banner");
+    EXPECT_THAT(made, IsEmpty());
+    EXPECT_EQ(Rasters::WaitingToBeDrawn(), 2);
+
+    LoadQml<Picture>(R"(Picture { source: "art/flag" })");
+    EXPECT_EQ(ColourAt(30, 10), "#0000ff");
+    EXPECT_THAT(made, ElementsAre(key({40, 20})));
+    Step();
+    EXPECT_THAT(made, ElementsAre(key({40, 20}), key({80, 40})));
+    EXPECT_EQ(Rasters::WaitingToBeDrawn(), 0);
+    Picture::Preload("art/flag", {80, 80});
+    EXPECT_EQ(Rasters::WaitingToBeDrawn(), 0) << "what is drawn already does not wait";
 }
 
 // The real packer on a small source tree.

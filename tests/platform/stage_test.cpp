@@ -1,6 +1,8 @@
 #include "platform/scene/stage.h"
 
 #include <QPainter>
+#include <QThread>
+#include <set>
 
 #include "platform/assets/rasters.h"
 #include "platform/scene/blurred_copy.h"
@@ -40,6 +42,40 @@ TEST_F(Stages, AnOpaquePictureIsDrawnWithoutBlending) {
     const QImage faded = Rasters::Get("test/fill", {8, 8}, fill, {.tint = QColor(255, 255, 255, 128)})->Image();
     ASSERT_TRUE(faded.hasAlphaChannel());
     EXPECT_EQ(faded.pixelColor(4, 4).alpha(), 128);
+}
+
+// Drawing ahead keeps, on the real clock, to what each frame's own work left of its first milliseconds, so that a dozen
+// slow drawings spread over the frames that follow; stepped play draws them all at the end of the next frame.
+TEST(RastersOnScreen, DrawnAheadSpreadOverTheFramesOnTheRealClock) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "There is no display to play on the real clock";
+    Harness harness({.isOnScreen = true});
+    harness.RunOnRealClock(0.1);
+    const auto slow = [](QPainter& painter) {
+        QThread::msleep(2);
+        painter.fillRect(0, 0, 4, 4, Qt::red);
+    };
+    const auto ask = [&](const QString& name) {
+        for (int drawing = 0; drawing < 12; ++drawing) {
+            Rasters::DrawAhead(name + QString::number(drawing), {4, 4}, slow);
+        }
+    };
+
+    std::set<int> framesThatDrew;
+    int frame = 0;
+    const Lifetime watching;
+    Rasters::OnMade.Subscribe(watching, [&](const QString&) { framesThatDrew.insert(frame); });
+    ask("test/real");
+    while (Rasters::WaitingToBeDrawn() > 0 && frame < 60) {
+        harness.RunOnRealClock(0);
+        ++frame;
+    }
+    EXPECT_EQ(Rasters::WaitingToBeDrawn(), 0);
+    EXPECT_GE(framesThatDrew.size(), 3U);
+
+    ask("test/stepped");
+    harness.Step();
+    EXPECT_EQ(Rasters::WaitingToBeDrawn(), 0);
+    ExpectCleanLog(harness);
 }
 
 TEST_F(Stages, AWideWindowShowsTheScreenOnItsSidesSmoothlyBlurredAndUpToDate) {

@@ -92,12 +92,16 @@ void Picture::SetLook(const RasterLook& look) {
     if (std::exchange(look_, look) != look) Q_EMIT lookChanged();
 }
 
+QSize Picture::PixelsToFit(const QString& address, QSizeF size, qreal oversampling) {
+    const QSizeF natural = NaturalSize(address);
+    return Rasters::PixelsFor(size.isEmpty() ? natural : natural.scaled(size, Qt::KeepAspectRatio), oversampling);
+}
+
 void Picture::Preload(const QString& address, QSizeF size, qreal oversampling) {
     if (!Stage::Window().isVisible()) return;
     Guarded([&] {
-        const QSizeF natural = NaturalSize(address);
-        const QSizeF fitted = size.isEmpty() ? natural : natural.scaled(size, Qt::KeepAspectRatio);
-        Rasterise(address, Rasters::PixelsFor(fitted, oversampling));
+        const QSize pixels = PixelsToFit(address, size, oversampling);
+        Rasters::DrawAhead(address, pixels, DrawingOf(address, pixels));
     });
 }
 
@@ -114,7 +118,10 @@ QImage Picture::Pixels(const QString& address, QSize pixels) {
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    for (const QString& other : preloads_) Preload(other, size(), oversampling_);
+    // Now, since the switch may come in the very next frame.
+    for (const QString& other : preloads_) {
+        if (Stage::Window().isVisible()) Guarded([&] { Rasterise(other, PixelsToFit(other, size(), oversampling_)); });
+    }
     Ref<Raster> raster;
     QRectF target(QPointF(), stretch_ ? size() : naturalSize_.scaled(size(), Qt::KeepAspectRatio));
     if (isVisible() && !naturalSize_.isEmpty() && !target.isEmpty()) {

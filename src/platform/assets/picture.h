@@ -39,7 +39,8 @@ public:
     bool IsMirrored() const { return look_.mirror; }
     void SetMirror(bool mirror);
 
-    // Rasterises ahead of time for an item of that size, or of the picture's own. Does nothing in a hidden window.
+    // Rasterises ahead of time for an item of that size, or of the picture's own, in the frames that follow
+    // (Rasters::DrawAhead). Does nothing in a hidden window.
     static void Preload(const QString& address, QSizeF size = {}, qreal oversampling = 1);
 
     // For code that paints a picture itself. These throw when it is missing or no SVG.
@@ -58,6 +59,8 @@ protected:
 
 private:
     void SetLook(const RasterLook& look);
+    // For an item of that size, or of the picture's own.
+    static QSize PixelsToFit(const QString& address, QSizeF size, qreal oversampling);
 
     QString source_;
     QSizeF naturalSize_;

@@ -3,8 +3,12 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSGImageNode>
+#include <chrono>
+#include <deque>
 
+#include "platform/async/frame_loop.h"
 #include "platform/scene/stage.h"
+#include "platform/system/error.h"
 
 namespace vellmoor {
 namespace {
@@ -46,6 +50,39 @@ Ref<Raster> Remember(const QString& key, const std::function<QImage()>& make, bo
     cache[key] = {raster, ++uses};
     if (isNew) Trim();
     return raster;
+}
+
+struct Ahead {
+    QString key;
+    QSize pixels;
+    std::function<void(QPainter&)> draw;
+};
+
+// On the real clock, rasters are drawn ahead only in the first milliseconds of a frame that its own work has left,
+// so that a frame that has much to do (the first of a screen) draws none, and the others still have the time to draw.
+constexpr std::chrono::microseconds kAheadWithin(5'000);
+std::deque<Ahead> ahead;
+bool isAheadPosted = false;
+
+// At the end of a frame, after its own work.
+void PostDrawingAhead();
+
+void DrawWaiting() {
+    const auto began = FrameLoop::RealFrameBegan();
+    while (!ahead.empty() && (!began || std::chrono::steady_clock::now() < *began + kAheadWithin)) {
+        const Ahead next = std::move(ahead.front());
+        ahead.pop_front();
+        Guarded([&] { Rasters::Get(next.key, next.pixels, next.draw); });
+    }
+    if (!ahead.empty()) PostDrawingAhead();
+}
+
+void PostDrawingAhead() {
+    if (std::exchange(isAheadPosted, true)) return;
+    FrameLoop::Post(Phase::EndOfFrame, [] {
+        isAheadPosted = false;
+        DrawWaiting();
+    });
 }
 
 QImage Restyle(const QImage& plain, const RasterLook& look) {
@@ -153,6 +190,16 @@ Ref<Raster> Rasters::Get(const QString& key, QSize pixels, const std::function<v
     return Remember(SizedKey(key, pixels), [&] { return Draw(pixels, draw); }, keepsPixels);
 }
 
+void Rasters::DrawAhead(const QString& key, QSize pixels, std::function<void(QPainter&)> draw) {
+    if (cache.contains(SizedKey(key, pixels))) return;
+    ahead.push_back({key, pixels, std::move(draw)});
+    PostDrawingAhead();
+}
+
+int Rasters::WaitingToBeDrawn() {
+    return static_cast<int>(ahead.size());
+}
+
 QImage Rasters::Pixels(const QString& key, QSize pixels, const std::function<void(QPainter&)>& draw,
                        const RasterLook& look) {
     if (const auto cached = cache.constFind(StyledKey(SizedKey(key, pixels), look)); cached != cache.cend()) {
@@ -195,6 +242,8 @@ void Rasters::SetBudget(qsizetype bytes) {
 }
 
 void Rasters::Clear() {
+    ahead.clear();
+    isAheadPosted = false;
     cache.clear();
     cachedBytes = 0;
 }

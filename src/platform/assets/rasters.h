@@ -57,6 +57,13 @@ namespace Rasters {
 // `draw` paints on a clear image of that size, and is called only when `key` is not cached at that size.
 Ref<Raster> Get(const QString& key, QSize pixels, const std::function<void(QPainter&)>& draw,
                 const RasterLook& look = {}, bool keepsPixels = false);
+// Draws that raster at the end of a frame that has time for it, for a screen that prepares what it may come to show, so
+// that the frame that makes the screen (the one that the player waits for) need not: on the real clock a frame draws
+// what waits in what its own work left of its first few milliseconds, in stepped play all of it, the oldest first. One
+// that is asked for sooner is drawn then.
+void DrawAhead(const QString& key, QSize pixels, std::function<void(QPainter&)> draw);
+// How many rasters wait to be drawn ahead.
+int WaitingToBeDrawn();
 // The pixels of that raster, for code that paints or saves them: the cached image, or one drawn anew if the cached
 // raster has let its image go.
 QImage Pixels(const QString& key, QSize pixels, const std::function<void(QPainter&)>& draw,

@@ -80,6 +80,10 @@ std::chrono::steady_clock::time_point SpareTimeEnds() {
     return *realFrameBegan + kPatientWork;
 }
 
+std::optional<std::chrono::steady_clock::time_point> RealFrameBegan() {
+    return realFrameBegan;
+}
+
 bool HasTimeToSpare() {
     return realFrameBegan && Patience::IsHeld() && std::chrono::steady_clock::now() < *realFrameBegan + kPatientWork;
 }

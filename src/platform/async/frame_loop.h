@@ -22,6 +22,8 @@ void Step(double realSeconds, bool isOnRealClock = false);
 bool HasTimeToSpare();
 // When that time ends; at once when there is none.
 std::chrono::steady_clock::time_point SpareTimeEnds();
+// When the frame under way began, if it runs on the real clock, where the player sees how long it takes.
+std::optional<std::chrono::steady_clock::time_point> RealFrameBegan();
 
 // Held while the game loads, which asks one thing after another and shows nothing that needs a steady pace.
 class Patience {
