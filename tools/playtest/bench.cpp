@@ -43,6 +43,8 @@ namespace {
 
 constexpr double kBattleSeconds = 6;
 constexpr double kSettleSeconds = 1.5;
+// A screen's first frames set it up: a change is followed for at least this long after the new screen first shows.
+constexpr double kAfterShownSeconds = 1;
 constexpr double kOffersSeconds = 5;
 constexpr double kPatienceMilliseconds = 60'000;
 constexpr auto kThreeEnemies = "encounter/config/world-1/cudgel_nob_and_nettle_and_filch";
@@ -318,13 +320,19 @@ TimedChange TapAndTime(GameHarness& game, const QString& name, const std::functi
     game.Release(point);
     double longest = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     std::vector<FrameTiming> frames = game.RunOnRealClock(seconds);
-    // A loaded machine may need longer to make all of it.
-    while ((!isOpen() || !isReady() || !shown) && clock.elapsed() < kPatienceMilliseconds / 3) {
+    const auto runOn = [&](double more) {
         const double last = frames.empty() ? 0 : frames.back().startedAt;
-        for (FrameTiming frame : game.RunOnRealClock(kSettleSeconds)) {
+        for (FrameTiming frame : game.RunOnRealClock(more)) {
             frame.startedAt += last;
             frames.push_back(frame);
         }
+    };
+    // A loaded machine may need longer to make all of it.
+    while ((!isOpen() || !isReady() || !shown) && clock.elapsed() < kPatienceMilliseconds / 3) runOn(kSettleSeconds);
+    // One that showed late in the window is followed through its first frames.
+    if (shown) {
+        const double sinceShown = static_cast<double>(clock.nsecsElapsed()) / 1e9 - *shown;
+        if (sinceShown < kAfterShownSeconds) runOn(kAfterShownSeconds - sinceShown);
     }
     QObject::disconnect(drawn);
     longest = std::max(longest, LongestFrame(frames));
