@@ -44,6 +44,7 @@ public:
 protected:
     // A state that loops is scenery from its first frame: it has no end to wait for.
     void Enter(const QString& state, double length, bool loops = false);
+    bool Loops() const { return loops_; }
     bool IsInMotion() const override { return !loops_ && !HasFinished(); }
 
     double time_ = 0;

@@ -63,7 +63,7 @@ void Figure::SetSource(const QString& address) {
 }
 
 void Figure::SetRestingClip(const QString& clip) {
-    if (std::exchange(restingClip_, clip) != clip && rig_ && loops_) Play(clip, true);
+    if (std::exchange(restingClip_, clip) != clip && rig_ && Loops()) Play(clip, true);
 }
 
 void Figure::SetZoom(double zoom) {
@@ -75,9 +75,8 @@ void Figure::SetZoom(double zoom) {
 void Figure::Play(const QString& clip, bool loop) {
     if (!HasClip(clip)) return Log::Warning(QString("The figure %1 has no clip \"%2\"").arg(source_, clip));
     // What has not been seen yet is not blended from.
-    if (time_ > 0) previous_ = {playing_, ClipTime(), loops_};
+    if (time_ > 0) previous_ = {playing_, ClipTime(), Loops()};
     playing_ = rig_->Find(clip);
-    loops_ = loop;
     returnsToRest_ = false;
     Enter(clip, playing_->length, loop);
 }
@@ -121,7 +120,7 @@ Rig::Pose Figure::CurrentPose() const {
     Rig::Pose pose = rig_->RestPose();
     const double blend = previous_.clip ? std::min(time_ / kBlendSeconds, 1.0) : 1;
     if (blend < 1) previous_.clip->AddTo(pose, previous_.time, previous_.loops, 1 - blend);
-    if (playing_) playing_->AddTo(pose, ClipTime(), loops_, blend);
+    if (playing_) playing_->AddTo(pose, ClipTime(), Loops(), blend);
     if (const Rig::Clip* ambient = rig_->Find("ambient")) ambient->AddTo(pose, age_ + phase_, true);
     return pose;
 }

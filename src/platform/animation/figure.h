@@ -68,7 +68,7 @@ private:
 
     QTransform ToItem() const;
     Rig::Pose CurrentPose() const;
-    double ClipTime() const { return loops_ ? time_ + phase_ : time_; }
+    double ClipTime() const { return Loops() ? time_ + phase_ : time_; }
 
     QString source_;
     QString skin_ = "calm";
@@ -80,7 +80,6 @@ private:
     Ref<const Rig> rig_;
     const Rig::Clip* playing_ = nullptr;
     Fading previous_;
-    bool loops_ = false;
     bool returnsToRest_ = false;
     double age_ = 0;
     double flashedAt_ = -1;
