@@ -75,7 +75,7 @@ QByteArrayView MapIfIntact(const QString& path, QByteArray& checksum) {
         throw Error(QString("Cannot read %1: %2").arg(path, file.errorString()));
     }
     const QByteArray header = file.read(ArchiveFormat::kHeaderSize);
-    QCryptographicHash hash(QCryptographicHash::Md5);
+    QCryptographicHash hash(ArchiveFormat::kChecksumAlgorithm);
     QByteArray chunk(qsizetype(1) << 16, Qt::Uninitialized);
     qint64 size = header.size();
     for (qint64 read = 0; (read = file.read(chunk.data(), chunk.size())) != 0; size += read) {

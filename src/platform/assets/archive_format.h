@@ -20,8 +20,9 @@ constexpr qsizetype kChecksumSize = 16;
 constexpr qsizetype kHeaderSize = kMark.size() + kChecksumSize;
 
 // It guards against damage, not against forgery.
+constexpr auto kChecksumAlgorithm = QCryptographicHash::Md5;
 inline QByteArray Checksum(QByteArrayView resource) {
-    return QCryptographicHash::hash(resource, QCryptographicHash::Md5);
+    return QCryptographicHash::hash(resource, kChecksumAlgorithm);
 }
 
 inline QByteArray Seal(const QByteArray& resource) {
