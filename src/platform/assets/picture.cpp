@@ -119,8 +119,9 @@ QImage Picture::Pixels(const QString& address, QSize pixels) {
 
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     // Now, since the switch may come in the very next frame.
-    for (const QString& other : preloads_) {
-        if (Stage::Window().isVisible()) Guarded([&] { Rasterise(other, PixelsToFit(other, size(), oversampling_)); });
+    if (Stage::Window().isVisible()) {
+        for (const QString& other : preloads_)
+            Guarded([&] { Rasterise(other, PixelsToFit(other, size(), oversampling_)); });
     }
     Ref<Raster> raster;
     QRectF target(QPointF(), stretch_ ? size() : naturalSize_.scaled(size(), Qt::KeepAspectRatio));
