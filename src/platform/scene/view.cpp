@@ -202,10 +202,8 @@ void BeginPreparedInstance(QQmlComponent& component) {
 
 // Completes a copy that nobody asked for, so that its component is not left with a creation under way, and lets it go.
 void DropPreparedInstance(const QQmlComponent* component) {
-    const auto prepared = preparedInstances.find(component);
-    if (prepared == preparedInstances.end()) return;
-    std::unique_ptr<QObject> object = std::move(prepared->second);
-    preparedInstances.erase(prepared);
+    const std::unique_ptr<QObject> object = TakePreparedInstance(component);
+    if (!object) return;
     const std::size_t firstView = loadedViews.size();
     const_cast<QQmlComponent*>(component)->completeCreate();
     loadedViews.resize(std::min(loadedViews.size(), firstView));
