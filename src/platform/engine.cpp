@@ -190,12 +190,8 @@ Engine::Engine(const EngineOptions& options) {
         if (showsAtOnce) ShowToFitScreen(window);
         Input::Install(window);
     };
-    if (options.makesWindowWhenAsked) {
-        Stage::MakeWindowWhenAsked(prepareWindow);
-    } else {
-        Stage::MakeWindow();
-        prepareWindow(Stage::Window());
-    }
+    Stage::MakeWindowWhenAsked(prepareWindow);
+    if (!options.makesWindowWhenAsked) Stage::Window();
     if (!options.buildsCanvasLater) BuildCanvas();
 }
 

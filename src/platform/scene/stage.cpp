@@ -130,6 +130,15 @@ void FitToWindow() {
     root->setPosition(QPoint(qRound(margins.width() / 2), qRound(margins.height() / 2)));
 }
 
+void MakeWindow() {
+    window = std::make_unique<QQuickWindow>();
+    window->setTitle("Vellmoor");
+    window->setColor(QColor(0x12, 0x0c, 0x19));
+    window->setMinimumSize(kMinimumWindow);
+    window->resize(kWidth, kHeight);
+    if (whenWindowIsMade) std::exchange(whenWindowIsMade, nullptr)(*window);
+}
+
 }  // namespace
 
 QQuickItem* Root() {
@@ -160,15 +169,6 @@ qreal PixelScale() {
 void UpdateLayout() {
     QQuickWindowPrivate::get(window.get())->polishItems();
     FollowParents();
-}
-
-void MakeWindow() {
-    window = std::make_unique<QQuickWindow>();
-    window->setTitle("Vellmoor");
-    window->setColor(QColor(0x12, 0x0c, 0x19));
-    window->setMinimumSize(kMinimumWindow);
-    window->resize(kWidth, kHeight);
-    if (whenWindowIsMade) std::exchange(whenWindowIsMade, nullptr)(*window);
 }
 
 void Create() {

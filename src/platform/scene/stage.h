@@ -17,7 +17,7 @@ constexpr QSize kMinimumWindow(kWidth * 3 / 4, kHeight * 3 / 4);
 
 // The parent of scenes and of persistent items.
 QQuickItem* Root();
-// Made, hidden, the first time it is asked for, unless MakeWindow has made it.
+// Made, hidden, the first time it is asked for.
 QQuickWindow& Window();
 bool HasWindow();
 QQmlEngine& Qml();
@@ -28,10 +28,8 @@ qreal PixelScale();
 // Settles the positions that rows, columns and layouts give their items. This happens at the end of every frame.
 void UpdateLayout();
 
-// Makes the window, hidden, so that it can be shown before the rest of the stage is built.
-void MakeWindow();
-// Leaves the window to be made when it is first asked for, and then runs `whenMade` on it: for a start whose first
-// work needs no window, so that it is not kept waiting while the graphics driver is loaded.
+// Runs `whenMade` on the window once it is made, which is when it is first asked for: a start whose first work needs no
+// window is then not kept waiting while the graphics driver is loaded.
 void MakeWindowWhenAsked(std::function<void(QQuickWindow&)> whenMade);
 // Builds the canvas and the scenes' engine in the window, which it makes if nothing has yet.
 void Create();
