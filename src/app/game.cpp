@@ -18,8 +18,7 @@ Ref<GameInitializationGraphics> OpenLoadingScreen() {
 }
 
 bool AreSavesWhole() {
-    for (const QString& path :
-         {GameConstants::Persistence::CloudDatabasePath(), GameConstants::Persistence::LocalDatabasePath()}) {
+    for (const QString& path : GameConstants::Persistence::SavePaths()) {
         try {
             SaveFiles::Check(path);
         } catch (const DamagedSaveError&) {

@@ -92,8 +92,7 @@ Task<> GameInitializationGraphics::LoadServices(std::optional<Task<>> started) {
 
 Task<> GameInitializationGraphics::ResolveDamagedSaves() {
     bool restored = false;
-    for (const QString& path :
-         {GameConstants::Persistence::CloudDatabasePath(), GameConstants::Persistence::LocalDatabasePath()}) {
+    for (const QString& path : GameConstants::Persistence::SavePaths()) {
         while (true) {
             std::optional<DamagedSaveError> damage;
             try {

@@ -14,6 +14,10 @@ QString GameConstants::Persistence::CloudDatabasePath() {
     return Application::DataFolder() + "/CloudData.db";
 }
 
+QStringList GameConstants::Persistence::SavePaths() {
+    return {CloudDatabasePath(), LocalDatabasePath()};
+}
+
 bool GameConstants::System::IsInternetReachable() {
     if (Device::HasNetwork()) return true;
     LogInfo("Internet Not Reachable");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vellmoor {
 
@@ -17,6 +18,8 @@ namespace Persistence {
 inline constexpr int TargetDlcVersion = 2;
 QString LocalDatabasePath();
 QString CloudDatabasePath();
+// The player's saves, in the order they are checked as the game starts.
+QStringList SavePaths();
 }  // namespace Persistence
 
 namespace Delays {
