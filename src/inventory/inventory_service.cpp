@@ -152,6 +152,7 @@ Task<EquipmentList> InventoryService::LoadAndGetEveryEquipment() {
 
 void InventoryService::SetEquipmentAsSeen(Ref<Equipment> equipment) {
     equipment->AlreadySeen = true;
+    MarkCachedCopiesSeen({equipment->GUID});
     // Only this column: the object may be older than an upgrade or a merge, which its whole row would undo.
     UpdateColumn<EquipmentDao>("GUID", equipment->GUID, "AlreadySeen", true);
 }
@@ -162,7 +163,22 @@ void InventoryService::SetEquipmentsAsSeen(const EquipmentList& equipments) {
         item->AlreadySeen = true;
         guids.push_back(item->GUID);
     }
+    MarkCachedCopiesSeen(guids);
     EquipmentDao::SetSeen(std::move(guids));
+}
+
+// The worn and recommended items are kept as copies of their own. Left unseen, a worn item would keep its badge in
+// its slot, and an upgrade made from its popup would write the whole row, and the item new again, back to the save.
+// A copy still being read may have been read before the flag: the caches are read again on the next question.
+void InventoryService::MarkCachedCopiesSeen(const std::vector<int>& guids) {
+    InvalidateAllCaches();
+    for (auto* caches : {&equippedItemsCache_, &recommendedItemsCache_}) {
+        for (auto& [hero, cache] : *caches) {
+            for (const Ref<Equipment>& item : cache.items.ToList()) {
+                if (item && std::ranges::find(guids, item->GUID) != guids.end()) item->AlreadySeen = true;
+            }
+        }
+    }
 }
 
 Task<EquippedEquipments> InventoryService::GetEquippedEquipments(Hero character) {

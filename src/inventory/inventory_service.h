@@ -53,6 +53,7 @@ private:
     static Character SelectedCharacter();
     int NewGuid();
     void Store(const Equipment& item);
+    void MarkCachedCopiesSeen(const std::vector<int>& guids);
     // The catalogue's entries of the rows' items, which ItemOf reads.
     Task<> LoadEntriesOf(const std::vector<EquipmentDao>& rows) const;
     // Null, and reported once, for a row whose item the catalogue no longer has, or whose tier or level no play can

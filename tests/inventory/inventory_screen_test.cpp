@@ -5,6 +5,7 @@
 #include "inventory/equipment_library.h"
 #include "inventory/inventory_graphics.h"
 #include "inventory/inventory_tables.h"
+#include "inventory/views/item_frame_modules.h"
 #include "inventory/views/wear_equipment_popup_graphics.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "storage/i_database_service.h"
@@ -115,6 +116,55 @@ TEST_F(InventoryScreen, TheTabListsWhatIsNotWornIntroducesItselfOnceAndLeavesEve
     OpenFromTheTab();
     Advance(2);
     EXPECT_EQ(Find("TutorialBase"), nullptr) << "the introduction is shown once";
+}
+
+// An item opened, worn and enhanced on its first visit is seen: the next visit shows it without the badge, in its slot
+// as in the list, and a later upgrade of the worn item keeps it seen.
+TEST_F(InventoryScreen, AnItemOpenedWornAndEnhancedIsNewNoMoreOnTheNextVisit) {
+    const Ref<Equipment> armor = EarnItem(Rookie_s_Armor);
+    const Ref<Equipment> helm = EarnItem(Iron_Helm);
+    for (const Credits credit : {Credits::SoftCurrency, armor->Entry->GetTokenCreditAssociatedWithEquipment()})
+        Get<ICredits>()->SetCredits(credit, 1e6, "test");
+    const auto isNew = [](const InventoryItemFrameController* tile) {
+        const auto badge = tile->findChild<InventoryItemFrameNewNotificationModule*>();
+        return badge && badge->isVisible();
+    };
+    const auto enhanceInItsPopup = [&](const QString& tile, bool wear) {
+        Tap(tile);
+        RunUntil([&] { return CanTap("enhanceButton"); }, "the item's popup");
+        if (wear) {
+            Tap("toggleEquippingButton");
+            RunUntil([&] { return Settled().healthSlot->Equipment != nullptr; }, "the worn armour");
+        }
+        Tap("enhanceButton");
+        Advance(1.5);
+        Back();
+        RunUntil([] { return !Get<IScreenFlowController>()->IsPopupOpen(Screens::WearEquipmentPopup); },
+                 "the popup gone");
+        Advance(0.5);
+    };
+
+    InventoryGraphics* screen = &OpenFromTheTab();
+    Advance(0.5);
+    EXPECT_TRUE(isNew(screen->equipmentsScrollDisplayer->ShellOf(armor->GUID)->HeldItemFrame()));
+    enhanceInItsPopup(QStringLiteral("item%1").arg(armor->GUID), true);
+    LeaveForTheCampaign();
+
+    screen = &OpenFromTheTab();
+    Advance(0.5);
+    ASSERT_NE(screen->healthSlot->Equipment, nullptr);
+    EXPECT_EQ(screen->healthSlot->Equipment->Level, 2);
+    EXPECT_FALSE(isNew(screen->healthSlot)) << "the worn armour";
+    EXPECT_FALSE(isNew(screen->equipmentsScrollDisplayer->ShellOf(helm->GUID)->HeldItemFrame())) << "the listed helm";
+    enhanceInItsPopup("healthSlot", false);
+    LeaveForTheCampaign();
+
+    for (const auto& item : Await(Get<IInventoryService>()->LoadAndGetEquipments(Character::None)))
+        EXPECT_TRUE(item->AlreadySeen) << EnumName(item->Entry->Id).toStdString() << " at level " << item->Level;
+    screen = &OpenFromTheTab();
+    Advance(0.5);
+    EXPECT_EQ(screen->healthSlot->Equipment->Level, 3);
+    EXPECT_FALSE(isNew(screen->healthSlot));
 }
 
 TEST_F(InventoryScreen, AnEmptyInventoryHasNoBadgeAndNoIntroductionButItsHelpOpens) {

@@ -1,10 +1,11 @@
 #include "combat/pause/pause_graphics.h"
 
+#include "combat/pause/give_up_popup_graphics.h"
+
 #include "analytics/i_analytics.h"
 #include "analytics/screen_events.h"
 #include "combat/engine/combat_constants.h"
 #include "combat/engine/i_combat_initializer.h"
-#include "content/localization/i_localization.h"
 #include "core/audio/i_audio_service.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/constants/game_constants.h"
@@ -13,7 +14,6 @@
 #include "platform/services/preferences.h"
 #include "platform/system/application.h"
 #include "run/run_events.h"
-#include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 
@@ -93,8 +93,11 @@ void PauseGraphics::ShowOptions() {
 // A run is thrown away only once the player has said so a second time.
 void PauseGraphics::GiveUp() {
     if (IsClosing() || Get<IScreenFlowController>()->GetTopPopupName() != Screens::PausePopup) return;
-    ConfirmationPopupGraphics::Open(Localize("pause_give_up_question"),
-                                    [self = RefTo(this)] { self->GiveUpForGood(); });
+    Start(AskToGiveUp());
+}
+
+Routine PauseGraphics::AskToGiveUp() {
+    if (co_await PopupGiveUpGraphics::Open()) GiveUpForGood();
 }
 
 void PauseGraphics::GiveUpForGood() {

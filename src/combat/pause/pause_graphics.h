@@ -33,6 +33,7 @@ private:
 
     void ShowOptions();
     void GiveUp();
+    Routine AskToGiveUp();
     void GiveUpForGood();
 
     bool isGivingUp_ = false;

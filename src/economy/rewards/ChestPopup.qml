@@ -105,7 +105,7 @@ PopupChestGraphics {
             id: details
             opacity: 0
 
-            Banner { id: rarity; x: 140; y: 338; width: 260; height: 48; tone: popup.rarityColor }
+            Banner { id: rarity; x: 105; y: 338; width: 330; height: 48; tone: popup.rarityColor }
             Title { id: rewardName; x: 20; y: 400; width: 500; height: 50; size: 36; wrap: false }
             Caption { id: rewardOwner; x: 70; y: 450; width: 400; height: 30; size: 20; color: Theme.muted }
             Row {

@@ -1,6 +1,7 @@
 #include "economy/rewards/popup_chest_graphics.h"
 
 #include "analytics/analytics_event.h"
+#include "content/localization/i_localization.h"
 #include "content/localization/string_formatter.h"
 #include "core/async/coroutine_tools.h"
 #include "core/audio/i_audio_service.h"
@@ -199,7 +200,8 @@ void PopupChestGraphics::SetupRewardInformation(const Ref<Equipment>& item) {
     if (!rarity) throw Error(QString("A chest cannot hold an item of tier %1").arg(rewardData_.EquipTier));
     itemFrame->Setup(item);
     setProperty("rarityColor", rarity->RarityColor);
-    rarityText->SetKey(rarity->RarityName);
+    // Read as the item's popup reads it, "Tier: Worn", never a bare "Worn" that could be whether it is worn.
+    rarityText->SetKey("popup_equipment_tier", Localize(rarity->RarityName));
     rewardName->SetText(item->Entry->Name());
     const auto owner = Get<IHeroContentService>()->GetCharacterContent(item->Entry->Owner);
     rewardOwner->SetText(StringFormatter::TryFormat(rewardOwnerFormatting, owner->HeroTitleLocalized()));

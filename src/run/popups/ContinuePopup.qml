@@ -10,8 +10,8 @@ PopupContinueGraphics {
     heroPortrait: portrait
     placeText: place
     abandonPopup: question
-    confirmButton: answers.confirm
-    nevermindButton: answers.deny
+    confirmButton: question.giveUp
+    nevermindButton: question.nevermind
 
     PopupFrame {
         id: frame
@@ -31,17 +31,11 @@ PopupContinueGraphics {
         TextButton { id: continueButton; x: 62; y: 378; width: 300; height: 84; key: "ui.continue" }
         TextButton { id: abandonButton; x: 112; y: 480; width: 200; height: 56; key: "continue_abandon"; tone: Theme.purple }
     }
-    DialogFrame {
+    GiveUpQuestion {
         id: question
-        titleKey: "continue_abandon_title"
-        closable: false
         visible: false
         opacity: frame.panel.opacity
         animator.initial: "in"
         animator.restartOnShow: true
-
-        Picture { width: parent.width; height: 120; source: "ui/art/tombstone" }
-        Body { width: parent.width; key: "continue_abandon_text" }
-        ChoiceButtons { id: answers; denyKey: "continue_nevermind"; confirmKey: "continue_abandon"; confirmTone: Theme.red }
     }
 }

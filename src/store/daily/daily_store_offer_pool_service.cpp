@@ -69,14 +69,12 @@ Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::Rotate() {
         if (slot != DailyStoreIndex::FixedSlot)
             DailyStoreHelperLibrary::SetOfferRestriction(pools, slot, row.ProductId);
     }
-    std::vector<Ref<ProductConfig>> products;
+    std::vector<Ref<ProductConfig>> products = DailyStoreHelperLibrary::DrawDay(std::move(pools));
     std::vector<DailyStoreSlotDao> rows;
     for (const DailyStoreIndex slot : StoreIndexes()) {
-        DailyStoreHelperLibrary::LeaveOutDrawnOffers(pools, slot, products);
-        Ref<ProductConfig> product = DailyStoreHelperLibrary::GetOfferForSlot(pools, slot);
+        const Ref<ProductConfig>& product = products[static_cast<int>(slot)];
         if (!product) LogError(LoggerTags::Store, "The daily store has no product to offer in " + EnumName(slot));
         rows.push_back({static_cast<int>(slot), product ? product->Id() : QString(""), false});
-        products.push_back(std::move(product));
     }
     {
         WritesTogether together;

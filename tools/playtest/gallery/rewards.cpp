@@ -31,7 +31,8 @@ GALLERY_SHOT("rewards-chest") {
     ReachCampaign(game);
     const auto item = std::make_shared<EquipmentGachaEntry>();
     item->EquipmentToBeEarned = EquipmentEnum::Dark_Knight_s_Helm;
-    game.Await(PopupChestGraphics::Open({item, GachaBoxRarity::Rare, AnalyticsSourceType::Purchase, 3}));
+    // The longest tier name, so that the ribbon shows it fits.
+    game.Await(PopupChestGraphics::Open({item, GachaBoxRarity::Rare, AnalyticsSourceType::Purchase, 4}));
     game.Advance(1);
     GalleryShot::SavePage(game, "closed");
     game.TapAt({270, 500});
