@@ -1,6 +1,10 @@
+#include <private/qquickitem_p.h>
+
 #include "core/tween_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/backdrop_view.h"
 #include "platform/animation/distortion.h"
+#include "platform/assets/archive.h"
 #include "platform/async/time.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/rest.h"
@@ -37,6 +41,47 @@ TEST_F(Tweening, TheGameRestsWhenOnlyTheAmbientMotionMoves) {
 
     TapAt({270, 480});
     EXPECT_FALSE(Rest::IsResting());
+}
+
+// A night sky whose clouds drift, with stars.
+constexpr char kNight[] = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 540 960" data-particles="stars">
+    <g id="sky"><rect width="540" height="960" fill="#223"/></g>
+    <g id="clouds" data-motion="drift"><rect x="40" y="100" width="300" height="60" fill="#889"/></g></svg>)";
+
+class Backdrops : public EngineTest {
+protected:
+    void SetUp() override { Archives::Provide("scenery", {{"night.backdrop.svg", kNight}}); }
+
+    static bool IsToBeDrawn(QQuickItem* item) {
+        return (QQuickItemPrivate::get(item)->dirtyAttributes & QQuickItemPrivate::Content) != 0;
+    }
+};
+
+// A backdrop asks for a drawing in every frame that moves it. A still one, under a screen that covers it, keeps its
+// layers where they begin and has no particles, so that a screen at rest over it is drawn only when something changes.
+TEST_F(Backdrops, AStillOneAsksForNoDrawingAndHasNoParticles) {
+    const auto backdrops = LoadQml(R"(Item {
+        width: 540; height: 960
+        Backdrop { objectName: "moving"; anchors.fill: parent; source: "scenery/night" }
+        Backdrop { objectName: "still"; anchors.fill: parent; source: "scenery/night"; still: true } })");
+    auto* moving = Find<BackdropView>("moving");
+    auto* still = Find<BackdropView>("still");
+    Step();
+    EXPECT_EQ(moving->ParticleKind(), "stars");
+    EXPECT_EQ(still->ParticleKind(), "");
+
+    Screenshot();
+    Step(3);
+    EXPECT_TRUE(IsToBeDrawn(moving));
+    EXPECT_FALSE(IsToBeDrawn(still));
+    still->setHeight(900);
+    EXPECT_TRUE(IsToBeDrawn(still)) << "a still backdrop is drawn again when its size changes";
+
+    still->setProperty("still", false);
+    EXPECT_EQ(still->ParticleKind(), "stars") << "set moving, it has its particles back";
+    Screenshot();
+    Step();
+    EXPECT_TRUE(IsToBeDrawn(still));
 }
 
 TEST_F(Tweening, StartsFromTheValueFoundAfterItsDelayAndEndsExactly) {

@@ -44,6 +44,31 @@ TEST_F(Stages, AnOpaquePictureIsDrawnWithoutBlending) {
     EXPECT_EQ(faded.pixelColor(4, 4).alpha(), 128);
 }
 
+// A screen that needs the room lets go of what the screens before it drew and nothing shows any more, but keeps what is
+// shown, and what it drew or prepared itself since its mark, drawn ahead or not.
+TEST_F(Stages, LettingGoOfTheScreensGoneByKeepsWhatIsShownAndWhatCameSinceTheMark) {
+    const auto fill = [](QPainter& painter) { painter.fillRect(0, 0, 4, 4, Qt::red); };
+    const Ref<Raster> shown = Rasters::Get("test/shown", {4, 4}, fill);
+    Rasters::Get("test/gone-by", {4, 4}, fill);
+    Rasters::Get("test/asked-again", {4, 4}, fill);
+    const quint64 mark = Rasters::UsesSoFar();
+    Rasters::Get("test/asked-again", {4, 4}, fill);
+    Rasters::Get("test/prepared", {4, 4}, fill);
+    Rasters::DrawAhead("test/ahead", {4, 4}, fill);
+    Step();
+    ASSERT_EQ(Rasters::WaitingToBeDrawn(), 0);
+
+    QStringList made;
+    const Lifetime watching;
+    Rasters::OnMade.Subscribe(watching, [&](const QString& key) { made << key.section('|', 0, 0); });
+    Rasters::LetGoUnusedSince(mark);
+    EXPECT_EQ(Rasters::CachedBytes(), 4 * (4 * 4 * 4));
+    for (const char* name : {"test/shown", "test/gone-by", "test/asked-again", "test/prepared", "test/ahead"}) {
+        Rasters::Get(name, {4, 4}, fill);
+    }
+    EXPECT_EQ(made, QStringList{"test/gone-by"});
+}
+
 // Drawing ahead keeps, on the real clock, to what each frame's own work left of its first milliseconds, so that a dozen
 // slow drawings spread over the frames that follow; stepped play draws them all at the end of the next frame.
 TEST(RastersOnScreen, DrawnAheadSpreadOverTheFramesOnTheRealClock) {

@@ -1,12 +1,13 @@
-// The yardstick that the bench holds the game against: an empty Qt Quick window of the game's size, drawn as the game
-// draws, on the thread that steps it. With --moving it moves one small picture over a full-window background, for
-// what the window system and the renderer cost at the display's rate.
+// The yardstick that the bench holds the game against: an empty Qt Quick window of the game's size, as plain as such a
+// window can be (no QML, nothing loaded into it), drawn as the game draws, on the thread that steps it. With --moving
+// it moves one small picture over a full-window background, for what the window system and the renderer cost at the
+// display's rate.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 namespace {
 
-constexpr auto kEmpty = "import QtQuick\nWindow { width: 540; height: 960; visible: true }";
 constexpr auto kMoving = R"(import QtQuick
 Window {
     width: 540; height: 960; visible: true
@@ -25,8 +26,14 @@ Window {
 int main(int argc, char** argv) {
     qputenv("QSG_RENDER_LOOP", "basic");
     const QGuiApplication application(argc, argv);
-    QQmlApplicationEngine qml;
-    qml.loadData(QGuiApplication::arguments().contains("--moving") ? kMoving : kEmpty);
-    if (qml.rootObjects().isEmpty()) return 1;
+    if (QGuiApplication::arguments().contains("--moving")) {
+        QQmlApplicationEngine qml;
+        qml.loadData(kMoving);
+        if (qml.rootObjects().isEmpty()) return 1;
+        return QGuiApplication::exec();
+    }
+    QQuickWindow window;
+    window.resize(540, 960);
+    window.show();
     return QGuiApplication::exec();
 }

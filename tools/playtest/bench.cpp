@@ -4,7 +4,6 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
 #include "app/game.h"
@@ -57,7 +56,7 @@ constexpr double kRestSeconds = 5;
 constexpr double kStillSeconds = 10;
 // Each program is started this many times for its first window, and the middle time is kept.
 constexpr int kWindowStarts = 3;
-const QStringList kParts = {"start", "screens", "battle", "far-on", "battles", "save", "still"};
+const QStringList kParts = {"start", "screens", "battle", "reached", "far-on", "battles", "save", "still"};
 
 double Milliseconds(double seconds) {
     return std::round(seconds * 10'000) / 10;
@@ -66,19 +65,18 @@ double Milliseconds(double seconds) {
 char* programName[] = {program_invocation_name, nullptr};
 int programArguments = 1;
 
-// The yardstick: what Qt Quick itself takes to show an empty window, on this machine.
+// The yardstick: what Qt Quick itself takes to show an empty window, on this machine, as plainly as it can be shown.
 QJsonObject BareWindow() {
     QElapsedTimer clock;
     clock.start();
     Engine::Prepare();
     const QGuiApplication application(programArguments, programName);
-    QQmlApplicationEngine qml;
-    qml.loadData("import QtQuick\nWindow { width: 540; height: 960; visible: true }");
-    auto* window = qobject_cast<QQuickWindow*>(qml.rootObjects().value(0));
-    if (!window) throw Error("The empty window did not load");
+    QQuickWindow window;
+    window.resize(540, 960);
+    window.show();
     // Waits until the window has drawn its first frame.
     QEventLoop loop;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
     loop.exec();
     return {{"bare_window_ms", static_cast<double>(clock.elapsed())}, {"bare_rss_mb", Megabytes("VmHWM")}};
 }
@@ -204,9 +202,13 @@ double Middle(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// The real game, as a player starts it on a returning player's save, and the empty window, started in turn.
-QJsonObject FirstWindows(const QString& program, const QString& dataFolder) {
+// The real game, as a player starts it on a returning player's save and as a new player starts it on nothing, and the
+// empty window, started in turn. Each new player's start has a folder of its own.
+QJsonObject FirstWindows(const QString& program, const QString& dataFolder, const QString& newPlayersFolder) {
     const QStringList game = {Sibling(program), "--data-dir", dataFolder};
+    const auto newPlayer = [&](int start) {
+        return QStringList{Sibling(program), "--data-dir", newPlayersFolder + '/' + QString::number(start)};
+    };
     const QStringList bare = {Sibling("vellmoor-bare-window")};
     // One connection throughout: a server that no client holds any more starts afresh, and refuses connections as it
     // does.
@@ -221,12 +223,16 @@ QJsonObject FirstWindows(const QString& program, const QString& dataFolder) {
     // Once this answer is back, the server sends every map from now on.
     std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
     std::vector<double> games;
+    std::vector<double> newPlayers;
     std::vector<double> bares;
     for (int start = 0; start < kWindowStarts; ++start) {
         bares.push_back(FirstWindowMilliseconds(x, bare));
         games.push_back(FirstWindowMilliseconds(x, game));
+        newPlayers.push_back(FirstWindowMilliseconds(x, newPlayer(start)));
     }
-    return {{"first_window_ms", Middle(games)}, {"bare_first_window_ms", Middle(bares)}};
+    return {{"first_window_ms", Middle(games)},
+            {"new_player_first_window_ms", Middle(newPlayers)},
+            {"bare_first_window_ms", Middle(bares)}};
 }
 
 // The empty window moving its one picture, left alone, as still_hub_cpu is.
@@ -239,27 +245,60 @@ QJsonObject BareMovingCpu() {
     return {{"bare_moving_cpu", std::round(1000 * (CpuSecondsOf(process) - before) / kStillSeconds) / 10}};
 }
 
-// The campaign screen, the hub, left alone at the start of a session, on the real clock: processor time of every thread
-// of the process, the renderer's included.
-QJsonObject StillHub(HarnessOptions options) {
+// Plays on the real clock, drawing as the game does, until the condition holds.
+void RunOnRealClockUntil(GameHarness& game, const std::function<bool()>& condition, const QString& what) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > kPatienceMilliseconds) throw Error("The bench waited a minute for " + what);
+        game.RunOnRealClock(0.1);
+    }
+}
+
+// Each main screen left alone, as a returning player comes to it in a session, on the real clock: processor time of
+// every thread of the process, the renderer's included, and drawings a second. The campaign screen, the hub, is the
+// first after the title, as at the start of a session; a battle waits for the player's first move.
+QJsonObject StillScreens(HarnessOptions options) {
     options.isOnScreen = true;
     GameHarness game(options);
     Harness::InstallDownloads();
     game.OpenMainMenu();
-    game.RunUntil([&] { return game.CanTap("playButton"); }, "the play button");
-    game.Tap("playButton");
-    game.RunUntil([] { return IsOpen(Screens::WorldSelector); }, "the campaign screen");
-    game.RunOnRealClock(kRestSeconds);
     int draws = 0;
     const QObject counting;
     QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, &counting, [&] { ++draws; });
-    const double before = CpuSeconds();
-    game.RunOnRealClock(kStillSeconds);
-    const double used = CpuSeconds() - before;
+    QJsonObject shares;
+    QJsonObject drawings;
+    const auto leaveAlone = [&](const QString& screen) {
+        game.RunOnRealClock(kRestSeconds);
+        draws = 0;
+        const double before = CpuSeconds();
+        game.RunOnRealClock(kStillSeconds);
+        shares[screen] = std::round(1000 * (CpuSeconds() - before) / kStillSeconds) / 10;
+        drawings[screen] = std::round(10 * draws / kStillSeconds) / 10;
+    };
+    const auto open = [&](const QString& button, const QString& screen, const std::function<bool()>& isReady = {}) {
+        game.Tap(button);
+        RunOnRealClockUntil(game, [&] { return IsOpen(screen) && (!isReady || isReady()); }, screen);
+    };
+    leaveAlone(Screens::MainMenu);
+    open("playButton", Screens::WorldSelector);
+    leaveAlone(Screens::WorldSelector);
+    open("inventoryTab", Screens::InventoryScene);
+    leaveAlone(Screens::InventoryScene);
+    open("storeTab", Screens::StoreScene, [&] {
+        const auto* store = game.Find<StoreGraphics>("StoreScene");
+        return store && store->IsSetup();
+    });
+    leaveAlone(Screens::StoreScene);
+    open("adventureTab", Screens::WorldSelector);
+    open("startAdventureButton", Screens::CombatScene, [] { return BattleHarness::CanAct(); });
+    leaveAlone(Screens::CombatScene);
     game.Shutdown();
-    if (!game.UnexpectedErrors().isEmpty()) throw Error("The still hub logged " + game.UnexpectedErrors().first());
-    return {{"still_hub_cpu", std::round(1000 * used / kStillSeconds) / 10},
-            {"still_hub_draws_per_second", std::round(10 * draws / kStillSeconds) / 10}};
+    if (!game.UnexpectedErrors().isEmpty()) throw Error("The still screens logged " + game.UnexpectedErrors().first());
+    return {{"still_screens_cpu", shares},
+            {"still_screens_draws_per_second", drawings},
+            {"still_hub_cpu", shares[Screens::WorldSelector]},
+            {"still_hub_draws_per_second", drawings[Screens::WorldSelector]}};
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -534,7 +573,28 @@ QJsonObject Battle(HarnessOptions options) {
             {"battle_draws_per_second", std::round(10 * draws / seconds) / 10},
             {"frame_work_p99_ms", Milliseconds(Percentile(work, 0.99))},
             {"battle_first_drawing_ms", Milliseconds(firstDrawing)},
-            {"rss_mb", Megabytes("VmHWM")}};
+            {"straight_to_battle_rss_mb", Megabytes("VmHWM")}};
+}
+
+// Peak memory of a battle reached as a player reaches it: the game started as main() starts it, the title, the
+// campaign screen and its world, the start of a run and the battle, each drawn on the real clock as the player sees
+// it, and then the enemies' turn and the hand dealt anew, as in the battle above.
+QJsonObject BattleAsReached(HarnessOptions options) {
+    options.isOnScreen = true;
+    GameHarness game(options);
+    game.OpenMainMenu();
+    game.RunOnRealClock(kSettleSeconds);
+    game.Tap("playButton");
+    RunOnRealClockUntil(game, [] { return IsOpen(Screens::WorldSelector); }, "the campaign screen");
+    game.RunOnRealClock(kSettleSeconds);
+    game.Tap("startAdventureButton");
+    RunOnRealClockUntil(game, [] { return IsOpen(Screens::CombatScene) && BattleHarness::CanAct(); }, "the battle");
+    game.RunOnRealClock(kSettleSeconds);
+    game.Tap("endTurn");
+    game.RunOnRealClock(kBattleSeconds);
+    game.Shutdown();
+    if (!game.UnexpectedErrors().isEmpty()) throw Error("The battle reached logged " + game.UnexpectedErrors().first());
+    return {{"rss_mb", Megabytes("VmHWM")}};
 }
 
 // Peak memory after the first battle, the tenth and the last of many, each won at once by pointer, in one process.
@@ -624,7 +684,9 @@ void Bench(Invocation& invocation) {
     if (wanted("start")) {
         ReportFromNewProcess("The first launch", [&] { return FirstLaunch(options); });
         add(ReportFromNewProcess("Measuring the second launch", [&] { return SecondLaunch(options.dataFolder); }));
-        if (!inProcess) add(FirstWindows(invocation.arguments.value("game"), options.dataFolder));
+        if (!inProcess) {
+            add(FirstWindows(invocation.arguments.value("game"), options.dataFolder, scratch.filePath("new-players")));
+        }
     }
     if (wanted("screens")) {
         add(ReportFromNewProcess("Measuring the screen changes", [&] {
@@ -634,6 +696,11 @@ void Bench(Invocation& invocation) {
     if (wanted("battle")) {
         add(ReportFromNewProcess("Measuring the battle", [&] {
             return Battle({.dataFolder = scratch.filePath("battle"), .seed = options.seed});
+        }));
+    }
+    if (wanted("reached")) {
+        add(ReportFromNewProcess("Measuring the battle reached from the title", [&] {
+            return BattleAsReached({.dataFolder = scratch.filePath("battle-reached"), .seed = options.seed});
         }));
     }
     if (wanted("far-on")) {
@@ -651,8 +718,8 @@ void Bench(Invocation& invocation) {
     }
     if (wanted("still")) {
         if (!inProcess) add(BareMovingCpu());
-        add(ReportFromNewProcess("Measuring the still hub", [&] {
-            return StillHub({.dataFolder = scratch.filePath("still"), .seed = options.seed});
+        add(ReportFromNewProcess("Measuring the still screens", [&] {
+            return StillScreens({.dataFolder = scratch.filePath("still"), .seed = options.seed});
         }));
     }
     if (wanted("save")) {
@@ -669,8 +736,10 @@ const Subcommand bench("bench",
                        "size after many runs",
                        {{"only",
                          "measures only these parts, separated by commas: start (with the first windows), screens, "
-                         "battle, far-on, battles (memory over many battles), save and still (a still hub's processor "
-                         "time, beside the empty window moving a picture); the empty window is always measured",
+                         "battle, reached (a battle reached from the title, for its memory), far-on, battles (memory "
+                         "over many battles), save and "
+                         "still (each main screen's processor time at rest, beside the empty window moving a picture); "
+                         "the empty window is always measured",
                          "PARTS"},
                         {"battles", "how many battles the memory is measured over (default 50)", "N", "50"},
                         {"in-process", "measures the one part named with --only in this process, for a profiler"},

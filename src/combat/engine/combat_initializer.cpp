@@ -23,6 +23,7 @@
 #include "heroes/i_player_info_service.h"
 #include "inventory/emblems/equipment_emblem_graphics.h"
 #include "inventory/equipment_events.h"
+#include "platform/assets/rasters.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "run/encounter_config.h"
@@ -77,6 +78,7 @@ void CombatInitializer::RaiseRunStartObjectives() {
 }
 
 void CombatInitializer::OnCreate() {
+    rastersBefore_ = Rasters::UsesSoFar();
     endTurnButton->SetState(false);
     PauseGraphics::CanPause = false;
     PauseGraphics::TurnGameAcceleratorOn();
@@ -254,6 +256,9 @@ Routine CombatInitializer::BeginCombat() {
     }
     co_await StartBattleCoroutine(CoroutineFlag::PreEncounterBehaviours, PlayPreEncounterBehaviours());
 
+    // The screen before it has gone by now: the pictures that it drew and nothing shows any more would otherwise be
+    // held beside the battle's own at its peak.
+    Rasters::LetGoUnusedSince(rastersBefore_);
     cardManager_->SetInteraction(true);
     PauseGraphics::CanPause = true;
 }

@@ -160,6 +160,9 @@ private:
     bool isCombatActive_ = false;
     bool playerTurn_ = true;
     int turns_ = 0;
+    // The pictures asked for before the screen was made: those of the screens before it, which nothing shows once the
+    // first battle begins.
+    quint64 rastersBefore_ = 0;
     int lastBreathCount_ = 0;
     int revives_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "platform/animation/part_node.h"
+#include "platform/assets/rasters.h"
 #include "platform/scene/stage.h"
 
 namespace vellmoor {
@@ -89,7 +90,23 @@ void BackdropView::SetSource(const QString& address) {
     Q_EMIT sourceChanged();
 }
 
+void BackdropView::SetStill(bool isStill) {
+    if (std::exchange(isStill_, isStill) == isStill) return;
+    // Not drawn again each frame, it is drawn again when its size or the pixels' scale changes.
+    if (isStill && !isWatchingSize_) {
+        isWatchingSize_ = true;
+        Rasters::UpdateOnRescale(this);
+        connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
+        connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
+    }
+    time_ = 0;
+    update();
+    // Its particles come and go with it.
+    Q_EMIT sourceChanged();
+}
+
 void BackdropView::Animate(double seconds) {
+    if (isStill_) return;
     time_ += seconds;
     update();
 }

@@ -5,10 +5,13 @@
 
 namespace vellmoor {
 
-// Layered scenery in gentle motion, scaled to cover the item. In QML it is `Backdrop`, which adds the particles.
+// Layered scenery in gentle motion, scaled to cover the item. In QML it is `Backdrop`, which adds the particles. A
+// still one, for a screen that covers nearly all of it, keeps its layers where they begin and has no particles, so that
+// the screen over it is drawn again only when something on it changes.
 class BackdropView : public AnimatedView {
     Q_OBJECT
     Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY sourceChanged)
+    Q_PROPERTY(bool still READ IsStill WRITE SetStill NOTIFY sourceChanged)
     Q_PROPERTY(QString particleKind READ ParticleKind NOTIFY sourceChanged)
 
 public:
@@ -22,7 +25,9 @@ public:
     // "archive/name". A backdrop that cannot be read is reported, and nothing is drawn.
     const QString& Source() const { return source_; }
     void SetSource(const QString& address);
-    QString ParticleKind() const { return drawing_ ? drawing_->data.value("particles") : QString(); }
+    bool IsStill() const { return isStill_; }
+    void SetStill(bool isStill);
+    QString ParticleKind() const { return drawing_ && !isStill_ ? drawing_->data.value("particles") : QString(); }
 
 Q_SIGNALS:
     void sourceChanged();
@@ -35,6 +40,8 @@ private:
     QString source_;
     Ref<const Drawing> drawing_;
     double time_ = 0;
+    bool isStill_ = false;
+    bool isWatchingSize_ = false;
 };
 
 }  // namespace vellmoor

@@ -236,6 +236,21 @@ qsizetype Rasters::CachedBytes() {
     return cachedBytes;
 }
 
+quint64 Rasters::UsesSoFar() {
+    return uses;
+}
+
+void Rasters::LetGoUnusedSince(quint64 mark) {
+    for (auto cached = cache.begin(); cached != cache.end();) {
+        if (cached->raster.use_count() == 1 && cached->lastUse <= mark) {
+            cachedBytes -= cached->raster->Bytes();
+            cached = cache.erase(cached);
+        } else {
+            ++cached;
+        }
+    }
+}
+
 void Rasters::SetBudget(qsizetype bytes) {
     budget = bytes;
     Trim();

@@ -33,7 +33,9 @@ StoreGraphics {
     sectionContents: [daily.loader, trinkets.loader, crystals.loader, coins.loader, chests.loader, banners.loader]
 
     // The hub's night without its moon, which peeked out under the section ribbons as the list moved.
-    Backdrop { anchors.fill: parent; source: "ui/art/store" }
+    // Under the sections and their dim it would hardly be seen moving, and would have the whole store drawn again
+    // many times a second at rest: it stays still, and the store is drawn again only when something on it changes.
+    Backdrop { anchors.fill: parent; source: "ui/art/store"; still: true }
     Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.35 }
 
     Title { x: 20; y: 14; width: 170; height: 50; key: "store.title"; align: Qt.AlignLeft; wrap: false }
