@@ -194,13 +194,9 @@ def without_template_arguments(text):
 def impure_member(head):
     """The member function that HEAD declares unless it is pure virtual, a destructor or a defaulted or deleted
     special member; None for those and for what is no function (a field, a nested type, a constant, a macro)."""
+    if function_name(head) is None:
+        return None
     declaration = " ".join(head.split())
-    if not declaration or NO_FUNCTION.match(declaration) or re.match(r"^[A-Z][A-Z0-9_]*\s*\(", declaration):
-        return None
-    plain = without_template_arguments(declaration)
-    paren = plain.find("(")
-    if paren < 0 or ("=" in plain[:paren] and "operator" not in plain[:paren]):
-        return None
     if re.search(r"=\s*(default|delete)$", declaration) or re.match(r"^(virtual\s+)?~", declaration):
         return None
     if re.match(r"^virtual\b", declaration) and re.search(r"=\s*0$", declaration):
