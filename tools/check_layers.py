@@ -15,19 +15,22 @@ they declare shows:
                           Q_OBJECT, and includes only public headers; a struct in it that declares nothing virtual is
                           a record beside the interface (a result, a parameter) and keeps its helpers
     a data header         defines no class (records, enumerations, constants and aliases), declares no virtual member
-                          (nor an override) and includes no private header: one that does brings it along, and is
+                          (nor an override, written as one or only named as a base's virtual member) and includes no
+                          private header: one that does brings it along, and is private itself
+    a screen's header     declares the static Open of a view (a class that derives from View) through which any other
+                          screen may open it, and includes no private header (a Q_MOC_INCLUDE aside): one that does is
                           private itself
-    a screen's header     declares the static Open through which any other screen may open it, and includes no
-                          private header (a Q_MOC_INCLUDE aside): one that does is private itself
 A file is held to what it reaches through the headers it includes, not only to what it names: a header that another
 layer may include must not bring along a header that that layer may not include. A header that the allowlist grants
 comes with what it brings of its own feature and with public headers, not with a third feature's private ones. A
 Q_MOC_INCLUDE is compiled into the header's own moc file only, so it reaches nothing further for the header's
-includers. An include written through a macro is followed to the macro's text, and one the check cannot read fails.
+includers, unless the header includes the same file for real too. Inline files (.inl) are read as headers are, and are
+private. An include written through a macro is followed to the macro's text, and one the check cannot read fails.
 
 Two features that include each other are one tangle: the allowlist names each such pair with its reason
 (`A <-> B: why`), and there are at most MAX_TWO_WAY_PAIRS of them. An allowlist entry names the header it grants,
-never a whole folder.
+never a whole folder: a wildcard in its TO stays inside its folder, and the entry fails when it matches a header that
+no include takes through it.
 
 docs/architecture.md holds the table of the features' dependencies that --table prints; the check fails when it is
 no longer the tree's.
@@ -45,6 +48,8 @@ import sys
 SHARED = {"core", "storage", "content", "ui", "analytics"}
 MAX_TWO_WAY_PAIRS = 10
 DOCS = os.path.join("docs", "architecture.md")
+# What the check reads: headers, the inline files that headers include, and sources.
+SOURCES = (".h", ".hpp", ".inl", ".cpp")
 TABLE_BEGIN = "<!-- check_layers.py --write-docs: from here -->"
 TABLE_END = "<!-- check_layers.py --write-docs: to here -->"
 
@@ -54,6 +59,8 @@ LITERAL = re.compile(r'^[<"]([^>"]+)[>"]')
 DEFINE = re.compile(r'^\s*#\s*define\s+(\w+)\s+([<"][^>"]+[>"])\s*$', re.M)
 CLASS_DEFINITION = re.compile(r"^\s*(template\s*<[^>]*>\s*)?class\s+\w+[^;]*$", re.M)
 POPUP_OPEN = re.compile(r"^\s*static\s+[^;]*\bOpen\s*\(", re.M)
+# What every screen and popup derives from.
+VIEW = "View"
 
 
 def layer_of(path):
@@ -118,11 +125,42 @@ ACCESS = re.compile(r"^\s*(?:(?:public|protected|private)(?:\s+(?:slots|Q_SLOTS)
 NO_FUNCTION = re.compile(r"^(using|typedef|friend|enum|struct|class|union|static_assert|template\s*<.*>\s*using)\b")
 
 
-def classes_of(code):
-    """(keyword, name, body) of each class or struct that CODE defines, nested ones too."""
+def classes_of(code, with_bases=False):
+    """(keyword, name, body) of each class or struct that CODE defines, nested ones too; with the names of its bases
+    after the name when asked."""
     for match in CLASS_HEAD.finditer(code):
         if not re.search(r"\benum\s*$", code[: match.start()]):
-            yield match[1], match[2], code[match.end() : matching(code, match.end() - 1, "{", "}")]
+            body = code[match.end() : matching(code, match.end() - 1, "{", "}")]
+            if with_bases:
+                yield match[1], match[2], bases_of(match[0]), body
+            else:
+                yield match[1], match[2], body
+
+
+def bases_of(head):
+    """The unqualified names of the bases that a class head (`class A final : public B<C>, D {`) lists."""
+    bases = re.sub(r"\w+::", "", without_template_arguments(head.rstrip("{"))).split(":", 1)
+    if len(bases) < 2:
+        return []
+    names = []
+    for base in bases[1].split(","):
+        words = [word for word in re.findall(r"\w+", base) if word not in ("public", "protected", "private", "virtual")]
+        if words:
+            names.append(words[-1])
+    return names
+
+
+def function_name(head):
+    """The name of the member function that HEAD declares, or None for what is no function."""
+    declaration = " ".join(head.split())
+    if not declaration or NO_FUNCTION.match(declaration) or re.match(r"^[A-Z][A-Z0-9_]*\s*\(", declaration):
+        return None
+    plain = without_template_arguments(declaration)
+    paren = plain.find("(")
+    if paren < 0 or ("=" in plain[:paren] and "operator" not in plain[:paren]):
+        return None
+    name = re.search(r"(operator\s*\S+|~?\w+)\s*$", plain[:paren])
+    return name[1] if name else None
 
 
 def members_of(body):
@@ -156,13 +194,9 @@ def without_template_arguments(text):
 def impure_member(head):
     """The member function that HEAD declares unless it is pure virtual, a destructor or a defaulted or deleted
     special member; None for those and for what is no function (a field, a nested type, a constant, a macro)."""
+    if function_name(head) is None:
+        return None
     declaration = " ".join(head.split())
-    if not declaration or NO_FUNCTION.match(declaration) or re.match(r"^[A-Z][A-Z0-9_]*\s*\(", declaration):
-        return None
-    plain = without_template_arguments(declaration)
-    paren = plain.find("(")
-    if paren < 0 or ("=" in plain[:paren] and "operator" not in plain[:paren]):
-        return None
     if re.search(r"=\s*(default|delete)$", declaration) or re.match(r"^(virtual\s+)?~", declaration):
         return None
     if re.match(r"^virtual\b", declaration) and re.search(r"=\s*0$", declaration):
@@ -184,7 +218,41 @@ def not_pure_member(code):
     return None
 
 
-def public_kind(text, header):
+class Classes:
+    """The classes that the headers of the tree define, by name: their bases and the member functions they make
+    virtual, by writing `virtual`, `override` or `final`."""
+
+    def __init__(self, texts):
+        self.bases, self.virtuals = collections.defaultdict(set), collections.defaultdict(set)
+        for path, text in texts.items():
+            if path.endswith(".cpp"):
+                continue
+            for _, name, bases, body in classes_of(code_of(re.sub(r"^\s*#.*$", "", text, flags=re.M)), True):
+                self.bases[name].update(bases)
+                for head in members_of(body):
+                    function = function_name(head)
+                    if function and not function.startswith("~") and re.search(r"\b(virtual|override|final)\b", head):
+                        self.virtuals[name].add(function)
+
+    def ancestors(self, name):
+        """Every class that NAME derives from, through the tree's classes."""
+        seen, stack = set(), list(self.bases.get(name, ()))
+        while stack:
+            base = stack.pop()
+            if base not in seen:
+                seen.add(base)
+                stack.extend(self.bases.get(base, ()))
+        return seen
+
+    def is_view(self, name):
+        return VIEW in self.ancestors(name)
+
+    def overridden(self, name, function):
+        """The base of NAME whose virtual FUNCTION it overrides, or None."""
+        return next((base for base in sorted(self.ancestors(name)) if function in self.virtuals.get(base, ())), None)
+
+
+def public_kind(text, header, classes):
     """(What makes a header of a feature reachable from elsewhere, or None; why it is not an interface)."""
     name = os.path.basename(header)
     if not name.endswith(".h"):
@@ -207,9 +275,26 @@ def public_kind(text, header):
         overrides = re.search(r"[^;{}]*\b(override|final)\b", code)
         if overrides:
             return None, f"a data header declares no virtual member, not `{' '.join(overrides[0].split())}`"
+        # An override need not say so: a member of the same name as a base's virtual one is one too.
+        for _, record, body in classes_of(re.sub(r"^\s*#.*$", "", code, flags=re.M)):
+            for head in members_of(body):
+                function = function_name(head)
+                base = function and not function.startswith("~") and classes.overridden(record, function)
+                if base:
+                    return None, (
+                        f"a data header declares no virtual member, not `{' '.join(head.split())}` of {record}, "
+                        f"which overrides {base}'s"
+                    )
         return "data", None
-    if POPUP_OPEN.search(code):
+    views = [
+        record
+        for _, record, body in classes_of(re.sub(r"^\s*#.*$", "", code, flags=re.M))
+        if POPUP_OPEN.search(body)
+    ]
+    if any(classes.is_view(record) for record in views):
         return "screen", None
+    if views:
+        return None, f"a screen's header declares the static Open of a view, and {views[0]} is no view"
     return None, None
 
 
@@ -228,13 +313,24 @@ def read_allowlist(path):
             match = re.fullmatch(r"(\S+)\s*->\s*(\S+)\s*:\s*(.+)", line)
             if not match:
                 sys.exit(f"{path}:{number}: expected `FROM -> TO: reason` or `FEATURE <-> FEATURE: reason`")
-            entries.append({"from": match[1], "to": match[2], "line": number, "used": False})
+            entries.append({"from": match[1], "to": match[2], "line": number, "used": False, "granted": set()})
     return entries, pairs
 
 
+WILDCARD = re.compile(r"[*?[]")
+
+
 def grants_a_folder(pattern):
+    """Whether a TO pattern names no header: it has no folder, a wildcard in its folder, or a name that is all
+    wildcards but for its extension."""
     folder, name = os.path.split(pattern)
-    return "*" in folder or not re.sub(r"[*?]|\.[\w*]+$", "", name)
+    return not folder or bool(WILDCARD.search(folder)) or not re.sub(r"\[[^]]*\]|[*?]|\.[\w*?[\]]+$", "", name)
+
+
+def names_header(target, pattern):
+    """Whether a TO pattern matches TARGET, one step of the path at a time: a wildcard never reaches into a folder."""
+    steps, pattern_steps = target.split("/"), pattern.split("/")
+    return len(steps) == len(pattern_steps) and all(map(fnmatch.fnmatchcase, steps, pattern_steps))
 
 
 class Tree:
@@ -245,7 +341,7 @@ class Tree:
         self.texts = {}
         for folder, _, files in os.walk(src):
             for name in sorted(files):
-                if name.endswith((".h", ".cpp")):
+                if name.endswith(SOURCES):
                     path = os.path.join(folder, name)
                     with open(path, encoding="utf-8") as file:
                         self.texts[os.path.relpath(path, src)] = file.read()
@@ -255,14 +351,17 @@ class Tree:
                 self.macros.setdefault(name, value)
         self.includes = {}
         # Q_MOC_INCLUDE: compiled into the header's own moc file, so it reaches nothing further for its includers.
-        self.moc_only = set()
+        self.moc_only, self.real = set(), set()
         self.unreadable = []
         for path in sorted(self.texts):
             self.includes[path] = list(self._includes_of(path))
+        # A header that also includes the file for real brings it along, whatever else names it to moc.
+        self.moc_only -= self.real
+        self.classes = Classes(self.texts)
         self.kinds, self.why_private = {}, {}
         for path, text in self.texts.items():
             if is_feature(layer_of(path)):
-                self.kinds[path], self.why_private[path] = public_kind(text, path)
+                self.kinds[path], self.why_private[path] = public_kind(text, path, self.classes)
         # A data header or a screen's header brings what it includes: one that includes a private header is private
         # too. A screen's Q_MOC_INCLUDE reaches nothing further, so it does not count.
         changed = True
@@ -298,8 +397,8 @@ class Tree:
             for base in (folder, self.src):
                 target = os.path.normpath(os.path.join(base, literal[1]))
                 if os.path.isfile(target) and target.startswith(self.src + os.sep):
-                    if match[2] is not None:
-                        self.moc_only.add((path, os.path.relpath(target, self.src)))
+                    pair = (path, os.path.relpath(target, self.src))
+                    (self.moc_only if match[2] is not None else self.real).add(pair)
                     yield number, os.path.relpath(target, self.src)
                     break
 
@@ -421,10 +520,11 @@ def failures_of(root):
         matches = [
             entry
             for entry in allowlist
-            if fnmatch.fnmatchcase(source, entry["from"]) and fnmatch.fnmatchcase(target, entry["to"])
+            if fnmatch.fnmatchcase(source, entry["from"]) and names_header(target, entry["to"])
         ]
         for entry in matches:
             entry["used"] = True
+            entry["granted"].add(target)
         return bool(matches)
 
     for path, number, written in tree.unreadable:
@@ -459,11 +559,14 @@ def failures_of(root):
                 failures.append(f"src/{path}:{number}: includes {target}: an interface includes only public headers")
 
     for entry in allowlist:
+        shown = f"tools/layers_allowlist.txt:{entry['line']}: {entry['from']} -> {entry['to']}"
         if grants_a_folder(entry["to"]):
-            failures.append(
-                f"tools/layers_allowlist.txt:{entry['line']}: {entry['from']} -> {entry['to']} grants a whole folder: "
-                "name the header"
-            )
+            failures.append(f"{shown} grants a whole folder: name the header")
+            continue
+        # A pattern grants no more than the includes take, so that a header added beside them is not granted unseen.
+        spare = sorted(path for path in tree.texts if names_header(path, entry["to"]) and path not in entry["granted"])
+        if entry["used"] and spare:
+            failures.append(f"{shown} also grants {', '.join(spare)}, which no include needs: name the header")
 
     pairs = tree.feature_pairs()
     two_way = sorted({tuple(sorted(pair)) for pair in pairs if (pair[1], pair[0]) in pairs})

@@ -6,7 +6,7 @@ one of the answers that a broken or hostile server gives.
     tools/hostile_host.py ROOT SHIPPED ANSWER KINDS PORT_FILE
 
 ROOT is the store's folder; a read that it lacks is served from SHIPPED, the store that ships with the game.
-ANSWER is none, endless, huge, slow, lying or redirecting. KINDS is a comma-separated list of the requests to spoil:
+ANSWER is none, endless, huge, slow, lying, redirecting or gzip (4 GiB of zeros, compressed to some 4 MB). KINDS is a comma-separated list of the requests to spoil:
 GET (of the store), HEAD, PUT, MKCOL, DELETE, MOVE, remote (the remote values), time (the server's time), probe
 (connectivity), or all. The port it listens on is written to PORT_FILE. Each spoiled answer is counted on standard
 output as "spoiled KIND ANSWER".
@@ -18,6 +18,7 @@ import sys
 import threading
 import time
 import urllib.parse
+import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 ROOT, SHIPPED, ANSWER, KINDS, PORT_FILE = sys.argv[1:6]
@@ -98,6 +99,18 @@ class Handler(BaseHTTPRequestHandler):
             self.send_header('Content-Length', '1500000000')
             self.end_headers()
             return self.stream()
+        if ANSWER == 'gzip':
+            self.send_header('Content-Encoding', 'gzip')
+            self.send_header('Connection', 'close')
+            self.end_headers()
+            zeros, packer = bytes(1 << 20), zlib.compressobj(9, zlib.DEFLATED, 31)
+            try:
+                for _ in range(4096):
+                    self.wfile.write(packer.compress(zeros))
+                self.wfile.write(packer.flush())
+            except OSError:
+                pass
+            return
         if ANSWER == 'lying':
             self.send_header('Content-Length', '16')
             self.end_headers()

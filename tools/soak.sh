@@ -901,7 +901,8 @@ trial_services() {
 
 # Every outside address of the game (the file store, the remote values, the server's time and the connectivity probe)
 # on one host on loopback, tools/hostile_host.py, that answers badly: bodies with no end, huge ones, ones that come a
-# byte at a time, ones that lie about their length, and redirections without end. Random play from a late save whose
+# byte at a time, ones that lie about their length, redirections without end, and compressed ones that inflate to
+# 4 GiB. Random play from a late save whose
 # downloads are gone and whose account is on that host, once with every request spoiled and once with only the
 # writing verbs of the store (PUT, MKCOL, DELETE, MOVE), so that the sign-in and the downloads get through and the
 # uploads meet the bad answers. An upload that meets a bad answer to the DELETE of its metadata stops there, so PUT is
@@ -916,7 +917,7 @@ trial_outside() {
     save=$(late_save swordsman 18)
     shipped=$(dirname "$playtest")/share/vellmoor/store
     [[ -d $shipped ]] || shipped=$(dirname "$playtest")/../share/vellmoor/store
-    for answer in none endless huge slow lying redirecting; do
+    for answer in none endless huge slow lying redirecting gzip; do
         for kinds in all PUT,MKCOL,DELETE,MOVE PUT MOVE; do
             [[ $answer == none && $kinds != all ]] && continue
             next_seed

@@ -102,11 +102,14 @@ TEST_F(OutsideWorld, AnAnswerIsHeldToItsSizeAndItsTime) {
     for (const auto& [answer, method, isTooLarge, isTimedOut] :
          {Case{Endless, "GET", true}, Case{Huge, "GET", true}, Case{Endless, "MKCOL", true}, Case{Endless, "PUT", true},
           Case{Huge, "DELETE", true}, Case{Endless, "MOVE", true}, Case{Slow, "GET", false, true},
-          Case{LyingLength, "GET"}, Case{Redirecting, "GET"}}) {
+          Case{LyingLength, "GET"}, Case{Redirecting, "GET"}, Case{GzipBomb, "GET", true}}) {
         SCOPED_TRACE(qPrintable(method + " " + QByteArray::number(int(answer))));
         HostileServer server(answer);
         HttpRequest request{.url = server.Url() + "/object", .method = method, .timeoutSeconds = 3, .stallSeconds = 2};
         if (method == "GET") request.maxBytes = 1 << 20;
+        // A compressed answer that inflates past the limit is cut there, though its bytes on the wire keep far under
+        // it; and a limit above what Qt inflates before it balks holds the bomb to it all the same.
+        if (answer == GzipBomb) request.maxBytes = 32 << 20;
         if (method == "PUT") request.body = "save";
         // Each stepped frame waits for a trickle to move, so a second of it is many frames.
         if (answer == Slow) request.timeoutSeconds = 1;

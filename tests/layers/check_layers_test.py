@@ -19,7 +19,7 @@ TREE = {
     "core/clock.h": "struct Clock {};\n",
     "combat/i_battle.h": "class IBattle {\n};\n",
     "combat/battle_types.h": "enum class Side { Hero, Enemy };\nstruct Hit {\n    int damage = 0;\n};\n",
-    "combat/battle_screen.h": "class BattleScreen {\npublic:\n    static Task<> Open(int world);\n};\n",
+    "combat/battle_screen.h": "class BattleScreen : public View {\n    Q_OBJECT\npublic:\n    static Task<> Open(int world);\n};\n",
     "combat/enemy.h": "class Enemy {\n    Q_OBJECT\n};\n",
     "combat/hand/hand.h": "class Hand {\n};\n",
     "app/game.h": "class Game {\n};\n",
@@ -99,6 +99,11 @@ class CheckLayers(unittest.TestCase):
 
 
     def test_a_header_is_public_by_what_it_declares(self):
+        extra = {
+            "combat/hit_rows.h": '#include "combat/hand/hand.h"\nstruct Rows {};\n',
+            "core/event.h": "struct Event {\n    virtual ~Event() = default;\n    virtual QString Name() const = 0;\n};\n",
+            "ui/popups/popup_graphics.h": "class PopupGraphics : public View {\n    Q_OBJECT\n};\n",
+        }
         for header, text, passes in [
             ("combat/i_pure.h", "class I : public virtual Shared {\npublic:\n    virtual ~I() = default;\n"
              "    virtual Routine Hit(int damage,\n                        bool hidden) = 0;\n};\n", True),
@@ -111,14 +116,26 @@ class CheckLayers(unittest.TestCase):
             ("combat/hit_kinds.h", "struct Kind : Asset {\n    virtual int Hits() const { return 0; }\n};\n", False),
             ("combat/hit_rule.h", "struct Rule : Asset {\n    virtual bool Holds(\n        int hp) const = 0;\n};\n", False),
             ("combat/hit_event.h", "struct HitEvent : Event {\n    QString Name() const override;\n};\n", False),
-            ("combat/hit_screen.h", '#include "combat/hit_rows.h"\nclass S {\npublic:\n    static Task<> Open();\n};\n',
+            # An override that does not say so is one all the same, through any depth of bases.
+            ("combat/hit_named.h", '#include "core/event.h"\nstruct HitNamed : Event {\n    QString Name() const;\n};\n',
              False),
-            ("combat/hit_popup.h", '#include "combat/battle_types.h"\nclass S {\npublic:\n    static Task<> Open();\n};\n',
+            ("combat/hit_rename.h", '#include "combat/hit_base.h"\nstruct Rename : HitBase {\n    QString Name() const;\n};\n',
+             False),
+            ("combat/hit_count.h", '#include "core/event.h"\nstruct HitCount : Event {\n    int Count() const;\n};\n',
              True),
+            ("combat/hit_screen.h",
+             '#include "combat/hit_rows.h"\nclass S : public View {\npublic:\n    static Task<> Open();\n};\n', False),
+            ("combat/hit_popup.h",
+             '#include "combat/battle_types.h"\nclass S : public View {\npublic:\n    static Task<> Open();\n};\n', True),
+            ("combat/hit_dialog.h", '#include "ui/popups/popup_graphics.h"\n'
+             "class D final : public ui::PopupGraphics {\n    Q_OBJECT\npublic:\n    static Task<> Open();\n};\n", True),
+            # A class that is no view does not become a screen by a static Open.
+            ("combat/hit_maker.h", "class Maker {\npublic:\n    static Task<> Open();\n    int Hits() const;\n};\n",
+             False),
         ]:
             with self.subTest(header=header):
-                rows = {"combat/hit_rows.h": '#include "combat/hand/hand.h"\nstruct Rows {};\n'}
-                result = check("run/map.cpp", header, extra={**rows, header: text})
+                base = {"combat/hit_base.h": "struct HitBase : Event {\n};\n"}
+                result = check("run/map.cpp", header, extra={**extra, **base, header: text})
                 self.assertEqual(result.returncode == 0, passes, result.stdout)
                 if not passes:
                     self.assertIn(f"src/run/map.cpp:1: includes {header}: {header} is private to combat", result.stdout)
@@ -161,12 +178,18 @@ class CheckLayers(unittest.TestCase):
         self.assertIn("src/combat/i_battle.h:1: includes combat/enemy.h: an interface includes only public", result.stdout)
 
     def test_a_file_is_held_to_what_it_reaches_through_the_headers_it_includes(self):
-        screen = "class BattleScreen {\npublic:\n    static Task<> Open(int world);\n};\n"
+        screen = "class BattleScreen : public View {\npublic:\n    static Task<> Open(int world);\n};\n"
         for extra, passes, fault in [
             ({"combat/battle_screen.h": '#include "combat/hand/hand.h"\n' + screen}, False,
              "src/run/map.cpp:1: includes combat/battle_screen.h: combat/battle_screen.h is private to combat, as it "
              "includes combat/hand/hand.h"),
             ({"combat/battle_screen.h": 'Q_MOC_INCLUDE("combat/hand/hand.h")\n' + screen}, True, None),
+            # Naming the view to moc as well does not hide a real include of it.
+            ({"combat/battle_screen.h": '#include "combat/hand/hand.h"\nQ_MOC_INCLUDE("combat/hand/hand.h")\n' + screen},
+             False, "src/run/map.cpp:1: includes combat/battle_screen.h: combat/battle_screen.h is private to combat, "
+             "as it includes combat/hand/hand.h"),
+            ({"combat/battle_screen.h": 'Q_MOC_INCLUDE("combat/hand/hand.h")\n#include "combat/hand/hand.h"\n' + screen},
+             False, "combat/battle_screen.h is private to combat"),
             ({"combat/battle_screen.h": '#include "ui/kit/button.h"\n' + screen,
               "ui/kit/button.h": '#include "combat/enemy.h"\nclass Button {\n};\n'}, False,
              "src/run/map.cpp:1: reaches combat/enemy.h through combat/battle_screen.h -> ui/kit/button.h"),
@@ -203,6 +226,9 @@ class CheckLayers(unittest.TestCase):
             ("combat/hand/*", False),
             ("combat/*/hand.h", False),
             ("combat/hand/*.h", False),
+            ("combat*", False),
+            ("combat/hand/[a-z]*.h", False),
+            ("combat/hand/[!x]*", False),
             ("combat/hand/ha*.h", True),
         ]:
             with self.subTest(target=target):
@@ -210,6 +236,36 @@ class CheckLayers(unittest.TestCase):
                 self.assertEqual(result.returncode == 0, passes, result.stdout)
                 if not passes:
                     self.assertIn(f"hub/* -> {target} grants a whole folder", result.stdout)
+
+    def test_a_pattern_grants_only_the_headers_that_includes_take(self):
+        allowlist = "hub/* -> combat/h*.h: the menu shows a hand\n"
+        for extra, fault in [
+            # A wildcard stays in its folder.
+            ({}, "src/hub/menu.cpp:1: includes combat/hand/hand.h"),
+            ({"combat/hand.h": "class H {\n};\n"}, "src/hub/menu.cpp:1: includes combat/hand/hand.h"),
+            ({"combat/hand/hat.h": "class Hat {\n};\n"}, None),
+        ]:
+            with self.subTest(extra=extra):
+                result = check("run/map.cpp", "combat/i_battle.h", allowlist, extra=extra)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(fault or "matches no include any more", result.stdout)
+        spare = check("run/map.cpp", "combat/i_battle.h", "hub/* -> combat/hand/ha*.h: the menu shows a hand\n",
+                      extra={"combat/hand/hat.h": "class Hat {\n};\n", "combat/hand/hand_rows.h": "struct R {};\n"})
+        self.assertEqual(spare.returncode, 1, spare.stdout)
+        self.assertIn("hub/* -> combat/hand/ha*.h also grants combat/hand/hand_rows.h, combat/hand/hat.h, which no "
+                      "include needs: name the header", spare.stdout)
+
+    def test_inline_files_are_read(self):
+        for extra, fault in [
+            ({"run/route.inl": '#include "combat/enemy.h"\n'}, "src/run/route.inl:1: includes combat/enemy.h"),
+            ({"platform/scene/view.h": '#include "platform/scene/view.inl"\nclass View {\n};\n',
+              "platform/scene/view.inl": '#include "ui/kit/button.h"\n'},
+             "src/platform/scene/view.inl:1: includes ui/kit/button.h: the engine includes only the engine"),
+        ]:
+            with self.subTest(extra=extra):
+                result = check("run/map.cpp", "combat/battle_types.h", extra=extra)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(fault, result.stdout)
 
     def test_two_features_that_include_each_other_need_their_reason(self):
         back = {"combat/battle.cpp": '#include "run/i_run.h"\n', "run/i_run.h": "class IRun {\n};\n"}

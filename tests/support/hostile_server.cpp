@@ -10,6 +10,10 @@ constexpr qint64 kChunkBytes = 64 * 1024;
 // More than any answer may bring, so that a client that keeps all of it shows; and the server stops there rather than
 // fill the machine.
 constexpr qint64 kMostBytesPerAnswer = 256 * 1024 * 1024;
+// Zeros compressed: a gzip header, then one deflate block of fixed codes that never ends: a literal zero, then copies
+// of the 258 bytes before, 13 bits each, so that from its second byte the block repeats every 13 bytes (8 copies).
+constexpr char kGzipStart[] = "\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x62";
+constexpr char kGzipZeros[] = "\x18\x05\xa3\x60\x14\x8c\x82\x51\x30\x0a\x46\xc1\x28";
 
 }  // namespace
 
@@ -60,6 +64,10 @@ void HostileServer::Reply(QTcpSocket* socket) {
             trickle->start(10);
             return;
         }
+        case Answer::GzipBomb:
+            socket->write("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nConnection: close\r\n\r\n");
+            socket->write(kGzipStart, sizeof kGzipStart - 1);
+            break;
         case Answer::Redirecting:
             socket->write(
                 QString("HTTP/1.1 302 Found\r\nLocation: /hop-%1\r\nConnection: close\r\nContent-Length: 0\r\n\r\n")
@@ -74,7 +82,9 @@ void HostileServer::Reply(QTcpSocket* socket) {
 
 // Keeps a little waiting in the socket, so that what was sent is what the client took.
 void HostileServer::Feed(QTcpSocket* socket) {
-    static const QByteArray chunk(kChunkBytes, 'x');
+    static const QByteArray plain(kChunkBytes, 'x');
+    static const QByteArray zeros = QByteArray(kGzipZeros, sizeof kGzipZeros - 1).repeated(kChunkBytes / 13);
+    const QByteArray& chunk = answer_ == Answer::GzipBomb ? zeros : plain;
     qint64 sent = socket->property("sent").toLongLong();
     while (socket->bytesToWrite() < kChunkBytes && sent < kMostBytesPerAnswer) {
         socket->write(chunk);

@@ -18,6 +18,8 @@ public:
         LyingLength,
         // A redirection to another of its addresses, every time.
         Redirecting,
+        // A gzip body of zeros with no length and no end, which inflates 159 times.
+        GzipBomb,
     };
 
     explicit HostileServer(Answer answer);

@@ -34,7 +34,8 @@ QUrl ReadUrl(const QString& path) {
 }
 
 // The message leaves the address out, since it may hold a password.
-Task<QByteArray> Send(QString path, HttpRequest request) {
+Task<QByteArray> Send(QString path, HttpRequest request, Attempt attempt) {
+    request.owner = attempt;
     const HttpResponse response = co_await Http::Send(request);
     if (response.status == 404) FailMissing(path);
     if (!response.IsSuccess()) {
@@ -44,30 +45,34 @@ Task<QByteArray> Send(QString path, HttpRequest request) {
     co_return response.body;
 }
 
-Task<QByteArray> Read(QString path, qint64 maxBytes, Progress onProgress = {}) {
-    return Send(path, {.url = ReadUrl(path),
-                       .maxBytes = maxBytes,
-                       .timeoutSeconds = HttpRequest::TimeoutFor(maxBytes),
-                       .onDownloadProgress = std::move(onProgress)});
+Task<QByteArray> Read(QString path, qint64 maxBytes, Progress onProgress = {}, Attempt attempt = {}) {
+    return Send(path,
+                {.url = ReadUrl(path),
+                 .maxBytes = maxBytes,
+                 .timeoutSeconds = HttpRequest::TimeoutFor(maxBytes),
+                 .onDownloadProgress = std::move(onProgress)},
+                attempt);
 }
 
 // A WebDAV server wants each folder made first. Its answers do not matter: the folder may be there already.
-Task<> MakeFolders(QString path) {
+Task<> MakeFolders(QString path, Attempt attempt = {}) {
     const QStringList steps = path.split('/', Qt::SkipEmptyParts);
     for (qsizetype depth = 1; depth < steps.size(); ++depth) {
         QUrl folder = WriteUrl(steps.first(depth).join('/'));
         folder.setPath(folder.path() + '/');
-        co_await Http::Send({.url = folder, .method = "MKCOL"});
+        co_await Http::Send({.url = folder, .method = "MKCOL", .owner = attempt});
     }
 }
 
-Task<> Write(QString path, QByteArray bytes, Progress onProgress = {}) {
+Task<> Write(QString path, QByteArray bytes, Progress onProgress = {}, Attempt attempt = {}) {
     const QUrl url = WriteUrl(path);
-    co_await Send(path, {.url = url,
-                         .method = "PUT",
-                         .body = bytes,
-                         .timeoutSeconds = HttpRequest::TimeoutFor(bytes.size()),
-                         .onUploadProgress = onProgress});
+    co_await Send(path,
+                  {.url = url,
+                   .method = "PUT",
+                   .body = bytes,
+                   .timeoutSeconds = HttpRequest::TimeoutFor(bytes.size()),
+                   .onUploadProgress = onProgress},
+                  attempt);
 }
 
 // A temporary object moved into place without overwriting, which a WebDAV server and a folder both do in one step.
@@ -97,10 +102,12 @@ Task<bool> Create(QString path, QByteArray bytes) {
     co_return true;
 }
 
-Task<> Remove(QString path) {
+Task<> Remove(QString path, Attempt attempt = {}) {
     const QUrl url = WriteUrl(path);
     if (!url.isLocalFile()) {
-        co_await Send(path, {.url = url, .method = "DELETE"});
+        co_await Send(path, {.url = url, .method = "DELETE"}, attempt);
+    } else if (attempt && !attempt->IsAlive()) {
+        throw Error("The attempt to delete " + path + " was ended");
     } else if (QFile file(url.toLocalFile()); !file.exists()) {
         FailMissing(path);
     } else if (!file.remove()) {
@@ -124,19 +131,19 @@ Task<> Reach() {
 
 }  // namespace
 
-Task<QByteArray> Get(QString path, qint64 maxBytes, Progress onProgress) {
+Task<QByteArray> Get(QString path, qint64 maxBytes, Progress onProgress, Attempt attempt) {
     co_await Reach();
-    co_return co_await Read(path, maxBytes, onProgress);
+    co_return co_await Read(path, maxBytes, onProgress, attempt);
 }
 
 // The metadata tells which save the object is, so it is taken away before the object is replaced and written again
 // after: an upload cut short in between leaves an object that names no save, never one that names the save before it.
-Task<> Put(QString path, QByteArray bytes, Metadata metadata, Progress onProgress) {
+Task<> Put(QString path, QByteArray bytes, Metadata metadata, Progress onProgress, Attempt attempt) {
     co_await Reach();
-    if (!WriteUrl(path).isLocalFile()) co_await MakeFolders(path);
-    co_await IsFound(Remove(path + kMetadataSuffix));
-    co_await Write(path, bytes, onProgress);
-    co_await Write(path + kMetadataSuffix, JsonText(ToJson(metadata.toStdMap())).toUtf8());
+    if (!WriteUrl(path).isLocalFile()) co_await MakeFolders(path, attempt);
+    co_await IsFound(Remove(path + kMetadataSuffix, attempt));
+    co_await Write(path, bytes, onProgress, attempt);
+    co_await Write(path + kMetadataSuffix, JsonText(ToJson(metadata.toStdMap())).toUtf8(), {}, attempt);
 }
 
 Task<bool> PutNew(QString path, QByteArray bytes) {
@@ -144,18 +151,18 @@ Task<bool> PutNew(QString path, QByteArray bytes) {
     co_return co_await Create(path, bytes);
 }
 
-Task<Metadata> GetMetadata(QString path) {
-    if (!co_await Exists(path)) FailMissing(path);
-    const Task<QByteArray> read = Read(path + kMetadataSuffix, kMaxMetadataBytes);
+Task<Metadata> GetMetadata(QString path, Attempt attempt) {
+    if (!co_await Exists(path, attempt)) FailMissing(path);
+    const Task<QByteArray> read = Read(path + kMetadataSuffix, kMaxMetadataBytes, {}, attempt);
     if (!co_await IsFound(read)) co_return {};
     co_return FromJsonText<Metadata>(read.Result(), {path + kMetadataSuffix});
 }
 
-Task<bool> Exists(QString path) {
+Task<bool> Exists(QString path, Attempt attempt) {
     co_await Reach();
     const QUrl url = ReadUrl(path);
     if (url.isLocalFile()) co_return QFileInfo(url.toLocalFile()).isFile();
-    co_return co_await IsFound(Send(path, {.url = url, .method = "HEAD"}));
+    co_return co_await IsFound(Send(path, {.url = url, .method = "HEAD"}, attempt));
 }
 
 Task<> Delete(QString path) {

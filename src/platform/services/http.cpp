@@ -2,6 +2,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 
 #include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
@@ -50,6 +51,9 @@ QNetworkReply* BeginRequest(const HttpRequest& request) {
     if (!request.followRedirects)
         message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     message.setMaximumRedirectsAllowed(HttpRequest::kMostRedirects);
+    // Qt's own guard against a compressed answer that inflates far past its size holds such an answer without a word
+    // until the request's time is up. The body reader cuts it instead, at the request's size, by the inflated bytes.
+    message.setDecompressedSafetyCheckThreshold(-1);
     for (const auto& [name, value] : request.headers.asKeyValueRange()) message.setRawHeader(name, value);
     if (request.method == "GET") return manager->get(message);
     if (request.method == "HEAD") return manager->head(message);
@@ -61,8 +65,16 @@ HttpResponse TimedOutResponse() {
     return {.error = "The request timed out", .timedOut = true};
 }
 
+HttpResponse EndedResponse() {
+    return {.error = "The request was ended", .ended = true};
+}
+
+bool HasEnded(const HttpRequest& request) {
+    return request.owner && !request.owner->IsAlive();
+}
+
 // Takes the body out of the reply as it comes, so that Qt holds no more than a little of it, and cuts the reply once
-// the body says or shows that it is longer than the request allows.
+// the body says or shows that it is longer than the request allows. A compressed body counts as it inflates.
 class BodyReader {
 public:
     BodyReader(QNetworkReply& reply, qint64 maxBytes) : reply_(reply), maxBytes_(maxBytes) {
@@ -72,6 +84,10 @@ public:
         if (reply.operation() != QNetworkAccessManager::HeadOperation)
             QObject::connect(&reply, &QNetworkReply::metaDataChanged, [this] { CheckDeclaredLength(); });
         QObject::connect(&reply, &QIODevice::readyRead, [this] { Take(); });
+        // Inflated bytes, which Qt may hold more of than it was asked to before they are read.
+        QObject::connect(&reply, &QNetworkReply::downloadProgress, [this](qint64 bytes, qint64) {
+            if (bytes > maxBytes_) Cut();
+        });
     }
     BodyReader(const BodyReader&) = delete;
     ~BodyReader() { QObject::disconnect(&reply_, nullptr, nullptr, nullptr); }
@@ -144,6 +160,7 @@ HttpResponse ReadResponse(QNetworkReply& reply, QByteArray body) {
 // leaves a half-written file when it fails.
 Task<HttpResponse> PutLocalFile(HttpRequest request) {
     co_await NextFrame();
+    if (HasEnded(request)) co_return EndedResponse();
     try {
         WriteWholeFile(request.url.toLocalFile(), request.body);
         co_return HttpResponse{.status = 200};
@@ -156,6 +173,10 @@ Task<HttpResponse> PutLocalFile(HttpRequest request) {
 
 Task<HttpResponse> Http::Send(HttpRequest request) {
     if (request.url.isLocalFile() && request.method == "PUT") co_return co_await PutLocalFile(request);
+    if (HasEnded(request)) {
+        co_await NextFrame();
+        co_return EndedResponse();
+    }
     TransferMeter upload;
     TransferMeter download;
     std::optional<PendingIo> inFlight(std::in_place);
@@ -168,12 +189,21 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
         inFlight.reset();
         PendingIo::Moved();
     });
+    // The reply goes with this frame, however it ends; the flag outlives both.
+    const auto ended = std::make_shared<bool>(false);
+    if (request.owner) {
+        request.owner->OnEnd([ended, ending = QPointer<QNetworkReply>(reply.get())] {
+            *ended = true;
+            if (ending) ending->abort();
+        });
+    }
 
     const double started = Time::RealNow();
     double lastMoved = started;
     const auto hasPassed = [](double limit, double since) { return limit > 0 && Time::RealNow() - since >= limit; };
     while (true) {
         co_await NextFrame();
+        if (*ended) co_return EndedResponse();
         if (upload.Report(request.onUploadProgress)) lastMoved = Time::RealNow();
         if (download.Report(request.onDownloadProgress)) lastMoved = Time::RealNow();
         QByteArray body = inFlight ? QByteArray() : reader.Body();

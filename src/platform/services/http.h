@@ -39,6 +39,10 @@ struct HttpRequest {
     // Called from the frame loop, at most once a frame.
     Progress onUploadProgress;
     Progress onDownloadProgress;
+    // When it ends, so does the request, at once, as one cut short; and a request sent after that is never sent. So a
+    // retry ends the attempt that it replaces before it writes anything. Each request adds to what this runs at its
+    // end, so it is for a lifetime as short as one attempt.
+    std::optional<Owner> owner;
 };
 
 struct HttpResponse {
@@ -52,6 +56,8 @@ struct HttpResponse {
     bool timedOut = false;
     // The answer was cut at the request's `maxBytes`.
     bool tooLarge = false;
+    // The request's owner ended first.
+    bool ended = false;
 
     bool IsSuccess() const { return status >= 200 && status < 300; }
     QByteArray Header(const QByteArray& name) const { return headers.value(name.toLower()); }

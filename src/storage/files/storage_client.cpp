@@ -22,7 +22,8 @@ double BackOffSeconds(int attempts) {
     return std::pow(2.0, attempts + 2);
 }
 
-// One operation across its attempts. Stalled ones run on, and the first to succeed gives the result.
+// One operation across its attempts. An attempt that stalls is ended, with the requests it has open, before the next
+// begins: the store never has two of one operation's writes under way, nor memory two of its downloads.
 template <class T>
 class Transfer : public Shared {
 public:
@@ -41,23 +42,30 @@ public:
         };
     }
 
-    // Ends with the attempt, with a result, or when nothing has moved for `timeOut`. Gives the attempt's failure.
-    Task<std::optional<Failure>> Watch(Task<T> attempt, float timeOut) {
-        const Task<std::optional<Failure>> outcome = Collect(attempt);
+    // Ends with the attempt, or when nothing has moved for `timeOut`, having ended it. Gives the attempt's failure.
+    Task<std::optional<Failure>> Watch(std::function<Task<T>(FileStore::Attempt)> begin, float timeOut) {
+        // Ends the attempt however this ends, also when whoever awaits it is stopped.
+        Lifetime attempt("an attempt at the file store");
+        const Task<std::optional<Failure>> outcome = Collect(begin(attempt), attempt);
         lastMoved_ = Time::RealNow();
-        co_await Until([&] { return outcome.IsCompleted() || result || Time::RealNow() - lastMoved_ >= timeOut; });
-        co_return outcome.IsCompleted() && !result ? outcome.Result() : std::nullopt;
+        co_await Until([&] { return outcome.IsCompleted() || Time::RealNow() - lastMoved_ >= timeOut; });
+        attempt.End();
+        co_return outcome.IsCompleted() ? outcome.Result() : std::nullopt;
     }
 
     std::optional<T> result;
 
 private:
-    Task<std::optional<Failure>> Collect(Task<T> attempt) {
+    Task<std::optional<Failure>> Collect(Task<T> attempt, Owner owner) {
         try {
-            result = co_await attempt;
+            const T value = co_await attempt;
+            if (!owner.IsAlive()) co_return std::nullopt;
+            result = value;
             Report(1);
             co_return std::nullopt;
         } catch (const Error& error) {
+            // An attempt that was given up fails by being ended, which is no news.
+            if (!owner.IsAlive()) co_return std::nullopt;
             LogError(kTag, error.what());
             co_return Failure{error.what(), dynamic_cast<const MissingObjectError*>(&error) != nullptr};
         }
@@ -74,8 +82,9 @@ private:
     double lastMoved_ = 0;
 };
 
-Task<CloudFileMetadata> Put(QString path, QByteArray data, FileStore::Metadata metadata, FileStore::Progress progress) {
-    co_await FileStore::Put(path, data, metadata, progress);
+Task<CloudFileMetadata> Put(QString path, QByteArray data, FileStore::Metadata metadata, FileStore::Progress progress,
+                            FileStore::Attempt attempt) {
+    co_await FileStore::Put(path, data, metadata, progress, attempt);
     co_return CloudFileMetadata(metadata);
 }
 
@@ -98,7 +107,10 @@ Task<CloudFileMetadata> StorageUploader::UploadData(QString path, QByteArray dat
     for (int attempts = 0; !transfer->result;) {
         if (attempts >= properties.MaxRetryCount) throw Error(failures.join("; "));
         const auto failure = co_await transfer->Watch(
-            Put(path, data, metadata.GetChanges(), transfer->ProgressHandler()), properties.TimeOut);
+            [=](FileStore::Attempt attempt) {
+                return Put(path, data, metadata.GetChanges(), transfer->ProgressHandler(), attempt);
+            },
+            properties.TimeOut);
         if (transfer->result) break;
 
         LogError(kTag, "Reached Timeout while uploading at " + path);
@@ -119,7 +131,10 @@ Task<std::optional<QByteArray>> StorageDownloader::Download(QString path, Provid
         std::make_shared<Transfer<QByteArray>>(properties.OnProgressUpdate, "Starting file download...");
     for (int attempts = 0; !transfer->result && attempts < properties.MaxRetryCount; ++attempts) {
         const auto failure = co_await transfer->Watch(
-            FileStore::Get(path, properties.MaxMbDownloadAmount, transfer->ProgressHandler()), properties.TimeOut);
+            [&](FileStore::Attempt attempt) {
+                return FileStore::Get(path, properties.MaxMbDownloadAmount, transfer->ProgressHandler(), attempt);
+            },
+            properties.TimeOut);
         if (failure && failure->isMissing) break;
         if (failure) co_await Seconds(BackOffSeconds(attempts));
     }
@@ -132,7 +147,8 @@ Task<std::optional<CloudFileMetadata>> StorageDownloader::GetFileMetadata(QStrin
     const auto transfer =
         std::make_shared<Transfer<FileStore::Metadata>>(properties.OnProgressUpdate, "Starting metadata download...");
     for (int attempts = 0; attempts < properties.MaxRetryCount; ++attempts) {
-        const auto failure = co_await transfer->Watch(FileStore::GetMetadata(path), properties.TimeOut);
+        const auto failure = co_await transfer->Watch(
+            [&](FileStore::Attempt attempt) { return FileStore::GetMetadata(path, attempt); }, properties.TimeOut);
         if (transfer->result) co_return CloudFileMetadata(*transfer->result);
         if (!failure) LogInfo(kTag, "Reached timeout while downloading metadata for " + path);
     }

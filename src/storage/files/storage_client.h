@@ -23,7 +23,7 @@ struct UploadProperties {
     float TimeOut = 0;
     // A stalled attempt spends one, a failed one two.
     int MaxRetryCount = 0;
-    // Given a fraction. A stalled attempt is not cancelled, so this may be called after the operation has ended.
+    // Given a fraction.
     std::function<void(float)> OnProgressUpdate;
 };
 
