@@ -44,6 +44,7 @@ private:
 
     static void UpdateLoadingProgress(float progress);
     static void UpdateLoadingText(const QString& text);
+    static void ShowLoadingText(const QString& text);
     static void BeginStep(float progress, const QString& text);
 };
 

@@ -79,6 +79,11 @@ Task<> GameInitializationGraphics::LoadServices(std::optional<Task<>> started) {
     }
     GameInitialization::LoadingProgressAction.Subscribe(progressBarUpdater, &ProgressBarUpdater::UpdateProgress);
     GameInitialization::LoadingTextAction.Subscribe(debugLoadingText, &Label::SetText);
+    // Begun before this screen was made, start-up has reported its first steps to no one: the screen shows where it is.
+    if (started) {
+        progressBarUpdater->UpdateProgress(GameInitialization::LoadingProgress);
+        debugLoadingText->SetText(GameInitialization::LoadingText);
+    }
     co_await (started ? *started : GameInitialization::Run());
     SaveTroubleNotice::ScreensAreReady();
     GlobalLayers::MakeAll();
