@@ -121,20 +121,25 @@ TEST_F(Startup, ThePackagesAreLoadedInTheOrderTheLoadingScreenTells) {
 }
 
 // The game begins to load before its window and loading screen are made, which come with the remote configuration's
-// start: the screen then shows how far loading has come rather than an empty bar.
+// start: the screen then shows how far loading has come rather than an empty bar. Loading waits for the configuration
+// at 30 %, so no newer report reaches the screen meanwhile.
 TEST_F(Startup, ALoadingScreenMadeOnceLoadingHasBegunShowsHowFarItHasCome) {
-    float reported = 0;
+    std::vector<float> reported;
     QString told;
-    GameInitialization::LoadingProgressAction.Subscribe(Owner::Forever(), [&](float step) { reported = step; });
+    GameInitialization::LoadingProgressAction.Subscribe(Owner::Forever(),
+                                                        [&](float step) { reported.push_back(step); });
     GameInitialization::LoadingTextAction.Subscribe(Owner::Forever(), [&](const QString& text) { told = text; });
     const Task<> started = GameInitialization::Run();
-    RunUntil([&] { return reported >= 0.12f; }, "the databases' step");
+    RunUntil([&] { return reported.back() >= 0.3f; }, "the wait for the configuration");
+    const std::size_t reports = reported.size();
     const auto screen = std::static_pointer_cast<GameInitializationGraphics>(Scenes::LoadNow("LoadingScreen"));
     const Task<> shown = screen->InitializeGame(started);
+    Step();
+    ASSERT_EQ(reported.size(), reports);
     const auto* bar = static_cast<ScaledProgressBarUpdater*>(screen->progressBarUpdater);
-    EXPECT_EQ(Distortion::Of(bar->scaleTarget).ScaleX(), reported);
-    EXPECT_EQ(screen->debugLoadingText->Text(), told);
-    EXPECT_FALSE(told.isEmpty());
+    EXPECT_EQ(Distortion::Of(bar->scaleTarget).ScaleX(), 0.3f);
+    EXPECT_EQ(screen->debugLoadingText->Text(), Application::IsDevelopmentBuild() ? "HV Audio" : "30.0%");
+    EXPECT_EQ(told, screen->debugLoadingText->Text());
     Await(shown);
 }
 
