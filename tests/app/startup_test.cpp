@@ -456,6 +456,39 @@ TEST_F(Launches, ThatAreRefusedSayWhyOnTheTerminalToo) {
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("vellmoor.lock"));
 }
 
+// A build that lacks the settings of its build (the ad units, the attribution key) cannot start its ads or its
+// attribution: the game, installed without them, says why in its log, and stays up.
+TEST_F(Launches, ThatLackTheirBuildSettingsSayWhy) {
+    const QDir programs = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir();
+    const QTemporaryDir installation;
+    const QDir shipped(programs.filePath("share/vellmoor"));
+    const QDir copy(installation.filePath("share/vellmoor"));
+    ASSERT_TRUE(QDir().mkpath(copy.path()));
+    for (const QString& entry : shipped.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != "settings.ini") ASSERT_TRUE(QFile::link(shipped.filePath(entry), copy.filePath(entry)));
+    }
+    QStringList settings = QString(ReadWholeFile(shipped.filePath("settings.ini"))).split('\n');
+    settings.removeIf(
+        [](const QString& line) { return line.contains(QRegularExpression("^(\\w+_unit_id|attribution_)")); });
+    WriteWholeFile(copy.filePath("settings.ini"), settings.join('\n').toUtf8());
+    ASSERT_TRUE(QFile::copy(programs.filePath("vellmoor"), installation.filePath("vellmoor")));
+
+    QProcess game;
+    game.setEnvironment({"QT_QPA_PLATFORM=offscreen"});
+    game.start(installation.filePath("vellmoor"), {"--data-dir", folder.path()});
+    const QString message = "Could not find any BuildConfig. Create a config asset at the resources folder.";
+    const auto says = [&] {
+        QFile log(folder.filePath("vellmoor.log"));
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains(message.toUtf8());
+    };
+    for (const QDeadlineTimer deadline(60'000); !says() && !deadline.hasExpired();) QThread::msleep(20);
+    EXPECT_TRUE(says());
+    game.waitForStarted();
+    EXPECT_EQ(game.state(), QProcess::Running) << "The loading screen stays, with what went wrong";
+    game.terminate();
+    ASSERT_TRUE(game.waitForFinished());
+}
+
 // Whichever way the player quits, the game ends as it does when its window is closed: what it has queued is written
 // and the data folder is free again.
 TEST_F(Launches, EndTheNormalWayOnATerminalsSignals) {
