@@ -66,6 +66,8 @@ Harness::Harness(const HarnessOptions& options) {
     // What the localization library finds missing reaches no log in the game; here it counts as an error, so that a
     // text that content lacks fails the test that shows it.
     LogCentral::Listener = [this](const QString& message) { Remember(LogLevel::Error, message); };
+    // A device language without texts of its own is an ordinary case, which the game reads in English.
+    IgnoreErrors("^There are no languages available. Using default.$");
     // The campaign screen says as an error whether start-up had finished when it was made: the game's own line.
     IgnoreErrors(kStartupStateLine);
     SqlConnection::WaitsForDisk = false;
