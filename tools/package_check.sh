@@ -168,7 +168,9 @@ say "The game: $result"
 log=$root/home/player/.local/share/vellmoor/vellmoor.log
 [[ -f $log ]] || fail "the game wrote no log"
 grep -m 1 'Loaded in' "$log" | sed 's/^/    /' || fail "the game did not finish loading"
-if grep -E '^[^ ]+ error: ' "$log"; then fail "the log has errors"; fi
+# The campaign screen's line on whether start-up had finished is the game's own, written as an error to be seen.
+own='^[^ ]+ error: \[UI\]isInitialized: (True|False)$'
+if grep -E '^[^ ]+ error: ' "$log" | grep -vE "$own"; then fail "the log has errors"; fi
 # A root has no sound card, and the game says so.
 warnings=$(grep -E '^[^ ]+ warning: ' "$log" || true)
 [[ -z $warnings ]] || { say "Its warnings:"; sed 's/^[^ ]* /    /' <<<"$warnings"; }
@@ -176,7 +178,7 @@ if [[ -s $root/tmp/game.out ]]; then
     say "What the game and its display printed:"
     sed 's/^/    /' "$root/tmp/game.out"
 fi
-say "Its log has $(wc -l <"$log") lines and no error"
+say "Its log has $(wc -l <"$log") lines and no error but the game's own ($(grep -cE "$own" "$log" || true))"
 # The screen after ten seconds, as a PNG to look at; a game that drew nothing leaves it one colour.
 colours=$(python3 - "$root/tmp/screen.xwd" "$dir/screen.png" <<'SCREEN'
 import struct, sys, zlib

@@ -637,7 +637,9 @@ real_game() {
         tail -c +$((logged + 1)) "$folder/vellmoor.log" 2>/dev/null >"$log.own"
         grep -qs 'screen_current' "$log.own" && break
         # A game that will not start says why in its log, or on the terminal when it may not write its log.
-        ((waited > 30)) && grep -qs '^error:\|Unhandled failure\|damaged' "$log.own" "$log" && break
+        # The campaign screen's line on whether start-up had finished is the game's own, not a fault.
+        ((waited > 30)) && [[ -n $(grep -hs '^error:\|Unhandled failure\|damaged' "$log.own" "$log" |
+            grep -v 'error: \[UI\]isInitialized: ') ]] && break
         sleep 0.2
     done
     ((waited == 300)) && echo "STALL: neither a first screen nor an end in a minute" >>"$log"

@@ -25,12 +25,18 @@ Task<> GameInitialization::Run() {
 }
 
 void GameInitialization::UpdateLoadingProgress(float progress) {
+    LoadingProgress = progress;
     LoadingProgressAction(progress);
-    if (!Application::IsDevelopmentBuild()) LoadingTextAction(QString::number(progress * 100, 'f', 1) + '%');
+    if (!Application::IsDevelopmentBuild()) ShowLoadingText(QString::number(progress * 100, 'f', 1) + '%');
 }
 
 void GameInitialization::UpdateLoadingText(const QString& text) {
-    if (Application::IsDevelopmentBuild()) LoadingTextAction(text);
+    if (Application::IsDevelopmentBuild()) ShowLoadingText(text);
+}
+
+void GameInitialization::ShowLoadingText(const QString& text) {
+    LoadingText = text;
+    LoadingTextAction(text);
 }
 
 void GameInitialization::BeginStep(float progress, const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/parallel_initialization_tracker.h"
+#include "core/startup_state.h"
 #include "platform/async/event.h"
 #include "storage/i_database_provider.h"
 #include "storage/i_database_service.h"
@@ -21,12 +22,15 @@ public:
         if (!GameServices::GetService<I>()) GameServices::RegisterService<I>(std::move(instance));
     }
 
-    static inline bool IsInitialized = false;
+    static inline bool& IsInitialized = StartupState::IsInitialized;
     // Called once, in the step that starts the remote configuration, as soon as it has started.
     static inline std::function<void()> WhenConfigurationStarts;
     static inline Event<float> LoadingProgressAction;
     // Percentages in a release build, the names of the steps in a development build.
     static inline Event<QString> LoadingTextAction;
+    // What the two last said, for a loading screen made after start-up has begun.
+    static inline float LoadingProgress = 0;
+    static inline QString LoadingText;
 
 private:
     using Tracker = ParallelInitializationTracker;
@@ -40,6 +44,7 @@ private:
 
     static void UpdateLoadingProgress(float progress);
     static void UpdateLoadingText(const QString& text);
+    static void ShowLoadingText(const QString& text);
     static void BeginStep(float progress, const QString& text);
 };
 

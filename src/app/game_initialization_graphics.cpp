@@ -79,6 +79,8 @@ Task<> GameInitializationGraphics::LoadServices(std::optional<Task<>> started) {
     }
     GameInitialization::LoadingProgressAction.Subscribe(progressBarUpdater, &ProgressBarUpdater::UpdateProgress);
     GameInitialization::LoadingTextAction.Subscribe(debugLoadingText, &Label::SetText);
+    // Begun before this screen was made, start-up has reported its first steps to no one: the screen shows where it is.
+    if (started) Start(ShowHowFarLoadingHasCome());
     co_await (started ? *started : GameInitialization::Run());
     SaveTroubleNotice::ScreensAreReady();
     GlobalLayers::MakeAll();
@@ -88,6 +90,13 @@ Task<> GameInitializationGraphics::LoadServices(std::optional<Task<>> started) {
     const SystemDao system = co_await SystemDao::GetSystemData();
     Get<IAnalytics>()->SetUserProperty(Properties::CumulativeSessions, QString::number(system.Sessions));
     Get<IAnalytics>()->SetUserProperty(Properties::CumulativeDaysPlayed, QString::number(system.CumulativeDaysPlayed));
+}
+
+// In the next frame: the first, which brings up the window, draws the screen as it was made.
+Routine GameInitializationGraphics::ShowHowFarLoadingHasCome() {
+    co_await NextFrame();
+    progressBarUpdater->UpdateProgress(GameInitialization::LoadingProgress);
+    debugLoadingText->SetText(GameInitialization::LoadingText);
 }
 
 Task<> GameInitializationGraphics::ResolveDamagedSaves() {

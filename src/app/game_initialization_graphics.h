@@ -37,6 +37,7 @@ private:
 
     // Before anything opens the saves, so that the start-up can go on with whatever the player chooses.
     Task<> ResolveDamagedSaves();
+    Routine ShowHowFarLoadingHasCome();
     // What a damage found later becomes: the start-up has opened the saves by then, so the game starts again after
     // the choice.
     Task<> Fail(std::exception_ptr failure);

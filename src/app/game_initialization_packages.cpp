@@ -149,6 +149,8 @@ Task<> GameInitialization::InitializeHVServices() {
         UpdateLoadingProgress(0.13f);
         login = Get<ICloudSaveService>()->AuthenticateAndCheckForConflicts(false, true, true);
     }
+    // Its place in the list, though it started with the analytics.
+    UpdateLoadingText("HV Remote Config");
 
     BeginStep(0.15f, "HV BackKey");
     const auto backKey = std::make_shared<BackKeyService>();
@@ -175,6 +177,9 @@ Task<> GameInitialization::InitializeHVServices() {
     UpdateLoadingProgress(0.3f);
     co_await remoteConfig;
 
+    UpdateLoadingText("Piggy Bank System");
+    RegisterUnlessPresent<IPiggyBankPopups>(std::make_shared<PiggyBankPopups>());
+
     BeginStep(0.305f, "HV Ads");
     const auto adSdk = std::make_shared<LocalAdSdk>();
     adSdk->VerboseLogging = Preferences::GetInt(AdsConstants::MediatorVerboseModeKey()) == 1;
@@ -185,10 +190,10 @@ Task<> GameInitialization::InitializeHVServices() {
     UpdateLoadingProgress(0.31f);
 
     // A cloud save that the player takes here replaces the local one before anything below has read it, so the game
-    // goes on with it and needs no restart. Whatever keeps a copy of the save (the piggy bank, the key-value table,
-    // the wallet) is made only after this step. A store that does not answer keeps no one on the loading screen: past
-    // the patience the sign-in and the check go on behind the game, and a conflict they find waits, with every upload,
-    // until it can be offered.
+    // goes on with it and needs no restart. Whatever keeps a copy of the save (the piggy bank, whose step above leaves
+    // its service to here, the key-value table, the wallet) is made only after this step. A store that does not answer
+    // keeps no one on the loading screen: past the patience the sign-in and the check go on behind the game, and a
+    // conflict they find waits, with every upload, until it can be offered.
     if (FeatureToggleCloudSave::Enabled()) {
         UpdateLoadingText("Logging in");
         const double patience = Time::RealNow() + kLoginPatienceSeconds;
@@ -203,8 +208,6 @@ Task<> GameInitialization::InitializeHVServices() {
         }
     }
 
-    UpdateLoadingText("Piggy Bank System");
-    RegisterUnlessPresent<IPiggyBankPopups>(std::make_shared<PiggyBankPopups>());
     Tracker::RegisterWhenReady<IPiggyBankService>(PiggyBankService::Create(databases.Result()->GetDatabaseProvider()));
 
     UpdateLoadingText("HV Persistent Data");

@@ -13,12 +13,15 @@
 #include "platform/animation/distortion.h"
 #include "platform/assets/archive.h"
 #include "platform/assets/archive_format.h"
+#include "platform/async/job.h"
 #include "platform/async/time.h"
 #include "platform/records/sql_connection.h"
+#include "platform/scene/scenes.h"
 #include "platform/system/application.h"
 #include "platform/system/data_folder.h"
 #include "platform/system/files.h"
 #include "platform/text/label.h"
+#include "storage/i_cloud_save_service.h"
 #include "storage/i_database_service.h"
 #include "storage/save_files.h"
 #include "storage/system_dao.h"
@@ -67,6 +70,97 @@ TEST_F(Startup, ProgressOnlyRisesAndEndsAtTheConsentPage) {
     EXPECT_EQ(steps.back(), 1);
     EXPECT_NE(Find("PopupPrivacyPolicyGDPRGraphics"), nullptr);
     EXPECT_NE(GameServices::GetService<ITimerFactory>(), nullptr);
+}
+
+// The package phase's steps as the loading screen names them in a development build, and its percentages otherwise;
+// the cloud save is on.
+TEST_F(Startup, ThePackagesAreLoadedInTheOrderTheLoadingScreenTells) {
+    QStringList shown;
+    bool isInGamePhase = false;
+    GameInitialization::LoadingProgressAction.Subscribe(
+        Owner::Forever(), [&](float step) { isInGamePhase = isInGamePhase || step >= 0.5f; });
+    GameInitialization::LoadingTextAction.Subscribe(Owner::Forever(), [&](const QString& text) {
+        if (!isInGamePhase) shown << text;
+    });
+    Await(StartGame());
+    const QStringList names = {"HV Local Database",
+                               "Coroutine manager",
+                               "HV Logger",
+                               "Internet Connection",
+                               "HV Analytics",
+                               "HV Localization",
+                               "Databases Service",
+                               "Cloud Save",
+                               "Loading authentication service",
+                               "HV Remote Config",
+                               "HV BackKey",
+                               "HV Screen Flow",
+                               "HV Screen Flow Analytics",
+                               "HV GDPR",
+                               "HV Audio",
+                               "Piggy Bank System",
+                               "HV Ads",
+                               "Logging in",
+                               "HV Persistent Data",
+                               "HV Credits",
+                               "HV IAP Store",
+                               "HV Local Notifications",
+                               "Loading Quests Package",
+                               "HV Timer",
+                               "Vault Service",
+                               "HV Gacha",
+                               "HV DLC Fetcher",
+                               "HV Ads",
+                               "IAP",
+                               "HV Offer Bundles",
+                               "Struggle Bundles"};
+    const QStringList percentages = {"0.0%",  "2.5%",  "7.5%",  "10.0%", "11.0%", "11.2%", "12.0%", "12.5%",
+                                     "13.0%", "15.0%", "20.0%", "22.5%", "25.0%", "27.5%", "30.0%", "30.5%",
+                                     "31.0%", "32.0%", "32.0%", "32.5%", "37.5%", "38.7%", "40.0%", "40.6%",
+                                     "41.0%", "41.3%", "42.5%", "43.5%", "44.0%", "44.5%", "49.0%"};
+    QStringList expected = Application::IsDevelopmentBuild() ? names : percentages;
+    // The conflict step names itself only when the sign-in has found a conflict to settle.
+    if (Application::IsDevelopmentBuild() && Get<ICloudSaveService>()->IsLoggedIn() &&
+        shown.contains("Resolving save conflicts"))
+        expected.insert(expected.indexOf("Logging in") + 1, "Resolving save conflicts");
+    EXPECT_EQ(shown, expected);
+}
+
+// The game begins to load before its window and loading screen are made, which come with the remote configuration's
+// start: the screen then shows how far loading has come rather than an empty bar. Loading waits for the configuration
+// at 30 %, so no newer report reaches the screen meanwhile.
+TEST_F(Startup, ALoadingScreenMadeOnceLoadingHasBegunShowsHowFarItHasCome) {
+    std::vector<float> reported;
+    QString told;
+    GameInitialization::LoadingProgressAction.Subscribe(Owner::Forever(),
+                                                        [&](float step) { reported.push_back(step); });
+    GameInitialization::LoadingTextAction.Subscribe(Owner::Forever(), [&](const QString& text) { told = text; });
+    const Task<> started = GameInitialization::Run();
+    RunUntil([&] { return reported.back() >= 0.3f; }, "the wait for the configuration");
+    const std::size_t reports = reported.size();
+    const auto screen = std::static_pointer_cast<GameInitializationGraphics>(Scenes::LoadNow("LoadingScreen"));
+    const Task<> shown = screen->InitializeGame(started);
+    Step();
+    ASSERT_EQ(reported.size(), reports);
+    const auto* bar = static_cast<ScaledProgressBarUpdater*>(screen->progressBarUpdater);
+    EXPECT_EQ(Distortion::Of(bar->scaleTarget).ScaleX(), 0.3f);
+    EXPECT_EQ(screen->debugLoadingText->Text(), Application::IsDevelopmentBuild() ? "HV Audio" : "30.0%");
+    EXPECT_EQ(told, screen->debugLoadingText->Text());
+    Await(shown);
+}
+
+// The connection check, the quests' resets and the reminders' schedule run for as long as the game does, and end at
+// their next turn once it quits (the reminders' comes every 10 s).
+TEST_F(Startup, TheEndlessLoopsEndAsTheGameQuits) {
+    Boot();
+    OpenMainMenu();
+    const auto isRunning = [](const char* loop) { return !Job::Unfinished().filter(loop).isEmpty(); };
+    const char* loops[] = {"InternetConnection::CheckLoop", "QuestServiceWrapper::CheckForResets",
+                           "LocalNotificationService::HandleNotificationsUpdate"};
+    for (const char* loop : loops) EXPECT_TRUE(isRunning(loop)) << loop;
+    Application::Quit();
+    Advance(11);
+    for (const char* loop : loops) EXPECT_FALSE(isRunning(loop)) << loop;
 }
 
 // The remote configuration's 2.5 s wait for the creation date begins with loading, so that the databases, the texts
@@ -308,10 +402,42 @@ TEST_F(Startup, AWriteThatFailsInPlayIsShownOnceWithItsCause) {
 }
 
 // The game itself, as a player starts it.
+// With no language set: the C locale, as on a bare system.
 void StartGameProgram(QProcess& game, const QString& dataFolder) {
     game.setEnvironment({"QT_QPA_PLATFORM=offscreen"});
     game.start(QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir().filePath("vellmoor"),
                {"--data-dir", dataFolder});
+}
+
+// Until the log, past its first `logged` bytes, says that the first screen is up.
+void AwaitFirstScreen(QProcess& game, const QString& log, qsizetype logged = 0) {
+    const auto isOnFirstScreen = [&] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) && file.readAll().mid(logged).contains("screen_current");
+    };
+    for (const QDeadlineTimer deadline(60'000); !isOnFirstScreen();) {
+        ASSERT_FALSE(deadline.hasExpired() || game.state() == QProcess::NotRunning)
+            << game.readAllStandardError().toStdString();
+        QThread::msleep(20);
+    }
+}
+
+// A language that the game has no texts for is an ordinary case: the game starts in English and says nothing of it,
+// and its log holds no error but the campaign screen's own line.
+TEST_F(Launches, InALanguageTheGameDoesNotSpeakLogNoError) {
+    const QString log = folder.filePath("vellmoor.log");
+    QProcess game;
+    StartGameProgram(game, folder.path());
+    AwaitFirstScreen(game, log);
+    QThread::msleep(1500);
+    game.terminate();
+    ASSERT_TRUE(game.waitForFinished());
+    QStringList errors = QString(ReadWholeFile(log)).split('\n').filter(QRegularExpression("^\\S+ error: "));
+    errors.removeIf([](const QString& line) {
+        return line.section(' ', 1).contains(QRegularExpression(R"(^error: \[UI\]isInitialized: True$)"));
+    });
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(QString(ReadWholeFile(log)).toStdString(), HasSubstr("Loaded in"));
 }
 
 // The window says it, and so do the terminal and the exit code.
@@ -336,6 +462,39 @@ TEST_F(Launches, ThatAreRefusedSayWhyOnTheTerminalToo) {
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("vellmoor.lock"));
 }
 
+// A build that lacks the settings of its build (the ad units, the attribution key) cannot start its ads or its
+// attribution: the game, installed without them, says why in its log, and stays up.
+TEST_F(Launches, ThatLackTheirBuildSettingsSayWhy) {
+    const QDir programs = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir();
+    const QTemporaryDir installation;
+    const QDir shipped(programs.filePath("share/vellmoor"));
+    const QDir copy(installation.filePath("share/vellmoor"));
+    ASSERT_TRUE(QDir().mkpath(copy.path()));
+    for (const QString& entry : shipped.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != "settings.ini") ASSERT_TRUE(QFile::link(shipped.filePath(entry), copy.filePath(entry)));
+    }
+    QStringList settings = QString(ReadWholeFile(shipped.filePath("settings.ini"))).split('\n');
+    settings.removeIf(
+        [](const QString& line) { return line.contains(QRegularExpression("^(\\w+_unit_id|attribution_)")); });
+    WriteWholeFile(copy.filePath("settings.ini"), settings.join('\n').toUtf8());
+    ASSERT_TRUE(QFile::copy(programs.filePath("vellmoor"), installation.filePath("vellmoor")));
+
+    QProcess game;
+    game.setEnvironment({"QT_QPA_PLATFORM=offscreen"});
+    game.start(installation.filePath("vellmoor"), {"--data-dir", folder.path()});
+    const QString message = "Could not find any BuildConfig. Create a config asset at the resources folder.";
+    const auto says = [&] {
+        QFile log(folder.filePath("vellmoor.log"));
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains(message.toUtf8());
+    };
+    for (const QDeadlineTimer deadline(60'000); !says() && !deadline.hasExpired();) QThread::msleep(20);
+    EXPECT_TRUE(says());
+    game.waitForStarted();
+    EXPECT_EQ(game.state(), QProcess::Running) << "The loading screen stays, with what went wrong";
+    game.terminate();
+    ASSERT_TRUE(game.waitForFinished());
+}
+
 // Whichever way the player quits, the game ends as it does when its window is closed: what it has queued is written
 // and the data folder is free again.
 TEST_F(Launches, EndTheNormalWayOnATerminalsSignals) {
@@ -343,16 +502,7 @@ TEST_F(Launches, EndTheNormalWayOnATerminalsSignals) {
     for (int sessions = 0; const int signal : {SIGTERM, SIGINT}) {
         QProcess game;
         StartGameProgram(game, folder.path());
-        const qsizetype logged = QFileInfo(log).size();
-        const auto isOnFirstScreen = [&] {
-            QFile file(log);
-            return file.open(QIODevice::ReadOnly) && file.readAll().mid(logged).contains("screen_current");
-        };
-        for (const QDeadlineTimer deadline(60'000); !isOnFirstScreen();) {
-            ASSERT_FALSE(deadline.hasExpired() || game.state() == QProcess::NotRunning)
-                << game.readAllStandardError().toStdString();
-            QThread::msleep(20);
-        }
+        AwaitFirstScreen(game, log, QFileInfo(log).size());
         ::kill(static_cast<pid_t>(game.processId()), signal);
         ASSERT_TRUE(game.waitForFinished());
         EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);

@@ -101,6 +101,12 @@ TEST_F(Hand, AHeldCardStaysWholeOnTheScreenWhileTheFingerDecidesThePlay) {
     EXPECT_EQ(EnemyHp(), 94);
 }
 
+// Only the draw pile and the discard pile are shown with a title.
+TEST(CardPiles, AreNamedOnlyIfTheyHaveATitle) {
+    EXPECT_THAT([] { GetLocalizedName(static_cast<CardPile>(2)); },
+                testing::ThrowsMessage<Error>("No Pile Name Locale defined for 2"));
+}
+
 TEST_F(Hand, TheLastActionDiscardsTheHandAndTheNextTurnReshuffles) {
     Start({.deckSize = 6});
     Play(0);

@@ -1,3 +1,6 @@
+#include <set>
+#include <thread>
+
 #include "core/constants/analytics_names.h"
 #include "core/deep_link_service.h"
 #include "core/game_services.h"
@@ -10,6 +13,7 @@
 #include "core/tools/rect_tools.h"
 #include "core/tools/rng.h"
 #include "core/tools/text_tools.h"
+#include "core/tools/threading_utility.h"
 #include "support/engine_test.h"
 
 namespace vellmoor {
@@ -98,6 +102,25 @@ TEST(Numbers, AreWrappedComparedAndWritten) {
 TEST(AnalyticsNames, AValueWithoutANameIsAnError) {
     EXPECT_EQ(GetLocationName(PurchaseOfferLocation::CardShopEncounter), "cardshop");
     EXPECT_THROW(GetLocationName(PurchaseOfferLocation::None), Error);
+}
+
+// What another thread has finished comes back to the main thread, in order, in a later frame.
+TEST_F(Tools, WorkPostedToTheMainThreadRunsThereInOrder) {
+    std::vector<int> ran;
+    std::set<std::thread::id> threads;
+    std::thread other([&] {
+        for (int work = 0; work < 3; ++work) {
+            ThreadingUtility::MainThreadContext()->Post([&, work] {
+                ran.push_back(work);
+                threads.insert(std::this_thread::get_id());
+            });
+        }
+    });
+    other.join();
+    EXPECT_THAT(ran, testing::IsEmpty());
+    Step(2);
+    EXPECT_THAT(ran, ElementsAre(0, 1, 2));
+    EXPECT_THAT(threads, ElementsAre(std::this_thread::get_id()));
 }
 
 TEST(DeepLink, OnlyALinkFromTheSystemIsAnnounced) {

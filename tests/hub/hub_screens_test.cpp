@@ -1,3 +1,8 @@
+#include "core/audio/i_audio_service.h"
+#include "core/audio/i_audio_wrapper_service.h"
+#include "core/audio/sound_group.h"
+#include "core/audio/sound_names.h"
+#include "core/audio/sound_player.h"
 #include "economy/i_credits.h"
 #include "economy/loot/i_loot_acquired_service.h"
 #include "hub/campaign/campaign_screen_graphics.h"
@@ -9,6 +14,7 @@
 #include "inventory/i_inventory_service.h"
 #include "modes/i_chapter_chest_service.h"
 #include "offers/piggybank/piggy_bank_service.h"
+#include "platform/assets/archive.h"
 #include "platform/services/outside_services.h"
 #include "platform/services/preferences.h"
 #include "platform/system/application.h"
@@ -231,6 +237,50 @@ TEST_F(Hub, ANewWorldIsUnlockedOnceEvenIfTheBackKeyInterrupts) {
     OpenCampaign();
     EXPECT_EQ(Carousel().SelectedWorldIdentifier(), 2);
     EXPECT_EQ(Logged("Unlock Initialized").size(), 1);
+}
+
+// The unlock plays its fanfare and waits fifteen frames before the lock opens; an unlock whose fanfare cannot be
+// loaded is named in the log and goes on. Each preview says so as it goes, and the campaign screen says, as an error,
+// that start-up had finished, when it is made and when it first shows. Each case in a game of its own, whose sounds
+// were never loaded.
+TEST_F(Launches, UnlockANewWorldFifteenFramesAfterItsFanfareOrWithoutIt) {
+    const auto isFanfarePlaying = [] {
+        const auto& group = Get<IAudioService>()->SoundGroups().at(SoundConstants::SFXSoundGroup);
+        return std::ranges::any_of(group->PlayingSounds(), [](const Ref<SoundPlayer>& player) {
+            return player->AudioNames().contains(SoundNames::CONGRATSII);
+        });
+    };
+    for (const bool hasFanfare : {true, false}) {
+        SCOPED_TRACE(hasFanfare);
+        Launch([&](GameHarness& game) {
+            if (!hasFanfare) {
+                Archives::Provide("sounds/clips/congratsii", {});
+                game.ExpectError("The clip sounds/clips/congratsii/CongratsII cannot be loaded");
+            }
+            game.ExpectError(R"(^\[UI\]isInitialized: True$)");
+            game.Boot();
+            Get<IPersistentData>()->SetValue(PiggyBankService::HasSeenUnlockPopupKey, true);
+            SetHighscore(game, {.ReachedWorld = 2, .ViewedWorld = 1, .ReachedStage = -1});
+            game.Await(CampaignScreenGraphics::Open(HighestUnlocked));
+            auto& carousel = *game.Find<WorldSelectorGraphics>("carousel");
+            game.RunUntil([&] { return carousel.SelectedWorldIdentifier() == 2; }, "the flip to the new world");
+            WorldPreviewGraphics* world = carousel.SelectedWorld();
+            const QString title = world->worldTitle->Text();
+            if (hasFanfare) {
+                game.RunUntil(isFanfarePlaying, "the fanfare");
+                int frames = 0;
+                for (; world->lockAnimator->CurrentState() != "unlock" && frames < 100; ++frames) game.Step();
+                EXPECT_NEAR(frames, 15, 1);
+            }
+            game.RunUntil([&] { return !game.Logged("Unlock Ending").isEmpty(); }, "the end of the unlock");
+            EXPECT_EQ(world->IsUnlocked(), hasFanfare);
+            EXPECT_EQ(game.Logged(" Unlock animation failed").size(), hasFanfare ? 0 : 1);
+            EXPECT_EQ(game.Logged("[UI]isInitialized: True").size(), 2);
+
+            game.OpenMainMenu();
+            EXPECT_EQ(game.Logged("[World Selection]World " + title + " was destroyed.").size(), 1);
+        });
+    }
 }
 
 TEST_F(Hub, AFailedDownloadLeavesTheStartButtonUsableAndADoubleTapStartsOneRun) {

@@ -6,6 +6,7 @@
 #include <QAnimationDriver>
 #include <QGuiApplication>
 
+#include "content/localization/languages_map.h"
 #include "core/time/epoch.h"
 #include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
@@ -61,11 +62,14 @@ Harness::Harness(const HarnessOptions& options) {
     animationClock_ = std::make_unique<AnimationClock>();
     animationClock_->install();
 
-    Log::OnMessage().Subscribe(life_, [this](LogLevel level, const QString& message) {
-        if (level == LogLevel::Error) errors_ << message;
-        log_.push_back(message);
-        if (log_.size() > kRememberedLogLines) log_.pop_front();
-    });
+    Log::OnMessage().Subscribe(life_, [this](LogLevel level, const QString& message) { Remember(level, message); });
+    // What the localization library finds missing reaches no log in the game; here it counts as an error, so that a
+    // text that content lacks fails the test that shows it.
+    LogCentral::Listener = [this](const QString& message) { Remember(LogLevel::Error, message); };
+    // A device language without texts of its own is an ordinary case, which the game reads in English.
+    IgnoreErrors("^There are no languages available. Using default.$");
+    // The campaign screen says as an error whether start-up had finished when it was made: the game's own line.
+    IgnoreErrors(kStartupStateLine);
     SqlConnection::WaitsForDisk = false;
     Time::SetWallClock(options.now);
     // The testers' offset of the game clock lives as long as the process: one test's move must not shift the next's
@@ -80,6 +84,13 @@ Harness::Harness(const HarnessOptions& options) {
 
 Harness::~Harness() {
     Shutdown();
+    LogCentral::Listener = nullptr;
+}
+
+void Harness::Remember(LogLevel level, const QString& message) {
+    if (level == LogLevel::Error) errors_ << message;
+    log_.push_back(message);
+    if (log_.size() > kRememberedLogLines) log_.pop_front();
 }
 
 void Harness::Shutdown() {

@@ -109,6 +109,9 @@ public:
 
     QImage Screenshot();
 
+    // The error line that the campaign screen writes as it is made and first shown, which every run may have.
+    static constexpr auto kStartupStateLine = R"(^\[UI\]isInitialized: (True|False)$)";
+
     // Errors in the log, QML warnings among them, that no ExpectError has claimed.
     QStringList UnexpectedErrors() const;
     // Says, before or after the fact, that errors matching the pattern belong to this run. A test fails without one.
@@ -134,6 +137,7 @@ private:
     QPointF AwaitReachable(const std::function<std::vector<QQuickItem*>()>& candidates, const QString& name);
     void SendMouse(QEvent::Type type, QPointF point);
     void WaitForIo();
+    void Remember(LogLevel level, const QString& message);
 
     QTemporaryDir scratchFolder_;
     // How long the outside world has been quiet while an answer was pending.

@@ -407,8 +407,8 @@ QJsonObject TimeScreenChanges(
             taps[name] = Milliseconds(change.tapToScreen);
             return;
         }
-        // The lead-in is the game's own, as its rules ask: what the player waits for is the answer to the tap, and then
-        // the change once the lead-in is over.
+        // The lead-in is the game's own, played by the campaign screen: what the player waits for is the answer to the
+        // tap, and then the change once the lead-in is over.
         taps[name] = Milliseconds(change.leadInToScreen);
         taps[name + ", the tap's answer"] = Milliseconds(change.tapToAnswer);
         leadIns[name] = Milliseconds(change.tapToScreen);

@@ -1,6 +1,5 @@
 #include "content/localization/languages_map.h"
 
-#include "core/logging/i_logger.h"
 #include "platform/assets/asset_types.h"
 
 namespace vellmoor {
@@ -24,7 +23,7 @@ QString LanguagesMap::GetSystemLanguage() const {
 }
 
 void LogCentral::LogError(const QString& message) {
-    vellmoor::LogError(message);
+    if (Listener) Listener(message);
 }
 
 REGISTER_ASSETS(LanguagesMap);

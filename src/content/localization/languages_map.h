@@ -2,12 +2,18 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include "platform/assets/asset.h"
 
 namespace vellmoor {
 
-// The localization library's own hook for what it cannot find: a missing text, a device language with no table.
+// The localization library's hook for what it cannot find: a missing text, a device language with no table. The game
+// hangs nothing on it, so what it is told goes nowhere, and never into the game's log: a device language without a
+// table is an ordinary case, and a missing text already shows as the English one, or as its key in red in a
+// development build. The tests' harness listens, so that a text that content lacks fails a test.
 struct LogCentral {
+    static inline std::function<void(const QString&)> Listener;
     static void LogError(const QString& message);
 };
 

@@ -109,7 +109,8 @@ const QString* Localization::Find(const QString& language, const QString& key) c
     return text == texts->second.end() ? nullptr : &text->second;
 }
 
-// Every lookup that misses is reported, so a text that is missing where it is shown keeps saying so.
+// Every lookup that misses is told to the library's hook, each time, where a listener would hear of every place that
+// shows the text.
 void Localization::ReportMissing(const QString& language, const QString& key) {
     if (!key.isEmpty()) LogCentral::LogError(Format("Key {0} was not found in language {1}", key, language));
 }

@@ -1,5 +1,8 @@
 #include "core/tools/threading_utility.h"
 
+#include <QCoreApplication>
+
+#include "platform/async/frame_loop.h"
 #include "platform/system/application.h"
 
 namespace vellmoor {
@@ -16,6 +19,18 @@ CancellationToken ThreadingUtility::QuitToken() {
         return source;
     }();
     return CancellationToken(quitSource);
+}
+
+void SynchronizationContext::Post(std::function<void()> work) const {
+    // Qt hands the call to the thread of the application, which passes it to the frame loop.
+    QMetaObject::invokeMethod(
+        qApp, [work = std::move(work)]() mutable { FrameLoop::Post(Phase::Tasks, std::move(work)); },
+        Qt::QueuedConnection);
+}
+
+const SynchronizationContext* ThreadingUtility::MainThreadContext() {
+    static const SynchronizationContext mainThread;
+    return QCoreApplication::instance() ? &mainThread : nullptr;
 }
 
 }  // namespace vellmoor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace vellmoor {
@@ -15,10 +16,20 @@ private:
     std::shared_ptr<const bool> cancelled_;
 };
 
+// The main thread's way in for work that another thread has finished: what is posted runs on the main thread, in the
+// tasks of a later frame, in the order in which it was posted.
+class SynchronizationContext {
+public:
+    // From any thread.
+    void Post(std::function<void()> work) const;
+};
+
 namespace ThreadingUtility {
 
 // Cancelled once, as the game quits, and never reset. The game's endless loops end on it.
 CancellationToken QuitToken();
+// The main thread's, once the application exists; none before.
+const SynchronizationContext* MainThreadContext();
 
 }  // namespace ThreadingUtility
 

@@ -10,6 +10,7 @@ CampaignScreenGraphics {
     lootToHudGraphics: loot
 
     Backdrop { anchors.fill: parent; source: "ui/art/hub" }
+    HomeSceneGraphics {}
 
     WorldCarousel { id: carousel; y: 96 }
     TextButton { id: startAdventureButton; x: 135; y: 728; width: 270; height: 92; key: "hub.start_adventure" }
