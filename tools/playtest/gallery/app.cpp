@@ -4,6 +4,7 @@
 #include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "playtest/gallery.h"
+#include "support/tutorials.h"
 
 GALLERY_SHOT_BEFORE_BOOT("loading") {
     game.Start();
@@ -19,6 +20,8 @@ GALLERY_SHOT_BEFORE_BOOT("notice-lost-sign-in") {
     ::vellmoor::WriteWholeFile(::vellmoor::Application::DataFolder() + "/sign-in.json", "{\"account\": ");
     game.Boot();
     game.Await(::vellmoor::Get<::vellmoor::IPrivacyPolicyGDPR>()->SetConsent(true));
+    // A returning player's, which no introduction covers.
+    ::vellmoor::MarkAllTutorialsSeen();
     game.Await(::vellmoor::MainMenuGraphics::Open());
     game.RunUntil([&] { return game.Find("GenericInfoPopup") != nullptr; }, "the notice");
     game.Advance(1.2);
