@@ -372,6 +372,28 @@ TEST_F(Launches, ThatAreRefusedSayWhyOnTheTerminalToo) {
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("vellmoor.lock"));
 }
 
+// Found with a save locked by another program as the game started: the check's failure ended the game before its
+// loop, which crashed as it went. The loading screen says that the start failed, and the log why.
+TEST_F(Launches, ThatFindASaveLockedByAnotherProgramSaySoAndEndTheNormalWay) {
+    Launch([](GameHarness& game) { game.Boot(); });
+    SqlConnection other(folder.filePath("CloudData.db"));
+    other.Execute("BEGIN EXCLUSIVE");
+    QProcess game;
+    StartGameProgram(game, folder.path());
+    QByteArray said;
+    for (const QDeadlineTimer deadline(30'000);
+         !said.contains("database is locked") && game.state() != QProcess::NotRunning && !deadline.hasExpired();) {
+        game.waitForReadyRead(100);
+        said += game.readAllStandardError();
+    }
+    EXPECT_THAT(said.toStdString(), HasSubstr("Something went wrong with the initialization process"));
+    EXPECT_EQ(game.state(), QProcess::Running) << "The message stays on screen until the player quits";
+    game.terminate();
+    ASSERT_TRUE(game.waitForFinished());
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    other.Execute("COMMIT");
+}
+
 // Whichever way the player quits, the game ends as it does when its window is closed: what it has queued is written
 // and the data folder is free again.
 TEST_F(Launches, EndTheNormalWayOnATerminalsSignals) {
