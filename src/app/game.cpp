@@ -17,11 +17,13 @@ Ref<GameInitializationGraphics> OpenLoadingScreen() {
     return std::static_pointer_cast<GameInitializationGraphics>(Scenes::LoadNow("LoadingScreen"));
 }
 
+// A check that cannot be made (a save locked by another program) is left to the loading screen too, which says why:
+// thrown from here, it would end the game before its loop.
 bool AreSavesWhole() {
     for (const QString& path : GameConstants::Persistence::SavePaths()) {
         try {
             SaveFiles::Check(path);
-        } catch (const DamagedSaveError&) {
+        } catch (const std::exception&) {
             return false;
         }
     }

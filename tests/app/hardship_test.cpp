@@ -97,6 +97,8 @@ TEST_F(Hardship, ADiskThatFillsDuringARunIsReportedAndLeavesTheLastGoodSave) {
     const auto reported = [](GameHarness& game) {
         EXPECT_FALSE(game.Logged("CloudData.db: disk I/O error").isEmpty());
         game.IgnoreErrors("\\.db: disk I/O error");
+        // Nor for the files kept beside the saves, which keep what they held.
+        game.IgnoreErrors("Cannot write .*; it keeps what it held before");
         // Nor is there room for the cloud save's copy in the store, which is a folder beside the save.
         game.IgnoreErrors("(PUT /user/.*/CloudDatabase failed: Cannot write|Timeout while uploading at /user/)");
     };

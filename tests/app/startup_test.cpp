@@ -17,6 +17,7 @@
 #include "platform/async/time.h"
 #include "platform/records/sql_connection.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/preferences.h"
 #include "platform/system/application.h"
 #include "platform/system/data_folder.h"
 #include "platform/system/files.h"
@@ -27,6 +28,7 @@
 #include "storage/system_dao.h"
 #include "support/game_test.h"
 #include "support/issue_tracker_server.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/scene_stack_manager.h"
 
 namespace vellmoor {
@@ -322,8 +324,11 @@ TEST_F(Launches, TellThatTheInstallationIsDamagedWhenOneOfItsArchivesIs) {
     }
 }
 
-// A sign-in that cannot be read is kept aside, and the player is told that they play on signed out.
+// A sign-in that cannot be read is kept aside, and the player is told that they play on signed out. Found over the
+// loading screen, the notice went with it a quarter of a second later: it waits for the first screen, and stays there
+// until the player closes it.
 TEST_F(Launches, TellThePlayerOfASignInThatCannotBeRead) {
+    Launch([](GameHarness& game) { game.OpenMainMenu(); });
     const std::function<void()> damages[] = {
         [] { ASSERT_TRUE(QDir().mkpath(InData("sign-in.json"))); },
         [] { WriteWholeFile(InData("sign-in.json"), "{\"account\": "); },
@@ -332,12 +337,22 @@ TEST_F(Launches, TellThePlayerOfASignInThatCannotBeRead) {
         Launch([&](GameHarness& game) {
             QDir(InData("sign-in.damaged.json")).removeRecursively();
             QFile::remove(InData("sign-in.damaged.json"));
+            QFile::remove(InData("sign-in.json"));
             damage();
-            game.Boot();
-            game.RunUntil([&] { return game.Find("GenericInfoPopup"); }, "the notice");
+            game.Start();
+            game.RunUntil(
+                [&] {
+                    const auto flow = GameServices::GetService<IScreenFlowController>();
+                    return flow && flow->GetCurrentScreenName() == Screens::MainMenu && !flow->IsInTransition();
+                },
+                "the main menu");
+            game.Advance(5);
+            ASSERT_NE(game.Find("GenericInfoPopup"), nullptr) << "The notice waits for the player";
             EXPECT_EQ(game.Find<Label>("GenericInfoPopup/infoText")->Text(),
                       Localize("signin_lost_notice", QString("sign-in.json"), QString("sign-in.damaged.json")));
             EXPECT_TRUE(QFileInfo::exists(InData("sign-in.damaged.json")));
+            game.Tap("GenericInfoPopup/okButton");
+            game.RunUntil([&] { return game.Find("GenericInfoPopup") == nullptr; }, "the notice to close");
         });
     }
 }
@@ -399,6 +414,27 @@ TEST_F(Startup, AWriteThatFailsInPlayIsShownOnceWithItsCause) {
     GameDatabase()->WriteQuery<SystemDao>("INSERT INTO Filler VALUES (?)", {QByteArray(64 * 1024, 'y')});
     Advance(2);
     EXPECT_EQ(Find("GenericInfoPopup"), nullptr) << "Once is enough";
+}
+
+// Found with a disk that filled during play: the preferences became an empty file, with nothing on screen.
+TEST_F(Startup, AFileKeptBesideTheSavesThatCannotBeWrittenInPlayIsShownAndKeepsWhatItHeld) {
+    OpenMainMenu();
+    Preferences::SetString("LastSelectedWorld", "2");
+    Preferences::Save();
+    const QByteArray before = ReadWholeFile(InData("preferences.json"));
+    ExpectError("Cannot write .*preferences.json: .*; it keeps what it held before");
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{16, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    Preferences::SetString("LastSelectedWorld", "3");
+    Preferences::Save();
+    // Only that file: the saves have room again before they are next written.
+    const rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &room), 0);
+    EXPECT_EQ(ReadWholeFile(InData("preferences.json")), before);
+    RunUntil([&] { return Find("GenericInfoPopup") != nullptr; }, "the notice");
+    EXPECT_THAT(Find<Label>("GenericInfoPopup/infoText")->Text().toStdString(),
+                testing::AllOf(HasSubstr("no longer being saved"), HasSubstr("preferences.json")));
 }
 
 // The game itself, as a player starts it.
@@ -493,6 +529,28 @@ TEST_F(Launches, ThatLackTheirBuildSettingsSayWhy) {
     EXPECT_EQ(game.state(), QProcess::Running) << "The loading screen stays, with what went wrong";
     game.terminate();
     ASSERT_TRUE(game.waitForFinished());
+}
+
+// Found with a save locked by another program as the game started: the check's failure ended the game before its
+// loop, which crashed as it went. The loading screen says that the start failed, and the log why.
+TEST_F(Launches, ThatFindASaveLockedByAnotherProgramSaySoAndEndTheNormalWay) {
+    Launch([](GameHarness& game) { game.Boot(); });
+    SqlConnection other(folder.filePath("CloudData.db"));
+    other.Execute("BEGIN EXCLUSIVE");
+    QProcess game;
+    StartGameProgram(game, folder.path());
+    QByteArray said;
+    for (const QDeadlineTimer deadline(30'000);
+         !said.contains("database is locked") && game.state() != QProcess::NotRunning && !deadline.hasExpired();) {
+        game.waitForReadyRead(100);
+        said += game.readAllStandardError();
+    }
+    EXPECT_THAT(said.toStdString(), HasSubstr("Something went wrong with the initialization process"));
+    EXPECT_EQ(game.state(), QProcess::Running) << "The message stays on screen until the player quits";
+    game.terminate();
+    ASSERT_TRUE(game.waitForFinished());
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    other.Execute("COMMIT");
 }
 
 // Whichever way the player quits, the game ends as it does when its window is closed: what it has queued is written

@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "content/localization/i_localization.h"
 #include "core/constants/ads_constants.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
@@ -9,6 +10,7 @@
 #include "offers/i_iap_service.h"
 #include "offers/purchases/iap_service.h"
 #include "offers/purchases/iap_store.h"
+#include "offers/purchases/iap_types.h"
 #include "platform/assets/archive.h"
 #include "platform/services/currency.h"
 #include "platform/services/local_billing.h"
@@ -558,6 +560,32 @@ TEST_F(PurchasesRestart, PaymentsOwedFromAnEndedRunAreGrantedAtTheNextStartAndAn
             EXPECT_EQ(rows[0].StoreSpecificId, "com.example.retired");
         });
     }
+}
+
+// A receipt too short to read leaves the purchase with the test store: the buyer hears that it could not be confirmed,
+// never that nothing was charged, and the next start delivers it, once.
+TEST_F(PurchasesRestart, AnUnconfirmedPurchaseIsSaidToBeSoAndIsDeliveredAtTheNextStart) {
+    Launch([&](GameHarness& game) {
+        OpenStore(game);
+        Keep("crystals", Balance(Credits::HardCurrency));
+        Settings::Set("billing/short_receipt", "true");
+        game.ExpectError("refused the purchase LOCAL.* Receipt Invalid! could not get purchaseState from json.");
+        const auto unreadable = Buy(IAPType::HCPack1);
+        game.Tap("acceptTestPurchase");
+        AwaitAnswer(game, unreadable);
+        EXPECT_FALSE(unreadable->succeeded);
+        EXPECT_EQ(unreadable->reason, SignatureInvalid);
+        const std::string told = Localize(PurchaseFailureTextKey(unreadable->reason)).toStdString();
+        EXPECT_THAT(told, testing::HasSubstr("could not be confirmed"));
+        EXPECT_THAT(told, testing::Not(testing::HasSubstr("charged")));
+        EXPECT_EQ(Balance(Credits::HardCurrency), Kept("crystals").toInt());
+    });
+    Launch([&](GameHarness& game) {
+        OpenStore(game);
+        Settle(game);
+        EXPECT_EQ(Balance(Credits::HardCurrency), Kept("crystals").toInt() + 80);
+        EXPECT_EQ(Billing()->OpenTransactions(), 0);
+    });
 }
 
 }  // namespace

@@ -155,8 +155,9 @@ PurchaseProcessingResult IAPStore::OnPurchaseDelivered(const BillingProduct& pro
     const auto state = PurchaseStateOf(product.receipt);
     const bool isBuyers = buyingProduct_ && product.id == buyingProductId_;
     if (!state) {
-        // The buy ends here, so that the store takes the next one; the purchase stays with the billing service.
-        if (isBuyers) AnswerBuyer(false, PurchaseFailureReason::Unknown);
+        // The buy ends here, so that the store takes the next one; the purchase stays with the billing service, which
+        // delivers it again at the next start, so the buyer hears that it could not be confirmed, never that it failed.
+        if (isBuyers) AnswerBuyer(false, PurchaseFailureReason::SignatureInvalid);
         throw InvalidReceiptError("Receipt Invalid! could not get purchaseState from json.");
     }
     if (std::ranges::find(kPendingStates, *state) != std::end(kPendingStates)) {

@@ -43,6 +43,7 @@ QString PurchaseFailureTextKey(PurchaseFailureReason reason) {
         case PurchaseFailureReason::PaymentDeclined:
             return "purchase.failure_declined";
         case PurchaseFailureReason::SignatureInvalid:
+            return "purchase.failure_unconfirmed";
         case PurchaseFailureReason::DuplicateTransaction:
             return "purchase.failure_generic";
     }

@@ -4,6 +4,8 @@
 
 #include <bit>
 
+#include "platform/system/files.h"
+
 namespace vellmoor {
 namespace {
 
@@ -81,9 +83,10 @@ SqlConnection::SqlConnection(const QString& path, int busyTimeoutMilliseconds) :
 void SqlConnection::ReplaceFile(const QString& path, const QByteArray& bytes) {
     const QString incoming = path + ".incoming";
     const auto cleanUp = qScopeGuard([&] { QFile::remove(incoming); });
-    QSaveFile file(incoming);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw SqlError(incoming + ": " + file.errorString(), SQLITE_IOERR);
+    try {
+        WriteWholeFile(incoming, bytes);
+    } catch (const Error& error) {
+        throw SqlError(error.what(), SQLITE_IOERR);
     }
     // Bytes that are no sound database are refused; they say nothing about the file in place.
     QString verdict;

@@ -1,5 +1,6 @@
 #include "platform/services/desktop_notifications.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDBusConnection>
@@ -94,10 +95,14 @@ QString IconFile(const QString& address) {
     const QString path = IconFolder() + '/' + QString(address).replace('/', '_') + ".png";
     if (drawnIcons.contains(address)) return path;
     try {
-        QDir().mkpath(QFileInfo(path).path());
-        if (!Picture::Pixels(address, {kIconPixels, kIconPixels}).save(path, "PNG")) {
-            throw Error("it cannot be written to " + path);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!Picture::Pixels(address, {kIconPixels, kIconPixels}).save(&buffer, "PNG")) {
+            throw Error("it cannot be drawn");
         }
+        // Whole or not at all: the desktop would show a cut picture left by a full disk.
+        WriteWholeFile(path, png);
         drawnIcons.insert(address);
         return path;
     } catch (const std::exception& error) {
@@ -196,11 +201,7 @@ void WriteKept() {
     }
     QJsonArray entries;
     for (const Prepared& prepared : handedOff) entries.append(ToJson(prepared));
-    try {
-        WriteWholeFile(file, QJsonDocument(QJsonObject{{"notifications", entries}}).toJson());
-    } catch (const Error& error) {
-        Log::Warning(QString("The notifications for later cannot be kept: %1").arg(error.what()));
-    }
+    KeepWholeFile(file, QJsonDocument(QJsonObject{{"notifications", entries}}).toJson());
 }
 
 std::optional<QDBusConnection> Bus() {

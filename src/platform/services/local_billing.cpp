@@ -288,11 +288,7 @@ void LocalBilling::Store() const {
     }
     const QJsonObject root{
         {"owned", QJsonArray::fromStringList(owned_)}, {"transactions", transactions}, {"next", nextTransaction_}};
-    try {
-        WriteWholeFile(FilePath(), QJsonDocument(root).toJson());
-    } catch (const Error& error) {
-        Log::Warning(QString("The test store cannot keep its purchases: ") + error.what());
-    }
+    KeepWholeFile(FilePath(), QJsonDocument(root).toJson());
 }
 
 BillingProduct LocalBilling::ProductWith(const QString& productId, const Transaction* transaction) const {

@@ -2,6 +2,7 @@
 
 #include "platform/async/frame_loop.h"
 #include "platform/system/application.h"
+#include "platform/system/files.h"
 #include "platform/system/log.h"
 
 namespace vellmoor {
@@ -82,9 +83,7 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
     if (!std::exchange(hasUnsavedChanges, false)) return;
-    QSaveFile file(PreferencesPath());
-    if (file.open(QFile::WriteOnly) && file.write(QJsonDocument(Values()).toJson()) >= 0 && file.commit()) return;
-    Log::Error("Cannot store " + file.fileName() + ": " + file.errorString());
+    KeepWholeFile(PreferencesPath(), QJsonDocument(Values()).toJson());
 }
 
 }  // namespace vellmoor

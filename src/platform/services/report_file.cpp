@@ -27,7 +27,11 @@ void Append(const QString& name, const QString& kind, QJsonObject entry) {
     entry["time"] = Time::UtcNow().toString(Qt::ISODateWithMs);
     entry["kind"] = kind;
     QFile file(path);
-    if (file.open(QIODevice::Append)) file.write(QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n');
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered)) return;
+    const qint64 before = file.size();
+    const QByteArray line = QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n';
+    // A line cut short by a full disk would run into the next one, and whoever reads the file would lose both.
+    if (file.write(line) != line.size()) file.resize(before);
 }
 
 std::vector<QJsonObject> Read(const QString& name, const QString& kind) {

@@ -10,7 +10,8 @@ inline constexpr qint64 kMaxSize = 1024 * 1024;
 
 QString Folder();
 
-// Adds "time" and "kind" to the entry. A line that cannot be written is dropped: no report is worth an error.
+// Adds "time" and "kind" to the entry. A line that cannot be written whole is dropped, leaving the lines before it as
+// they were: no report is worth an error.
 void Append(const QString& name, const QString& kind, QJsonObject entry);
 
 // The entries of one kind that are still on disk, oldest first.

@@ -8,7 +8,6 @@
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "platform/async/time.h"
@@ -16,6 +15,7 @@
 #include "platform/services/preferences.h"
 #include "platform/services/settings.h"
 #include "platform/system/application.h"
+#include "platform/system/files.h"
 #include "platform/system/log.h"
 #include "platform/system/random.h"
 
@@ -109,14 +109,6 @@ QMap<QString, QString> IdentitiesOf(const QJsonValue& value) {
     return identities;
 }
 
-void WriteSecretFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    const bool isWritten = file.open(QIODevice::WriteOnly) &&
-                           file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                           file.write(bytes) == bytes.size() && file.commit();
-    if (!isWritten) throw SignInError("Cannot keep the sign-in on this device: " + file.errorString());
-}
-
 void StoreSession() {
     if (!session) {
         QFile::remove(SessionPath());
@@ -128,7 +120,9 @@ void StoreSession() {
                              {"identities", IdentitiesJson(session->identities)},
                              {"token", session->token},
                              {"signedInAt", session->signedInAt.toString(Qt::ISODateWithMs)}};
-    WriteSecretFile(SessionPath(), QJsonDocument(object).toJson());
+    // A file that cannot be written keeps the last sign-in, which still leads back to an account of the player's; the
+    // player is told, and this run goes on with the new one.
+    KeepWholeFile(SessionPath(), QJsonDocument(object).toJson(), FileReaders::OwnerOnly);
 }
 
 void LoadSession() {

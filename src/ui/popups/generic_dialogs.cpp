@@ -28,6 +28,12 @@ Task<> GenericInfoPopupGraphics::Open(QString text, std::function<void()> onClos
     });
 }
 
+Task<bool> GenericInfoPopupGraphics::OpenUntilGone(QString text) {
+    text.replace("\\n", "\n");
+    return Ask<GenericInfoPopupGraphics>(Screens::GenericInfoPopup, &GenericInfoPopupGraphics::isRead_, false,
+                                         [=](auto& popup) { popup.infoText->SetText(text); });
+}
+
 Task<> GenericInfoPopupGraphics::OpenUsingLocationKey(const QString& locationKey, std::function<void()> onClose) {
     return Open(Localize(locationKey), std::move(onClose));
 }

@@ -27,6 +27,9 @@ class GenericInfoPopupGraphics : public CloseablePopupGraphics {
 public:
     static Task<> Open(QString text, std::function<void()> onClose = {});
     static Task<> OpenUsingLocationKey(const QString& locationKey, std::function<void()> onClose = {});
+    // Completes when the message has gone: true when the player closed it, false when it was taken away unread (by a
+    // change of screen) or another message was open already.
+    static Task<bool> OpenUntilGone(QString text);
 
     VIEW_REF(Label, infoText)
 
@@ -34,6 +37,7 @@ private:
     void AfterClosure() override;
 
     std::function<void()> onCloseAction_;
+    bool isRead_ = true;
 };
 
 class GenericYesNoDialogPopupGraphics : public CloseablePopupGraphics {

@@ -6,8 +6,10 @@
 #include "core/logging/i_logger.h"
 #include "platform/async/lifetime.h"
 #include "platform/services/sign_in.h"
+#include "platform/system/files.h"
 #include "storage/save_files.h"
 #include "ui/popups/generic_dialogs.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
 namespace {
@@ -23,18 +25,36 @@ std::optional<Trouble> waiting;
 // The sign-in file that could not be read, and the name it is kept as.
 std::optional<Trouble> lostSignIn;
 
+// The loading screen goes as loading ends, and a new screen takes the popups away: a notice stands on a screen, and
+// one at a time.
+bool CanShowNotice() {
+    const auto flow = GameServices::GetService<IScreenFlowController>();
+    return flow && !flow->IsInTransition() && !flow->GetCurrentScreenName().isEmpty() &&
+           !flow->IsPopupOpen(Screens::GenericInfoPopup);
+}
+
+// A notice that the player must read stays until they close it: one that a change of screen takes away comes back.
+Task<> ShowUntilRead(QString text) {
+    do {
+        co_await Until(CanShowNotice);
+    } while (!co_await GenericInfoPopupGraphics::OpenUntilGone(text));
+}
+
 void ShowOnce() {
     if (!areScreensReady) return;
     if (lostSignIn) {
         const Trouble lost = *std::exchange(lostSignIn, std::nullopt);
         LogWarning("Telling the player that the sign-in in " + lost.file + " was lost");
-        GenericInfoPopupGraphics::Open(
-            Localize("signin_lost_notice", lost.file.toHtmlEscaped(), lost.cause.toHtmlEscaped()));
+        ShowUntilRead(Localize("signin_lost_notice", lost.file.toHtmlEscaped(), lost.cause.toHtmlEscaped()));
     }
     if (!waiting || std::exchange(isShown, true)) return;
     LogWarning("Telling the player that " + waiting->file + " is not being saved: " + waiting->cause);
-    GenericInfoPopupGraphics::Open(
-        Localize("save_unsaved_notice", waiting->file.toHtmlEscaped(), waiting->cause.toHtmlEscaped()));
+    ShowUntilRead(Localize("save_unsaved_notice", waiting->file.toHtmlEscaped(), waiting->cause.toHtmlEscaped()));
+}
+
+void NotSaved(const QString& file, const QString& cause) {
+    if (!waiting) waiting = Trouble{QFileInfo(file).fileName(), cause};
+    ShowOnce();
 }
 
 }  // namespace
@@ -44,10 +64,8 @@ void SaveTroubleNotice::Watch() {
         lostSignIn = Trouble{file, keptAs};
         ShowOnce();
     });
-    SaveFiles::OnProgressUnsaved.Subscribe(Owner::Forever(), [](const QString& file, const QString& cause) {
-        if (!waiting) waiting = Trouble{QFileInfo(file).fileName(), cause};
-        ShowOnce();
-    });
+    SaveFiles::OnProgressUnsaved.Subscribe(Owner::Forever(), NotSaved);
+    OnKeptFileUnwritten.Subscribe(Owner::Forever(), NotSaved);
 }
 
 void SaveTroubleNotice::ScreensAreReady() {

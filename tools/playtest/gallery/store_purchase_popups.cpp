@@ -3,6 +3,7 @@
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "platform/services/outside_services.h"
+#include "platform/services/settings.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery/saved_run.h"
 #include "store/not_enough_hc_graphics.h"
@@ -107,6 +108,20 @@ GALLERY_SHOT("store-purchase-popup") {
     WaitForPopup(game, Screens::GenericInfoPopup);
     GalleryShot::SavePage(game, "failure");
     OutsideServices::SetMode(OutsideService::Billing, ServiceMode::Working);
+    CloseAll(game);
+    // A receipt that cannot be read: the purchase is neither confirmed nor said to have failed.
+    Settings::Set("billing/short_receipt", "true");
+    game.IgnoreErrors("Receipt Invalid!");
+    PurchasePopupGraphics::Open(IAPType::HCPack2, "ui/art/gem_pile", Localize("store.hc_pack2.title"),
+                                "store.crystals_offer_description", "product_sc_not_enough_info", "500",
+                                PurchaseOfferLocation::RegionSelect);
+    WaitForPopup(game, Screens::PurchasePopup);
+    game.Tap("purchaseBuy");
+    game.RunUntil([&] { return game.CanTap("acceptTestPurchase"); }, "the test-purchase sheet");
+    game.Tap("acceptTestPurchase");
+    WaitForPopup(game, Screens::GenericInfoPopup);
+    GalleryShot::SavePage(game, "unconfirmed");
+    Settings::Set("billing/short_receipt", "false");
     CloseAll(game);
 }
 

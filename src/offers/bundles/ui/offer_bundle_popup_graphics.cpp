@@ -10,6 +10,7 @@
 #include "offers/bundles/offer_bundle_config.h"
 #include "offers/bundles/offer_bundle_events.h"
 #include "offers/i_bundle_support_service.h"
+#include "offers/purchases/iap_types.h"
 #include "platform/assets/picture.h"
 #include "platform/system/application.h"
 #include "platform/text/format.h"
@@ -157,7 +158,9 @@ void OfferBundlePopupGraphics::OnPurchaseEnded(bool succeeded, const QString& re
     VerboseLog::TryLog(VerboseLoggingGroup::Bundles, "Bundles",
                        QString("Purchase for %1 failed: %2").arg(EnumName(offerBundle_), reason));
     const QPointer<OfferBundlePopupGraphics> self(this);
-    GenericInfoPopupGraphics::Open(Localize(failureMessageKey), [self] {
+    const auto known = ParseEnum<PurchaseFailureReason>(reason);
+    const QString reasonKey = known ? PurchaseFailureTextKey(*known) : QString();
+    GenericInfoPopupGraphics::Open(Localize(reasonKey.isEmpty() ? failureMessageKey : reasonKey), [self] {
         if (self && !::vellmoor::IsDestroyed(self)) self->SetBusy(false);
     });
     EnableCloseButtons();

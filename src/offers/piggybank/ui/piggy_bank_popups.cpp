@@ -8,6 +8,7 @@
 #include "offers/i_piggy_bank_service.h"
 #include "offers/piggybank/ui/piggy_bank_unlock_popup_graphics.h"
 #include "offers/piggybank/ui/piggy_bank_view_popup_graphics.h"
+#include "offers/purchases/iap_types.h"
 #include "platform/scene/placement.h"
 #include "storage/i_persistent_data.h"
 #include "ui/hud/i_global_hud.h"
@@ -54,16 +55,19 @@ Task<> PiggyBankPopups::Buy(Ref<PiggyBankViewPopupGraphics> popup) {
 
     // The offer may not run out while the store is asked for it, nor before the bank has been paid out.
     Ref<void> offerHold = piggy->HoldOfferWhilePurchasing();
-    const auto answer = std::make_shared<TaskSource<bool>>();
-    Get<IIAPService>()->PurchaseIap(level.iap,
-                                    [answer](bool succeeded, PurchaseFailureReason) { answer->SetResult(succeeded); },
-                                    {.OfferLocation = PurchaseOfferLocation::RegionSelect});
-    if (co_await *answer) co_return co_await GivePurchasedPiggyBankRewards(popup);
+    const auto answer = std::make_shared<TaskSource<std::pair<bool, PurchaseFailureReason>>>();
+    Get<IIAPService>()->PurchaseIap(
+        level.iap, [answer](bool succeeded, PurchaseFailureReason reason) { answer->SetResult(succeeded, reason); },
+        {.OfferLocation = PurchaseOfferLocation::RegionSelect});
+    const auto [succeeded, reason] = co_await *answer;
+    if (succeeded) co_return co_await GivePurchasedPiggyBankRewards(popup);
 
     offerHold.reset();
     co_await LoadingOverlayGraphics::Close();
     if (!popup->IsDestroyed()) popup->buyButton->SetInteractable(true);
-    co_await GenericInfoPopupGraphics::Open(Localize("piggy_bank_purchase_failed_error"));
+    const QString reasonKey = PurchaseFailureTextKey(reason);
+    co_await GenericInfoPopupGraphics::Open(
+        Localize(reasonKey.isEmpty() ? "piggy_bank_purchase_failed_error" : reasonKey));
 }
 
 Task<> PiggyBankPopups::GivePurchasedPiggyBankRewards(Ref<PiggyBankViewPopupGraphics> popup) {
