@@ -15,6 +15,7 @@ struct QuestServiceWrapperDao {
     qint64 WeeklyQuestsStartTime = 0;
     RECORD(QuestServiceWrapperDao, Id, DailyQuestsStartTime, WeeklyQuestsStartTime)
     PRIMARY_KEY(Id)
+    STORED_VALUES(MOMENT_VALUES(DailyQuestsStartTime), MOMENT_VALUES(WeeklyQuestsStartTime))
 };
 
 // The game's quests: a service of the quest package for each set, over one table.
