@@ -51,6 +51,7 @@ private:
     // Tells analytics of each quest of the set that progress completes.
     void SubscribeToCompletions(QuestType type);
     void ResetDueSets();
+    void KeepStartsNoLaterThanNow();
     // Holds the service weakly, so that it can be dropped.
     static Routine CheckForResets(std::weak_ptr<QuestServiceWrapper> quests);
 

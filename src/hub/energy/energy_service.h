@@ -48,6 +48,7 @@ public:
 private:
     void RefillBasedOnTimespan(qint64 elapsed);
     void SetRefillTime(qint64 secondsAgo);
+    void KeepRefillTimeNoLaterThanNow();
 
     EnergyRemoteConfig config_;
     int cardPackEnergyCost_ = 0;
