@@ -558,7 +558,10 @@ import sqlite3, sys
 database = sqlite3.connect(f'file:{sys.argv[1]}?mode=ro', uri=True)
 declared = {'CreditsDAO': 'CreditValue=-30847', 'PiggyBankSystemDao': 'CurrentPiggyPoints=9223372036854775807',
             'QuestObjectiveDao': 'CurrentProgress=2147483648', 'IncomeVaultDao': 'StoredAmount=-1',
-            'ProgressionDao': 'TotalWonBattles=-5', 'EquipmentDao': 'Level=4294967296'}
+            'ProgressionDao': 'TotalWonBattles=-5', 'EquipmentDao': 'Level=4294967296',
+            'FeatureUnlockDao': 'UnlockAnimationWasShown=7', 'EnergyDao': 'LastRefillEpochTime=253402214400',
+            'TimedRewardDAO': 'OpenedEpochTime=253402214400', 'QuestServiceWrapperDao': 'DailyQuestsStartTime=253402214400',
+            'PatrolServiceDao': 'LastClaimTime=-84326400', 'ChaosChallengeDao': 'CharacterStatus=7'}
 tables = [name for (name,) in database.execute(
     "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name")]
 for table in tables:

@@ -78,6 +78,7 @@ struct PatrolServiceDao {
     qint64 LastPointConversionTime = 0;
     RECORD(PatrolServiceDao, Id, IsFirstTime, LastClaimTime, LastPointConversionTime)
     PRIMARY_KEY(Id)
+    STORED_VALUES(MOMENT_VALUES(LastClaimTime), MOMENT_VALUES(LastPointConversionTime))
 };
 
 // The points of one reward by one earning rule, not yet claimed. One row for each pair that has ever counted.

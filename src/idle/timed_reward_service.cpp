@@ -79,7 +79,12 @@ Task<TimedRewardDAO> TimedRewardService::GetTimedRewardData(TimedReward reward) 
     const QString key = GetSaveString(reward);
     const auto row = co_await GameDatabase()->GetObjectOrDefault<TimedRewardDAO>("RewardKey", key);
     // A row already known is at least as new as the file's: every count goes through here.
-    co_return rows_.try_emplace(reward, row.value_or(TimedRewardDAO{key})).first->second;
+    TimedRewardDAO& known = rows_.try_emplace(reward, row.value_or(TimedRewardDAO{key})).first->second;
+    // The claims counted stay with the interval, which runs again from now.
+    const qint64 opened = known.OpenedEpochTime;
+    known.OpenedEpochTime = Epoch::StartNoLaterThanNow(opened, LoggerTags::TimedReward, "the interval of " + key);
+    if (known.OpenedEpochTime != opened) GameDatabase()->InsertData(known);
+    co_return known;
 }
 
 bool TimedRewardService::HasIntervalRunOut(TimedReward reward, const TimedRewardDAO& row) const {

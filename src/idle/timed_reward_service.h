@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "idle/i_timed_reward_service.h"
 #include "idle/timed_rewards_config.h"
 
@@ -13,6 +15,7 @@ struct TimedRewardDAO {
     qint64 OpenedEpochTime = 0;
     RECORD(TimedRewardDAO, RewardKey, AlreadyClaimedAmount, OpenedEpochTime)
     PRIMARY_KEY(RewardKey)
+    STORED_VALUES(VALUES_OF(AlreadyClaimedAmount, 0, std::numeric_limits<int>::max()), MOMENT_VALUES(OpenedEpochTime))
 };
 
 struct TimedRewardSystemDao {
@@ -23,6 +26,7 @@ struct TimedRewardSystemDao {
     qint64 LastServerSyncEpochTime = 0;
     RECORD(TimedRewardSystemDao, Id, LastServerSyncEpochTime)
     PRIMARY_KEY(Id)
+    STORED_VALUES(MOMENT_VALUES(LastServerSyncEpochTime))
 };
 
 // The key of a reward's row. None has none.

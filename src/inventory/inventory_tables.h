@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "inventory/equipment.h"
 
 namespace vellmoor {
@@ -23,6 +25,9 @@ struct EquipmentDao {
     QDateTime GotDate;
     RECORD(EquipmentDao, GUID, Id, Level, Tier, AlreadySeen, GotDate)
     PRIMARY_KEY(GUID)
+    // An item that this version no longer has, or a tier that none gives, is the unknown item: the row stays.
+    STORED_VALUES(NUMBERS_OF(Id, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+                  NUMBERS_OF(Tier, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
 };
 
 // One row for each hero, with the GUID of the item in each slot. 0 is an empty slot; so is the GUID of an item that is

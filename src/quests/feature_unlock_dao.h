@@ -14,6 +14,7 @@ struct FeatureUnlockDao {
     int UnlockAnimationWasShown = 0;
     RECORD(FeatureUnlockDao, FeatureToUnlockName, UnlockAnimationWasShown)
     PRIMARY_KEY(FeatureToUnlockName)
+    STORED_VALUES(VALUES_OF(UnlockAnimationWasShown, 0, 1))
 
     static constexpr char GetAllEntriesQuery[] = "SELECT * FROM FeatureUnlockDao";
     static constexpr char GetAllFeaturesToShowUnlockQuery[] =

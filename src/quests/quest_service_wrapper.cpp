@@ -124,9 +124,26 @@ Routine QuestServiceWrapper::CheckForResets(std::weak_ptr<QuestServiceWrapper> q
 }
 
 void QuestServiceWrapper::ResetDueSets() {
+    KeepStartsNoLaterThanNow();
     for (const QuestType type : EnumValues<QuestType>()) {
         if (RemainingTime(type) < 0) TryToResetQuests(type);
     }
+}
+
+// A set whose period began later than now keeps its quests, done and claimed as they are, until the period that holds
+// now ends: it is not reset at once, which would pay its quests twice.
+void QuestServiceWrapper::KeepStartsNoLaterThanNow() {
+    bool isMoved = false;
+    for (const QuestType type : EnumValues<QuestType>()) {
+        const SetRules& rules = RulesOf(type);
+        qint64& start = startTimes_.*rules.startTime;
+        const qint64 settled = Epoch::StartNoLaterThanNow(start, LoggerTags::Quest,
+                                                          QString("the %1 quests' period").arg(rules.saveContext));
+        if (settled == start) continue;
+        start = rules.StartOfPeriod(settled);
+        isMoved = true;
+    }
+    if (isMoved) GameDatabase()->InsertData(startTimes_);
 }
 
 qint64 QuestServiceWrapper::RemainingTime(QuestType type) const {

@@ -15,6 +15,7 @@ struct QuestServiceWrapperDao {
     qint64 WeeklyQuestsStartTime = 0;
     RECORD(QuestServiceWrapperDao, Id, DailyQuestsStartTime, WeeklyQuestsStartTime)
     PRIMARY_KEY(Id)
+    STORED_VALUES(MOMENT_VALUES(DailyQuestsStartTime), MOMENT_VALUES(WeeklyQuestsStartTime))
 };
 
 // The game's quests: a service of the quest package for each set, over one table.
@@ -50,6 +51,7 @@ private:
     // Tells analytics of each quest of the set that progress completes.
     void SubscribeToCompletions(QuestType type);
     void ResetDueSets();
+    void KeepStartsNoLaterThanNow();
     // Holds the service weakly, so that it can be dropped.
     static Routine CheckForResets(std::weak_ptr<QuestServiceWrapper> quests);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "core/constants/character.h"
 #include "platform/async/task.h"
 #include "platform/records/record.h"
@@ -23,6 +25,13 @@ struct CharacterCampaignProgressionDao {
     RECORD(CharacterCampaignProgressionDao, CharacterId, IsUnlocked, IsVisualUnlocked, HighestWorldReached,
            HighestWorldViewed, HighestBattleReached, HighestWorldStartedRuns, StartedRuns, StartedChallenges)
     PRIMARY_KEY(CharacterId)
+    // A hero that has not played yet has reached world 0 and battle -1.
+    STORED_VALUES(VALUES_OF(HighestWorldReached, 0, std::numeric_limits<int>::max()),
+                  VALUES_OF(HighestWorldViewed, 0, std::numeric_limits<int>::max()),
+                  VALUES_OF(HighestBattleReached, -1, std::numeric_limits<int>::max()),
+                  VALUES_OF(HighestWorldStartedRuns, 0, std::numeric_limits<int>::max()),
+                  VALUES_OF(StartedRuns, 0, std::numeric_limits<int>::max()),
+                  VALUES_OF(StartedChallenges, 0, std::numeric_limits<int>::max()))
 
     static Task<std::vector<CharacterCampaignProgressionDao>> GetData();
     // A playable hero's row is created when it is first read; any other hero has none.

@@ -11,8 +11,10 @@ FileMetadata FileMetadata::CreateFresh() {
     return {now, now, ""};
 }
 
+// A write is never stamped earlier than the one before it: after a session with the clock ahead, or once it is put
+// back, this device's next writes would otherwise look older than its own upload, and raise a conflict with it.
 FileMetadata FileMetadata::Update(const FileMetadata& previous) {
-    return {previous.CreationDate, Time::UtcNow().toSecsSinceEpoch(), RandomId()};
+    return {previous.CreationDate, std::max(Time::UtcNow().toSecsSinceEpoch(), previous.TimeStamp), RandomId()};
 }
 
 FileMetadata FileMetadata::Merge(const FileMetadata& oldMetadata, const FileMetadata& newMetadata) {

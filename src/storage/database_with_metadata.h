@@ -30,6 +30,7 @@ struct FileMetadataDAO {
     qint64 CreationDate = 0;
     RECORD(FileMetadataDAO, Id, Guid, TimeStamp, CreationDate)
     PRIMARY_KEY(Id)
+    STORED_VALUES(MOMENT_VALUES(TimeStamp), MOMENT_VALUES(CreationDate))
 };
 
 // A database whose every write renews the metadata that is kept inside its file: each write takes the row that holds it

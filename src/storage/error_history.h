@@ -11,6 +11,7 @@ struct ErrorHistoryDao {
     qint64 EpochTime = 0;
     RECORD(ErrorHistoryDao, Id, Error, Data, EpochTime)
     AUTO_INCREMENT_KEY(Id)
+    STORED_VALUES(MOMENT_VALUES(EpochTime))
 };
 
 // Failures that the save must remember. The game never reads them: they are for whoever inspects a copy of it.

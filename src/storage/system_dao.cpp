@@ -1,6 +1,8 @@
 #include "storage/system_dao.h"
 
 #include "core/async/task_tools.h"
+#include "core/logging/i_logger.h"
+#include "core/time/epoch.h"
 #include "platform/async/time.h"
 #include "storage/i_database_service.h"
 
@@ -31,6 +33,11 @@ Task<> SystemDao::UpdateSessionDatesIncrementDaysPlayed() {
     SystemDao row = co_await ReadRow();
     const QDateTime today = Time::LocalNow().date().startOfDay(Qt::UTC);
     if (row.FirstSessionDateTime == NullDateTime()) row.FirstSessionDateTime = today;
+    // A day counted while the clock was ahead gives way to today, uncounted, so that the days count on from here.
+    const qint64 last = Epoch::StartNoLaterThan(row.LastSessionDateTime.toSecsSinceEpoch(), today.toSecsSinceEpoch(),
+                                                LoggerTags::Database, "the days played");
+    if (row.LastSessionDateTime != NullDateTime())
+        row.LastSessionDateTime = QDateTime::fromSecsSinceEpoch(last, Qt::UTC);
     if (row.LastSessionDateTime.daysTo(today) >= 1) {
         row.LastSessionDateTime = today;
         ++row.CumulativeDaysPlayed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/async/task.h"
 #include "platform/records/table.h"
 
@@ -28,6 +30,9 @@ struct SystemDao {
     RECORD(SystemDao, Id, Sessions, FirstSessionDateTime, LastSessionDateTime, CumulativeDaysPlayed,
            AllSessionsEpochTime)
     PRIMARY_KEY(Id)
+    STORED_VALUES(VALUES_OF(Sessions, 0, std::numeric_limits<int>::max()),
+                  VALUES_OF(CumulativeDaysPlayed, 0, std::numeric_limits<int>::max()),
+                  VALUES_OF(AllSessionsEpochTime, 0, std::numeric_limits<qint64>::max()))
 };
 
 }  // namespace vellmoor

@@ -154,6 +154,45 @@ TEST_F(CloudSaveDevices, AConflictThatCannotBeOfferedKeepsEveryUploadBack) {
     });
 }
 
+// After a session with the clock 10 years back, every later start asked which save to keep: the writes of that session
+// were stamped earlier than the upload before it. So were those after a session with the clock 30 years ahead, against
+// the upload that it made. Neither is another device's progress: the save that was played last is kept.
+TEST_F(CloudSaveDevices, ASaveStampedByAClockThatWasMovedRaisesNoConflictWithItsOwnUpload) {
+    const QDateTime start = options.now;
+    const auto playOnline = [&](QDateTime at, double coins) {
+        options.now = at;
+        OnDevice(deviceA, [coins](GameHarness& game) {
+            game.Boot();
+            EXPECT_FALSE(Get<ICloudSaveService>()->HasPendingConflict());
+            SetCoins(coins);
+            game.Advance(1);
+            game.Await(Get<IRemoteDatabaseService>()->Upload(true));
+            EXPECT_EQ(game.Logged("Finished uploading").size(), 2) << "the start's and this one";
+        });
+    };
+    const auto playOffline = [&](QDateTime at, double coins) {
+        options.now = at;
+        OnDevice(deviceA, [coins](GameHarness& game) {
+            OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
+            game.IgnoreErrors(kStoreCannotStart);
+            game.Boot();
+            SetCoins(coins);
+        });
+    };
+    playOnline(start, 1);
+    playOffline(start.addYears(-10), 2);
+    playOnline(start.addSecs(3600), 3);
+    playOnline(start.addYears(30), 4);
+    playOffline(start.addSecs(2 * 3600), 5);
+    options.now = start.addSecs(3 * 3600);
+    OnDevice(deviceA, [](GameHarness& game) {
+        game.Boot();
+        EXPECT_FALSE(Get<ICloudSaveService>()->HasPendingConflict());
+        EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::CloudSaveConflictPopup));
+        EXPECT_EQ(Coins(), 5);
+    });
+}
+
 // Passes everything on to the game's sync engine, but its conflict checks fail.
 struct BrokenCheck : IRemoteDatabaseService {
     Task<Ref<IConflictInfo<Save>>> CheckForSaveConflicts(bool firstSync, bool forceDownload) override {

@@ -51,7 +51,8 @@ TEST_F(Energy, RefillsByWholeIntervalsUpToTheCap) {
         double balance;
         qint64 remaining;
     };
-    for (const Moment moment : {Moment{100, 1, 0}, {1, 3, 99}, {249, 7, 50}, {-500, 7, 550}, {1520, 10, 30}}) {
+    // A clock put back starts the interval again from now, rather than stretching it past its length.
+    for (const Moment moment : {Moment{100, 1, 0}, {1, 3, 99}, {249, 7, 50}, {-500, 7, 100}, {1520, 10, 80}}) {
         Pass(moment.secondsLater);
         EXPECT_EQ(Await(energy->GetCurrentEnergy()), moment.balance) << moment.secondsLater;
         EXPECT_EQ(Await(energy->GetRefillRemainingTime()), moment.remaining) << moment.secondsLater;

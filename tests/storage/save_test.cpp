@@ -239,15 +239,20 @@ TEST_F(SaveRestart, ADamagedFileIsKeptAsideAsItWasNeverWrittenAndNamed) {
     }
 }
 
+NAMED_ENUM(Metal, Copper, Silver, Gold = 5);
+
 struct PurseDao {
     int Id = 0;
     int Coins = 0;
     int Count = 0;
     double Weight = 0;
     std::optional<int> Lent;
-    RECORD(PurseDao, Id, Coins, Count, Weight, Lent)
+    Metal Clasp = Metal::Copper;
+    QDateTime Sewn;
+    qint64 LastOpened = 0;
+    RECORD(PurseDao, Id, Coins, Count, Weight, Lent, Clasp, Sewn, LastOpened)
     PRIMARY_KEY(Id)
-    STORED_VALUES(VALUES_OF(Coins, 0, 9999), VALUES_OF(Weight, 0, 100))
+    STORED_VALUES(VALUES_OF(Coins, 0, 9999), VALUES_OF(Weight, 0, 100), MOMENT_VALUES(LastOpened))
 };
 
 // Found with one flipped bit in the coins, which the file's check passes: the wallet showed "-30,847". A wallet that
@@ -262,13 +267,27 @@ TEST_F(SaveRestart, AValueThatNoPlayCanMakeIsDamageAndNeverReadAsAnother) {
         {"Count = 4294967295", "the column Count of PurseDao holds 4294967295"},
         {"Weight = 1e999", "the column Weight of PurseDao holds inf"},
         {"Weight = 'heavy'", "the column Weight of PurseDao holds 'heavy'"},
+        // An enumeration holds one of its members, not any number between them; moments lie between 1970 and the
+        // last that a clock makes, and the energy's refill time of the year 9999 showed "2912379d 13h" to wait.
+        {"Clasp = 3", "the column Clasp of PurseDao holds 3"},
+        {"Sewn = 3155378112000000000", "the column Sewn of PurseDao holds 3155378112000000000"},
+        {"Sewn = 620512704000000000", "the column Sewn of PurseDao holds 620512704000000000"},
+        {"LastOpened = 253402214400", "the column LastOpened of PurseDao holds 253402214400"},
+        {"LastOpened = -84326400", "the column LastOpened of PurseDao holds -84326400"},
     };
     for (int index = 0; const auto& [change, cause] : damages) {
         SCOPED_TRACE(change);
         options.dataFolder = folder.filePath(QString::number(index++));
         Launch([](Harness& harness) {
             OpenSave(harness);
-            GameDatabase()->InsertData(PurseDao{.Id = 1, .Coins = 120, .Count = 7, .Weight = 0.5});
+            // A moment later than now is no damage: a clock that was ahead makes one.
+            GameDatabase()->InsertData(PurseDao{.Id = 1,
+                                                .Coins = 120,
+                                                .Count = 7,
+                                                .Weight = 0.5,
+                                                .Clasp = Metal::Gold,
+                                                .Sewn = Time::UtcNow().addYears(30),
+                                                .LastOpened = 2727043200});
             GameDatabase()->InsertData(PurseDao{.Id = 2});
         });
         Launch([&](Harness&) {

@@ -15,6 +15,7 @@ struct AudioDAO {
     float PreviousVolume = 1;
     RECORD(AudioDAO, Id, IsEnabled, Volume, PreviousVolume)
     PRIMARY_KEY(Id)
+    STORED_VALUES(VALUES_OF(Volume, 0, 1), VALUES_OF(PreviousVolume, 0, 1))
 };
 
 // The audio service's store: the groups' rows, and the clips of the sounds in use.

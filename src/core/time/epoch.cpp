@@ -34,6 +34,23 @@ qint64 Epoch::ToEpoch(const QDateTime& dateTime) {
     return dateTime.toSecsSinceEpoch() + dateTime.offsetFromUtc();
 }
 
+qint64 Epoch::StartNoLaterThan(qint64 start, qint64 now, const QString& tag, const QString& wait) {
+    if (start <= now) return start;
+    LogWarning(
+        tag,
+        QString("The clock is behind the start of %1, by %2 s: it starts again from now").arg(wait).arg(start - now));
+    return now;
+}
+
+qint64 Epoch::EndNoLaterThan(qint64 end, qint64 longest, const QString& tag, const QString& wait) {
+    const qint64 latest = Now() + std::max<qint64>(longest, 0);
+    if (end <= latest) return end;
+    LogWarning(tag, QString("The clock is behind the end of %1, by %2 s past its length: it runs its length from now")
+                        .arg(wait)
+                        .arg(end - latest));
+    return latest;
+}
+
 qint64 Epoch::ParseDayHourMinute(const QString& text, bool suppressErrorMsg) {
     int days = 0, hours = 0, minutes = 0;
     return ParseDayHourMinute(text, days, hours, minutes, suppressErrorMsg);

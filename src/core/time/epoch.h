@@ -71,6 +71,18 @@ struct Epoch : ShiftableClock<Epoch> {
 
     // "25:00:00" for 90000.
     static QString ToFormattedString(qint64 seconds);
+
+    // A stored moment that a wait is counted from, as the wait takes it. One later than now was stored while the clock
+    // was ahead, or before it was put back: it counts as now, so that the wait starts again at its own length rather
+    // than lasting until the clock catches up, and whoever keeps the moment stores it so. That is logged, with the
+    // wait's name, under `tag`.
+    static qint64 StartNoLaterThanNow(qint64 start, const QString& tag, const QString& wait) {
+        return StartNoLaterThan(start, Now(), tag, wait);
+    }
+    // For a wait that another clock counts.
+    static qint64 StartNoLaterThan(qint64 start, qint64 now, const QString& tag, const QString& wait);
+    // The same for a stored moment that a wait ends at, and the longest that the wait can last.
+    static qint64 EndNoLaterThan(qint64 end, qint64 longest, const QString& tag, const QString& wait);
 };
 
 // The income vault's clock, under the name its code knows it by, is the game clock: one testers' offset moves both,

@@ -1,6 +1,7 @@
 #include "hub/energy/energy_service.h"
 
 #include "content/remote_config/remote_config_getter.h"
+#include "core/logging/i_logger.h"
 #include "core/time/epoch.h"
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
@@ -28,6 +29,7 @@ Task<Ref<EnergyService>> EnergyService::Create(EnergyRemoteConfig config, int ca
     service->cardPackEnergyCost_ = cardPackEnergyCost;
     if (const auto row = co_await GameDatabase()->GetObjectOrDefault<EnergyDao>("Id", service->row_.Id)) {
         service->row_ = *row;
+        service->KeepRefillTimeNoLaterThanNow();
     } else {
         service->SetRefillTime(0);
     }
@@ -42,6 +44,7 @@ Task<> EnergyService::SyncRefill() {
     if (!IsWaitingForRefill() || isSyncing_) co_return;
     const QScopedValueRollback syncing(isSyncing_, true);
 
+    KeepRefillTimeNoLaterThanNow();
     const qint64 elapsed = Epoch::Now() - row_.LastRefillEpochTime;
     if (elapsed > config_.RefillIntervalInSeconds) RefillBasedOnTimespan(elapsed);
     OnRefillSync();
@@ -61,6 +64,11 @@ void EnergyService::SetRefillTime(qint64 secondsAgo) {
     GameDatabase()->InsertData(row_);
 }
 
+void EnergyService::KeepRefillTimeNoLaterThanNow() {
+    const qint64 start = row_.LastRefillEpochTime;
+    if (Epoch::StartNoLaterThanNow(start, LoggerTags::Energy, "the energy's refill") != start) SetRefillTime(0);
+}
+
 Task<> EnergyService::UnlockEnergyWallet() {
     row_.EnergyEnabled = true;
     return GameDatabase()->InsertData(row_);
@@ -72,6 +80,7 @@ Task<double> EnergyService::GetCurrentEnergy() {
 }
 
 Task<qint64> EnergyService::GetRefillRemainingTime() {
+    KeepRefillTimeNoLaterThanNow();
     co_return row_.LastRefillEpochTime + config_.RefillIntervalInSeconds - Epoch::Now();
 }
 

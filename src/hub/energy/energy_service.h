@@ -24,6 +24,7 @@ struct EnergyDao {
     bool EnergyEnabled = false;
     RECORD(EnergyDao, Id, LastRefillEpochTime, EnergyEnabled)
     PRIMARY_KEY(Id)
+    STORED_VALUES(MOMENT_VALUES(LastRefillEpochTime))
 };
 
 // Keeps its one row in memory, so that nothing can change the balance in the middle of a refill.
@@ -47,6 +48,7 @@ public:
 private:
     void RefillBasedOnTimespan(qint64 elapsed);
     void SetRefillTime(qint64 secondsAgo);
+    void KeepRefillTimeNoLaterThanNow();
 
     EnergyRemoteConfig config_;
     int cardPackEnergyCost_ = 0;

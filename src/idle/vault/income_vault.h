@@ -25,6 +25,7 @@ struct OnlineMonitorDao {
     qint64 LastOnlineTime = 0;
     RECORD(OnlineMonitorDao, Id, LastOnlineTime)
     PRIMARY_KEY(Id)
+    STORED_VALUES(MOMENT_VALUES(LastOnlineTime))
 };
 
 // Calls `tick` every `periodSeconds` of real time, the first time one period after the start. After a long frame the

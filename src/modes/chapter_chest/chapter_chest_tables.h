@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "modes/chapter_chest_data.h"
 #include "platform/async/task.h"
 #include "storage/i_database.h"
@@ -25,6 +27,7 @@ struct ChapterChestAnalyticsDao {
     int LastChestUnlockedIndex = -1;
     RECORD(ChapterChestAnalyticsDao, Character, LastChestUnlockedIndex)
     PRIMARY_KEY(Character)
+    STORED_VALUES(VALUES_OF(LastChestUnlockedIndex, -1, std::numeric_limits<int>::max()))
 
     // -1 for a hero without a row.
     static Task<int> GetLastChestUnlockedIndexForCharacter(vellmoor::Character character, Ref<IDatabase> database);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <map>
 
 #include "platform/services/i_ad_sdk.h"
@@ -24,6 +26,7 @@ struct AdsDAO {
     int TotalImpressions = 0;
     RECORD(AdsDAO, AdType, TotalImpressions)
     PRIMARY_KEY(AdType)
+    STORED_VALUES(VALUES_OF(TotalImpressions, 0, std::numeric_limits<int>::max()))
 };
 
 // Keeps one ad of its kind loaded, shows it with the music off, and counts and reports its impressions.

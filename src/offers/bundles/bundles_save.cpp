@@ -1,6 +1,7 @@
 #include "offers/bundles/bundles_save.h"
 
 #include "core/logging/i_logger.h"
+#include "core/time/epoch.h"
 #include "offers/bundles/bundle_epoch.h"
 #include "storage/data_migration.h"
 
@@ -31,8 +32,13 @@ const bool kMigrationAdded = [] {
 
 Task<Ref<BundlesSave>> BundlesSave::Create(Ref<IDatabaseProvider> provider) {
     const Ref<BundlesSave> save(new BundlesSave(provider->GetDatabase(false)));
-    for (const OfferBundleDao& row : co_await save->database_->GetTable<OfferBundleDao>()) {
+    const qint64 now = BundleEpoch::Now();
+    for (OfferBundleDao row : co_await save->database_->GetTable<OfferBundleDao>()) {
+        // A window opened later than now runs its full length from now.
+        const qint64 unlocked = row.LastUnlockEpochTime;
+        row.LastUnlockEpochTime = Epoch::StartNoLaterThan(unlocked, now, kLogTag, "the window of " + row.BundleId);
         save->saveDataCache_[row.BundleId] = row;
+        if (row.LastUnlockEpochTime != unlocked) save->Write(row);
     }
     co_return save;
 }

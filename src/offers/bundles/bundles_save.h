@@ -20,6 +20,7 @@ struct OfferBundleDao {
     qint64 LastUnlockEpochTime = 0;
     RECORD(OfferBundleDao, BundleId, IsUnlocked, WasPreviouslyPurchased, LastUnlockEpochTime)
     PRIMARY_KEY(BundleId)
+    STORED_VALUES(MOMENT_VALUES(LastUnlockEpochTime))
 };
 
 // The state as saves kept it before the unlock time became epoch seconds. Only the migration reads it.

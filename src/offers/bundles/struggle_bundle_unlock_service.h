@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "platform/records/record.h"
 
@@ -15,6 +17,8 @@ struct StruggleBundleUnlockDao {
     int LastWorldDefeatCount = 0;
     RECORD(StruggleBundleUnlockDao, CharacterId, FarthestExpirationEpochTime, LastWorldDefeatCount)
     PRIMARY_KEY(CharacterId)
+    STORED_VALUES(MOMENT_VALUES(FarthestExpirationEpochTime),
+                  VALUES_OF(LastWorldDefeatCount, 0, std::numeric_limits<int>::max()))
 
     // The hero's row, or a fresh one that is not written.
     static Task<StruggleBundleUnlockDao> GetData(Character hero);

@@ -51,6 +51,15 @@ Task<> PiggyBankService::Setup(Ref<IDatabaseProvider> provider) {
 
 Task<PiggyBankService::Bank> PiggyBankService::ReadBank() {
     Bank bank{.row = co_await PiggyBankSystemDao::GetPiggyBankData(database_)};
+    // A full bank's day that ends more than a day from now began while the clock was ahead: it runs a day from now.
+    if (const qint64 expiration = bank.row.CurrentBankExpirationEpochTime; expiration != NoActiveExpirationTimer) {
+        bank.row.CurrentBankExpirationEpochTime =
+            Epoch::EndNoLaterThan(expiration, Epoch::Day, kLogTag, "the piggy bank's offer");
+        if (bank.row.CurrentBankExpirationEpochTime != expiration) {
+            PiggyBankSystemDao::SetCurrentBankExpirationEpochTimestamp(*database_,
+                                                                       bank.row.CurrentBankExpirationEpochTime);
+        }
+    }
     const auto& levels = config_->PiggyBankLevels();
     for (int index = 0; index < static_cast<int>(levels.size()); ++index) {
         if (levels[index].PiggyBankLevelName == bank.row.CurrentlyActivePiggyBank) {

@@ -23,7 +23,7 @@ struct PiggyBankSystemDao {
     PRIMARY_KEY(Id)
     // The points never drop below 0; the run's points follow every increment, a lowering one too.
     STORED_VALUES(VALUES_OF(CurrentPiggyPoints, 0, std::numeric_limits<int>::max()),
-                  VALUES_OF(CurrentBankExpirationEpochTime, 0, std::numeric_limits<qint64>::max()))
+                  MOMENT_VALUES(CurrentBankExpirationEpochTime))
 
     // Creates the default row on a save that has none.
     static Task<> InitializeDatabase(Ref<IDatabase> database);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "core/constants/purchase_offer_location.h"
 #include "economy/credits.h"
 #include "platform/records/record.h"
@@ -57,6 +59,7 @@ struct IAPDAO {
     int Purchases = 0;
     RECORD(IAPDAO, Id, ClaimedPreRegisterBonus, Purchases)
     PRIMARY_KEY(Id)
+    STORED_VALUES(VALUES_OF(Purchases, 0, std::numeric_limits<int>::max()))
 };
 
 // What the player owns once and keeps: the gifts. A restore brings them back.

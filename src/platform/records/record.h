@@ -36,6 +36,15 @@
     (static_cast<void>(&RecordType::Field), \
      ::vellmoor::StoredValues{#Field, static_cast<qint64>(least), static_cast<qint64>(most)})
 
+// For an enumeration whose rows may name a member that another version has and this one lacks, which its reader
+// handles: any number between, member or not.
+#define NUMBERS_OF(Field, least, most)      \
+    (static_cast<void>(&RecordType::Field), \
+     ::vellmoor::StoredValues{#Field, static_cast<qint64>(least), static_cast<qint64>(most), true})
+
+// A moment stored as Unix seconds: 0, which also stands for none, to the last moment that a record may hold.
+#define MOMENT_VALUES(Field) VALUES_OF(Field, 0, ::vellmoor::kLatestStoredMoment)
+
 #define PRIMARY_KEY(Field) [[maybe_unused]] static constexpr const char* kPrimaryKey = #Field;
 
 // A primary key that SQLite numbers when a row is inserted with 0 in it.
@@ -45,11 +54,17 @@
 
 namespace vellmoor {
 
+// The last second of the year 2999, in Unix seconds: the latest moment that a record may hold. A moment later than
+// now is no damage, since a clock that was ahead, or has been put back, stores one; the waits counted from it hold it
+// to now. One past this no clock makes.
+inline constexpr qint64 kLatestStoredMoment = 32'503'679'999;
+
 // The least and the most that a stored number field may hold.
 struct StoredValues {
     const char* field;
     qint64 least;
     qint64 most;
+    bool isAnyNumber = false;
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "platform/records/table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -46,6 +47,9 @@ QString OutsideOf(const TableSchema::Column& column, const QVariant& cell) {
     if (qstrcmp(column.type, "integer") == 0) {
         if (cell.typeId() != QMetaType::LongLong) return describe();
         const qint64 value = cell.toLongLong();
+        if (column.isDateTime && value == 0) return {};
+        if (!column.members.empty() && std::ranges::find(column.members, value) == column.members.end())
+            return describe();
         return value < column.least || value > column.most ? describe() : QString();
     }
     if (cell.typeId() != QMetaType::LongLong && cell.typeId() != QMetaType::Double) return describe();

@@ -74,6 +74,10 @@ struct TableSchema {
         bool isOptional = false;
         qint64 least = 0;
         qint64 most = 0;
+        // An enumeration's members, the only values that its column may hold; empty for any other column.
+        std::vector<qint64> members;
+        // A date-time's column also holds 0, for one that was never set, below its least.
+        bool isDateTime = false;
     };
 
     QString name;
@@ -92,6 +96,9 @@ constexpr const char* ColumnType() {
     return "integer";
 }
 
+// The first tick of 1970, as 100 ns ticks since the year 1.
+inline constexpr qint64 kTicksOf1970 = 621'355'968'000'000'000;
+
 // The range of a number field's type. A real is held only to what its record declares.
 template <class T>
 constexpr std::pair<qint64, qint64> LimitsOf() {
@@ -101,11 +108,34 @@ constexpr std::pair<qint64, qint64> LimitsOf() {
         return {0, 1};
     } else if constexpr (std::is_enum_v<T>) {
         return LimitsOf<std::underlying_type_t<T>>();
+    } else if constexpr (std::is_same_v<T, QDateTime>) {
+        // From 1970, before which no clock that the game runs on reads, to the moments that records hold at most.
+        return {kTicksOf1970, kTicksOf1970 + kLatestStoredMoment * 10'000'000};
     } else if constexpr (std::is_integral_v<T> && sizeof(T) < sizeof(qint64)) {
         return {std::numeric_limits<T>::min(), std::numeric_limits<T>::max()};
     } else {
         return {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
     }
+}
+
+// The members of a named enumeration, or of an optional one; nothing for any other type.
+template <class T>
+std::vector<qint64> MembersOf() {
+    if constexpr (Optional<T>) {
+        return MembersOf<typename T::value_type>();
+    } else if constexpr (NamedEnum<T>) {
+        std::vector<qint64> members;
+        for (const auto& [name, value] : TableOf(T{}).entries) members.push_back(value);
+        return members;
+    } else {
+        return {};
+    }
+}
+
+template <class T>
+constexpr bool IsDateTime() {
+    if constexpr (Optional<T>) return IsDateTime<typename T::value_type>();
+    return std::is_same_v<T, QDateTime>;
 }
 
 // Every record's table that the program has, by name, for the check that a file gets when it is first opened.
@@ -135,7 +165,8 @@ const TableSchema& SchemaOf() {
                 if (qstrcmp(name, T::kPrimaryKey) == 0) table.key = static_cast<int>(table.columns.size());
             }
             const auto [least, most] = LimitsOf<Field>();
-            table.columns.push_back({name, ColumnType<Field>(), initial, Optional<Field>, least, most});
+            table.columns.push_back({name, ColumnType<Field>(), initial, Optional<Field>, least, most,
+                                     MembersOf<Field>(), IsDateTime<Field>()});
         });
         if constexpr (requires { T::kStoredValues; }) {
             for (const StoredValues& values : T::kStoredValues) {
@@ -143,6 +174,7 @@ const TableSchema& SchemaOf() {
                     if (column.name != values.field) continue;
                     column.least = std::max(column.least, values.least);
                     column.most = std::min(column.most, values.most);
+                    if (values.isAnyNumber) column.members.clear();
                 }
             }
         }

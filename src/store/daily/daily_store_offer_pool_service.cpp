@@ -33,8 +33,20 @@ Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::DrawOffer() {
     return *drawing_;
 }
 
+// A refresh more than a day away was stored while the clock was ahead: the rotation on show stays, bought slots and
+// all, until the next refresh that the clock can reach.
+Task<qint64> DailyStoreOfferPoolService::NextRefresh() {
+    const qint64 stored = stored_ ? stored_->nextRefresh : co_await DailyStoreDao::GetNextRefreshEpochTimestamp();
+    qint64 next = Epoch::EndNoLaterThan(stored, Epoch::Day, LoggerTags::Store, "the daily store's rotation");
+    if (next == stored) co_return next;
+    if (dailyStorePoolConfig_) next = std::min(next, dailyStorePoolConfig_->NextRefreshTime());
+    DailyStoreDao::UpdateNextRefreshTimer(next);
+    if (stored_) stored_->nextRefresh = next;
+    co_return next;
+}
+
 Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::DrawOrLoad() {
-    const qint64 nextRefresh = stored_ ? stored_->nextRefresh : co_await DailyStoreDao::GetNextRefreshEpochTimestamp();
+    const qint64 nextRefresh = co_await NextRefresh();
     // Without pools there is nothing to draw from: the stored rotation stays.
     if (Epoch::Now() < nextRefresh || !dailyStorePoolConfig_) co_return co_await LoadProductsFromPersistence();
     co_return co_await Rotate();
@@ -87,8 +99,7 @@ Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::Rotate() {
 }
 
 Task<qint64> DailyStoreOfferPoolService::GetRemainingTimeUntilNextRefresh() {
-    const qint64 nextRefresh = stored_ ? stored_->nextRefresh : co_await DailyStoreDao::GetNextRefreshEpochTimestamp();
-    co_return nextRefresh - Epoch::Now();
+    co_return co_await NextRefresh() - Epoch::Now();
 }
 
 // Once a rotation is stored the flag is queued before anything is awaited, so that a caller inside a save transaction

@@ -25,6 +25,7 @@ public:
 private:
     Task<> ReadStored();
     Task<std::vector<Ref<ProductConfig>>> DrawOrLoad();
+    Task<qint64> NextRefresh();
     Task<std::vector<Ref<ProductConfig>>> LoadProductsFromPersistence();
     Task<std::vector<Ref<ProductConfig>>> Rotate();
 

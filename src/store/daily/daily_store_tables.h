@@ -15,6 +15,7 @@ struct DailyStoreDao {
     qint64 NextRefreshEpochTime = 0;
     RECORD(DailyStoreDao, Id, NextRefreshEpochTime)
     PRIMARY_KEY(Id)
+    STORED_VALUES(MOMENT_VALUES(NextRefreshEpochTime))
 
     // The stored row, or the default one without storing it.
     static Task<DailyStoreDao> GetDailyStoreData();

@@ -59,10 +59,12 @@ qint64 CountdownTimerVisibilityModule::GetRemoteOrDefaultTimerDuration() const {
 }
 
 qint64 CountdownTimerVisibilityModule::GetRemainingTime() const {
-    const qint64 end = Get<IPersistentData>()->GetValue<qint64>(PersistenceKey(), 0);
+    const qint64 period = GetRemoteOrDefaultTimerDuration();
+    const qint64 end = Epoch::EndNoLaterThan(Get<IPersistentData>()->GetValue<qint64>(PersistenceKey(), 0), period,
+                                             LoggerTags::Store, "the countdown " + PersistenceKey());
     const qint64 now = Epoch::Now();
     if (now < end) return end - now;
-    return GetRemoteOrDefaultTimerDuration();
+    return period;
 }
 
 Task<> CountdownTimerVisibilityModule::UpdateVisibility() {
