@@ -7,6 +7,7 @@
 #include "inventory/inventory_graphics.h"
 #include "inventory/inventory_tables.h"
 #include "inventory/views/wear_equipment_popup_graphics.h"
+#include "playtest/crowded_rows.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "storage/i_database_service.h"
 #include "support/emblems.h"
@@ -24,6 +25,7 @@ namespace vellmoor {
 namespace {
 
 using enum EquipmentEnum;
+using testing::IsEmpty;
 
 QString CurrentScreen() {
     return Get<IScreenFlowController>()->GetCurrentScreenName();
@@ -136,7 +138,7 @@ TEST_F(InventoryScreen, AnEmptyInventoryHasNoBadgeAndNoIntroductionButItsHelpOpe
 }
 
 // One emblem at its first level leaves eight empty places: the row at its longest.
-TEST_F(InventoryScreen, TheEmblemRowsNinePlacesAreFullSizedAndMergeKeepsItsSizeInSpanish) {
+TEST_F(InventoryScreen, TheEmblemRowsNinePlacesAreFullSizedApartAndInsideThePanelAndMergeKeepsItsSizeInSpanish) {
     WearEmblems(*this, {EmblemType::Greed});
     InventoryGraphics& screen = OpenFromTheTab();
     const auto places = FindAll<EmblemGraphics>();
@@ -148,6 +150,7 @@ TEST_F(InventoryScreen, TheEmblemRowsNinePlacesAreFullSizedAndMergeKeepsItsSizeI
     for (const QString language : {"en", "es"}) {
         Get<ILocalization>()->SetCurrentLanguage(language);
         Step();
+        EXPECT_THAT(CrowdedRows(VisibleItems()), IsEmpty()) << language.toStdString();
         Label& merge = *screen.mergeButton->captionLabel;
         EXPECT_EQ(merge.FittedSize(), merge.property("size").toReal()) << merge.Text().toStdString();
     }
