@@ -66,7 +66,7 @@ InventoryGraphics {
         Caption { width: 72; height: parent.height; size: 16; wrap: false; color: Theme.muted; key: "inventory.emblems" }
         // A row of empty places would look broken: without emblems the panel says how to get them.
         HeroEmblemRow { id: emblemRow; x: 80; visible: emblemCount > 0 }
-        Caption { x: 80; width: parent.width - x; height: parent.height; size: 14; color: Theme.muted; visible: !emblemRow.visible; key: "inventory.no_emblems" }
+        Caption { x: 80; width: parent.width - x; height: parent.height; size: 14; align: Qt.AlignLeft | Qt.AlignVCenter; color: Theme.muted; visible: !emblemRow.visible; key: "inventory.no_emblems" }
     }
 
     Well { x: 12; y: 324; width: 516; height: 124 }
