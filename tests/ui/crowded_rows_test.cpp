@@ -4,11 +4,7 @@
 namespace vellmoor {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::StartsWith;
-
-using CrowdedRows = EngineTest;
+using CrowdedRowsRule = EngineTest;
 
 struct Case {
     const char* what;
@@ -16,7 +12,7 @@ struct Case {
     std::vector<const char*> findings;
 };
 
-// Each holds one row, named "row", in a frame of 200 x 60.
+// Each holds one row, named "row", in a frame of 200 x 60, some by way of an item named "wrap".
 const Case kCases[] = {
     {"places that touch are apart", "Row { id: row; Place {} Place {} Place {} }", {}},
     {"places drawn over each other", "Row { id: row; spacing: -4; Place {} Place {} }", {", places 0 and 1 overlap"}},
@@ -24,13 +20,13 @@ const Case kCases[] = {
      "Row { id: row; Repeater { model: 4; Item { width: 44; height: 60; Place { y: index % 2 * 16 } } } }",
      {}},
     {"up and down by turns, too close",
-     "Row { id: row; spacing: -22; Repeater { model: 3; Item { width: 44; height: 60; Place { y: index % 2 * 16 } } } "
-     "}",
+     "Row { id: row; spacing: -22;"
+     "    Repeater { model: 3; Item { width: 44; height: 60; Place { y: index % 2 * 16 } } } }",
      {", places 0 and 1 overlap", ", places 1 and 2 overlap"}},
     {"a place is judged by its box, not by a badge hanging off it",
      "Column { id: row; Repeater { model: 2; Item { width: 44; height: 30; Place { x: 20; y: 20; height: 20 } } } }",
      {}},
-    {"a place of no size stands for what it draws",
+    {"a place of no size stands for the places in it",
      "Row { id: row; x: 50; Item { Place {} } Item { Place { x: -30 } } }",
      {", places 0 and 1 overlap"}},
     {"a hidden or faded place does not count",
@@ -44,8 +40,8 @@ const Case kCases[] = {
      {}},
     {"turned with its frame", "Item { id: wrap; rotation: 12; Row { id: row; Place {} Place {} } }", {}},
     {"a list that scrolls runs past the part that shows",
-     "Flickable { id: wrap; width: 100; height: 60; contentWidth: row.width; Row { id: row; Repeater { model: 5; Place "
-     "{} } } }",
+     "Flickable { id: wrap; width: 100; height: 60; contentWidth: row.width;"
+     "    Row { id: row; Repeater { model: 5; Place {} } } }",
      {}},
     {"a column pushed below the frame", "Column { id: row; y: 20; Place {} }", {", place 0 sticks out of frame"}},
     {"wrapped in an item of its own size",
@@ -53,7 +49,7 @@ const Case kCases[] = {
      {", place 4 sticks out of frame"}},
 };
 
-TEST_F(CrowdedRows, FindPlacesThatOverlapOrStickOutOfTheirFrameAndNothingElse) {
+TEST_F(CrowdedRowsRule, FindsPlacesThatOverlapOrStickOutOfTheirFrameAndNothingElse) {
     for (const Case& tried : kCases) {
         SCOPED_TRACE(tried.what);
         const auto frame = LoadQml(QString("Item { id: frame; width: 200; height: 60;"
@@ -64,7 +60,7 @@ TEST_F(CrowdedRows, FindPlacesThatOverlapOrStickOutOfTheirFrameAndNothingElse) {
         QStringList expected;
         const QString under = QString(tried.qml).contains("id: wrap") ? "wrap" : "frame";
         for (const char* finding : tried.findings) expected << "in the row row under " + under + finding;
-        EXPECT_EQ(vellmoor::CrowdedRows(VisibleItems()), expected);
+        EXPECT_EQ(CrowdedRows(VisibleItems()), expected);
         frame->setVisible(false);
     }
 }
