@@ -40,45 +40,39 @@ InventoryGraphics {
 
     Backdrop { anchors.fill: parent; source: "ui/art/hub" }
 
-    Plate { x: 12; y: 78; width: 516; height: 216; tone: Theme.panel; outlineColor: Theme.trim; outline: 2 }
+    Plate { x: 12; y: 78; width: 516; height: 240; tone: Theme.panel; outlineColor: Theme.trim; outline: 2 }
     HeroBodyVisualDisplayer {
         id: body
         x: 132
-        y: 262
+        y: 244
         visualHolder: holder
         figure: figure
 
         Picture { x: -130; y: -200; width: 260; height: 260; source: "ui/art/glow"; tint: Theme.gold; opacity: 0.3 }
-        Plate { x: -92; y: -12; width: 184; height: 34; radius: 17; tone: Theme.purple }
+        Picture { x: -80; y: -12; width: 160; height: 24; stretch: true; source: "ui/art/glow"; tint: "black"; opacity: 0.5 }
         Item {
             id: holder
 
             Figure { id: figure; x: -width / 2; y: -height; zoom: 0.62 }
         }
     }
+    IconButton { id: helpButton; objectName: "helpButton"; x: 20; y: 86; size: 44; icon: "help" }
     HeroStats { id: stats; x: 322; y: 88 }
     HeroEmblemsDisplayer {
         id: emblems
-        x: 240; y: 244; width: 280; height: 44
+        x: 24; y: 254; width: 492; height: emblemRow.height
         equipmentEmblemGraphics: emblemRow
 
-        Caption { id: emblemsCaption; width: 72; height: 44; size: 16; wrap: false; color: Theme.muted; key: "inventory.emblems" }
+        Caption { width: 72; height: parent.height; size: 16; wrap: false; color: Theme.muted; key: "inventory.emblems" }
         // A row of empty places would look broken: without emblems the panel says how to get them.
-        HeroEmblemRow {
-            id: emblemRow
-            x: 76
-            y: (parent.height - height) / 2
-            scale: Math.min(0.6, (parent.width - x) / Math.max(1, width))
-            transformOrigin: Item.Left
-            visible: emblemCount > 0
-        }
-        Caption { x: 76; width: parent.width - x; height: 44; size: 14; color: Theme.muted; visible: !emblemRow.visible; key: "inventory.no_emblems" }
+        HeroEmblemRow { id: emblemRow; x: 80; visible: emblemCount > 0 }
+        Caption { x: 80; width: parent.width - x; height: parent.height; size: 14; align: Qt.AlignLeft | Qt.AlignVCenter; color: Theme.muted; visible: !emblemRow.visible; key: "inventory.no_emblems" }
     }
 
-    Well { x: 12; y: 300; width: 516; height: 124 }
+    Well { x: 12; y: 324; width: 516; height: 124 }
     Row {
         x: 270 - width / 2
-        y: 322
+        y: 346
         spacing: 40
 
         WornSlot { id: attackSlot; objectName: "attackSlot"; attribute: "attack" }
@@ -88,7 +82,7 @@ InventoryGraphics {
 
     InventorySortingCycleButton {
         id: sorting
-        x: 12; y: 432; width: 196; height: 60
+        x: 12; y: 456; width: 196; height: 60
         cycleButton: sortButton
         sortingLabelText: sortLabel
 
@@ -108,22 +102,22 @@ InventoryGraphics {
         }
     }
     Item {
-        x: 216; y: 432; width: 150; height: 60
+        x: 216; y: 456; width: 150; height: 60
 
         Caption { width: 66; height: 60; size: 16; wrap: false; key: "inventory.emblems" }
         ToggleSwitch { id: emblemToggle; objectName: "emblemToggle"; x: 68; y: 4; width: 80 }
     }
-    IconButton { id: helpButton; objectName: "helpButton"; x: 372; y: 437; size: 50; icon: "help" }
+    // Room for its word in every language at full size, so none is squeezed.
     TextButton {
         id: mergeButton
         objectName: "mergeButton"
-        x: 430; y: 432; width: 98; height: 60
+        x: 374; y: 456; width: 154; height: 60
         key: "inventory.merge"
 
         Badge { id: mergeBadge; x: parent.width - 18; y: -8; text: "!" }
     }
 
-    EquipmentsScrollDisplayer { id: list; x: 12; y: 502; width: 516; height: 356; emptyKey: "inventory.empty" }
+    EquipmentsScrollDisplayer { id: list; x: 12; y: 526; width: 516; height: 332; emptyKey: "inventory.empty" }
 
     LowerHud { screen: "Inventory" }
 

@@ -2,13 +2,16 @@
 #include "economy/i_credits.h"
 #include "heroes/selection/hero_content_displayers.h"
 #include "hub/lower_hud/menu_button.h"
+#include "inventory/emblems/emblem_graphics.h"
 #include "inventory/equipment_library.h"
 #include "inventory/inventory_graphics.h"
 #include "inventory/inventory_tables.h"
 #include "inventory/views/item_frame_modules.h"
 #include "inventory/views/wear_equipment_popup_graphics.h"
+#include "playtest/crowded_rows.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "storage/i_database_service.h"
+#include "support/emblems.h"
 #include "support/equipment.h"
 #include "support/game_test.h"
 #include "support/sent_events.h"
@@ -23,6 +26,7 @@ namespace vellmoor {
 namespace {
 
 using enum EquipmentEnum;
+using testing::IsEmpty;
 
 QString CurrentScreen() {
     return Get<IScreenFlowController>()->GetCurrentScreenName();
@@ -181,6 +185,25 @@ TEST_F(InventoryScreen, AnEmptyInventoryHasNoBadgeAndNoIntroductionButItsHelpOpe
     ReadTutorial();
     EXPECT_FALSE(Await(Get<ITutorialService>()->HasSeen(TutorialKey::InventoryIntroduction)));
     EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
+}
+
+// One emblem at its first level leaves eight empty places: the row at its longest.
+TEST_F(InventoryScreen, TheEmblemRowsNinePlacesAreFullSizedApartAndInsideThePanelAndMergeKeepsItsSizeInSpanish) {
+    WearEmblems(*this, {EmblemType::Greed});
+    InventoryGraphics& screen = OpenFromTheTab();
+    const auto places = FindAll<EmblemGraphics>();
+    ASSERT_EQ(places.size(), 9u);
+    for (const EmblemGraphics* place : places)
+        EXPECT_GE(place->emblemRoot->mapRectToScene(place->emblemRoot->boundingRect()).height(), 44) << "a target";
+    EXPECT_LT(places[0]->emblemRoot->mapToScene({}).y(), places[1]->emblemRoot->mapToScene({}).y()) << "up, down";
+
+    for (const QString language : {"en", "es"}) {
+        Get<ILocalization>()->SetCurrentLanguage(language);
+        Step();
+        EXPECT_THAT(CrowdedRows(VisibleItems()), IsEmpty()) << language.toStdString();
+        Label& merge = *screen.mergeButton->captionLabel;
+        EXPECT_EQ(merge.FittedSize(), merge.property("size").toReal()) << merge.Text().toStdString();
+    }
 }
 
 TEST_F(InventoryScreen, SortingComesBackAfterSixTapsWearingOnlyMovesTheItemConcernedAndEmblemsShowOnEveryTile) {

@@ -4,6 +4,7 @@
 #include "economy/i_credits.h"
 #include "economy/i_energy_service.h"
 #include "platform/text/label.h"
+#include "playtest/crowded_rows.h"
 #include "playtest/subcommand.h"
 #include "ui/hud/global_hud.h"
 
@@ -19,15 +20,6 @@ bool hasPages = false;
 std::map<QString, GalleryShot>& Shots() {
     static std::map<QString, GalleryShot> shots;
     return shots;
-}
-
-// Shown, and not faded out by itself or by what holds it.
-bool IsSeen(const QQuickItem* item) {
-    if (!item->isVisible()) return false;
-    for (; item; item = item->parentItem()) {
-        if (item->opacity() < 0.05) return false;
-    }
-    return true;
 }
 
 // A wallet's own text, or a list's, which scrolls under the wallets as lists do.
@@ -87,6 +79,7 @@ void Save(GameHarness& game, const QString& path) {
         if (label->Overflowed()) Log::Error(Format("{0}: no room for the text \"{1}\"", path, label->Text()));
     }
     CheckTitlesClearOfWallets(game, path);
+    for (const QString& finding : CrowdedRows(game.VisibleItems())) Log::Error(Format("{0}: {1}", path, finding));
 }
 
 // The tall window that the game is drawn for, the same at twice the size (a phone's full screen), and a wide one,

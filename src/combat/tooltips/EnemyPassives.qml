@@ -18,5 +18,5 @@ EnemyPassiveHolderGraphics {
         }
     }
 
-    Grid { id: grid; columns: 4; spacing: -4 }
+    Grid { id: grid; columns: 4 }
 }

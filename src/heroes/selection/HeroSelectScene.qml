@@ -151,7 +151,7 @@ HeroSelectMainGraphics {
         Plate { anchors.fill: parent; tone: Theme.plum }
         Caption { x: 10; width: 96; height: 78; size: 18; wrap: false; color: Theme.muted; key: "hero_select.emblems" }
         // A row of places that nothing fills yet would look broken: it says how to fill them instead.
-        HeroEmblemRow { id: emblemRow; x: 302 - width / 2; anchors.verticalCenter: parent.verticalCenter; scale: 0.8; visible: emblemCount > 0 }
+        HeroEmblemRow { id: emblemRow; x: 109 + (parent.width - 109 - width) / 2; anchors.verticalCenter: parent.verticalCenter; medalSize: 40; stagger: 12; visible: emblemCount > 0 }
         Body { x: 112; y: 6; width: 380; height: 66; align: Qt.AlignLeft; size: 18; visible: !emblemRow.visible; key: "hero_select.emblems_empty" }
     }
 

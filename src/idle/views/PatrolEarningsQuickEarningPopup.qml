@@ -28,7 +28,7 @@ PatrolEarningsQuickEarningsPopup {
 
             ButtonAdOrTrinket {
                 id: free
-                width: 200
+                width: (description.width - parent.spacing) / 2
                 height: 104
                 button: freeButton
                 timedRewardGenericComponent: freeClaims
@@ -56,7 +56,7 @@ PatrolEarningsQuickEarningsPopup {
             }
             LimitedHardCurrencyClaimGraphics {
                 id: paid
-                width: 200
+                width: (description.width - parent.spacing) / 2
                 height: 104
                 hcButton: paidButton
                 timedRewardGenericComponent: paidClaims

@@ -59,16 +59,16 @@ InventoryItemFrameController {
             id: tier
             starsList: [star1, star2, star3, star4, star5]
 
+            // Five side by side still fit inside the frame's edge.
             Row {
                 x: (tile.size - width) / 2
-                y: 82 * tile.u
-                spacing: -3 * tile.u
+                y: 78 * tile.u
 
-                Icon { id: star1; name: "star"; size: 22 * tile.u; visible: false }
-                Icon { id: star2; name: "star"; size: 22 * tile.u; visible: false }
-                Icon { id: star3; name: "star"; size: 22 * tile.u; visible: false }
-                Icon { id: star4; name: "star"; size: 22 * tile.u; visible: false }
-                Icon { id: star5; name: "star"; size: 22 * tile.u; visible: false }
+                Icon { id: star1; name: "star"; size: 19 * tile.u; visible: false }
+                Icon { id: star2; name: "star"; size: 19 * tile.u; visible: false }
+                Icon { id: star3; name: "star"; size: 19 * tile.u; visible: false }
+                Icon { id: star4; name: "star"; size: 19 * tile.u; visible: false }
+                Icon { id: star5; name: "star"; size: 19 * tile.u; visible: false }
             }
         }
         InventoryItemFrameRarityModule {

@@ -11,7 +11,7 @@ PurchasePopupGraphics {
         id: frame
         titleKey: "store.purchase_title"
         tone: Theme.gold
-        contentHeight: 470
+        contentHeight: 490
 
         PurchasePopupBody { id: simple; anchors.fill: parent; closeButton: frame.closeButton }
         PurchasePopupBody { id: complete; anchors.fill: parent; closeButton: frame.closeButton; isNotEnoughIAP: true }
