@@ -317,7 +317,7 @@ TEST_F(Popup, ClosingTwiceUnderAnotherPopupRemovesOnlyItselfOnce) {
 
 TEST_F(Popup, TheLoadingOverlayOpensOnceAndClosesFromUnderAnotherPopup) {
     ExpectError("already a loading overlay");
-    LoadingOverlayGraphics::Open("One moment");
+    LoadingOverlayGraphics::Open("One moment...");
     LoadingOverlayGraphics::Open("Again");
     PressBack();
     EXPECT_EQ(Popups(), "LoadingOverlay");

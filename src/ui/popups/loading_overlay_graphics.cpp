@@ -25,8 +25,9 @@ Task<> LoadingOverlayGraphics::Open(QString description) {
 }
 
 // The description with dots after it, one more every 0.3 s up to three, for as long as the overlay is there: the wait
-// goes on in the pause too.
+// goes on in the pause too. Dots that the text brings are left to these.
 Routine LoadingOverlayGraphics::ShowFeedback(QString description) {
+    while (description.endsWith('.') || description.endsWith(QChar(0x2026))) description.chop(1);
     for (int dots = 1;; dots = dots % 3 + 1) {
         loadingFeedback->SetText(description + QString(dots, '.'));
         co_await RealSeconds(0.3);
