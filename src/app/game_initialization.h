@@ -16,7 +16,8 @@ public:
 
     // Registers only when nothing is registered under I yet, so that a service some other path made first is kept.
     // The list uses three verbs: this one, GameServices::RegisterService, which replaces an earlier entry, and
-    // ParallelInitializationTracker::RegisterWhenReady, which registers once the creation has finished.
+    // ParallelInitializationTracker::Register, which registers once the creation has finished and gives the key with
+    // which a later step waits for the service (GetInitialized).
     template <class I>
     static void RegisterUnlessPresent(Ref<std::type_identity_t<I>> instance) {
         if (!GameServices::GetService<I>()) GameServices::RegisterService<I>(std::move(instance));

@@ -42,10 +42,10 @@ namespace vellmoor {
 
 Task<> GameInitialization::InitializeGameServices() {
     UpdateLoadingText("Timed Rewards");
-    Tracker::RegisterWhenReady<ITimedRewardService>(TimedRewardService::Create());
+    Tracker::Register<ITimedRewardService>(TimedRewardService::Create());
 
     BeginStep(0.525f, "Stats Calculator");
-    Tracker::RegisterWhenReady<IStatsCalculatorService>(StatsCalculatorService::Create());
+    Tracker::Register<IStatsCalculatorService>(StatsCalculatorService::Create());
 
     BeginStep(0.55f, "Combat Mode");
     GameServices::RegisterService<ICombatModeService>(co_await CombatModeService::Create());
@@ -59,13 +59,13 @@ Task<> GameInitialization::InitializeGameServices() {
     GameServices::RegisterService<IFindingTagService>(std::make_shared<FindingTagService>());
 
     BeginStep(0.587f, "Player Info");
-    Tracker::RegisterWhenReady<IPlayerInfoService>(PlayerInfoService::Create());
+    Tracker::Register<IPlayerInfoService>(PlayerInfoService::Create());
 
     BeginStep(0.6f, "Hero Content");
     RegisterUnlessPresent<IHeroContentService>(co_await HeroContentService::Create());
 
     BeginStep(0.625f, "Inventory");
-    Tracker::RegisterWhenReady<IInventoryService>(InventoryService::Create());
+    Tracker::Register<IInventoryService>(InventoryService::Create());
 
     BeginStep(0.65f, "Touch Blocker");
     // Made only when the loading has not made one for a save conflict already: a blocker made and thrown away would
@@ -75,31 +75,31 @@ Task<> GameInitialization::InitializeGameServices() {
     }
 
     BeginStep(0.675f, "Currency Tracker");
-    Tracker::RegisterWhenReady<ICurrencyTracker>(CurrencyTracker::Create());
+    Tracker::Register<ICurrencyTracker>(CurrencyTracker::Create());
 
     BeginStep(0.7f, "Cumulative Tracker");
-    Tracker::RegisterWhenReady<ICumulativeTrackerService>(CumulativeTrackerService::Create());
+    Tracker::Register<ICumulativeTrackerService>(CumulativeTrackerService::Create());
 
     BeginStep(0.7025f, "Loot Acquired");
-    Tracker::RegisterWhenReady<ILootAcquiredService>(LootAcquiredService::Create());
+    Tracker::Register<ILootAcquiredService>(LootAcquiredService::Create());
 
     BeginStep(0.706f, "Global Hud");
     RegisterUnlessPresent<IGlobalHud>(std::make_shared<GlobalHud>());
 
     BeginStep(0.712f, "Equipment Emblems");
-    Tracker::RegisterWhenReady<IEquipmentEmblemService>(EquipmentEmblemService::Create());
+    Tracker::Register<IEquipmentEmblemService>(EquipmentEmblemService::Create());
 
     BeginStep(0.725f, "Card Data");
-    Tracker::RegisterWhenReady<ICardsDataService>(CardsDataService::Create());
+    Tracker::Register<ICardsDataService>(CardsDataService::Create());
 
     BeginStep(0.75f, "Session Time Tracker");
-    Tracker::RegisterWhenReady<ISessionTimeTrackerService>(SessionTimeTrackerService::Create());
+    Tracker::Register<ISessionTimeTrackerService>(SessionTimeTrackerService::Create());
 
     BeginStep(0.762f, "Store Rating");
-    Tracker::RegisterWhenReady<IStoreRatingService>(StoreRatingService::Create());
+    Tracker::Register<IStoreRatingService>(StoreRatingService::Create());
 
     BeginStep(0.775f, "Local Notifications");
-    Tracker::RegisterWhenReady<ILocalNotificationService>(LocalNotificationService::Create());
+    Tracker::Register<ILocalNotificationService>(LocalNotificationService::Create());
 
     BeginStep(0.8f, "DLC");
     RegisterUnlessPresent<IDLCService>(std::make_shared<DLCService>());
@@ -108,18 +108,17 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterUnlessPresent<IGenericRewardService>(std::make_shared<GenericRewardService>());
 
     BeginStep(0.84f, "Chaos Challenge");
-    Tracker::RegisterWhenReady<IChaosChallengeService>(
-        ChaosChallengeService::Create(Get<IDatabaseService>()->GetDatabase()));
+    Tracker::Register<IChaosChallengeService>(ChaosChallengeService::Create(Get<IDatabaseService>()->GetDatabase()));
 
     BeginStep(0.85f, "PatrolEarnings");
-    Tracker::RegisterWhenReady<IPatrolEarningsService>(PatrolEarningsService::Create());
+    Tracker::Register<IPatrolEarningsService>(PatrolEarningsService::Create());
 
     BeginStep(0.86f, "Progression Track");
     RegisterUnlessPresent<IProgressionTrackService>(ProgressionTrackService::Create(Get<IProgressionManager>()));
     co_await Get<IProgressionTrackService>()->Setup();
 
     BeginStep(0.87f, "Tutorial");
-    Tracker::RegisterWhenReady<ITutorialService>(TutorialService::Create());
+    Tracker::Register<ITutorialService>(TutorialService::Create());
 
     BeginStep(0.88f, "Audio Wrapper");
     RegisterUnlessPresent<IAudioWrapperService>(std::make_shared<AudioWrapperService>());
@@ -144,17 +143,16 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterUnlessPresent<IStoreRemoteConfigService>(StoreRemoteConfigService::FromRemoteConfig());
 
     BeginStep(0.955f, "Energy Service");
-    Tracker::RegisterWhenReady<IEnergyService>(EnergyService::Create());
+    Tracker::Register<IEnergyService>(EnergyService::Create());
 
     BeginStep(0.96f, "Adventure Points Tracker");
-    Tracker::RegisterWhenReady<IAdventurePointsTrackerService>(AdventurePointsTrackerService::Create());
+    Tracker::Register<IAdventurePointsTrackerService>(AdventurePointsTrackerService::Create());
 
     BeginStep(0.965f, "Chapter Chest");
-    Tracker::RegisterWhenReady<IChapterChestService>(
-        ChapterChestService::Create(Get<IDatabaseService>()->GetDatabase()));
+    Tracker::Register<IChapterChestService>(ChapterChestService::Create(Get<IDatabaseService>()->GetDatabase()));
 
     BeginStep(0.97f, "Feature Unlock System");
-    Tracker::RegisterWhenReady<IFeatureUnlockService>(
+    Tracker::Register<IFeatureUnlockService>(
         FeatureUnlockService::Create(Get<IDatabaseService>()->GetDatabaseProvider()));
 
     UpdateLoadingProgress(0.98f);

@@ -123,7 +123,7 @@ Task<> GameInitialization::InitializeHVServices() {
     RegisterUnlessPresent<IAnalytics>(AppAnalytics::Init());
     // The remote configuration first gives the analytics time to report the player's creation date, and then fetches:
     // it is started as soon as both it and the analytics can run, so that the steps up to its own run in that wait.
-    const auto remoteConfig = Tracker::RegisterWhenReady<IRemoteConfig>(RemoteConfig::Create());
+    const int remoteConfigKey = Tracker::Register<IRemoteConfig>(RemoteConfig::Create());
     if (WhenConfigurationStarts) std::exchange(WhenConfigurationStarts, nullptr)();
     // The content fetcher reads neither the configuration's values nor the save: it fetches the content's datasheet in
     // that wait too, and is registered at its own step.
@@ -131,15 +131,16 @@ Task<> GameInitialization::InitializeHVServices() {
     ParseContentAhead();
 
     BeginStep(0.112f, "HV Localization");
-    const auto localization = Tracker::RegisterWhenReady<ILocalization>(CorvelLocalizationWrapper::Create());
+    const int localizationKey = Tracker::Register<ILocalization>(CorvelLocalizationWrapper::Create());
 
     BeginStep(0.12f, "Databases Service");
     // What older versions kept on this device alone moves into the save as it is brought up to date.
     Migrations::SetLocalProviderForCloudMigration(localProvider);
-    const auto databases = Tracker::RegisterWhenReady<IDatabaseService>(DatabaseService::Create());
+    const int databasesKey = Tracker::Register<IDatabaseService>(DatabaseService::Create());
     UpdateLoadingProgress(0.125f);
+    const Task<Ref<DatabaseService>> databases = Tracker::GetInitialized<DatabaseService>(databasesKey);
     co_await databases;
-    co_await localization;
+    co_await Tracker::GetInitialized<CorvelLocalizationWrapper>(localizationKey);
     co_await localProvider->Initialized();
 
     Task<> login;
@@ -173,9 +174,9 @@ Task<> GameInitialization::InitializeHVServices() {
     BeginStep(0.275f, "HV Audio");
     // What the last run played is not playing now.
     Preferences::SetString(SoundConstants::CurrentBGMName, SoundConstants::NoBGMName);
-    const auto audio = Tracker::RegisterWhenReady<IAudioService>(AudioService::Create(localProvider));
+    const int audioKey = Tracker::Register<IAudioService>(AudioService::Create(localProvider));
     UpdateLoadingProgress(0.3f);
-    co_await remoteConfig;
+    co_await Tracker::GetInitialized<RemoteConfig>(remoteConfigKey);
 
     UpdateLoadingText("Piggy Bank System");
     RegisterUnlessPresent<IPiggyBankPopups>(std::make_shared<PiggyBankPopups>());
@@ -185,8 +186,8 @@ Task<> GameInitialization::InitializeHVServices() {
     adSdk->VerboseLogging = Preferences::GetInt(AdsConstants::MediatorVerboseModeKey()) == 1;
     GameServices::RegisterService<IAdSdk>(adSdk);
     // The wrapper begins by restoring the music.
-    co_await audio;
-    const auto ads = Tracker::RegisterWhenReady<Ads>(AdsService::InitializeHVAds());
+    co_await Tracker::GetInitialized<AudioService>(audioKey);
+    const int adsKey = Tracker::Register<Ads>(AdsService::InitializeHVAds());
     UpdateLoadingProgress(0.31f);
 
     // A cloud save that the player takes here replaces the local one before anything below has read it, so the game
@@ -208,20 +209,20 @@ Task<> GameInitialization::InitializeHVServices() {
         }
     }
 
-    Tracker::RegisterWhenReady<IPiggyBankService>(PiggyBankService::Create(databases.Result()->GetDatabaseProvider()));
+    Tracker::Register<IPiggyBankService>(PiggyBankService::Create(databases.Result()->GetDatabaseProvider()));
 
     UpdateLoadingText("HV Persistent Data");
-    const auto persistentData =
-        Tracker::RegisterWhenReady<IPersistentData>(PersistentData::Create(databases.Result()->GetDatabaseProvider()));
+    const int persistentDataKey =
+        Tracker::Register<IPersistentData>(PersistentData::Create(databases.Result()->GetDatabaseProvider()));
 
     BeginStep(0.32f, "HV Credits");
-    const auto credits = Tracker::RegisterWhenReady<ICredits>(CreditsWallet::Create());
+    const int creditsKey = Tracker::Register<ICredits>(CreditsWallet::Create());
 
     BeginStep(0.325f, "HV IAP Store");
     TestPurchaseSheetGraphics::UseForTestPurchases();
     RegisterUnlessPresent<IBillingSdk>(std::make_shared<LocalBilling>());
     const auto iap = std::make_shared<IAPService>();
-    const auto store = Tracker::RegisterWhenReady<IAPStore>(iap->InitAndGetHvShop(
+    const int storeKey = Tracker::Register<IAPStore>(iap->InitAndGetHvShop(
         Get<IAnalytics>(), databases.Result()->GetDatabaseProvider(), databases.Result(), Get<IBillingSdk>()));
 
     BeginStep(0.375f, "HV Local Notifications");
@@ -230,9 +231,9 @@ Task<> GameInitialization::InitializeHVServices() {
 
     BeginStep(0.387f, "Loading Quests Package");
     // The first reset of the quests uses both.
-    co_await credits;
-    co_await persistentData;
-    Tracker::RegisterWhenReady<IQuestServiceWrapper>(QuestServiceWrapper::Create());
+    co_await Tracker::GetInitialized<CreditsWallet>(creditsKey);
+    co_await Tracker::GetInitialized<PersistentData>(persistentDataKey);
+    Tracker::Register<IQuestServiceWrapper>(QuestServiceWrapper::Create());
 
     BeginStep(0.4f, "HV Timer");
     GameServices::RegisterService<ITimerFactory>(std::make_shared<Timer>(std::make_shared<TimerListener>()));
@@ -241,14 +242,15 @@ Task<> GameInitialization::InitializeHVServices() {
     GameServices::RegisterService<IVaultService>(std::make_shared<VaultService>());
 
     BeginStep(0.41f, "HV Gacha");
-    Tracker::RegisterWhenReady<IGachaService>(GachaService::Create());
+    Tracker::Register<IGachaService>(GachaService::Create());
 
     BeginStep(0.4125f, "HV DLC Fetcher");
-    Tracker::RegisterWhenReady<IDLCFetcher>(std::move(dlcFetcher));
+    Tracker::Register<IDLCFetcher>(std::move(dlcFetcher));
     UpdateLoadingProgress(0.425f);
 
     UpdateLoadingText("HV Ads");
-    GameServices::RegisterService<IAdsService>(std::make_shared<AdsService>(co_await ads));
+    GameServices::RegisterService<IAdsService>(
+        std::make_shared<AdsService>(co_await Tracker::GetInitialized<Ads>(adsKey)));
     Get<IAdsService>()->InitializeAdsConfig();
 
     BeginStep(0.435f, "IAP");
@@ -256,10 +258,11 @@ Task<> GameInitialization::InitializeHVServices() {
     GameServices::RegisterService<IIAPService>(iap);
 
     BeginStep(0.44f, "HV Offer Bundles");
-    Tracker::RegisterWhenReady<IBundleService>(CreateOfferBundles(store, databases.Result()->GetDatabaseProvider()));
+    Tracker::Register<IBundleService>(
+        CreateOfferBundles(Tracker::GetInitialized<IAPStore>(storeKey), databases.Result()->GetDatabaseProvider()));
 
     UpdateLoadingText("Struggle Bundles");
-    Tracker::RegisterWhenReady<IStruggleBundleUnlockService>(StruggleBundleUnlockService::Create());
+    Tracker::Register<IStruggleBundleUnlockService>(StruggleBundleUnlockService::Create());
     UpdateLoadingProgress(0.445f);
 
     co_await Tracker::WaitForPendingInitializations();

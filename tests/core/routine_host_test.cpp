@@ -36,6 +36,14 @@ Routine StopOwnFlag() {
     co_await NoteAfter(0, "ran on");
 }
 
+Routine HandOut() {
+    co_await NextFrame();
+    co_yield 1;
+    co_yield QString("two");
+    co_yield Seconds(1);
+    trace << "handed out";
+}
+
 Routine Follow(RoutineHandle other) {
     co_await other;
 }
@@ -114,6 +122,23 @@ TEST_F(RoutineHost, ARecordFollowsItsRoutineAndKeepsItsStatusWhenStoppedByItsHan
     const CoroutineWithData awaited(NoteAfter(1, "awaited"));
     Await(Follow(awaited.Coroutine()));
     EXPECT_EQ(trace.back(), "awaited");
+}
+
+TEST_F(RoutineHost, ARecordKeepsWhatItsRoutineLastHandedOut) {
+    const CoroutineWithData record(HandOut());
+    EXPECT_FALSE(record.Result().has_value());
+    Step();
+    EXPECT_EQ(std::any_cast<int>(record.Result()), 1);
+    Step();
+    EXPECT_EQ(std::any_cast<QString>(record.Result()), "two");
+    Step();
+    EXPECT_EQ(record.Result().type(), typeid(Wait));
+    Advance(0.9);
+    EXPECT_EQ(record.Status(), CoroutineStatus::Running) << "A wait that is handed out is waited for";
+    Advance(0.2);
+    EXPECT_EQ(record.Status(), CoroutineStatus::Completed);
+    EXPECT_THAT(trace, ElementsAre("handed out"));
+    EXPECT_EQ(record.Result().type(), typeid(Wait)) << "Kept after the end";
 }
 
 TEST_F(RoutineHost, AListRunsInTurnOrAllAtOnce) {

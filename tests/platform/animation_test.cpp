@@ -269,6 +269,22 @@ TEST_F(Animating, AWaitThatGetsNowhereIsReportedUnlessTheGameIsPaused) {
     }
 }
 
+// One count for all the waits, begun again by each new one.
+TEST_F(Animating, WaitsThatGetNowhereShareOneCountThatEachNewWaitBeginsAgain) {
+    const auto other = LoadQml("Rectangle { Animator { Clip { name: \"out\"; length: 2 } } }");
+    Animator* second = FindAll<Animator>().back();
+    ASSERT_NE(second, animator);
+    const Task<> first = animator->PlayAndWait("out");
+    animator->Pause();
+    Step(1500);
+    const Task<> next = second->PlayAndWait("out");
+    second->Pause();
+    Step(900);
+    EXPECT_THAT(Logged("Probably stuck"), testing::IsEmpty());
+    Step(200);
+    EXPECT_THAT(Logged("Probably stuck"), testing::SizeIs(1));
+}
+
 TEST_F(Animating, TriggersPausesSkipsAndSwapsItsController) {
     animator->SetTrigger("leave");
     EXPECT_EQ(animator->CurrentState(), "idle");

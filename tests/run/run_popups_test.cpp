@@ -15,6 +15,7 @@
 #include "offers/i_iap_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "platform/services/outside_services.h"
+#include "platform/system/diagnostics.h"
 #include "platform/text/label.h"
 #include "run/adventure_points/i_adventure_points_tracker_service.h"
 #include "run/encounter_config.h"
@@ -238,8 +239,12 @@ TEST_F(RunPopups, TheDefeatPopupRetriesOnTheBackKeyUnlessThereIsAChestKey) {
     WaitFor(*this, "retryButton");
     EXPECT_EQ(TextOf("battlesLeft"), "2");
     EXPECT_FALSE(Progression()->HasStandardRunActive());
+    // Its way out is hosted under its group, which its going stops.
+    const auto hostsItsWayOut = [] { return Diagnostics::Read("routines").toArray().contains(QJsonValue("Defeat")); };
     Back();
+    EXPECT_TRUE(hostsItsWayOut());
     RunUntil([] { return SentEvents("run_started").size() == 2 && CanAct(); }, "the new run");
+    EXPECT_FALSE(hostsItsWayOut());
 
     Give(Credits::CommonChestKey);
     Await(PopupDefeatGraphics::Open());

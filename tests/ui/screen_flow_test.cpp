@@ -5,6 +5,8 @@
 #include "platform/scene/placement.h"
 #include "platform/scene/scenes.h"
 #include "platform/system/application.h"
+#include "platform/system/diagnostics.h"
+#include "platform/text/label.h"
 #include "support/sent_events.h"
 #include "ui/popups/downloading_popup_graphics.h"
 #include "ui/popups/generic_dialogs.h"
@@ -315,14 +317,24 @@ TEST_F(Popup, ClosingTwiceUnderAnotherPopupRemovesOnlyItselfOnce) {
 
 TEST_F(Popup, TheLoadingOverlayOpensOnceAndClosesFromUnderAnotherPopup) {
     ExpectError("already a loading overlay");
-    LoadingOverlayGraphics::Open("One moment");
+    LoadingOverlayGraphics::Open("One moment...");
     LoadingOverlayGraphics::Open("Again");
     PressBack();
     EXPECT_EQ(Popups(), "LoadingOverlay");
+    // Its dots are counted on the routine host, under the overlay's group, until it goes.
+    const auto hostsTheDots = [] {
+        return Diagnostics::Read("routines").toArray().contains(QJsonValue("LoadingOverlay"));
+    };
+    const Label* feedback = Find<LoadingOverlayGraphics>("LoadingOverlay")->loadingFeedback;
+    QStringList shown;
+    for (int look = 0; look < 4; ++look, Advance(0.3)) shown << feedback->Text();
+    EXPECT_THAT(shown, testing::ElementsAre("One moment.", "One moment..", "One moment...", "One moment."));
+    EXPECT_TRUE(hostsTheDots());
     Await(GenericInfoPopupGraphics::Open("Offline"));
     Await(LoadingOverlayGraphics::Close());
     Await(LoadingOverlayGraphics::Close());
     EXPECT_EQ(Popups(), "GenericInfoPopup");
+    EXPECT_FALSE(hostsTheDots());
     Tap("okButton");
     ExpectIdle();
 

@@ -14,6 +14,7 @@ CoroutineWithData::CoroutineWithData(Routine target) {
 
 CoroutineWithData::CoroutineWithData(Routine target, std::optional<Routine>& wrapper)
     : state_(std::make_shared<State>()) {
+    state_->target = target.Handle();
     wrapper.emplace(Run(state_, std::move(target)));
     state_->coroutine = wrapper->Handle();
 }

@@ -25,6 +25,8 @@ public:
     explicit CoroutineWithData(Routine target);
 
     RoutineHandle Coroutine() const { return state_->coroutine; }
+    // What the routine last handed out with `co_yield`, kept after it ends; empty before the first.
+    const std::any& Result() const { return state_->target.Yielded(); }
     CoroutineStatus Status() const { return state_->status; }
     // Only marks it; whoever cancels it stops it too.
     void CancelCoroutine() const { state_->status = CoroutineStatus::Cancelled; }
@@ -34,6 +36,7 @@ private:
     struct State {
         RoutineHandle coroutine;
         CoroutineStatus status = CoroutineStatus::None;
+        RoutineHandle target;
     };
 
     // Ready to start, so that the host can list it before its first step.

@@ -9,6 +9,8 @@ namespace vellmoor {
 namespace {
 
 constexpr int kWaitForAnimationToEndWarningThreshold = 2000;
+// One count for every wait that is running, begun again by each new wait.
+int waitForAnimationToEndCounter = 0;
 
 }  // namespace
 
@@ -27,13 +29,14 @@ bool StatePlayer::HasFinished() const {
 
 // Waiters resume from the frame loop, never inside the call that replaced their state.
 Task<> StatePlayer::WaitForEnd() {
-    co_await Until([self = QPointer(this), play = playCount_, frames = 0]() mutable {
+    waitForAnimationToEndCounter = 0;
+    co_await Until([self = QPointer(this), play = playCount_] {
         if (!self || self->playCount_ != play || self->HasFinished() || !self->isVisible() || self->IsDestroyed())
             return true;
         // Standing still in the pause is not being stuck.
-        if (Time::Scale() > 0 && ++frames > kWaitForAnimationToEndWarningThreshold) {
+        if (Time::Scale() > 0 && ++waitForAnimationToEndCounter > kWaitForAnimationToEndWarningThreshold) {
             Log::Warning("[Animations]Probably stuck in WaitForAnimationToEnd for animation '" + self->state_ + "'");
-            frames = 0;
+            waitForAnimationToEndCounter = 0;
         }
         return false;
     });

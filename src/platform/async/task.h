@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <coroutine>
 #include <optional>
 #include <source_location>
@@ -47,6 +48,10 @@ namespace detail {
 class PromiseBase;
 template <class T>
 class TaskPromise;
+
+struct RoutineJob : Job {
+    std::any yielded;
+};
 
 template <class T>
 struct ValueJob : Job {
@@ -139,6 +144,8 @@ public:
     void Stop() const {
         if (job_) job_->Stop();
     }
+    // What the routine last handed out with `co_yield`; empty before the first.
+    const std::any& Yielded() const;
 
     std::shared_ptr<Job> GetJob() const { return job_; }
     bool operator==(const RoutineHandle&) const = default;
@@ -291,7 +298,7 @@ private:
 class RoutinePromise : public PromiseBase {
 public:
     template <class... Args>
-    explicit RoutinePromise(const Args&... args) : PromiseBase(std::make_shared<Job>(), args...) {}
+    explicit RoutinePromise(const Args&... args) : PromiseBase(std::make_shared<RoutineJob>(), args...) {}
 
     Routine get_return_object() { return Routine(job_); }
     std::suspend_always initial_suspend(std::source_location where = std::source_location::current()) {
@@ -299,6 +306,18 @@ public:
         return {};
     }
     void return_void() {}
+
+    // `co_yield value` hands the value to whoever watches the routine and goes on in the next frame; a wait that is
+    // handed out is waited for.
+    template <class T>
+    WaitAwaiter yield_value(T value) {
+        static_cast<RoutineJob&>(*job_).yielded = std::move(value);
+        return {{}, *job_, NextFrame()};
+    }
+    WaitAwaiter yield_value(Wait wait) {
+        static_cast<RoutineJob&>(*job_).yielded = wait;
+        return {{}, *job_, std::move(wait)};
+    }
 };
 
 template <class T>
@@ -353,6 +372,13 @@ struct CheckedTraits<Promise, First, Rest...> {
 };
 
 }  // namespace detail
+
+inline const std::any& RoutineHandle::Yielded() const {
+    static const std::any nothing;
+    const auto* routine = dynamic_cast<const detail::RoutineJob*>(job_.get());
+    return routine ? routine->yielded : nothing;
+}
+
 }  // namespace vellmoor
 
 template <class T, class... Parameters>

@@ -1,6 +1,7 @@
 #include "run/popups/popup_defeat_graphics.h"
 
 #include "combat/engine/i_combat_initializer.h"
+#include "core/async/coroutine_manager.h"
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/audio/sound_names.h"
 #include "core/tools/rng.h"
@@ -79,11 +80,17 @@ void PopupDefeatGraphics::Leave(bool retries) {
     Close();
 }
 
+// The way out, whichever button it was, goes with the popup's group.
+void PopupDefeatGraphics::StartClosing(Routine closing) {
+    StartCoroutine(CoroutineFlag::Defeat, std::move(closing), this);
+}
+
 void PopupDefeatGraphics::AfterClosure() {
     retries_ ? GoToRunReset() : GoToMenu();
 }
 
 void PopupDefeatGraphics::OnDestroy() {
+    StopCoroutine(CoroutineFlag::Defeat);
     SetBgmVolume(SoundConstants::BGMStandardVolume);
 }
 

@@ -30,6 +30,7 @@ public:
 private:
     Routine BeforeOpeningAnimation() override;
     void PostOpenAnimationSetup() override;
+    void StartClosing(Routine closing) override;
     void AfterClosure() override;
     void OnDestroy() override;
     void Leave(bool retries);

@@ -1,5 +1,6 @@
 #include "ui/popups/loading_overlay_graphics.h"
 
+#include "core/async/coroutine_manager.h"
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -18,9 +19,23 @@ Task<> LoadingOverlayGraphics::Open(QString description) {
     flow->LockBackButton(pushing);
     co_await flow->PushPopup(Screens::LoadingOverlay, [=](QQuickItem& root) {
         auto& overlay = dynamic_cast<LoadingOverlayGraphics&>(root);
-        overlay.loadingFeedback->SetText(description);
+        StartCoroutine(CoroutineFlag::LoadingOverlay, overlay.ShowFeedback(description), &overlay);
         flow->LockBackButton(&overlay);
     });
+}
+
+// The description with dots after it, one more every 0.3 s up to three, for as long as the overlay is there: the wait
+// goes on in the pause too. Dots that the text brings are left to these.
+Routine LoadingOverlayGraphics::ShowFeedback(QString description) {
+    while (description.endsWith('.') || description.endsWith(QChar(0x2026))) description.chop(1);
+    for (int dots = 1;; dots = dots % 3 + 1) {
+        loadingFeedback->SetText(description + QString(dots, '.'));
+        co_await RealSeconds(0.3);
+    }
+}
+
+void LoadingOverlayGraphics::OnDestroy() {
+    StopCoroutine(CoroutineFlag::LoadingOverlay);
 }
 
 Task<> LoadingOverlayGraphics::Close() {

@@ -14,6 +14,10 @@ public:
     static Task<> Close();
 
     VIEW_REF(Label, loadingFeedback)
+
+private:
+    Routine ShowFeedback(QString description);
+    void OnDestroy() override;
 };
 
 }  // namespace vellmoor

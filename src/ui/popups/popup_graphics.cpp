@@ -90,7 +90,7 @@ Routine PopupGraphics::Animate(Animator* animator, QString state) {
 void PopupGraphics::Close() {
     if (std::exchange(isClosing_, true)) return;
     opening_.Stop();
-    Start(CloseRoutine());
+    StartClosing(CloseRoutine());
 }
 
 // A hook that fails or is cut short must not leave the popup on the screen for good.

@@ -65,6 +65,8 @@ protected:
     virtual void AwakeFirstSetup() {}
     virtual Routine BeforeOpeningAnimation() { return {}; }
     virtual void PostOpenAnimationSetup() = 0;
+    // Runs the closing sequence: on the popup itself, unless the popup files it under its group of the routine host.
+    virtual void StartClosing(Routine closing) { Start(std::move(closing)); }
     // Plays the closing animation.
     virtual Routine BeforeCloseRoutine();
     virtual void Cleanup() {}
