@@ -1,13 +1,13 @@
-// The yardstick that the bench holds the game against: an empty Qt Quick window of the game's size, as plain as such a
-// window can be (no QML, nothing loaded into it), drawn as the game draws, on the thread that steps it. With --moving
-// it moves one small picture over a full-window background, for what the window system and the renderer cost at the
-// display's rate.
+// The yardstick that the bench holds the game against: an empty window of the game's size, shown as a plain Qt Quick
+// program of a few lines shows it (an application, a QML engine and a window with nothing in it), with Qt's own
+// defaults. With --moving it moves one small picture over a full-window background, drawn as the game draws, on the
+// thread that steps it, for what the window system and the renderer cost at the display's rate.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
 
 namespace {
 
+constexpr auto kEmpty = "import QtQuick\nWindow { visible: true; width: 540; height: 960 }";
 constexpr auto kMoving = R"(import QtQuick
 Window {
     width: 540; height: 960; visible: true
@@ -24,16 +24,11 @@ Window {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QSG_RENDER_LOOP", "basic");
+    const bool isMoving = argc > 1 && qstrcmp(argv[1], "--moving") == 0;
+    if (isMoving) qputenv("QSG_RENDER_LOOP", "basic");
     const QGuiApplication application(argc, argv);
-    if (QGuiApplication::arguments().contains("--moving")) {
-        QQmlApplicationEngine qml;
-        qml.loadData(kMoving);
-        if (qml.rootObjects().isEmpty()) return 1;
-        return QGuiApplication::exec();
-    }
-    QQuickWindow window;
-    window.resize(540, 960);
-    window.show();
+    QQmlApplicationEngine qml;
+    qml.loadData(isMoving ? kMoving : kEmpty);
+    if (qml.rootObjects().isEmpty()) return 1;
     return QGuiApplication::exec();
 }

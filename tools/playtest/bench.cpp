@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
 #include "app/game.h"
@@ -65,18 +66,20 @@ double Milliseconds(double seconds) {
 char* programName[] = {program_invocation_name, nullptr};
 int programArguments = 1;
 
-// The yardstick: what Qt Quick itself takes to show an empty window, on this machine, as plainly as it can be shown.
+// The yardstick: what Qt Quick itself takes to show an empty window, on this machine, as the plain program of a few
+// lines that vellmoor-bare-window is shows it: an application, a QML engine and a window with nothing in it, with Qt's
+// own defaults (none of the game's settings before the application).
 QJsonObject BareWindow() {
     QElapsedTimer clock;
     clock.start();
-    Engine::Prepare();
     const QGuiApplication application(programArguments, programName);
-    QQuickWindow window;
-    window.resize(540, 960);
-    window.show();
+    QQmlApplicationEngine qml;
+    qml.loadData("import QtQuick\nWindow { visible: true; width: 540; height: 960 }");
+    auto* window = qobject_cast<QQuickWindow*>(qml.rootObjects().value(0));
+    if (!window) throw Error("The empty window did not load");
     // Waits until the window has drawn its first frame.
     QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
     loop.exec();
     return {{"bare_window_ms", static_cast<double>(clock.elapsed())}, {"bare_rss_mb", Megabytes("VmHWM")}};
 }
