@@ -78,8 +78,9 @@ TEST_F(QaClock, EnergyRefillsAheadAndNotAgainBack) {
     energy->SubtractEnergy(10, AnalyticsCurrencySink::QATools);
     Hours(-1);
     EXPECT_EQ(Await(energy->GetCurrentEnergy()), 0) << "Back, the hour is not paid again";
-    Hours(1);
-    EXPECT_EQ(Await(energy->GetCurrentEnergy()), 0) << "nor when the clock comes forward to it";
+    // A clock found behind the last refill starts the refill again from then, so no wait outlasts its own length.
+    Advance(50);
+    EXPECT_EQ(Await(energy->GetCurrentEnergy()), 0);
     Hours(1);
     EXPECT_EQ(Await(energy->GetCurrentEnergy()), 10);
 }
@@ -116,7 +117,8 @@ TEST_F(QaClock, DailyQuestsResetAheadAndTheVisitCountsOnceADay) {
     EXPECT_EQ(nextVisit(1), "0 Waiting, 1 Completed") << "A new day starts the quests over";
     claimVisit();
     EXPECT_EQ(nextVisit(-1), "0 Waiting, 1 Claimed") << "Back a day, nothing starts over and the visit is not new";
-    EXPECT_EQ(nextVisit(1), "0 Waiting, 1 Claimed") << "nor when the clock comes forward to that day again";
+    // The day found behind its start begins again from then, so it ends a day later like any other.
+    EXPECT_EQ(nextVisit(1), "0 Waiting, 1 Completed") << "A day after the clock went back, the quests start over";
 }
 
 // Ten minutes of patrol are worth half a point of coins (4 each); 12 hours at most.
