@@ -54,6 +54,10 @@ QNetworkReply* BeginRequest(const HttpRequest& request) {
     // Qt's own guard against a compressed answer that inflates far past its size holds such an answer without a word
     // until the request's time is up. The body reader cuts it instead, at the request's size, by the inflated bytes.
     message.setDecompressedSafetyCheckThreshold(-1);
+    // Nothing the game asks for is worth compressing, and Qt inflates a compressed answer on its own thread faster
+    // than a frame reads it, holding tens of megabytes of a bomb before it can be cut. So the game asks for the bytes
+    // as they are, and Qt inflates nothing: a server that compresses all the same is held to its size on the wire.
+    message.setRawHeader("Accept-Encoding", "identity");
     for (const auto& [name, value] : request.headers.asKeyValueRange()) message.setRawHeader(name, value);
     if (request.method == "GET") return manager->get(message);
     if (request.method == "HEAD") return manager->head(message);
