@@ -74,6 +74,11 @@ def is_feature(layer):
     return layer not in ("shared", "platform", "app")
 
 
+def without_directives(code):
+    """The code without its preprocessor lines, whose names are no class's."""
+    return re.sub(r"^\s*#.*$", "", code, flags=re.M)
+
+
 def code_of(text):
     """The text without comments and the contents of strings, for reading declarations."""
     text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
@@ -208,7 +213,7 @@ def not_pure_member(code):
     """(class, member) for the first member function of an interface's class that is not pure virtual, or None. A
     struct that declares nothing virtual is a record beside the interface (a result, a parameter) and keeps its
     helpers."""
-    for keyword, name, body in classes_of(re.sub(r"^\s*#.*$", "", code, flags=re.M)):
+    for keyword, name, body in classes_of(without_directives(code)):
         if keyword == "struct" and not re.search(r"\bvirtual\b", body):
             continue
         for head in members_of(body):
@@ -227,7 +232,7 @@ class Classes:
         for path, text in texts.items():
             if path.endswith(".cpp"):
                 continue
-            for _, name, bases, body in classes_of(code_of(re.sub(r"^\s*#.*$", "", text, flags=re.M)), True):
+            for _, name, bases, body in classes_of(code_of(without_directives(text)), True):
                 self.bases[name].update(bases)
                 for head in members_of(body):
                     function = function_name(head)
@@ -268,6 +273,7 @@ def public_kind(text, header, classes):
         if not_pure:
             return None, f"an interface's member functions are pure virtual, not `{not_pure[1]}` of {not_pure[0]}"
         return "interface", None
+    records = list(classes_of(without_directives(code)))
     if "Q_OBJECT" not in code and not CLASS_DEFINITION.search(code):
         virtual = next(virtual_declarations(code), None)
         if virtual is not None:
@@ -276,7 +282,7 @@ def public_kind(text, header, classes):
         if overrides:
             return None, f"a data header declares no virtual member, not `{' '.join(overrides[0].split())}`"
         # An override need not say so: a member of the same name as a base's virtual one is one too.
-        for _, record, body in classes_of(re.sub(r"^\s*#.*$", "", code, flags=re.M)):
+        for _, record, body in records:
             for head in members_of(body):
                 function = function_name(head)
                 base = function and not function.startswith("~") and classes.overridden(record, function)
@@ -288,7 +294,7 @@ def public_kind(text, header, classes):
         return "data", None
     views = [
         record
-        for _, record, body in classes_of(re.sub(r"^\s*#.*$", "", code, flags=re.M))
+        for _, record, body in records
         if POPUP_OPEN.search(body)
     ]
     if any(classes.is_view(record) for record in views):
