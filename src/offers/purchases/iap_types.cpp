@@ -50,4 +50,9 @@ QString PurchaseFailureTextKey(PurchaseFailureReason reason) {
     return "purchase.failure_generic";
 }
 
+QString PurchaseFailureTextKey(PurchaseFailureReason reason, const QString& otherwise) {
+    const QString key = PurchaseFailureTextKey(reason);
+    return key.isEmpty() ? otherwise : key;
+}
+
 }  // namespace vellmoor

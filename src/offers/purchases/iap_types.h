@@ -78,5 +78,7 @@ bool IsGift(IAPType type);
 // The text key of what the player is told when a purchase ends with this reason; empty for a cancel, which needs no
 // word, and for a success (which reports Unknown).
 QString PurchaseFailureTextKey(PurchaseFailureReason reason);
+// The same, or `otherwise` (what the place that sold it says of a failure) where the reason has no word of its own.
+QString PurchaseFailureTextKey(PurchaseFailureReason reason, const QString& otherwise);
 
 }  // namespace vellmoor

@@ -120,12 +120,11 @@ Task<> IapTransactionModule::StartTransaction(TransactionCallback callback) {
     if (succeeded) co_return callback(ProductTransactionResult::Success);
 
     // The transaction stays open until the player has read why it failed.
-    const QString reasonKey = PurchaseFailureTextKey(reason);
     Task<> closed;
     {
         TaskSource<> whenClosed;
         closed = whenClosed.AsTask();
-        co_await GenericInfoPopupGraphics::Open(Localize(reasonKey.isEmpty() ? failureMessageKey : reasonKey),
+        co_await GenericInfoPopupGraphics::Open(Localize(PurchaseFailureTextKey(reason, failureMessageKey)),
                                                 [whenClosed] { whenClosed.SetResult(); });
     }
     co_await UntilEnded(closed);

@@ -31,8 +31,7 @@ Task<> IapPurchaseFeedback::Show(IapPurchaseFeedback feedback, bool succeeded, P
     }
     // The player who cancelled needs no word.
     if (reason == PurchaseFailureReason::UserCancelled) co_return;
-    const QString reasonKey = PurchaseFailureTextKey(reason);
-    co_await GenericInfoPopupGraphics::Open(Localize(reasonKey.isEmpty() ? feedback.failureKey : reasonKey));
+    co_await GenericInfoPopupGraphics::Open(Localize(PurchaseFailureTextKey(reason, feedback.failureKey)));
 }
 
 void PurchasePopupBodyGraphics::Setup(PurchasePopupGraphics* popup, IAPType item, PictureRef picture, QString name,

@@ -159,8 +159,8 @@ void OfferBundlePopupGraphics::OnPurchaseEnded(bool succeeded, const QString& re
                        QString("Purchase for %1 failed: %2").arg(EnumName(offerBundle_), reason));
     const QPointer<OfferBundlePopupGraphics> self(this);
     const auto known = ParseEnum<PurchaseFailureReason>(reason);
-    const QString reasonKey = known ? PurchaseFailureTextKey(*known) : QString();
-    GenericInfoPopupGraphics::Open(Localize(reasonKey.isEmpty() ? failureMessageKey : reasonKey), [self] {
+    const QString textKey = known ? PurchaseFailureTextKey(*known, failureMessageKey) : failureMessageKey;
+    GenericInfoPopupGraphics::Open(Localize(textKey), [self] {
         if (self && !::vellmoor::IsDestroyed(self)) self->SetBusy(false);
     });
     EnableCloseButtons();

@@ -65,9 +65,8 @@ Task<> PiggyBankPopups::Buy(Ref<PiggyBankViewPopupGraphics> popup) {
     offerHold.reset();
     co_await LoadingOverlayGraphics::Close();
     if (!popup->IsDestroyed()) popup->buyButton->SetInteractable(true);
-    const QString reasonKey = PurchaseFailureTextKey(reason);
     co_await GenericInfoPopupGraphics::Open(
-        Localize(reasonKey.isEmpty() ? "piggy_bank_purchase_failed_error" : reasonKey));
+        Localize(PurchaseFailureTextKey(reason, "piggy_bank_purchase_failed_error")));
 }
 
 Task<> PiggyBankPopups::GivePurchasedPiggyBankRewards(Ref<PiggyBankViewPopupGraphics> popup) {
