@@ -10,6 +10,7 @@
 #include "content/remote_config/i_remote_config.h"
 #include "core/game_services.h"
 #include "core/time/timer.h"
+#include "offers/purchases/iap_service.h"
 #include "platform/animation/distortion.h"
 #include "platform/assets/archive.h"
 #include "platform/assets/archive_format.h"
@@ -126,6 +127,15 @@ TEST_F(Startup, ThePackagesAreLoadedInTheOrderTheLoadingScreenTells) {
         shown.contains("Resolving save conflicts"))
         expected.insert(expected.indexOf("Logging in") + 1, "Resolving save conflicts");
     EXPECT_EQ(shown, expected);
+}
+
+// The purchase service is registered only once its store is made, and only when nothing was registered in its place
+// first, as for the sign-in and the consent.
+TEST_F(Startup, KeepsAPurchaseServiceRegisteredBeforeIt) {
+    const auto earlier = std::make_shared<IAPService>();
+    GameServices::RegisterService<IIAPService>(earlier);
+    Boot();
+    EXPECT_EQ(GameServices::GetService<IIAPService>(), earlier);
 }
 
 // The game begins to load before its window and loading screen are made, which come with the remote configuration's
