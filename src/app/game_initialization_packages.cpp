@@ -253,8 +253,9 @@ Task<> GameInitialization::InitializeHVServices() {
     // The bundles are built from the support service's library.
     BeginStep(0.44f, "HV Offer Bundles");
     RegisterUnlessPresent<IBundleSupportService>(co_await BundleSupportService::Create(store));
-    Tracker::Register<IBundleService>(BundleService::Create(
-        std::make_shared<BundleFactory>(store, Get<IBundleSupportService>()), databases.Result()->GetDatabaseProvider()));
+    Tracker::Register<IBundleService>(
+        BundleService::Create(std::make_shared<BundleFactory>(store, Get<IBundleSupportService>()),
+                              databases.Result()->GetDatabaseProvider()));
 
     UpdateLoadingText("Struggle Bundles");
     RegisterUnlessPresent<IStruggleBundleUnlockService>(co_await StruggleBundleUnlockService::Create());

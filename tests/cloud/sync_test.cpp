@@ -333,8 +333,9 @@ TEST_F(CloudSync, ACloudSaveThatCannotBeReadLeavesTheLocalSaveAndTheCloudAsTheyW
         {"written by a newer game",
          [&] {
              put(whole);
-             SqlConnection(CloudPath()).Execute("UPDATE DataMigrationDao SET Version = '99.0.0' WHERE Package = ?",
-                                                {QString(DataMigration::kApplication)});
+             SqlConnection(CloudPath())
+                 .Execute("UPDATE DataMigrationDao SET Version = '99.0.0' WHERE Package = ?",
+                          {QString(DataMigration::kApplication)});
          },
          ""},
         {"over the limit",
@@ -348,7 +349,8 @@ TEST_F(CloudSync, ACloudSaveThatCannotBeReadLeavesTheLocalSaveAndTheCloudAsTheyW
     Device local = PlayedAndUploaded("Local.db", 10);
     QStringList refused;
     const Lifetime watching("the refusals of a newer cloud save");
-    SaveFiles::OnNewerCopyRefused.Subscribe(watching, [&](const QString&, const QString& version) { refused << version; });
+    SaveFiles::OnNewerCopyRefused.Subscribe(watching,
+                                            [&](const QString&, const QString& version) { refused << version; });
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         refused.clear();
