@@ -25,7 +25,9 @@ layer may include must not bring along a header that that layer may not include.
 comes with what it brings of its own feature and with public headers, not with a third feature's private ones. A
 Q_MOC_INCLUDE is compiled into the header's own moc file only, so it reaches nothing further for the header's
 includers, unless the header includes the same file for real too. Inline files (.inl) are read as headers are, and are
-private. An include written through a macro is followed to the macro's text, and one the check cannot read fails.
+private. A file of any other name that a file includes is read as well, and src/ holds no file of another kind that
+nothing includes, beyond those that are no C++ (QML, shaders, images, build lists). An include written through a macro
+is followed to the macro's text, and one the check cannot read fails.
 
 Two features that include each other are one tangle: the allowlist names each such pair with its reason
 (`A <-> B: why`), and there are at most MAX_TWO_WAY_PAIRS of them. An allowlist entry names the header it grants,
@@ -48,8 +50,12 @@ import sys
 SHARED = {"core", "storage", "content", "ui", "analytics"}
 MAX_TWO_WAY_PAIRS = 10
 DOCS = os.path.join("docs", "architecture.md")
-# What the check reads: headers, the inline files that headers include, and sources.
+# What the check reads: headers, the inline files that headers include, and sources; and any other file that one of
+# them includes, whatever its name.
 SOURCES = (".h", ".hpp", ".inl", ".cpp")
+# The files of src/ that are no C++ and that nothing includes: QML, shaders, images, build lists and settings. Any
+# other file there is refused, since code in it would go unread.
+OTHER_KINDS = (".qml", ".js", ".frag", ".vert", ".svg", ".png", ".txt", ".json", ".ini")
 TABLE_BEGIN = "<!-- check_layers.py --write-docs: from here -->"
 TABLE_END = "<!-- check_layers.py --write-docs: to here -->"
 
@@ -345,12 +351,15 @@ class Tree:
     def __init__(self, src):
         self.src = src
         self.texts = {}
+        # The files of src/ that the check neither reads nor knows as no C++.
+        self.unknown = []
         for folder, _, files in os.walk(src):
             for name in sorted(files):
+                path = os.path.join(folder, name)
                 if name.endswith(SOURCES):
-                    path = os.path.join(folder, name)
-                    with open(path, encoding="utf-8") as file:
-                        self.texts[os.path.relpath(path, src)] = file.read()
+                    self._read(os.path.relpath(path, src))
+                elif not name.endswith(OTHER_KINDS):
+                    self.unknown.append(os.path.relpath(path, src))
         self.macros = {}
         for text in self.texts.values():
             for name, value in DEFINE.findall(text):
@@ -359,8 +368,17 @@ class Tree:
         # Q_MOC_INCLUDE: compiled into the header's own moc file, so it reaches nothing further for its includers.
         self.moc_only, self.real = set(), set()
         self.unreadable = []
-        for path in sorted(self.texts):
-            self.includes[path] = list(self._includes_of(path))
+        # A file that an include reaches is read too, whatever its name, and so on through what it includes.
+        pending = sorted(self.texts)
+        while pending:
+            for path in pending:
+                self.includes[path] = list(self._includes_of(path))
+            pending = sorted({t for p in pending for _, t in self.includes[p] if t not in self.texts})
+            for path in pending:
+                self._read(path)
+                for name, value in DEFINE.findall(self.texts[path]):
+                    self.macros.setdefault(name, value)
+        self.unknown = [path for path in self.unknown if path not in self.texts]
         # A header that also includes the file for real brings it along, whatever else names it to moc.
         self.moc_only -= self.real
         self.classes = Classes(self.texts)
@@ -382,6 +400,10 @@ class Tree:
                 if kind in ("data", "screen") and private:
                     self.kinds[path], self.why_private[path] = None, f"it includes {private[0]}, which is private"
                     changed = True
+
+    def _read(self, path):
+        with open(os.path.join(self.src, path), encoding="utf-8", errors="replace") as file:
+            self.texts[path] = file.read()
 
     def _includes_of(self, path):
         text = self.texts[path]
@@ -532,6 +554,12 @@ def failures_of(root):
             entry["used"] = True
             entry["granted"].add(target)
         return bool(matches)
+
+    for path in tree.unknown:
+        failures.append(
+            f"src/{path}: a file of a kind that the check does not read: name C++ files {', '.join(SOURCES)}, or add "
+            "a kind that is no C++ to OTHER_KINDS in tools/check_layers.py"
+        )
 
     for path, number, written in tree.unreadable:
         failures.append(f"src/{path}:{number}: includes {written}, which the check cannot read: name the header")

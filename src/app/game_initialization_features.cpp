@@ -84,7 +84,7 @@ Task<> GameInitialization::InitializeGameServices() {
     Tracker::Register<ILootAcquiredService>(LootAcquiredService::Create());
 
     BeginStep(0.706f, "Global Hud");
-    RegisterUnlessPresent<IGlobalHud>(std::make_shared<GlobalHud>());
+    GameServices::RegisterService<IGlobalHud>(std::make_shared<GlobalHud>());
 
     BeginStep(0.712f, "Equipment Emblems");
     Tracker::Register<IEquipmentEmblemService>(EquipmentEmblemService::Create());
@@ -105,7 +105,7 @@ Task<> GameInitialization::InitializeGameServices() {
     RegisterUnlessPresent<IDLCService>(std::make_shared<DLCService>());
 
     BeginStep(0.825f, "Generic Rewards");
-    RegisterUnlessPresent<IGenericRewardService>(std::make_shared<GenericRewardService>());
+    GameServices::RegisterService<IGenericRewardService>(std::make_shared<GenericRewardService>());
 
     BeginStep(0.84f, "Chaos Challenge");
     Tracker::Register<IChaosChallengeService>(ChaosChallengeService::Create(Get<IDatabaseService>()->GetDatabase()));

@@ -29,7 +29,8 @@ namespace {
 
 namespace Properties = AnalyticsConstants::UserProperties;
 
-constexpr auto kFailedToInitializeError = "Something went wrong with the initialization process";
+constexpr auto kFailedToInitializeError =
+    "Something went wrong with the initialization process. Check logs for more details";
 
 // The main menu's music would be read from the disk in the menu's first frame: it is read in loading's wait instead,
 // once that has begun. Its archive stays, as it would once the menu had played it; a failure is met again by the menu.
@@ -77,6 +78,7 @@ Task<> GameInitializationGraphics::LoadServices(std::optional<Task<>> started) {
         co_await ResolveDamagedSaves();
         SaveTroubleNotice::Watch();
     }
+    hasStarted_ = true;
     GameInitialization::LoadingProgressAction.Subscribe(progressBarUpdater, &ProgressBarUpdater::UpdateProgress);
     GameInitialization::LoadingTextAction.Subscribe(debugLoadingText, &Label::SetText);
     // Begun before this screen was made, start-up has reported its first steps to no one: the screen shows where it is.
@@ -101,13 +103,17 @@ Routine GameInitializationGraphics::ShowHowFarLoadingHasCome() {
 
 Task<> GameInitializationGraphics::ResolveDamagedSaves() {
     bool restored = false;
+    std::optional<PlayerError> refusal;
     for (const QString& path : GameConstants::Persistence::SavePaths()) {
-        while (true) {
+        while (!refusal) {
             std::optional<DamagedSaveError> damage;
             try {
                 SaveFiles::Check(path);
             } catch (const DamagedSaveError& error) {
                 damage = error;
+            } catch (const NewerSaveError& error) {
+                // Only a newer game may play it: the player updates, and nothing here is a choice.
+                refusal = error;
             }
             if (!damage) break;
             co_await Show(*damage, asksThePlayer_);
@@ -124,9 +130,8 @@ Task<> GameInitializationGraphics::ResolveDamagedSaves() {
     }
     // A copy that the player protected comes back read-only: the folder is checked again, as at the start, so that
     // nothing is played on a save that cannot be written.
-    std::optional<PlayerError> refusal;
     try {
-        if (restored) DataFolder::Check(Application::DataFolder());
+        if (restored && !refusal) DataFolder::Check(Application::DataFolder());
     } catch (const PlayerError& error) {
         refusal = error;
     }
@@ -142,6 +147,7 @@ Task<> GameInitializationGraphics::Fail(std::exception_ptr failure) {
     if (Application::IsQuitRequested()) co_return;  // The player has chosen to quit.
     std::optional<DamagedSaveError> damage;
     std::optional<PlayerError> shown;
+    bool isRefusal = false;
     try {
         std::rethrow_exception(failure);
     } catch (const DamagedSaveError& error) {
@@ -151,15 +157,23 @@ Task<> GameInitializationGraphics::Fail(std::exception_ptr failure) {
         // Found while loading, where nothing was shown yet.
         LogError(error.what());
         shown = error;
-    } catch (const PlayerError&) {
-        // Logged, and shown already.
+    } catch (const PlayerError& error) {
+        // A refusal before the start has begun has been logged and shown already; what a step of the start raised
+        // has its own words for the player.
+        isRefusal = !hasStarted_;
+        if (!isRefusal) {
+            LogError(error.what());
+            shown = error;
+        }
     } catch (const std::exception& error) {
-        LogError(QString("%1: %2").arg(kFailedToInitializeError, error.what()));
+        LogError(error.what());
         shown = PlayerError("startup_failed", {Application::LogPath()}, error.what());
     } catch (...) {
-        LogError(QString("%1: a failure of an unknown kind").arg(kFailedToInitializeError));
+        LogError("A failure of an unknown kind");
         shown = PlayerError("startup_failed", {Application::LogPath()}, "a failure of an unknown kind");
     }
+    // However the player is told, the log says that the start failed.
+    if (!isRefusal) LogError(kFailedToInitializeError);
     if (shown) co_await Show(*shown, damage.has_value());
     const Choice choice = co_await NextChoice();
     if (choice == Choice::Quit) co_return Application::Quit(1);

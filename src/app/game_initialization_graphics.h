@@ -49,6 +49,8 @@ private:
 
     Ref<ILocalization> shippedTexts_;
     bool asksThePlayer_ = false;
+    // Whether the start-up itself has begun: a player's error raised before it is a refusal, shown and logged already.
+    bool hasStarted_ = false;
 };
 
 }  // namespace vellmoor

@@ -64,13 +64,6 @@ namespace {
 // Real seconds that loading waits for the sign-in and the cloud save's check.
 constexpr double kLoginPatienceSeconds = 20;
 
-// The support service comes first, once the purchase store exists: the bundles are built from its library.
-Task<Ref<BundleService>> CreateOfferBundles(Task<Ref<IAPStore>> store, Ref<IDatabaseProvider> provider) {
-    const Ref<BundleSupportService> support = co_await BundleSupportService::Create(co_await store);
-    GameServices::RegisterService<IBundleSupportService>(support);
-    co_return co_await BundleService::Create(std::make_shared<BundleFactory>(store.Result(), support), provider);
-}
-
 // The sign-in and the check that loading stopped waiting for: a conflict they find is offered once the game is at rest.
 Task<> OfferWhenAnswered(Task<> login) {
     co_await UntilEnded(login);
@@ -179,7 +172,7 @@ Task<> GameInitialization::InitializeHVServices() {
     co_await Tracker::GetInitialized<RemoteConfig>(remoteConfigKey);
 
     UpdateLoadingText("Piggy Bank System");
-    RegisterUnlessPresent<IPiggyBankPopups>(std::make_shared<PiggyBankPopups>());
+    GameServices::RegisterService<IPiggyBankPopups>(std::make_shared<PiggyBankPopups>());
 
     BeginStep(0.305f, "HV Ads");
     const auto adSdk = std::make_shared<LocalAdSdk>();
@@ -220,7 +213,7 @@ Task<> GameInitialization::InitializeHVServices() {
 
     BeginStep(0.325f, "HV IAP Store");
     TestPurchaseSheetGraphics::UseForTestPurchases();
-    RegisterUnlessPresent<IBillingSdk>(std::make_shared<LocalBilling>());
+    GameServices::RegisterService<IBillingSdk>(std::make_shared<LocalBilling>());
     const auto iap = std::make_shared<IAPService>();
     const int storeKey = Tracker::Register<IAPStore>(iap->InitAndGetHvShop(
         Get<IAnalytics>(), databases.Result()->GetDatabaseProvider(), databases.Result(), Get<IBillingSdk>()));
@@ -254,15 +247,18 @@ Task<> GameInitialization::InitializeHVServices() {
     Get<IAdsService>()->InitializeAdsConfig();
 
     BeginStep(0.435f, "IAP");
-    // Until its store is made, a buy is refused as with a store that cannot be reached.
-    GameServices::RegisterService<IIAPService>(iap);
+    const Ref<IAPStore> store = co_await Tracker::GetInitialized<IAPStore>(storeKey);
+    RegisterUnlessPresent<IIAPService>(iap);
 
+    // The bundles are built from the support service's library.
     BeginStep(0.44f, "HV Offer Bundles");
+    RegisterUnlessPresent<IBundleSupportService>(co_await BundleSupportService::Create(store));
     Tracker::Register<IBundleService>(
-        CreateOfferBundles(Tracker::GetInitialized<IAPStore>(storeKey), databases.Result()->GetDatabaseProvider()));
+        BundleService::Create(std::make_shared<BundleFactory>(store, Get<IBundleSupportService>()),
+                              databases.Result()->GetDatabaseProvider()));
 
     UpdateLoadingText("Struggle Bundles");
-    Tracker::Register<IStruggleBundleUnlockService>(StruggleBundleUnlockService::Create());
+    RegisterUnlessPresent<IStruggleBundleUnlockService>(co_await StruggleBundleUnlockService::Create());
     UpdateLoadingProgress(0.445f);
 
     co_await Tracker::WaitForPendingInitializations();

@@ -74,7 +74,8 @@ Task<> ApplyFixes(Ref<IDatabaseProvider> provider, Ref<IDatabase> database, Vers
         const std::optional<SemanticVersion> running = VersionOf(step.package, current);
         if (!running) throw Error("The package " + step.package + " is not in the package version list");
         if (version > *running) {
-            LogWarning("Found DataMigrationMethod with version higher than current version\n " + step.name);
+            LogWarning("Found DataMigrationMethod with version higher than current version\n " + step.name +
+                       (step.owner.isEmpty() ? QString() : " in class " + step.owner));
         } else {
             co_await RunWhole(step, provider, database);
         }

@@ -25,6 +25,8 @@ struct Step {
     QString package = kApplication;
     // The name of the one database that it is for; any database when empty.
     QString database;
+    // The full name of the class that the step belongs to, for the log.
+    QString owner;
 };
 
 // Steps are added before the save is opened. Packages, and the steps of one version, run in the order of adding.

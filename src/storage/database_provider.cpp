@@ -21,6 +21,8 @@ Task<> DatabaseProvider::Migrate() {
         co_await DataMigration::Run(RefTo(this), options_);
     } catch (const DamagedSaveError&) {
         // Said when it was found, and again to whoever asks for the database.
+    } catch (const NewerSaveError&) {
+        // The same.
     } catch (const std::exception& error) {
         LogError("The data migration of " + databaseName_ + " failed: " + error.what());
     }

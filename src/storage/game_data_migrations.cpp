@@ -212,24 +212,26 @@ Task<> RunVersion(Ref<IDatabaseProvider> provider, QString version, std::vector<
     for (const SubStep subStep : subSteps) co_await subStep(database, version);
 }
 
-void AddVersion(const QString& name, const QString& version, std::vector<SubStep> subSteps) {
+// A version's step, as the method of its own class.
+void AddVersion(const QString& owner, const QString& name, const QString& version, std::vector<SubStep> subSteps) {
     DataMigration::AddStep(
         {.name = name,
          .version = version,
          .run = [version, subSteps](
                     Ref<IDatabaseProvider> provider) { return RunVersion(std::move(provider), version, subSteps); },
-         .database = "CloudDatabase"});
+         .database = "CloudDatabase",
+         .owner = "Vellmoor.DataMigrations." + owner});
 }
 
 const bool kVersionsAdded = [] {
-    AddVersion("Migrations1Dot3.Version1dot3dot1Migrations", "1.3.1", {ClearExistingRun});
-    AddVersion("Migrations1Dot4.Version1dot4Migrations", "1.4", {ClearExistingRun});
-    AddVersion("Migrations1Dot6.Version1dot6Migrations", "1.6.0",
+    AddVersion("Migrations1Dot3", "Version1dot3dot1Migrations", "1.3.1", {ClearExistingRun});
+    AddVersion("Migrations1Dot4", "Version1dot4Migrations", "1.4", {ClearExistingRun});
+    AddVersion("Migrations1Dot6", "Version1dot6Migrations", "1.6.0",
                {PreferencesTutorialMigration, CreditsToCloudMigration});
-    AddVersion("Migrations1Dot8.Version1dot8Migrations", "1.8.0",
+    AddVersion("Migrations1Dot8", "Version1dot8Migrations", "1.8.0",
                {IAPStoreIncompletePurchasesToCloudMigration, IAPStorePurchasedNonConsumableToCloudMigration,
                 ClearExistingRun, BackupCloudDatabaseMigration});
-    AddVersion("Migrations2Dot0.Version2dot0Migrations", "2.0.0", {HeroUnlockMigration, StoreTutorialMigration});
+    AddVersion("Migrations2Dot0", "Version2dot0Migrations", "2.0.0", {HeroUnlockMigration, StoreTutorialMigration});
     return true;
 }();
 

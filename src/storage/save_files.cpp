@@ -7,12 +7,14 @@
 #include "core/logging/i_logger.h"
 #include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
+#include "storage/semantic_version.h"
 
 namespace vellmoor {
 namespace {
 
 QSet<QString> checked;
 std::map<QString, DamagedSaveError> damaged;
+std::map<QString, NewerSaveError> newer;
 
 // "CloudData.db" is kept as "CloudData.damaged.db", and a second one as "CloudData.damaged-2.db".
 QString KeptAsideName(const QString& path, int number) {
@@ -68,6 +70,33 @@ DamagedSaveError::DamagedSaveError(const QString& path, const QString& keptAside
       keptAside(keptAside),
       cause(cause) {}
 
+NewerSaveError::NewerSaveError(const QString& path, const QString& version)
+    : PlayerError("startup_save_newer", {path, version, Application::Version()},
+                  QString("%1 was written by version %2 of the game, newer than this one (%3), so it is never written "
+                          "by this one")
+                      .arg(path, version, Application::Version())),
+      path(path),
+      version(version) {}
+
+QString SaveFiles::NewerVersion(const QString& path) {
+    if (!QFile::exists(path) || QFileInfo(path).isDir()) return {};
+    SqlConnection connection(path);
+    const bool hasVersions =
+        !connection.Execute("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'DataMigrationDao'")
+             .rows.empty();
+    if (!hasVersions) return {};
+    const SqlResult recorded =
+        connection.Execute("SELECT Version FROM DataMigrationDao WHERE Package = ?", {QString("Application")});
+    if (recorded.rows.empty()) return {};
+    const QString version = recorded.rows.at(0).at(0).As<QString>();
+    try {
+        if (SemanticVersion(version) > SemanticVersion(Application::Version())) return version;
+    } catch (const std::exception&) {
+        // No version: the update of the file says so.
+    }
+    return {};
+}
+
 QString SaveFiles::Problem(const QString& path) {
     if (!QFile::exists(path)) return {};
     if (QFileInfo(path).isDir()) return "it is a folder, not a file";
@@ -90,6 +119,7 @@ QString SaveFiles::Problem(const QString& path) {
 
 void SaveFiles::Check(const QString& path) {
     if (const auto found = damaged.find(path); found != damaged.end()) throw found->second;
+    if (const auto found = newer.find(path); found != newer.end()) throw found->second;
     if (checked.contains(path)) return;
     if (!QFile::exists(path)) {
         if (const QString kept = LastKeptAside(path); !kept.isEmpty()) {
@@ -99,6 +129,11 @@ void SaveFiles::Check(const QString& path) {
         }
     } else if (const QString problem = Problem(path); !problem.isEmpty()) {
         throw KeepAside(path, problem);
+    } else if (const QString version = NewerVersion(path); !version.isEmpty()) {
+        const NewerSaveError refusal(path, version);
+        LogWarning(refusal.what());
+        newer.insert_or_assign(path, refusal);
+        throw refusal;
     }
     checked.insert(path);
 }
@@ -120,8 +155,8 @@ void SaveFiles::UseSmallPages(const QString& path, SqlConnection& connection) {
     }
 }
 
-bool SaveFiles::IsDamaged(const QString& path) {
-    return damaged.contains(path);
+bool SaveFiles::IsRefused(const QString& path) {
+    return damaged.contains(path) || newer.contains(path);
 }
 
 DamagedSaveError SaveFiles::TreatAsDamaged(const QString& path, const QString& cause) {

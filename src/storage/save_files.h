@@ -16,6 +16,16 @@ public:
     QString cause;
 };
 
+// A save that a newer version of the game wrote. The newer version may keep more in it than this one knows of, and
+// every row that this one wrote back would lose that, so the game never writes it: the player is asked to update.
+class NewerSaveError : public PlayerError {
+public:
+    NewerSaveError(const QString& path, const QString& version);
+
+    QString path;
+    QString version;
+};
+
 class SqlConnection;
 
 // The checks and the keeping aside that every database file goes through.
@@ -24,10 +34,16 @@ namespace SaveFiles {
 // What is wrong with the file, or empty when it is sound or does not exist.
 QString Problem(const QString& path);
 
+// The version of the game that last wrote the file, when it is newer than this one; empty otherwise, and for a file
+// that records none.
+QString NewerVersion(const QString& path);
+
 // The first time in a process, checks the file; one that fails is moved aside and thrown as a DamagedSaveError. So is
-// a missing file whose damaged predecessor still waits for the player's choice.
+// a missing file whose damaged predecessor still waits for the player's choice. A sound file that a newer game wrote
+// stays where it is and is thrown as a NewerSaveError, at this check and every later one.
 void Check(const QString& path);
-bool IsDamaged(const QString& path);
+// Whether the file is damaged or was written by a newer game: either way nothing is written to it.
+bool IsRefused(const QString& path);
 
 // Whether the file was made with larger pages than the game now uses. Such a save is rewritten with the game's pages
 // only once it has been read whole (see SQLDatabase): damage that only a read finds, such as a column name with a
@@ -49,6 +65,10 @@ void Forget(const DamagedSaveError& damage);
 
 // A file, and why the game's progress is no longer being stored in it.
 inline Event<const QString&, const QString&> OnProgressUnsaved;
+
+// A copy of a save from elsewhere (the cloud) that was not taken because a newer game wrote it: its name, and the
+// version that wrote it.
+inline Event<const QString&, const QString&> OnNewerCopyRefused;
 
 }  // namespace SaveFiles
 }  // namespace vellmoor

@@ -127,7 +127,7 @@ void SQLDatabase::AwaitWholeReadIfLargePaged() {
 
 // Outside any transaction, as VACUUM must be.
 void SQLDatabase::UseSmallPagesOnceRead() {
-    if (!std::exchange(isDueSmallPages_, false) || SaveFiles::IsDamaged(path_)) return;
+    if (!std::exchange(isDueSmallPages_, false) || SaveFiles::IsRefused(path_)) return;
     unreadTables_.clear();
     SaveFiles::UseSmallPages(path_, Connection());
 }
@@ -350,7 +350,7 @@ void SQLDatabase::Retire() {
 
 // With no disk to wait for, the request runs on this thread, in FinishFirst, and stepped play repeats exactly.
 void SQLDatabase::StartFirst() {
-    if (kind_ == Kind::Save && SaveFiles::IsDamaged(path_)) {
+    if (kind_ == Kind::Save && SaveFiles::IsRefused(path_)) {
         underWay_ = std::async(std::launch::deferred, [path = path_] { SaveFiles::Check(path); });
         return;
     }

@@ -10,6 +10,7 @@
 #include "content/remote_config/i_remote_config.h"
 #include "core/game_services.h"
 #include "core/time/timer.h"
+#include "offers/purchases/iap_service.h"
 #include "platform/animation/distortion.h"
 #include "platform/assets/archive.h"
 #include "platform/assets/archive_format.h"
@@ -128,6 +129,15 @@ TEST_F(Startup, ThePackagesAreLoadedInTheOrderTheLoadingScreenTells) {
     EXPECT_EQ(shown, expected);
 }
 
+// The purchase service is registered only once its store is made, and only when nothing was registered in its place
+// first, as for the sign-in and the consent.
+TEST_F(Startup, KeepsAPurchaseServiceRegisteredBeforeIt) {
+    const auto earlier = std::make_shared<IAPService>();
+    GameServices::RegisterService<IIAPService>(earlier);
+    Boot();
+    EXPECT_EQ(GameServices::GetService<IIAPService>(), earlier);
+}
+
 // The game begins to load before its window and loading screen are made, which come with the remote configuration's
 // start: the screen then shows how far loading has come rather than an empty bar. Loading waits for the configuration
 // at 30 %, so no newer report reaches the screen meanwhile.
@@ -218,6 +228,40 @@ TEST_F(Launches, AskWhatBecomesOfADamagedSaveAndDoIt) {
     }
 }
 
+// A save that a newer game wrote, with a column and a table of its own: played and written back here, every row of the
+// table would lose the column's values. The game says so, asks the player to update, and writes nothing to it.
+TEST_F(Launches, RefuseASaveWrittenByANewerGameAndLeaveItAsItWas) {
+    Launch([](GameHarness& game) {
+        game.Boot();
+        game.Shutdown();
+        SqlConnection save(InData("CloudData.db"));
+        save.Execute("UPDATE DataMigrationDao SET Version = '99.0.0' WHERE Package = 'Application'");
+        save.Execute("ALTER TABLE SystemDao ADD COLUMN Trophies INTEGER NOT NULL DEFAULT 0");
+        save.Execute("UPDATE SystemDao SET Trophies = 77");
+        save.Execute("CREATE TABLE TrophyDao (Id INTEGER PRIMARY KEY, Name TEXT)");
+    });
+    const QString path = folder.filePath("CloudData.db");
+    const QByteArray before = ReadWholeFile(path);
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch([](GameHarness& game) {
+            game.ExpectError("CloudData.db was written by version 99.0.0 of the game, newer than this one");
+            game.Start();
+            const QString message = FailureShown(game);
+            EXPECT_THAT(message.toStdString(), HasSubstr(InData("CloudData.db").toStdString()));
+            EXPECT_THAT(message.toStdString(), HasSubstr("version 99.0.0"));
+            EXPECT_THAT(message.toStdString(), HasSubstr("Update the game"));
+            for (const char* choice : {"LoadingScreen/restore", "LoadingScreen/afresh"}) {
+                const QQuickItem* button = game.Find(choice);
+                EXPECT_TRUE(button == nullptr || !button->isVisible()) << choice;
+            }
+            game.Tap("LoadingScreen/quit");
+            EXPECT_TRUE(Application::IsQuitRequested());
+        });
+    }
+    EXPECT_TRUE(ReadWholeFile(path) == before) << "Nothing was written to the save";
+    EXPECT_EQ(SqlConnection(path).Execute("SELECT Trophies FROM SystemDao").rows.at(0).at(0).As<int>(), 77);
+}
+
 // A copy the player had protected comes back read-only: nothing is played on a save that cannot be written.
 TEST_F(Launches, RefuseARestoredCopyThatCannotBeWritten) {
     Launch([](GameHarness& game) {
@@ -256,6 +300,7 @@ TEST_F(Launches, NameASaveFoundDamagedOnceOpenedAndStartAgainAfterTheChoice) {
         WriteWholeFile(InData("CloudData.db"), bytes);
     });
     Launch([](GameHarness& game) {
+        game.ExpectError("Something went wrong with the initialization process. Check logs for more details");
         game.Start();
         EXPECT_THAT(FailureShown(game).toStdString(), HasSubstr(InData("CloudData.damaged.db").toStdString()));
         EXPECT_THAT(game.Logged("FailedToInitialize"), IsEmpty());
@@ -312,12 +357,13 @@ TEST_F(Launches, TellThatTheInstallationIsDamagedWhenOneOfItsArchivesIs) {
             WriteWholeFile(damaged, bytes);
             Archives::ProvideFile(archive, damaged);
             game.ExpectError("The archive \"" + archive + "\" is damaged: .*reinstalling the game mends");
+            // The player reads their own words; the log says that the start failed as well.
+            game.ExpectError("Something went wrong with the initialization process. Check logs for more details");
             game.Start();
             const std::string shown = FailureShown(game).toStdString();
             EXPECT_THAT(shown, HasSubstr("installation is damaged"));
             EXPECT_THAT(shown, HasSubstr(archive.toStdString()));
             EXPECT_THAT(shown, HasSubstr("Reinstall the game"));
-            EXPECT_THAT(game.Logged("Something went wrong with the initialization"), IsEmpty());
             const QQuickItem* afresh = game.Find("LoadingScreen/afresh");
             EXPECT_TRUE(afresh == nullptr || !afresh->isVisible()) << "Nothing of the save is to be chosen";
         });

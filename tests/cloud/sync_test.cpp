@@ -6,6 +6,7 @@
 #include "cloud/sync/remote_database_service.h"
 #include "cloud/sync/save_conflict_resolver.h"
 #include "core/game_services.h"
+#include "platform/async/lifetime.h"
 #include "platform/records/sql_connection.h"
 #include "platform/services/outside_services.h"
 #include "platform/services/settings.h"
@@ -328,6 +329,15 @@ TEST_F(CloudSync, ACloudSaveThatCannotBeReadLeavesTheLocalSaveAndTheCloudAsTheyW
          },
          ""},
         {"no database", [&] { put(QByteArray(whole.size(), 'x')); }, ""},
+        // Taken, it would lose what the newer game keeps in it; uploaded over, so would the cloud.
+        {"written by a newer game",
+         [&] {
+             put(whole);
+             SqlConnection(CloudPath())
+                 .Execute("UPDATE DataMigrationDao SET Version = '99.0.0' WHERE Package = ?",
+                          {QString(DataMigration::kApplication)});
+         },
+         ""},
         {"over the limit",
          [&] {
              QByteArray big = whole;
@@ -337,8 +347,13 @@ TEST_F(CloudSync, ACloudSaveThatCannotBeReadLeavesTheLocalSaveAndTheCloudAsTheyW
          "larger than 1000000 bytes"},
     };
     Device local = PlayedAndUploaded("Local.db", 10);
+    QStringList refused;
+    const Lifetime watching("the refusals of a newer cloud save");
+    SaveFiles::OnNewerCopyRefused.Subscribe(watching,
+                                            [&](const QString&, const QString& version) { refused << version; });
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
+        refused.clear();
         put(whole);
         Check(local);
         ASSERT_TRUE(local.sync->IsSafeToUpload());
@@ -353,6 +368,8 @@ TEST_F(CloudSync, ACloudSaveThatCannotBeReadLeavesTheLocalSaveAndTheCloudAsTheyW
         EXPECT_FALSE(local.sync->IsSafeToUpload());
         EXPECT_EQ(conflict->Remote(), nullptr);
         EXPECT_THAT(Sent("hv_save_download_fail"), SizeIs(failures + 1));
+        // The player is told of that one, to update the game; the others are told as damage or not at all.
+        EXPECT_EQ(refused, QString(test.name) == "written by a newer game" ? QStringList{"99.0.0"} : QStringList());
         const qsizetype resolved = SentEvents("hv_save_conflict_resolved").size();
         Await(local.sync->ApplyConflictResolve(conflict));
         EXPECT_THAT(Sent("hv_save_conflict_resolved"), SizeIs(resolved + 1));

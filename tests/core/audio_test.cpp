@@ -15,6 +15,8 @@ namespace vellmoor {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 // A steady tone, in a format whose header is short enough to write here.
 QByteArray Tone(double seconds) {
@@ -148,11 +150,16 @@ TEST_F(Audio, OnlyTheLastMusicAskedForPlays) {
 }
 
 TEST_F(Audio, AnUnknownOrDamagedSoundFailsOnlyItsOwnRequest) {
-    SetUpAudio(*this);
+    const auto audio = SetUpAudio(*this);
     ExpectError("no sound \"song\"");
     ExpectError("Noise.ogg cannot be read");
     EXPECT_THROW(Await(PlayBgm("song")), Error);
     EXPECT_THROW(Await(PlayBgm("Noise")), Error);
+    // An additive sound is fetched before its group is looked for: the missing name is what fails.
+    EXPECT_THAT([&] { Await(audio->PlayAudio("song", {}, "Nowhere")); },
+                ThrowsMessage<Error>(HasSubstr("no sound \"song\"")));
+    EXPECT_THAT([&] { Await(audio->PlayAudio("song", {.Additively = false}, "Nowhere")); },
+                ThrowsMessage<Error>(HasSubstr("no sound group")));
     Await(PlayBgm("Song"));
     EXPECT_THAT(Playing("BGM"), ElementsAre("Song"));
 }

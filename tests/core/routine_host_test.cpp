@@ -226,6 +226,15 @@ TEST_F(RoutineHost, AnAsyncEventCallsEveryHandlerBeforeWaitingAndOutlastsAStoppe
     Advance(1);
     EXPECT_FALSE(raised.IsCompleted());
     EXPECT_THAT([&] { Await(raised); }, testing::ThrowsMessage<Error>("quick failed"));
+
+    // One made to call its handlers one after another calls them all at once as soon as one is added.
+    trace.clear();
+    MultiTaskAsyncDelegate<int> serial(false);
+    serial.Subscribe(owner, [](int seconds) { return HandleAfter(seconds, "first"); });
+    serial.Subscribe(owner, [](int seconds) { return HandleAfter(seconds, "second"); });
+    const Task<> both = serial.Invoke(1);
+    EXPECT_THAT(trace, ElementsAre("first", "second"));
+    Await(both);
 }
 
 TEST_F(RoutineHost, TimersKeepTheirPeriodThroughPausesAndLongFrames) {

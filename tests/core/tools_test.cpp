@@ -54,6 +54,9 @@ TEST_F(Tools, DurationsParseOrAreRefused) {
     for (const char* text : {"5d3", "2h", "", "1dxh0m", "99999999999d0h0m"})
         EXPECT_FALSE(Epoch::ValidateDayHourMinute(text)) << text;
     EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
+    // A piece that is missing fails unlogged; a number that is none is logged.
+    EXPECT_THROW(Epoch::ParseDayHourMinute("5d3"), Error);
+    EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
     ExpectError("Failed to parse given days_hours_minutes");
     EXPECT_THROW(Epoch::ParseDayHourMinute("2h"), Error);
     EXPECT_EQ(Epoch::ToFormattedString(90065), "25:01:05");

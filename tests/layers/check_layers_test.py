@@ -267,6 +267,32 @@ class CheckLayers(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stdout)
                 self.assertIn(fault, result.stdout)
 
+    def test_a_file_of_any_name_that_an_include_reaches_is_read(self):
+        for kind in (".ipp", ".tpp", ".hh", ".cc", ".inc"):
+            with self.subTest(kind=kind):
+                extra = {"run/map.cpp": f'#include "route{kind}"\n', f"run/route{kind}": '#include "combat/enemy.h"\n'}
+                result = check("run/map.cpp", "combat/battle_types.h", extra=extra)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(f"src/run/route{kind}:1: includes combat/enemy.h: combat/enemy.h is private", result.stdout)
+        extra = {"platform/scene/view.cpp": '#include "view_parts.inc"\n',
+                 "platform/scene/view_parts.inc": '#include "core/clock.h"\n'}
+        result = check("run/map.cpp", "combat/battle_types.h", extra=extra)
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertIn("src/platform/scene/view_parts.inc:1: includes core/clock.h: the engine includes only the engine",
+                      result.stdout)
+
+    def test_a_file_of_a_kind_that_the_check_does_not_read_is_refused(self):
+        for extra, passes in [
+            ({"platform/scene/view.cc": '#include "core/clock.h"\n'}, False),
+            ({"run/Map.qml": "Item {}\n", "run/CMakeLists.txt": "add_library(run)\n"}, True),
+        ]:
+            with self.subTest(extra=extra):
+                result = check("run/map.cpp", "combat/battle_types.h", extra=extra)
+                self.assertEqual(result.returncode == 0, passes, result.stdout)
+                if not passes:
+                    self.assertIn("src/platform/scene/view.cc: a file of a kind that the check does not read",
+                                  result.stdout)
+
     def test_two_features_that_include_each_other_need_their_reason(self):
         back = {"combat/battle.cpp": '#include "run/i_run.h"\n', "run/i_run.h": "class IRun {\n};\n"}
         result = check("run/map.cpp", "combat/i_battle.h", extra=back)

@@ -203,6 +203,7 @@ protected:
             Clip { name: "idle"; Track { property: "x"; keys: [0, -7] } } }
         Animator { initial: "idle"
             Clip { name: "idle"; length: 1; loop: true; Cue { at: 0.5; name: "breath" } }
+            Clip { name: "blink"; length: 0 }
             Clip { name: "in"; length: 0.5; next: "idle"
                 Track { property: "x"; keys: [0, 10, 1, 30]; ease: Easing.Linear }
                 Track { property: "color"; keys: [0, "black", 1, "red"] }
@@ -246,6 +247,11 @@ TEST_F(Animating, ALoopRestsFromItsFirstFrameAndAClipWithAnEndStirsUntilItsEnd) 
 
 TEST_F(Animating, AWaitEndsHoweverItsStateDoes) {
     EXPECT_TRUE(animator->PlayAndWait("unheard of").IsCompleted());
+    // The play is first looked at in the next frame, even that of a state with no length.
+    const Task<> blink = animator->PlayAndWait("blink");
+    EXPECT_FALSE(blink.IsCompleted());
+    Step();
+    EXPECT_TRUE(blink.IsCompleted());
     const std::function<void()> endings[] = {[&] { animator->Play("out"); }, [&] { box->setVisible(false); },
                                              [&] { Destroy(box); }};
     for (const auto& end : endings) {

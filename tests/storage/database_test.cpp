@@ -4,8 +4,10 @@
 
 #include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
+#include "platform/system/files.h"
 #include "storage/data_migration.h"
 #include "storage/database_provider.h"
+#include "storage/save_files.h"
 #include "storage/semantic_version.h"
 #include "storage/sql_database.h"
 #include "storage/writes_together.h"
@@ -254,7 +256,7 @@ struct Migration : EngineTest {
             if (version == failingStep) throw Error("out of luck");
             return Task<>();
         };
-        DataMigration::AddStep({"To " + version, version, run, package});
+        DataMigration::AddStep({"To " + version, version, run, package, {}, "Vellmoor.Notes.NoteSteps"});
     }
 
     static void RecordVersion(const QString& version) {
@@ -284,14 +286,22 @@ TEST_F(Migration, RunsTheStepsBetweenTheRecordedAndTheRunningVersionInOrder) {
     RecordVersion("1.5.0");
     EXPECT_EQ(Open(), Application::Version());
     EXPECT_THAT(ran, ElementsAre("1.6.0", "1.10", "2.0.0"));
-    EXPECT_EQ(Logged("higher than current version\n To 99.0").size(), 1);
+    EXPECT_EQ(Logged("higher than current version\n To 99.0 in class Vellmoor.Notes.NoteSteps").size(), 1);
 
     RecordVersion("1.5.0");
     EXPECT_EQ(Open(DataMigrationOptions::OnlyRegisterVersion), Application::Version());
     EXPECT_THAT(ran, IsEmpty());
+}
 
+// An older game would write back its rows without what the newer one keeps in them: it neither updates such a file
+// nor writes it, and leaves the version that the file names.
+TEST_F(Migration, AFileOfANewerGameIsRefusedAndLeftAsItWas) {
+    AddStep("1.1");
     RecordVersion("50.0");
-    EXPECT_EQ(Open(), "50.0") << "An older game leaves a newer file's version alone";
+    const QByteArray before = ReadWholeFile(NotesPath());
+    EXPECT_THROW(Open(), NewerSaveError);
+    EXPECT_THAT(ran, IsEmpty());
+    EXPECT_TRUE(ReadWholeFile(NotesPath()) == before);
 }
 
 TEST_F(Migration, AFailedRunIsLoggedAndTriedAgainAtTheNextStart) {

@@ -106,6 +106,12 @@ Task<Ref<DatabaseWithMetadata>> DatabaseDownloader::DownloadRemoteDatabase() {
         QFile::remove(path);
         throw DamagedCloudCopyError("The downloaded " + saveFileName_ + " is damaged: " + problem);
     }
+    if (const QString version = SaveFiles::NewerVersion(path); !version.isEmpty()) {
+        QFile::remove(path);
+        throw NewerCloudCopyError("The downloaded " + saveFileName_ + " was written by version " + version +
+                                      " of the game, newer than this one",
+                                  version);
+    }
 
     // Opened as a cache: it is only a copy of what the store holds.
     const Ref<DatabaseProvider> provider =

@@ -4,6 +4,7 @@
 #include "core/logging/i_logger.h"
 #include "platform/async/time.h"
 #include "storage/data_migration.h"
+#include "storage/save_files.h"
 
 namespace vellmoor {
 namespace {
@@ -27,6 +28,17 @@ struct MetadataFold {
 QString CauseOf(const std::exception& error) {
     const auto* sync = dynamic_cast<const SyncError*>(&error);
     return sync && !sync->InnerMessage().isEmpty() ? sync->InnerMessage() : QString(error.what());
+}
+
+// The version of the game that wrote the cloud copy, when it is newer than this one.
+std::optional<QString> NewerVersionOf(const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const NewerCloudCopyError& error) {
+        return error.version;
+    } catch (...) {
+    }
+    return std::nullopt;
 }
 
 bool IsDamage(const std::exception_ptr& failure) {
@@ -112,7 +124,11 @@ Task<Ref<IConflictInfo<Save>>> RemoteDatabaseService::CheckForSaveConflicts(bool
         damagedAccount_.clear();
     } catch (const SaveDownloadFailedException& error) {
         isSafeToUpload_ = false;
-        if (IsDamage(error.Inner())) {
+        if (const std::optional<QString> version = NewerVersionOf(error.Inner())) {
+            // Taken, it would lose what the newer game keeps in it; uploaded over, so would the cloud.
+            LogWarning(kTag, error.InnerMessage() + ". It is not taken, and nothing is uploaded over it.");
+            SaveFiles::OnNewerCopyRefused("the cloud save", *version);
+        } else if (IsDamage(error.Inner())) {
             // Only the player can lift this one: the next check would download the same bytes.
             damagedAccount_ = account;
             LogWarning(kTag, "The cloud save cannot be read: " + error.InnerMessage() +

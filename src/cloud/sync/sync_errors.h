@@ -31,6 +31,14 @@ class DamagedCloudCopyError : public Error {
     using Error::Error;
 };
 
+// The cloud file is a save that a newer version of the game wrote: this one neither takes it nor uploads over it.
+class NewerCloudCopyError : public Error {
+public:
+    NewerCloudCopyError(const QString& message, QString version) : Error(message), version(std::move(version)) {}
+
+    QString version;
+};
+
 class FileUploadFailedException : public SyncError {
     using SyncError::SyncError;
 };

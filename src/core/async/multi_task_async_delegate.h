@@ -12,9 +12,11 @@ public:
 
     explicit MultiTaskAsyncDelegate(bool runInParallel = true) : runInParallel_(runInParallel) {}
 
+    // Adding or removing a handler makes the delegate a parallel one, whatever it was made as.
     void Subscribe(Owner owner, Handler handler) {
         std::erase_if(handlers_, [](const Entry& entry) { return !entry.owner.IsAlive(); });
         handlers_.push_back({std::move(owner), std::move(handler)});
+        runInParallel_ = true;
     }
 
     template <class Object, class Method>
@@ -25,6 +27,7 @@ public:
 
     void Unsubscribe(const Owner& owner) {
         std::erase_if(handlers_, [&](const Entry& entry) { return entry.owner == owner; });
+        runInParallel_ = true;
     }
 
     // Ends when every handler has, and fails with the first failure in subscription order. A handler that is stopped

@@ -69,11 +69,14 @@ Task<Ref<SoundPlayer>> AudioService::PlayAudio(QStringList audioNames, std::vect
                                                QString id) {
     if (audioNames.isEmpty() || std::ssize(properties) < audioNames.size())
         throw Error("Each sound needs its properties");
-    SoundGroup& group = Group(id);
     SoundRequest request{audioNames, {}, properties};
-    if (auto identical = FindIdenticalPlayer(group, request)) co_return identical;
+    // Only a sound that is not additive looks for its group before its clips: to find itself playing there.
+    if (!std::ranges::all_of(properties, &SoundPlayerProperties::Additively)) {
+        if (auto identical = FindIdenticalPlayer(Group(id), request)) co_return identical;
+    }
     for (const QString& name : audioNames)
         request.audioClips.push_back(co_await persistenceManager_->GetAudioClip(name));
+    SoundGroup& group = Group(id);
     // The same request may have been made twice while its clips were loading.
     if (auto identical = FindIdenticalPlayer(group, request)) co_return identical;
 

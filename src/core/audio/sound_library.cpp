@@ -9,7 +9,8 @@ namespace vellmoor {
 REGISTER_ASSETS(SoundLibrary);
 
 Task<Ref<SoundLibrary>> SoundLibrary::Load() {
-    const auto library = co_await BundleResources::LoadAssetAsync<SoundLibrary>("sounds/library", "SoundLibrary");
+    const auto library =
+        co_await BundleResources::LoadAssetAsync<SoundLibrary>(SoundLibraryBundleName, SoundLibraryFileName);
     if (!library) throw Error("The sound library cannot be loaded");
     co_return library;
 }
@@ -29,6 +30,10 @@ Task<AudioClips> SoundLibrary::GetAudioClipsOfAName(QString desiredSound) const 
         clips.push_back(AudioClip::Of(file));
     }
     co_return clips;
+}
+
+Task<QString> SoundLibrary::GetBundleName(QString desiredSound) const {
+    co_return EntryOf(desiredSound).BundleName;
 }
 
 }  // namespace vellmoor

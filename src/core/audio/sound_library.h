@@ -41,12 +41,19 @@ struct SoundLibrary : Asset {
     AudioMixerConfig AudioMixer;
     RECORD(SoundLibrary, SoundCatalog, SoundGroupInfos, AudioMixer)
 
+    // The archive and the asset of the library, and the pattern of the clip archives' names (the group, in lower case).
+    static constexpr auto SoundLibraryBundleName = "sounds/library";
+    static constexpr auto SoundLibraryFileName = "SoundLibrary";
+    static constexpr auto SoundClipBundleName = "sounds/clips/{0}";
+
     // The game's own.
     static Task<Ref<SoundLibrary>> Load();
 
     // An unknown name, and a clip that cannot be loaded, are Errors.
     const SoundEntry& EntryOf(const QString& desiredSound) const;
     Task<AudioClips> GetAudioClipsOfAName(QString desiredSound) const;
+    // The archive that holds the sound's clips.
+    Task<QString> GetBundleName(QString desiredSound) const;
 };
 
 }  // namespace vellmoor

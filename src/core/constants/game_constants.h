@@ -22,6 +22,11 @@ QString CloudDatabasePath();
 QStringList SavePaths();
 }  // namespace Persistence
 
+namespace Templates {
+// Where a cached template lies among the built-in resources: its folder, and the template's name.
+inline constexpr auto CachedTemplatesPath = "CachedTemplates/{0}";
+}  // namespace Templates
+
 namespace Delays {
 inline constexpr float BetweenTurnsDelay = 1.0f;
 }

@@ -9,15 +9,21 @@ namespace {
 constexpr auto kFailedToParseDaysHoursMinutesError =
     "Failed to parse given days_hours_minutes string. Please check the config used if it fits the pattern '0d0h0m'";
 
-bool ReadDayHourMinute(QString text, int& days, int& hours, int& minutes) {
-    for (const auto& [unit, number] : {std::pair('d', &days), std::pair('h', &hours), std::pair('m', &minutes)}) {
+enum class DurationFault { None, NotANumber, MissingPiece };
+
+// Each part is read before the next is looked for: "2h" is no number of days, "5d3" lacks its hours' end.
+DurationFault ReadDayHourMinute(QString text, int& days, int& hours, int& minutes) {
+    const std::pair<char, int*> units[] = {{'d', &days}, {'h', &hours}, {'m', &minutes}};
+    for (const auto& [unit, number] : units) {
         const QStringList pieces = text.split(QChar(unit));
         bool isNumber = false;
-        *number = pieces.first().toInt(&isNumber);
-        if (!isNumber) return false;
-        text = pieces.value(1);
+        *number = pieces.first().trimmed().toInt(&isNumber);
+        if (!isNumber) return DurationFault::NotANumber;
+        if (unit == 'm') break;
+        if (pieces.size() < 2) return DurationFault::MissingPiece;
+        text = pieces.at(1);
     }
-    return true;
+    return DurationFault::None;
 }
 
 QDateTime AtFixedOffset(const QDateTime& dateTime) {
@@ -57,14 +63,20 @@ qint64 Epoch::ParseDayHourMinute(const QString& text, bool suppressErrorMsg) {
 }
 
 qint64 Epoch::ParseDayHourMinute(const QString& text, int& days, int& hours, int& minutes, bool suppressErrorMsg) {
-    if (ReadDayHourMinute(text, days, hours, minutes)) return InSeconds(days, hours, minutes);
-    if (!suppressErrorMsg) LogError(LoggerTags::GenericLibrary, kFailedToParseDaysHoursMinutesError);
+    const DurationFault fault = ReadDayHourMinute(text, days, hours, minutes);
+    if (fault == DurationFault::None) return InSeconds(days, hours, minutes);
+    // A piece that is missing is not logged; a number that is none, or no text at all, is.
+    if (!suppressErrorMsg && fault == DurationFault::NotANumber) {
+        LogError(LoggerTags::GenericLibrary, kFailedToParseDaysHoursMinutesError);
+    }
     throw Error("\"" + text + "\" is no duration of the form 0d0h0m");
 }
 
+// Every fault answers false, a piece that is missing too: the callers check a value from the remote configuration
+// with it before they read it, and fall back on the built-in value.
 bool Epoch::ValidateDayHourMinute(const QString& text) {
     int days = 0, hours = 0, minutes = 0;
-    return ReadDayHourMinute(text, days, hours, minutes);
+    return ReadDayHourMinute(text, days, hours, minutes) == DurationFault::None;
 }
 
 qint64 Epoch::GetNextOccurence(HourOfTheDay hour) {

@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 
 #include "platform/animation/keyframes.h"
+#include "platform/async/task.h"
 #include "platform/scene/placement.h"
 #include "platform/system/log.h"
 
@@ -21,9 +22,12 @@ void Animator::Play(const QString& state, double normalizedTime) {
     clip->Show(NormalizedTime());
 }
 
-Task<> Animator::PlayAndWait(const QString& state) {
+// As the routines' wait for an animation: the play was asked for just before, and is first looked at in the next frame.
+Task<> Animator::PlayAndWait(QString state) {
     Play(state);
-    return WaitForState(state);
+    if (CurrentState() != state) co_return;
+    co_await NextFrame();
+    if (!IsDestroyed()) co_await WaitForState(state);
 }
 
 void Animator::SetTrigger(const QString& trigger) {

@@ -32,8 +32,8 @@ public:
 
     // Shows the state's first frame at once. An unknown state is logged and changes nothing.
     Q_INVOKABLE void Play(const QString& state, double normalizedTime = 0);
-    // Plays, and waits as WaitForEnd does; not at all for an unknown state.
-    Task<> PlayAndWait(const QString& state);
+    // Plays, lets a frame pass, then waits as WaitForEnd does; no further for an unknown state.
+    Task<> PlayAndWait(QString state);
     // Plays the clip that has this trigger and may follow the current state, or else the clip of this name.
     Q_INVOKABLE void SetTrigger(const QString& trigger);
     // Swaps the set of clips, and starts its initial state.

@@ -6,6 +6,7 @@
 #include "core/logging/i_logger.h"
 #include "platform/async/lifetime.h"
 #include "platform/services/sign_in.h"
+#include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "storage/save_files.h"
 #include "ui/popups/generic_dialogs.h"
@@ -24,6 +25,9 @@ bool isShown = false;
 std::optional<Trouble> waiting;
 // The sign-in file that could not be read, and the name it is kept as.
 std::optional<Trouble> lostSignIn;
+// The version of the game that wrote a copy that was refused, once told or to be told.
+std::optional<QString> newerCopy;
+bool isNewerCopyToTell = false;
 
 // The loading screen goes as loading ends, and a new screen takes the popups away: a notice stands on a screen, and
 // one at a time.
@@ -47,6 +51,10 @@ void ShowOnce() {
         LogWarning("Telling the player that the sign-in in " + lost.file + " was lost");
         ShowUntilRead(Localize("signin_lost_notice", lost.file.toHtmlEscaped(), lost.cause.toHtmlEscaped()));
     }
+    if (std::exchange(isNewerCopyToTell, false)) {
+        LogWarning("Telling the player to update the game for the cloud save of version " + *newerCopy);
+        ShowUntilRead(Localize("cloud_save_newer_notice", newerCopy->toHtmlEscaped(), Application::Version()));
+    }
     if (!waiting || std::exchange(isShown, true)) return;
     LogWarning("Telling the player that " + waiting->file + " is not being saved: " + waiting->cause);
     ShowUntilRead(Localize("save_unsaved_notice", waiting->file.toHtmlEscaped(), waiting->cause.toHtmlEscaped()));
@@ -66,6 +74,13 @@ void SaveTroubleNotice::Watch() {
     });
     SaveFiles::OnProgressUnsaved.Subscribe(Owner::Forever(), NotSaved);
     OnKeptFileUnwritten.Subscribe(Owner::Forever(), NotSaved);
+    // Every check downloads the same copy again: the player is told once.
+    SaveFiles::OnNewerCopyRefused.Subscribe(Owner::Forever(), [](const QString&, const QString& version) {
+        if (newerCopy) return;
+        newerCopy = version;
+        isNewerCopyToTell = true;
+        ShowOnce();
+    });
 }
 
 void SaveTroubleNotice::ScreensAreReady() {
