@@ -255,7 +255,6 @@ TEST_F(Battle, GivingUpFromThePauseInTheEnemiesTurnSettlesTheRunOnce) {
     Back();
     RunUntil([this] { return CanTap("giveUp"); }, "the pause");
     Tap("giveUp");
-    Tap("GiveUpPopup/confirmationButton");
     Advance(10);
     EXPECT_EQ(SentEvents("battle_ended").size(), 1);
     ASSERT_EQ(SentEvents("run_ended").size(), 1);

@@ -399,31 +399,14 @@ TEST_F(Hand, ThePauseStopsTheClockAndKeepsItsOptions) {
     Advance(0.5);
     EXPECT_EQ(Time::Scale(), 2);
 
-    // Giving up asks first: a no leaves the run as it was, paused; a yes ends it.
+    // Giving up asks nothing more: the pause closes first, and the run is given up once it has gone.
     Tap("pause");
     Tap("giveUp");
-    RunUntil([&] { return CanTap("GiveUpPopup/denyButton"); }, "the question");
-    EXPECT_EQ(Find<Label>("GiveUpPopup/warning")->Text(), Localize("continue_abandon_text"))
-        << "the question asked on the way back into a run";
-    Tap("GiveUpPopup/denyButton");
-    Advance(1);
+    EXPECT_EQ(SentEvents("run_give_up").size(), 1);
+    EXPECT_TRUE(Find<PauseGraphics>("PausePopup")->IsClosing());
     EXPECT_FALSE(IsOver());
-    EXPECT_TRUE(Get<IScreenFlowController>()->IsPopupOpen(Screens::PausePopup));
-    EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::GiveUpPopup));
-    EXPECT_TRUE(SentEvents("run_give_up").empty());
-    EXPECT_EQ(Time::Scale(), 0);
-    // The back key is a no too.
-    Tap("giveUp");
-    RunUntil([&] { return CanTap("GiveUpPopup/denyButton"); }, "the question");
-    Back();
-    Advance(1);
-    EXPECT_FALSE(IsOver());
-    EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::GiveUpPopup));
-    Tap("giveUp");
-    Tap("GiveUpPopup/confirmationButton");
     RunUntil(IsOver);
     EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::PausePopup));
-    EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::GiveUpPopup));
     EXPECT_EQ(SentEvents("run_give_up").size(), 1);
 }
 

@@ -67,7 +67,7 @@ TEST_F(Assets, AnArchiveStaysWhileAnotherNeedsItAndSoDoItsOwnDependencies) {
     const auto first = BundleResources::LoadAllAssetsAsync<Asset>("middle");
     Await(BundleResources::LoadAllAssetsAsync<Asset>("middle"));
     BundleResources::LoadAllAssets<Asset>("top");
-    EXPECT_EQ(Logged("Loading bundle: middle").size(), 1);
+    EXPECT_EQ(Logged("Loading bundle: "), QStringList{"Loading bundle: top"}) << "only a load that waits says so";
 
     BundleResources::UnloadBundle("middle");
     EXPECT_TRUE(BundleResources::IsBundleLoaded("middle"));

@@ -36,9 +36,10 @@ protected:
 };
 
 TEST_F(Texts, TheFirstTableWinsAndEveryMissedLookupIsReported) {
-    store->AddLocalizationStrings({{"late", R"({"en": {"english": "Late", "new": "New"}})"}});
+    store->AddLocalizationStrings({{"late", R"({"en": {"english": "Late", "new": "New", "after": "After"}})"}});
     EXPECT_THROW(store->AddLocalizationStrings({{"bad", R"({"en": {"count": 1}})"}}), Error);
     EXPECT_EQ(Localize("english") + Localize("new"), "OnlyNew");
+    EXPECT_THAT(store->Keys(), ElementsAre("blank", "english", "flag", "hit", "after", "new")) << "in the order added";
     EXPECT_THAT(store->Languages(), ElementsAre("es", "en"));
 
     store->SetCurrentLanguage("es");

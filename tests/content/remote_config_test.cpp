@@ -9,8 +9,10 @@
 #include "platform/assets/archive.h"
 #include "platform/async/time.h"
 #include "platform/services/outside_services.h"
+#include "platform/services/preferences.h"
 #include "platform/services/report_file.h"
 #include "platform/services/settings.h"
+#include "platform/system/application.h"
 #include "support/engine_test.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
@@ -81,6 +83,7 @@ TEST_F(RemoteConfiguration, SchemasAreEnforcedAtEveryDepth) {
 
     EXPECT_THROW(validator.AddSchema("A", R"({"type": "object", "properties": {"A": {}}})"), Error);
     EXPECT_THROW(validator.AddSchema("A", R"({"type": "object", "required": ["A"]})"), Error);
+    EXPECT_THROW(validator.AddSchema("Lantern", kLanternSchema), Error) << "a second schema for one key";
 }
 
 TEST_F(RemoteConfiguration, RemoteValuesReplaceTheirDefaultsAndARecordIsReadOnce) {
@@ -136,6 +139,37 @@ TEST_F(RemoteConfigurationRestart, ALateAnswerCountsFromTheNextStartEvenOffline)
         Start(harness);
         EXPECT_LT(Time::RealNow(), 3);
         EXPECT_EQ(OilOf("Lantern"), 5);
+    });
+}
+
+// A rejected set is never carried to the next start, whether it was checked when the fetch ended or came late.
+TEST_F(RemoteConfigurationRestart, RejectedValuesAreNotKeptForTheNextStart) {
+    const auto preferencesHold = [](const QString& text) {
+        Preferences::Save();
+        QFile file(Application::DataFolder() + "/preferences.json");
+        return file.open(QFile::ReadOnly) && file.readAll().contains(text.toUtf8());
+    };
+    Launch([&](Harness& harness) {
+        SetRemoteValue("Lantern", R"({"Oil": 5, "LitAt": 987654321})");
+        Start(harness);
+        EXPECT_TRUE(preferencesHold("987654321")) << "a set that passed is kept";
+        SetRemoteValue("Lantern", R"({"Oil": 0, "LitAt": 123456789})");
+        Start(harness);
+        EXPECT_EQ(OilOf("Lantern"), 30);
+        EXPECT_FALSE(preferencesHold("123456789"));
+    });
+    Launch([&](Harness& harness) {
+        OutsideServices::SetMode(OutsideService::RemoteConfig, ServiceMode::Stall);
+        Start(harness);
+        OutsideServices::SetMode(OutsideService::RemoteConfig, ServiceMode::Working);
+        harness.RunUntil([&] { return !harness.Logged("Remote data is available now.").isEmpty(); });
+        EXPECT_FALSE(preferencesHold("123456789"));
+    });
+    Launch([](Harness& harness) {
+        OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
+        Start(harness);
+        EXPECT_EQ(OilOf("Lantern"), 30);
+        EXPECT_THAT(harness.Logged("Rejected with message"), testing::IsEmpty());
     });
 }
 

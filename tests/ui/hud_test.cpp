@@ -209,21 +209,27 @@ TEST_F(Hud, AGroupOfToggleablesHasABackgroundOnlyWhileOneIsShown) {
     EXPECT_EQ(changes, 2);
 }
 
-TEST_F(Hud, ASwapperShowsOneButtonWithItsLatestAction) {
-    const auto swapper = LoadQml<ButtonSwapperByType>(R"(ButtonSwapperByType { buttonEntries: [main, ad]
+TEST_F(Hud, ASwapperShowsTheButtonsOfOneKeyWithTheirLatestAction) {
+    const auto swapper = LoadQml<ButtonSwapperByType>(R"(ButtonSwapperByType { buttonEntries: [main, ad, adAgain]
         TextButton { id: main; property string type: "Main" }
-        TextButton { id: ad; property string type: "Ad"; icon: "ad" } })");
+        TextButton { id: ad; property string type: "Ad"; icon: "ad" }
+        TextButton { id: adAgain; property string type: "Ad"; y: 100 } })");
+    ExpectError("No Button Entry setup for Ghost");
+    swapper->SetupButton({}, ButtonType::Ghost, "");
     QStringList ran;
     swapper->SetupButton([&] { ran << "old"; }, ButtonType::Ad, "Old");
     swapper->SetupButton([&] { ran << "new"; }, ButtonType::Ad, "Watch");
     Tap("ad");
-    EXPECT_THAT(ran, ElementsAre("new"));
+    Tap("adAgain");
+    EXPECT_THAT(ran, ElementsAre("new", "new"));
     EXPECT_EQ(Find<Button>("ad")->Caption(), "Watch");
+    EXPECT_EQ(Find<Button>("adAgain")->Caption(), "Watch");
     EXPECT_EQ(Find("main"), nullptr);
 
-    ExpectError("No Button Entry setup for Ghost");
+    // Once a key has had its buttons, one without any only hides them.
     swapper->SetupButton({}, ButtonType::Ghost, "");
     EXPECT_EQ(Find("ad"), nullptr);
+    EXPECT_EQ(Logged("No Button Entry setup for Ghost").size(), 1);
 }
 
 }  // namespace

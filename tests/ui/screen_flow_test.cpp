@@ -11,6 +11,7 @@
 #include "ui/popups/downloading_popup_graphics.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/popups/loading_overlay_graphics.h"
+#include "ui/screen_flow/scene_stack_manager.h"
 #include "ui/screen_flow/screen_transitions.h"
 
 namespace vellmoor {
@@ -315,7 +316,20 @@ TEST_F(Popup, ClosingTwiceUnderAnotherPopupRemovesOnlyItselfOnce) {
     ExpectIdle();
 }
 
-TEST_F(Popup, TheLoadingOverlayOpensOnceAndClosesFromUnderAnotherPopup) {
+// Before its first push, the stack takes every screen that lists the scene the game started in, popups too.
+TEST_F(ScreenFlow, AnEmptyStackAdoptsEveryScreenThatListsTheActiveScene) {
+    const auto stack = SceneStackManager::Create();
+    for (const auto& [name, isPopup] : {std::pair("Adopted", false), std::pair("AdoptedOver", true)}) {
+        const auto config = std::make_shared<StackableScreenConfig>();
+        config->ScreenName = name;
+        config->Scenes = {{Scenes::Active()}};
+        config->IsPopup = isPopup;
+        stack->RegisterScreen(config);
+    }
+    EXPECT_EQ(stack->GetCurrentScreenName(), "AdoptedOver");
+}
+
+TEST_F(Popup, TheLoadingOverlayOpensOnceAndClosesOnlyFromTheTop) {
     ExpectError("already a loading overlay");
     LoadingOverlayGraphics::Open("One moment...");
     LoadingOverlayGraphics::Open("Again");
@@ -330,12 +344,19 @@ TEST_F(Popup, TheLoadingOverlayOpensOnceAndClosesFromUnderAnotherPopup) {
     for (int look = 0; look < 4; ++look, Advance(0.3)) shown << feedback->Text();
     EXPECT_THAT(shown, testing::ElementsAre("One moment.", "One moment..", "One moment...", "One moment."));
     EXPECT_TRUE(hostsTheDots());
+    // Under another popup it is refused: both stay, and the back key stays locked until the overlay goes.
+    ExpectError("A popup was opened over loading overlay");
     Await(GenericInfoPopupGraphics::Open("Offline"));
     Await(LoadingOverlayGraphics::Close());
-    Await(LoadingOverlayGraphics::Close());
-    EXPECT_EQ(Popups(), "GenericInfoPopup");
-    EXPECT_FALSE(hostsTheDots());
+    EXPECT_EQ(Popups(), "LoadingOverlay GenericInfoPopup");
+    PressBack();
+    EXPECT_EQ(Popups(), "LoadingOverlay GenericInfoPopup");
+    EXPECT_TRUE(hostsTheDots());
     Tap("okButton");
+    Settle();
+    Await(LoadingOverlayGraphics::Close());
+    EXPECT_EQ(Popups(), "");
+    EXPECT_FALSE(hostsTheDots());
     ExpectIdle();
 
     flow->PushScreen("Second");

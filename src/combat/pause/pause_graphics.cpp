@@ -1,7 +1,5 @@
 #include "combat/pause/pause_graphics.h"
 
-#include "combat/pause/give_up_popup_graphics.h"
-
 #include "analytics/i_analytics.h"
 #include "analytics/screen_events.h"
 #include "combat/engine/combat_constants.h"
@@ -35,7 +33,7 @@ bool ShowsCombo() {
 }  // namespace
 
 Task<> PauseGraphics::Open() {
-    if (!CanPause || Get<IScreenFlowController>()->IsPopupOpen(Screens::PausePopup)) return {};
+    if (!CanPause || Get<IScreenFlowController>()->GetTopPopupName() == Screens::PausePopup) return {};
     // A combo or an added card blocks touch until its animation ends, which it never would with the clock stopped.
     const auto blocker = Get<ITouchBlockerService>();
     blocker->UnblockTouch();
@@ -90,18 +88,8 @@ void PauseGraphics::ShowOptions() {
     }
 }
 
-// A run is thrown away only once the player has said so a second time.
 void PauseGraphics::GiveUp() {
-    if (IsClosing() || Get<IScreenFlowController>()->GetTopPopupName() != Screens::PausePopup) return;
-    Start(AskToGiveUp());
-}
-
-Routine PauseGraphics::AskToGiveUp() {
-    if (co_await PopupGiveUpGraphics::Open()) GiveUpForGood();
-}
-
-void PauseGraphics::GiveUpForGood() {
-    if (IsClosing() || IsDestroyed()) return;
+    if (IsClosing()) return;
     isGivingUp_ = true;
     SendAnalytics<AnalyticsEventRunGiveUp>();
     Close();

@@ -33,8 +33,6 @@ private:
 
     void ShowOptions();
     void GiveUp();
-    Routine AskToGiveUp();
-    void GiveUpForGood();
 
     bool isGivingUp_ = false;
 };

@@ -16,11 +16,12 @@ Ref<IBundleDownloadRequest> RemoteRequest(const QString& name) {
     return provider && provider->IsRemoteBundle(name) ? provider->DownloadBundle(name, false) : nullptr;
 }
 
-// Reads an archive that is on the device into the cache.
-Ref<Archive> LoadFile(const QString& name, const Ref<IBundleDownloadRequest>& remote, bool isDependency) {
+// Reads an archive that is on the device into the cache. Only the loads that wait for it say so in the log.
+Ref<Archive> LoadFile(const QString& name, const Ref<IBundleDownloadRequest>& remote, bool isDependency,
+                      bool isWaitedFor = false) {
     if (Ref<Archive> cached = archiveCache.TryGetBundle(name)) return cached;
     if (remote && !remote->IsBundleFetched()) return nullptr;
-    if (!isDependency) LogInfo("Loading bundle: " + name);
+    if (isWaitedFor) LogInfo("Loading bundle: " + name);
 
     Ref<Archive> archive;
     if (remote) {
@@ -62,7 +63,7 @@ Ref<Archive> BundleResources::LoadBundle(const QString& name) {
     const Ref<IBundleDownloadRequest> remote = RemoteRequest(name);
     if (remote && !remote->IsBundleFetched()) LogError("Remote bundle is not fetched locally");
 
-    const Ref<Archive> archive = LoadFile(name, remote, false);
+    const Ref<Archive> archive = LoadFile(name, remote, false, true);
     if (archive) LoadDependencies(RequestsForMissing(GetBundleDependencies(name)));
     return archive;
 }

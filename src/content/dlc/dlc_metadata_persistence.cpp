@@ -17,15 +17,14 @@ QString InDownloadFolder(const QString& fileName) {
 
 // A damaged file is only a copy of what the server holds: without it the archive counts as not downloaded, and is
 // fetched again.
-std::optional<DLCMetadata> ReadMetadata(const QString& archive, const QString& path) {
+std::optional<DLCMetadata> ReadMetadata(const QString& path) {
     if (!QFile::exists(path)) return std::nullopt;
     try {
         const auto metadata = FromJson<DLCMetadata>(ParseJson(ReadWholeFile(path), path), {path});
         LogInfo(kTag, QString("fetched metadata (%1) from (Persistent Data)").arg(metadata.dlcName));
         return metadata;
     } catch (const Error& error) {
-        LogWarning(kTag, QString("the metadata of %1 cannot be read, so the archive is fetched again: %2")
-                             .arg(archive, error.what()));
+        LogError(kTag, QString("no valid metadata (%1) found in (%2).").arg("", path));
         return std::nullopt;
     }
 }
@@ -37,8 +36,7 @@ QString DLCMetadataPersistence::PathOf(const QString& archive) const {
 }
 
 std::optional<DLCMetadata> DLCMetadataPersistence::GetMetadata(const QString& archive) {
-    if (!persistedMetadataCache_.contains(archive))
-        persistedMetadataCache_[archive] = ReadMetadata(archive, PathOf(archive));
+    if (!persistedMetadataCache_.contains(archive)) persistedMetadataCache_[archive] = ReadMetadata(PathOf(archive));
     return persistedMetadataCache_[archive];
 }
 
@@ -68,8 +66,8 @@ std::optional<DLCVersionDatasheet> DLCMetadataPersistence::LoadDatasheet(const Q
         LogInfo(kTag, QString("discarted DLC VERSION DATASHEET from (%1) because it's outdated.").arg(path));
     } catch (const Error& error) {
         // The copy that ships with the game stands in for it until the server's is fetched again.
-        LogWarning(kTag, QString("the saved DLC VERSION DATASHEET cannot be read, so the shipped one is used: %1")
-                             .arg(error.what()));
+        LogError(kTag,
+                 QString("failed to fetch DLC VERSION DATASHEET from (%1) with error %2.").arg(path, error.what()));
     }
     return std::nullopt;
 }

@@ -74,7 +74,18 @@ void Localization::Save(const QString& language) {
 }
 
 void Localization::AddLocalizationStrings(const std::vector<TextTable>& tables) {
-    for (const TextTable& table : tables) MergeTextTable(localizationData_, table);
+    for (const TextTable& table : tables) {
+        const auto before = localizationData_.find(firstLanguage_);
+        const std::map<QString, QString> known =
+            before == localizationData_.end() ? std::map<QString, QString>() : before->second;
+        MergeTextTable(localizationData_, table);
+        // A table lists its languages and keys in order, so the first language is the first table's first one.
+        if (firstLanguage_.isEmpty() && !localizationData_.empty()) firstLanguage_ = localizationData_.begin()->first;
+        if (firstLanguage_.isEmpty()) continue;
+        for (const auto& [key, text] : localizationData_[firstLanguage_]) {
+            if (!known.contains(key)) firstLanguageKeys_.push_back(key);
+        }
+    }
 }
 
 QString Localization::Get(const QString& key) {
@@ -96,10 +107,7 @@ QString Localization::GetKeyOnFallbackLanguage(const QString& key) {
 }
 
 QStringList Localization::Keys() const {
-    if (localizationData_.empty()) return {};
-    QStringList keys;
-    for (const auto& [key, text] : localizationData_.begin()->second) keys << key;
-    return keys;
+    return firstLanguageKeys_;
 }
 
 const QString* Localization::Find(const QString& language, const QString& key) const {

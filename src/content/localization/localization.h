@@ -42,6 +42,7 @@ public:
         const QString* text = Find(language, key);
         return text ? std::optional(*text) : std::nullopt;
     }
+    // The first language's keys, in the order in which they were added.
     QStringList Keys() const;
 
     // The old language and the new one.
@@ -56,6 +57,8 @@ private:
     static QString Marked(const QString& key);
 
     LocalizationData localizationData_;
+    QString firstLanguage_;
+    QStringList firstLanguageKeys_;
     QStringList languages_;
     Ref<LanguagesMap> languagesMap_;
     Ref<IDatabaseProvider> provider_;

@@ -94,7 +94,17 @@ Task<> RemoteConfig::Fetch() {
         LogError(kTag, QString("Fetch encountered an error: %1.").arg(error.what()));
     }
     LogInfo(kTag, "Executing OnCompleteFetch");
-    DispatchFetchComplete(false);
+    if (initialized_.IsCompleted()) {
+        KeepForTheNextStart(validator_.Accepts(cloud_->AllValues()));
+    } else {
+        DispatchFetchComplete(false);
+    }
+}
+
+// Only values that passed their schemas are carried to the next start: a rejected set would be checked, and rejected,
+// at every start, and stored again with every other preference meanwhile.
+void RemoteConfig::KeepForTheNextStart(bool accepted) {
+    accepted ? cloud_->KeepActivated() : cloud_->ForgetActivated();
 }
 
 void RemoteConfig::DispatchFetchComplete(bool timeout) {
@@ -105,6 +115,7 @@ void RemoteConfig::DispatchFetchComplete(bool timeout) {
     // A copy, so that the values of a fetch that ends late count only from the next start.
     checkedValues_ = cloud_->AllValues();
     remoteIsValid_ = validator_.Validate(checkedValues_);
+    KeepForTheNextStart(remoteIsValid_);
     LogInfo(kTag, remoteIsValid_ ? "RemoteConfig have passed validation"
                                  : "RemoteConfig have been rejected, using default only");
     LogInfo(kTag, "Initialized: True");

@@ -34,6 +34,7 @@ private:
     Routine CheckDefaultsAhead();
     Task<> Fetch();
     void DispatchFetchComplete(bool timeout);
+    void KeepForTheNextStart(bool accepted);
     void LogExperiments() const;
     void ValidateInitialization();
 

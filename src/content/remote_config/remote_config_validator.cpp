@@ -69,6 +69,7 @@ QStringList Problems(const QString& key, const QString& text, const valijson::Sc
 }  // namespace
 
 void RemoteConfigValidator::AddSchema(const QString& key, const QByteArray& text) {
+    if (schemas_.contains(key)) throw Error("The remote-config schema " + key + " is given twice");
     const auto schema = std::make_shared<valijson::Schema>();
     try {
         const QJsonValue document = FixRequiredElements(ParseJson(text, key));
@@ -79,13 +80,22 @@ void RemoteConfigValidator::AddSchema(const QString& key, const QByteArray& text
     schemas_[key] = schema;
 }
 
-bool RemoteConfigValidator::Validate(const QMap<QString, QString>& values) const {
+QStringList RemoteConfigValidator::Rejections(const QMap<QString, QString>& values) const {
     QStringList lines;
     for (const auto& [key, schema] : schemas_) {
         if (!values.contains(key)) continue;
         const QStringList problems = ProblemsOf(key, values[key], *schema);
         if (!problems.isEmpty()) lines << "Remote value [" + key + "] rejected:" << problems;
     }
+    return lines;
+}
+
+bool RemoteConfigValidator::Accepts(const QMap<QString, QString>& values) const {
+    return Rejections(values).isEmpty();
+}
+
+bool RemoteConfigValidator::Validate(const QMap<QString, QString>& values) const {
+    const QStringList lines = Rejections(values);
     if (lines.isEmpty()) return true;
     LogWarning(PackageLogTags::RemoteConfig, "RemoteConfig Rejected with message:" + lines.join('\n'));
     return false;

@@ -59,11 +59,18 @@ Task<QString> RemoteConfigSdk::Fetch() {
 }
 
 void RemoteConfigSdk::Activate() {
-    if (activated_ == fetched_) return;
     activated_ = fetched_;
+}
+
+void RemoteConfigSdk::KeepActivated() {
     QJsonObject document;
     for (const auto& [key, text] : activated_.asKeyValueRange()) document[key] = text;
-    Preferences::SetString(kActivatedKey, JsonText(document));
+    const QString text = JsonText(document);
+    if (Preferences::GetString(kActivatedKey) != text) Preferences::SetString(kActivatedKey, text);
+}
+
+void RemoteConfigSdk::ForgetActivated() {
+    Preferences::DeleteKey(kActivatedKey);
 }
 
 RemoteConfigSdk::Values RemoteConfigSdk::AllValues() const {

@@ -7,7 +7,7 @@
 namespace vellmoor {
 
 // The remote-configuration service: one JSON document of keys and values, from a folder or an HTTP server.
-// Activated values stay in force from one start to the next.
+// Activated values stay in force from one start to the next once the game keeps them.
 class RemoteConfigSdk : public Shared {
 public:
     // Key to text: a JSON string as its characters, any other value as JSON.
@@ -24,6 +24,9 @@ public:
     // Gives the reason when no document could be had, else the empty text. Fails on a malformed document.
     Task<QString> Fetch();
     void Activate();
+    // Stores the activated values for the next start, or drops what was stored.
+    void KeepActivated();
+    void ForgetActivated();
 
     // The activated values, and the defaults for keys that have none.
     Values AllValues() const;

@@ -18,15 +18,16 @@ QString AdOrTrinketIcon() {
 void ButtonSwapperBase::SetupEntry(std::function<void()> action, const QString& type, const QString& label,
                                    const QString& icon) {
     DisableAllButtons();
-    const auto entry = std::ranges::find(buttonEntries, type, [](Button* b) { return b->property("type").toString(); });
-    if (entry == buttonEntries.end()) return LogError(LoggerTags::UI, "No Button Entry setup for " + type);
-
-    activeButton_ = *entry;
-    activeButton_->setVisible(true);
-    activeButton_->OnClick.Unsubscribe(this);
-    if (action) activeButton_->OnClick.Subscribe(this, std::move(action));
-    SetLabel(label);
-    if (!icon.isEmpty()) SetIcon(icon);
+    for (Button* entry : buttonEntries) {
+        if (entry->property("type").toString() != type) continue;
+        activeButton_ = entry;
+        activeButton_->setVisible(true);
+        activeButton_->OnClick.Unsubscribe(this);
+        if (action) activeButton_->OnClick.Subscribe(this, action);
+        SetLabel(label);
+        if (!icon.isEmpty()) SetIcon(icon);
+    }
+    if (!activeButton_) LogError(LoggerTags::UI, "No Button Entry setup for " + type);
 }
 
 void ButtonSwapperBase::SetLabel(const QString& text) {

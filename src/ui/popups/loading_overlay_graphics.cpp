@@ -42,12 +42,13 @@ Task<> LoadingOverlayGraphics::Close() {
     co_await NextFrame();
     const auto flow = Get<IScreenFlowController>();
     co_await UntilStill();
-    if (flow->GetTopPopupName() == Screens::LoadingOverlay) co_return co_await flow->PopTopPopup();
-    for (int index = 0; index < flow->GetPopupCount(); ++index) {
-        if (flow->GetPopupNameAtIndex(index) != Screens::LoadingOverlay) continue;
-        co_return co_await flow->RemovePopupAtIndex(index);
+    if (flow->GetTopPopupName() != Screens::LoadingOverlay) {
+        LogError(LoggerTags::LoadingOverlay,
+                 "A popup was opened over loading overlay. Please close it before trying to close this popup again, "
+                 "or call ScreenFlowController to close this popup specifically.");
+        co_return;
     }
-    LogWarning(LoggerTags::LoadingOverlay, "There is no loading overlay to close.");
+    co_await flow->PopTopPopup();
 }
 
 REGISTER_QML_TYPES(LoadingOverlayGraphics);

@@ -10,7 +10,7 @@ class LoadingOverlayGraphics : public View {
 
 public:
     static Task<> Open(QString description);
-    // Removes the overlay wherever it lies among the popups.
+    // Only while the overlay is the top popup: one opened over it is closed first.
     static Task<> Close();
 
     VIEW_REF(Label, loadingFeedback)

@@ -85,8 +85,9 @@ QString SceneStackManager::GetCurrentScreenName() {
     if (screenStack_.empty()) {
         const QString active = Scenes::Active();
         for (const ScreenConfigRef& config : screenDescriptions_) {
-            const bool listsIt = std::ranges::count(config->Scenes, active, &BundledSceneWeakReference::SceneName);
-            if (listsIt && !config->IsPopup) screenStack_.push_back(config);
+            if (std::ranges::count(config->Scenes, active, &BundledSceneWeakReference::SceneName)) {
+                screenStack_.push_back(config);
+            }
         }
     }
     return screenStack_.empty() ? QString("") : screenStack_.back()->ScreenName;

@@ -44,7 +44,6 @@ inline constexpr char EquipBlockedByClassPopup[] = "EquipBlockedByClassPopup";
 inline constexpr char ExitGamePopup[] = "ExitGamePopup";
 inline constexpr char FeatureUnlockPopup[] = "FeatureUnlockPopup";
 inline constexpr char GdprPopup[] = "GdprPopup";
-inline constexpr char GiveUpPopup[] = "GiveUpPopup";
 inline constexpr char GenericInfoPopup[] = "GenericInfoPopup";
 inline constexpr char GenericRewardsPopup[] = "GenericRewardsPopup";
 inline constexpr char GenericYesNoConfirmationPopup[] = "GenericYesNoConfirmationPopup";

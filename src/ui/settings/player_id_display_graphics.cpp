@@ -44,7 +44,7 @@ Routine PlayerIdDisplayGraphics::RefreshId() {
     co_await UntilRegistered<IAuthenticationService>();
     playerId_ = Get<IAuthenticationService>()->LoggedUser().Id();
     playerIdLabel->SetKey("settings_player_id", playerId_);
-    playerIdButton->setVisible(!playerId_.isEmpty());
+    playerIdButton->setVisible(true);
 }
 
 Routine PlayerIdDisplayGraphics::RefreshVersion() {

@@ -187,7 +187,6 @@ void Campaign::GiveUpRun() {
     game_.Tap("pause");
     game_.RunUntil([&] { return game_.CanTap("giveUp"); }, "the pause");
     game_.Tap("giveUp");
-    game_.Tap("GiveUpPopup/confirmationButton");
     player_.PlayUntilCampaignScreen();
     ++runs_;
 }

@@ -80,11 +80,3 @@ GALLERY_SHOT("pause") {
     ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
     game.Tap("pause");
 }
-
-GALLERY_SHOT("pause-give-up") {
-    ContinueSavedRun(game, {.fight = FirstFight(game, 1)});
-    game.Tap("pause");
-    game.RunUntil([&] { return game.CanTap("giveUp"); }, "the pause");
-    game.Tap("giveUp");
-    game.Advance(1);
-}
