@@ -1,4 +1,5 @@
 #include "cards/deck.h"
+#include "combat/enemies/behaviours/enemy_behaviours.h"
 #include "combat/enemies/enemy_manager.h"
 #include "combat/enemies/views/enemy_graphics.h"
 #include "combat/enemies/views/telling_balloon_graphics.h"
@@ -350,6 +351,24 @@ TEST_F(Enemies, CursesLastForTheBattleOrTheRun) {
     EXPECT_TRUE(CanAct());
     EXPECT_EQ(curses(Get<ICardManager>()->GetDiscardPileCards()), 3);
     EXPECT_EQ(curses(Get<CombatPlayerCharacter>()->Deck->Cards), 1);
+}
+
+TEST_F(Enemies, CardsGivenInAWayThatIsNotKnownReachNoPile) {
+    Start({.enemies = {Foe(30)},
+           .assets =
+               R"({"curse": {"type": "CardConfig", "CardId": 1, "CardType": "Curse", "Image": "ui/icons/sword"}})"});
+    AddCardBehaviour step;
+    step.cardLoader = {.bundle = "test-battle", .name = "curse"};
+    step.pile = CardPile::Discard;
+    const auto discarded = [] { return Get<ICardManager>()->GetDiscardPileCards().size(); };
+    for (const auto& [mode, look] :
+         {std::pair(AddMode{7}, AddCardVisualEffect::None), std::pair(AddMode::Temporary, AddCardVisualEffect{7})}) {
+        step.addMode = mode;
+        step.visualEffect = look;
+        const std::size_t before = discarded();
+        EXPECT_THROW(Await(step.Execute(EnemyAt(), 2)), Error);
+        EXPECT_EQ(discarded(), before);
+    }
 }
 
 TEST_F(Enemies, EachSpeechIsSpokenOnceAtItsMoment) {
