@@ -245,11 +245,14 @@ TEST_F(Combo, TheFirstOneIsExplainedBeforeItCanBeUsed) {
     EXPECT_EQ(EnemyHp(), 76);
 }
 
-TEST_F(Combo, OneThatAnEmblemCompletesIsExplainedToo) {
+TEST_F(Combo, OneThatAnEmblemCompletesLightsUpWithoutTheExplanation) {
     Deal("R");
     Await(Get<ITutorialService>()->ResetSeen(TutorialKey::FirstComboActivation));
-    Get<IComboManager>()->ForceFulfillCompletely().Start();
-    RunUntil([this] { return Find("TutorialGraphics") != nullptr; }, "the tutorial");
+    const RoutineHandle filling = Get<IComboManager>()->ForceFulfillCompletely().Start();
+    Advance(2);
+    EXPECT_FALSE(filling.IsRunning());
+    EXPECT_EQ(Find("TutorialGraphics"), nullptr);
+    EXPECT_TRUE(Manager()->IsComboActive());
 }
 
 TEST_F(Combo, TheWitchAscendsOnceUntilSheIsRevived) {
