@@ -9,6 +9,7 @@
 #include "combat/hero/combat_player_character.h"
 #include "combat/presentation/combatant_widgets.h"
 #include "combat/presentation/screen_views.h"
+#include "combat/tooltips/enemy_tooltip_icons.h"
 #include "content/archives/bundle_resources.h"
 #include "content/localization/i_localization.h"
 #include "core/async/coroutine_manager.h"
@@ -351,6 +352,13 @@ TEST_F(Enemies, CursesLastForTheBattleOrTheRun) {
     EXPECT_TRUE(CanAct());
     EXPECT_EQ(curses(Get<ICardManager>()->GetDiscardPileCards()), 3);
     EXPECT_EQ(curses(Get<CombatPlayerCharacter>()->Deck->Cards), 1);
+}
+
+TEST_F(Enemies, OneThatCanTransformSaysSoEvenWithoutAnIcon) {
+    QString transforms = TransformsAfterHits("enemy0", 2);
+    transforms.remove(R"("TransformationIcon": "enemy/intentions/icon_transform",)");
+    Start({.enemies = {Foe(30, {kIdle}, {}, transforms)}, .assets = kImp});
+    EXPECT_EQ(EnemyAt()->passiveHolderGraphics->holder->childItems().size(), 1);
 }
 
 TEST_F(Enemies, CardsGivenInAWayThatIsNotKnownReachNoPile) {
