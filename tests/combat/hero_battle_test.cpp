@@ -98,6 +98,15 @@ TEST_F(HeroInBattle, TheFaceAndTheAttackLabelFollowTheHerosCondition) {
     EXPECT_EQ(Hero()->attack->Text(), "8");
 }
 
+TEST_F(HeroInBattle, TheIdleStartsAgainWheneverItIsAskedFor) {
+    Start({});
+    Advance(1.3);
+    Animator& face = *Hero()->animator->animator;
+    ASSERT_GT(face.NormalizedTime(), 0);
+    Hero()->animator->UpdateIdleAnimation();
+    EXPECT_EQ(face.NormalizedTime(), 0);
+}
+
 TEST_F(HeroInBattle, AHealThatIsCutShortStillEnds) {
     Start({});
     Hurt(10);
