@@ -54,7 +54,7 @@ void PackConfig::FromJson(const JsonReader& json) {
 std::vector<CardEntry> CardPackOpenLogic::DrawRewardCardEntries(const std::vector<CardEntry>& rewardPool,
                                                                 const PackConfig& pack) const {
     Stock stock(rewardPool, *fallbackPool_);
-    LogInfo(LoggerTags::Combat, "[CARD PACK SYSTEM] Pack: " + pack.AssetName());
+    LogInfo(LoggerTags::Combat, "[CARD PACK SYSTEM] Pack: " + pack.GetPackDataAndChancesLog());
     const int forced = static_cast<int>(pack.forcedCardRarities.size());
     if (forced > CombatConstants::CardPackQuantity) {
         LogError(LoggerTags::Combat, QString("[CARD PACK SYSTEM] %1 has %2 forced card rarities. Max is %3")
@@ -65,9 +65,9 @@ std::vector<CardEntry> CardPackOpenLogic::DrawRewardCardEntries(const std::vecto
 
     std::vector<CardRarity> rarities;
     std::vector<int> weights;
-    for (const auto& [rarity, weight] : pack.cardRarityChanceWeights) {
-        rarities.push_back(rarity);
-        weights.push_back(weight);
+    for (const CardRarityChanceWeights& odds : pack.cardRarityChanceWeights) {
+        rarities.push_back(odds.CardRarity);
+        weights.push_back(odds.ChanceWeight);
     }
 
     std::vector<CardEntry> offer;

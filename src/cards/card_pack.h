@@ -9,19 +9,29 @@ namespace vellmoor {
 
 NAMED_ENUM(PackRarity, BackupSpecial = -1, None = 0, Common = 1, Uncommon = 2, Rare = 3, Special = 4);
 
-// A card pack: the rarities that it always holds, and the odds for its other places.
+// The relative weight of one rarity among a pack's odds.
+struct CardRarityChanceWeights {
+    vellmoor::CardRarity CardRarity = vellmoor::CardRarity::Common;
+    int ChanceWeight = 0;
+    RECORD(CardRarityChanceWeights, CardRarity, ChanceWeight)
+};
+
+// A card pack: the rarities that it always holds, and the odds for its other places, walked in their written order.
 struct PackConfig : Asset {
     PackRarity Rarity = PackRarity::None;
     PictureRef RarityIcon;
     Ref<PackConfig> postUpgradePack;
     std::vector<CardRarity> forcedCardRarities;
-    std::map<CardRarity, int> cardRarityChanceWeights;
+    std::vector<CardRarityChanceWeights> cardRarityChanceWeights;
     // When given, even as null, it takes the place of postUpgradePack.
     Ref<PackConfig> postUpgradePackOverride;
     bool hasPostUpgradePackOverride = false;
     RECORD(PackConfig, Rarity, RarityIcon, postUpgradePack, forcedCardRarities, cardRarityChanceWeights,
            postUpgradePackOverride)
     void FromJson(const JsonReader& json);
+
+    // What the pack's log line tells of it: nothing as yet.
+    QString GetPackDataAndChancesLog() const { return {}; }
 
     // Null for a pack that cannot be upgraded.
     Ref<PackConfig> PostUpgradePack() const {

@@ -54,6 +54,8 @@ QString Spell(int cost, const QString& steps) {
 
 const QString kHits = "'behaviours': [" + Bare("MultipleAttackBehaviour") + "]";
 const QString kBlocks = "'behaviours': [" + Bare("AddShieldBehaviour") + "]";
+// The same, for the kinds that spell their list "behaviors".
+const QString kBlocksSpelt = "'behaviors': [" + Bare("AddShieldBehaviour") + "]";
 const QString kTwoBlocks = "[" + Block(2) + "]";
 const QString kPowerUp = Do("ActivateSelfPowerUpBehaviour", 2);
 const QString kFree = Do("RecoverActionBehaviour");
@@ -371,7 +373,7 @@ const QString kIfReady =
     Do("CheckIfComboIsActiveThanCallActionBehaviour", 9, "'desiredState': true, 'actions': " + kTwoBlocks, kRaw);
 const QString kIfUnhurt = Do("DoActionIfPlayerIsAtFullHealthBehaviour", 9, "'behaviours': " + kTwoBlocks, kRaw);
 const QString kIfTwoSteps =
-    Do("DoActionIfSpecialRequirementIsGraterThanThresholdBehaviour", 2, "'behaviours': " + kTwoBlocks, kNamed);
+    Do("DoActionIfSpecialRequirementIsGraterThanThresholdBehaviour", 2, "'behaviors': " + kTwoBlocks, kNamed);
 QString IfAttacking(bool otherwise) {
     return Do("DoActionBasedOnFrontlineEnemyIntentBehaviour", 9,
               "'targetEnemyIntention': ['Attack'], 'ActionsToBeExecutedOnSucess': " + kTwoBlocks +
@@ -399,16 +401,21 @@ DUELS(Conditions, {"EnemyStatus", {kIfWeak + ',' + Afflict("Weak", 1), kIfWeak},
       {"IntentNotListed", {IfAttacking(true), IfAttacking(false)}, "armor=0 foes=94", "own:0", {kDefender}},
       {"DeckHolds", {IfDeckHolds(2), IfDeckHolds(3)}, "armor=10", "own:"},
       {"PerComboStrike",
-       {Hit(3), Do("CallActionUsingComboValueBehaviour", 2, kBlocks, kRaw)},
+       {Hit(3), Do("CallActionUsingComboValueBehaviour", 2, kBlocksSpelt, kRaw)},
        "armor=30 strikes=3",
        "own:30"},
       {"SpendComboStrikes",
-       {Hit(4), Do("SpendComboFulfillmentAndCallActionBehaviour", 2, kBlocks, kRaw)},
+       {Hit(4), Do("SpendComboFulfillmentAndCallActionBehaviour", 2, kBlocksSpelt, kRaw)},
        "armor=40 strikes=0",
        "own:40"});
 
 QString Scaled(const QString& type, const QString& fields = {}) {
-    return Do(type, 2, fields.isEmpty() ? kBlocks : kBlocks + ", " + fields, kRaw);
+    static const QStringList kSpelt = {
+        "DoActionBasedOnHowManyCardsOfATypeWerePlayedThisTurn", "DoActionBasedOnHowManyCardWerePlayedBehaviour",
+        "DoActionBasedOnHowManyEnemiesHaveAStatus", "DoActionBasedOnHowManyEnemysAreInCombatBehaviour",
+        "DoActionsBasedOnComboProgressionBehaviour"};
+    const QString blocks = kSpelt.contains(type) ? kBlocksSpelt : kBlocks;
+    return Do(type, 2, fields.isEmpty() ? blocks : blocks + ", " + fields, kRaw);
 }
 
 DUELS(Counts,
@@ -462,7 +469,7 @@ DUELS(Counts,
        "own:10"},
       {"LostHealthIsCountedForEachStep",
        {Hurt(0.5), Do("DoActionBasedOnMissingHPBehaviour", 1,
-                      "'behaviours': [" + Bare("HealFromMissingHPBehaviour") + ',' + Bare("AddShieldBehaviour") + "]")},
+                      "'behaviors': [" + Bare("HealFromMissingHPBehaviour") + ',' + Bare("AddShieldBehaviour") + "]")},
        "hp=38 armor=120"},
       {"HealthLeftScales",
        {Hurt(0.4), Do("DoSomethingBasedOnCurrentHPBehaviour", 25,

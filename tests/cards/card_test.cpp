@@ -4,6 +4,7 @@
 #include "cards/deck.h"
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
+#include "core/tools/rng.h"
 #include "platform/assets/asset_types.h"
 #include "quests/tutorial/i_tutorial_service.h"
 #include "run/i_progression_manager.h"
@@ -159,6 +160,20 @@ TEST_F(Cards, PacksFillForcedPlacesFirstAndFallBackWithoutRepeats) {
     EXPECT_THAT(offer({Rare, Rare, Rare, Common}), ElementsAre(2, 8, 7, 1));
     pool.push_back({.Rarity = EmblemSpecial});
     EXPECT_THROW(offer({}), Error);
+}
+
+TEST_F(Cards, PackOddsAreWeighedInTheOrderTheyAreWritten) {
+    using enum CardRarity;
+    const std::vector<CardEntry> pool = {{.Id = 1, .Rarity = Common}, {.Id = 2, .Rarity = Rare}};
+    const auto firstPlace = [&](std::vector<CardRarityChanceWeights> odds) {
+        PackConfig pack;
+        pack.cardRarityChanceWeights = std::move(odds);
+        Rng::Seed(11);
+        const auto fallback = std::make_shared<RewardableCardsPoolConfig>();
+        return CardPackOpenLogic(fallback).DrawRewardCardEntries(pool, pack).at(0).Rarity;
+    };
+    // One draw, read against the weights in two orders, lands on the other rarity.
+    EXPECT_NE(firstPlace({{Common, 1}, {Rare, 1}}), firstPlace({{Rare, 1}, {Common, 1}}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "cards/deck.h"
+#include "combat/enemies/behaviours/enemy_behaviours.h"
 #include "combat/enemies/enemy_manager.h"
 #include "combat/enemies/views/enemy_graphics.h"
 #include "combat/enemies/views/telling_balloon_graphics.h"
@@ -8,6 +9,7 @@
 #include "combat/hero/combat_player_character.h"
 #include "combat/presentation/combatant_widgets.h"
 #include "combat/presentation/screen_views.h"
+#include "combat/tooltips/enemy_tooltip_icons.h"
 #include "content/archives/bundle_resources.h"
 #include "content/localization/i_localization.h"
 #include "core/async/coroutine_manager.h"
@@ -350,6 +352,31 @@ TEST_F(Enemies, CursesLastForTheBattleOrTheRun) {
     EXPECT_TRUE(CanAct());
     EXPECT_EQ(curses(Get<ICardManager>()->GetDiscardPileCards()), 3);
     EXPECT_EQ(curses(Get<CombatPlayerCharacter>()->Deck->Cards), 1);
+}
+
+TEST_F(Enemies, OneThatCanTransformSaysSoEvenWithoutAnIcon) {
+    QString transforms = TransformsAfterHits("enemy0", 2);
+    transforms.remove(R"("TransformationIcon": "enemy/intentions/icon_transform",)");
+    Start({.enemies = {Foe(30, {kIdle}, {}, transforms)}, .assets = kImp});
+    EXPECT_EQ(EnemyAt()->passiveHolderGraphics->holder->childItems().size(), 1);
+}
+
+TEST_F(Enemies, CardsGivenInAWayThatIsNotKnownReachNoPile) {
+    Start({.enemies = {Foe(30)},
+           .assets =
+               R"({"curse": {"type": "CardConfig", "CardId": 1, "CardType": "Curse", "Image": "ui/icons/sword"}})"});
+    AddCardBehaviour step;
+    step.cardLoader = {.bundle = "test-battle", .name = "curse"};
+    step.pile = CardPile::Discard;
+    const auto discarded = [] { return Get<ICardManager>()->GetDiscardPileCards().size(); };
+    for (const auto& [mode, look] :
+         {std::pair(AddMode{7}, AddCardVisualEffect::None), std::pair(AddMode::Temporary, AddCardVisualEffect{7})}) {
+        step.addMode = mode;
+        step.visualEffect = look;
+        const std::size_t before = discarded();
+        EXPECT_THROW(Await(step.Execute(EnemyAt(), 2)), Error);
+        EXPECT_EQ(discarded(), before);
+    }
 }
 
 TEST_F(Enemies, EachSpeechIsSpokenOnceAtItsMoment) {

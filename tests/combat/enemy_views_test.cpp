@@ -147,7 +147,7 @@ TEST_F(EnemyViews, TheCounterStanceAnswersHitsButNoOtherDamage) {
     EXPECT_EQ(HeroHp(), 47);
 }
 
-TEST_F(EnemyViews, TheBalloonFollowsStatusesAndStaysShutOnceItsEnemyHasActed) {
+TEST_F(EnemyViews, TheBalloonFollowsStatusesAndOnceItsEnemyHasActedOpensOnlyForWhatChangesItsDamage) {
     Fight({Attacker()});
     EXPECT_EQ(Balloon().valueLabel->Text(), "8");
     EXPECT_EQ(Balloon().animator->CurrentState(), TellingStates::TellingIdle);
@@ -161,11 +161,14 @@ TEST_F(EnemyViews, TheBalloonFollowsStatusesAndStaysShutOnceItsEnemyHasActed) {
     // It acts while the balloon is still opening.
     EnemyAt()->UpdateTelling();
     Await(EnemyAt()->ExecuteAction());
-    Give(SpecialStatus::Weak, 3);
+    Give(SpecialStatus::Powerup, 3);
     EnemyAt()->DeactivateAllStatus();
     EnemyAt()->UpdateTelling();
     Advance(1);
     EXPECT_EQ(Balloon().animator->CurrentState(), TellingStates::TellingOff);
+    Give(SpecialStatus::Weak, 3);
+    Advance(1);
+    EXPECT_EQ(Balloon().animator->CurrentState(), TellingStates::TellingBuffs);
 
     EndTurn();
     Tap("intent");

@@ -98,6 +98,15 @@ TEST_F(HeroInBattle, TheFaceAndTheAttackLabelFollowTheHerosCondition) {
     EXPECT_EQ(Hero()->attack->Text(), "8");
 }
 
+TEST_F(HeroInBattle, TheIdleStartsAgainWheneverItIsAskedFor) {
+    Start({});
+    Advance(1.3);
+    Animator& face = *Hero()->animator->animator;
+    ASSERT_GT(face.NormalizedTime(), 0);
+    Hero()->animator->UpdateIdleAnimation();
+    EXPECT_EQ(face.NormalizedTime(), 0);
+}
+
 TEST_F(HeroInBattle, AHealThatIsCutShortStillEnds) {
     Start({});
     Hurt(10);
@@ -245,11 +254,14 @@ TEST_F(Combo, TheFirstOneIsExplainedBeforeItCanBeUsed) {
     EXPECT_EQ(EnemyHp(), 76);
 }
 
-TEST_F(Combo, OneThatAnEmblemCompletesIsExplainedToo) {
+TEST_F(Combo, OneThatAnEmblemCompletesLightsUpWithoutTheExplanation) {
     Deal("R");
     Await(Get<ITutorialService>()->ResetSeen(TutorialKey::FirstComboActivation));
-    Get<IComboManager>()->ForceFulfillCompletely().Start();
-    RunUntil([this] { return Find("TutorialGraphics") != nullptr; }, "the tutorial");
+    const RoutineHandle filling = Get<IComboManager>()->ForceFulfillCompletely().Start();
+    Advance(2);
+    EXPECT_FALSE(filling.IsRunning());
+    EXPECT_EQ(Find("TutorialGraphics"), nullptr);
+    EXPECT_TRUE(Manager()->IsComboActive());
 }
 
 TEST_F(Combo, TheWitchAscendsOnceUntilSheIsRevived) {

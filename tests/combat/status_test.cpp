@@ -372,7 +372,8 @@ TEST_F(Statuses, ANewcomerTakesThePlaceThatWasFreedLast) {
     EXPECT_EQ(Listed(kHero), "Fear Thorns Blind");
     holder.RemoveStatusOfAClass(StatusClassification::Debuff);
     EXPECT_EQ(Listed(kHero), "Thorns");
-    Advance(1);
+    // The icons of ended statuses go at the frame's end, without an animation of their own.
+    Step(2);
     EXPECT_EQ(FindAll<StatusGraphics>().size(), 1u);
 }
 

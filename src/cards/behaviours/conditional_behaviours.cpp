@@ -115,26 +115,26 @@ struct DoActionIfPlayerIsAtFullHealthBehaviour final : ConditionalBehaviour {
 
 // Reaching the threshold is enough.
 struct DoActionIfSpecialRequirementIsGraterThanThresholdBehaviour final : ConditionalBehaviour {
-    CardSteps behaviours;
-    DERIVED_RECORD(DoActionIfSpecialRequirementIsGraterThanThresholdBehaviour, CardBehaviour, behaviours)
+    CardSteps behaviors;
+    DERIVED_RECORD(DoActionIfSpecialRequirementIsGraterThanThresholdBehaviour, CardBehaviour, behaviors)
 
     bool Holds(int threshold) const override {
         return Get<IComboManager>()->GetComboFulfilledComboRequirements() >= threshold;
     }
-    CardSteps Steps(int) const override { return behaviours; }
-    QString GetTooltipText(int threshold) const override { return Text(this, threshold) + TextOf(behaviours); }
+    CardSteps Steps(int) const override { return behaviors; }
+    QString GetTooltipText(int threshold) const override { return Text(this, threshold) + TextOf(behaviors); }
 };
 
 // Scales its steps by the combo's counter, and skips them when that is empty.
 struct ComboCounterBehaviour : ConditionalBehaviour {
-    CardBehaviourList behaviours;
-    DERIVED_RECORD(ComboCounterBehaviour, CardBehaviour, behaviours)
+    CardBehaviourList behaviors;
+    DERIVED_RECORD(ComboCounterBehaviour, CardBehaviour, behaviors)
 
     bool Holds(int) const override { return Get<IComboManager>()->GetCounter() >= 1; }
     CardSteps Steps(int value) const override {
-        return WithValue(behaviours, Times(value, Get<IComboManager>()->GetCounter()));
+        return WithValue(behaviors, Times(value, Get<IComboManager>()->GetCounter()));
     }
-    CardSteps NestedSteps() const override { return WithValue(behaviours, 1); }
+    CardSteps NestedSteps() const override { return WithValue(behaviors, 1); }
 };
 
 struct CallActionUsingComboValueBehaviour final : ComboCounterBehaviour {};

@@ -23,13 +23,22 @@ struct CountScaledBehaviour : CompoundBehaviour {
     // The text is read before the card is played, and so before it is counted.
     virtual int CountInHand() const { return Count(); }
     virtual QString OwnText() const { return TooltipText(); }
+    virtual const CardBehaviourList& Nested() const { return behaviours; }
 
     Routine Execute(Ref<View> card, int value) const override {
-        co_await ExecuteBehaviours(WithValue(behaviours, Times(value, Count())), card);
+        co_await ExecuteBehaviours(WithValue(Nested(), Times(value, Count())), card);
     }
     QString GetTooltipText(int value) const override { return OwnText() + TextOf(StepsNow(value)); }
-    CardSteps NestedSteps() const override { return WithValue(behaviours, 1); }
-    CardSteps StepsNow(int value) const override { return WithValue(behaviours, Times(value, CountInHand())); }
+    CardSteps NestedSteps() const override { return WithValue(Nested(), 1); }
+    CardSteps StepsNow(int value) const override { return WithValue(Nested(), Times(value, CountInHand())); }
+};
+
+// Some kinds write their list "behaviors".
+struct CountScaledBehaviors : CountScaledBehaviour {
+    CardBehaviourList behaviors;
+    DERIVED_RECORD(CountScaledBehaviors, CardBehaviour, behaviors)
+
+    const CardBehaviourList& Nested() const override { return behaviors; }
 };
 
 // One whose text is only that of its steps.
@@ -66,23 +75,23 @@ struct DoActionBasedOnHowManyCardsOfATypeIsOnDeckBehaviour final : CountScaledBe
 };
 
 // A card's colour is counted only after its steps. The field is not named "type", which names the class.
-struct DoActionBasedOnHowManyCardsOfATypeWerePlayedThisTurn final : CountScaledBehaviour {
+struct DoActionBasedOnHowManyCardsOfATypeWerePlayedThisTurn final : CountScaledBehaviors {
     vellmoor::CardType cardType = vellmoor::CardType::None;
-    DERIVED_RECORD(DoActionBasedOnHowManyCardsOfATypeWerePlayedThisTurn, CountScaledBehaviour, cardType)
+    DERIVED_RECORD(DoActionBasedOnHowManyCardsOfATypeWerePlayedThisTurn, CountScaledBehaviors, cardType)
 
     int Count() const override {
         return Get<IStatisticService>()->GetCardPlayedQuantityByType(cardType, StatisticEventType::TurnEvent);
     }
 };
 
-struct DoActionBasedOnHowManyCardWerePlayedBehaviour final : CountScaledBehaviour {
+struct DoActionBasedOnHowManyCardWerePlayedBehaviour final : CountScaledBehaviors {
     int Count() const override { return std::max(CardsPlayedThisTurn() - 1, 0); }
     int CountInHand() const override { return CardsPlayedThisTurn(); }
 };
 
-struct DoActionBasedOnHowManyEnemiesHaveAStatus final : CountScaledBehaviour {
+struct DoActionBasedOnHowManyEnemiesHaveAStatus final : CountScaledBehaviors {
     SpecialStatus status = SpecialStatus::None;
-    DERIVED_RECORD(DoActionBasedOnHowManyEnemiesHaveAStatus, CountScaledBehaviour, status)
+    DERIVED_RECORD(DoActionBasedOnHowManyEnemiesHaveAStatus, CountScaledBehaviors, status)
 
     int Count() const override {
         return static_cast<int>(std::ranges::count_if(
@@ -90,7 +99,7 @@ struct DoActionBasedOnHowManyEnemiesHaveAStatus final : CountScaledBehaviour {
     }
 };
 
-struct DoActionBasedOnHowManyEnemysAreInCombatBehaviour final : CountScaledBehaviour {
+struct DoActionBasedOnHowManyEnemysAreInCombatBehaviour final : CountScaledBehaviors {
     int Count() const override { return static_cast<int>(Enemies()->GetEnemiesList().size()); }
 };
 
@@ -98,7 +107,7 @@ struct DoActionBasedOnManaBehaviour final : SilentCountBehaviour {
     int Count() const override { return Mana()->CurrentMana(); }
 };
 
-struct DoActionsBasedOnComboProgressionBehaviour final : CountScaledBehaviour {
+struct DoActionsBasedOnComboProgressionBehaviour final : CountScaledBehaviors {
     int Count() const override { return Get<IComboManager>()->GetComboFulfilledComboRequirements(); }
 };
 
@@ -118,7 +127,7 @@ struct ResetStatusOfClassesAndDoSomethingBasedOnHowManyBehaviour final : SilentC
 
     int Count() const override { return FrontBuffs() + FrontDebuffs(); }
     Routine Execute(Ref<View> card, int value) const override {
-        const CardSteps steps = WithValue(behaviours, Times(value, Count()));
+        const CardSteps steps = WithValue(Nested(), Times(value, Count()));
         ResetFrontStatuses(statusClassesToBeRemoved);
         co_await ExecuteBehaviours(steps, card);
     }
@@ -152,17 +161,17 @@ struct DoActionBasedOnCombatEventBehaviour final : CountScaledBehaviour {
 
 // Gives each step the number of whole steps of `percent` that the hero's health is short of, at that moment.
 struct DoActionBasedOnMissingHPBehaviour final : CompoundBehaviour {
-    CardBehaviourList behaviours;
-    DERIVED_RECORD(DoActionBasedOnMissingHPBehaviour, CardBehaviour, behaviours)
+    CardBehaviourList behaviors;
+    DERIVED_RECORD(DoActionBasedOnMissingHPBehaviour, CardBehaviour, behaviors)
 
     Routine Execute(Ref<View> card, int percent) const override {
-        for (const Ref<CardBehaviour>& behaviour : behaviours) {
+        for (const Ref<CardBehaviour>& behaviour : behaviors) {
             const float missing =
                 static_cast<float>(Hero()->TotalHP - Hero()->CurrentHP) / static_cast<float>(Hero()->TotalHP);
             co_await behaviour->Execute(card, FloorToInt(missing * 100 / static_cast<float>(percent)));
         }
     }
-    CardSteps NestedSteps() const override { return WithValue(behaviours, 1); }
+    CardSteps NestedSteps() const override { return WithValue(behaviors, 1); }
 };
 
 // Repeats or scales its steps by the started steps of `percent` in the health that is left.

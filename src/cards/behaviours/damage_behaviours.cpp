@@ -49,10 +49,6 @@ int HitsForHealth(int hp, int percent) {
     return SaturatedInt(qint64{FloorToInt(share / (static_cast<float>(percent) / 100))} + 1);
 }
 
-void RequireFraction(const JsonReader& json, const QString& field, double value) {
-    if (value <= 0 || value > 1) json.Fail(field + " is a fraction above 0 and at most 1");
-}
-
 struct PrepareSingleAttackBehaviour final : HittingBehaviour {
     Routine Execute(Ref<View>, int) const override { return Strike(1); }
 };
@@ -121,10 +117,6 @@ struct DealsDamageBasedOnTheNumberOfTimesItsCardWasUsedThisCombat final : Hittin
 struct DealsDamagePercentageHP final : CardBehaviour {
     double lifePercentage = 0;
     DERIVED_RECORD(DealsDamagePercentageHP, CardBehaviour, lifePercentage)
-    void FromJson(const JsonReader& json) {
-        json.ReadFields(*this);
-        RequireFraction(json, "lifePercentage", lifePercentage);
-    }
 
     int Damage() const { return CeilToInt(lifePercentage * FrontTotalHp()); }
     Routine Execute(Ref<View>, int) const override {
@@ -137,10 +129,6 @@ struct DealsDamagePercentageHP final : CardBehaviour {
 struct DamagePlayerBasedOnActualHPBehaviour final : CardBehaviour {
     double hpPercentage = 0;
     DERIVED_RECORD(DamagePlayerBasedOnActualHPBehaviour, CardBehaviour, hpPercentage)
-    void FromJson(const JsonReader& json) {
-        json.ReadFields(*this);
-        RequireFraction(json, "hpPercentage", hpPercentage);
-    }
 
     int Damage() const { return CeilToInt(hpPercentage * Hero()->CurrentHP); }
     Routine Execute(Ref<View>, int) const override {

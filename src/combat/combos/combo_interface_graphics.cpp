@@ -33,7 +33,9 @@ void ComboTokenGraphics::Setup(CardType type) {
 
 void ComboTokenGraphics::SetFulfilled(ComboTokenState state) {
     constexpr std::array kAnimations{"combotoken_on", "combotoken_off", "combotoken_off02"};
-    animator->Play(kAnimations.at(static_cast<int>(state)));
+    const auto index = static_cast<std::size_t>(state);
+    if (index >= kAnimations.size()) throw Error("Argument out of range: fulfillState");
+    animator->Play(kAnimations[index]);
 }
 
 void ComboPopupGraphics::Setup(const QString& foreground, const QString& background, const ComboConfig& config) {

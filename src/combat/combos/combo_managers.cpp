@@ -62,12 +62,13 @@ Routine ComboManagerBase::UpdateCombo(CardType playedType) {
 
     SetFulfilled(fulfilledComboRequirements_ + 1);
     PlaySfx(SoundNames::COMBOINCREASE);
-    if (IsComboActive()) co_await AnnounceReady();
+    if (IsComboActive()) co_await AnnounceReady(true);
 }
 
+// Filled by an effect, not by the cards: nothing to explain.
 Routine ComboManagerBase::ForceFulfillCompletely() {
     SetFulfilled(comboInterface_->GetRequirementsAmount());
-    co_await AnnounceReady();
+    co_await AnnounceReady(false);
 }
 
 void ComboManagerBase::ResetComboCounter(bool isFulfilled) {
@@ -122,14 +123,14 @@ void ComboManagerBase::SetFulfilled(int entries) {
     comboInterface_->SetActiveRequirement(entries, true);
 }
 
-Routine ComboManagerBase::AnnounceReady() {
+Routine ComboManagerBase::AnnounceReady(bool explain) {
     co_await Seconds(0.5);
     // A card may have spent the sequence meanwhile; the button would then stay lit for nothing.
     if (!CanActivateCombo()) co_return;
     PlaySfx(SoundNames::COMBOACTIVATED);
     co_await comboInterface_->PlayButtonActivation();
     // The button takes no press until it has been explained.
-    co_await ShowTutorialOnce(TutorialKey::FirstComboActivation);
+    if (explain) co_await ShowTutorialOnce(TutorialKey::FirstComboActivation);
 }
 
 // Not in the first battle, and not before the player has seen what a combo is good for.

@@ -41,7 +41,8 @@ protected:
 
 private:
     void SetFulfilled(int entries);
-    Routine AnnounceReady();
+    // With `explain`, the first time also tells what the lit button does.
+    Routine AnnounceReady(bool explain);
     Task<> ExplainBrokenCombo();
 
     QString comboConfigAssetBundle_;

@@ -11,6 +11,8 @@ struct EnemyBehaviour : BehaviourConfig {
 };
 
 struct EnemyBehaviourDefinition : BehaviourDefinition<EnemyBehaviour> {
+    // Names the step in the verbose log of behaviours, then runs it.
+    Routine ExecuteBehaviour(Ref<View> gameObj) const;
     int GetTellingValue() const { return Behaviour->GetTellingValue(Modifier); }
 };
 

@@ -1,11 +1,20 @@
 #include "combat/enemies/enemy_config.h"
 
 #include "content/archives/required_asset.h"
+#include "core/logging/verbose_log.h"
+#include "core/tools/text_tools.h"
 #include "platform/assets/asset_types.h"
 
 namespace vellmoor {
 
 REGISTER_ASSETS(EnemyConfig, EnemyPassiveDisplayData);
+
+Routine EnemyBehaviourDefinition::ExecuteBehaviour(Ref<View> gameObj) const {
+    if (VerboseLog::CanLog(VerboseLoggingGroup::BehaviourExecution)) {
+        LogInfo(LoggerTags::Combat, "Execution " + WrapColor(Behaviour->AssetName(), "yellow"));
+    }
+    return Behaviour->Execute(std::move(gameObj), Modifier);
+}
 
 Routine EnemyPassives::CallForPassives(EnemyPassiveTriggerMoment moment, Ref<View> enemyView) const {
     std::vector<EnemyBehaviourDefinition> steps;

@@ -9,10 +9,15 @@ namespace vellmoor {
 
 Task<Ref<CombatModeService>> CombatModeService::Create() {
     const auto service = std::make_shared<CombatModeService>();
-    for (const auto& [mode, make] : CombatModes::Registered()) {
-        service->combatModes_[mode] = make(co_await ProgressionConfig::Load(mode));
-    }
+    co_await service->SetupCombatModes();
     co_return service;
+}
+
+// One mode after the other, in the order of their values, and only then the map.
+Task<> CombatModeService::SetupCombatModes() {
+    std::map<CombatModeType, Ref<ICombatMode>> modes;
+    for (const auto& [type, create] : CombatModes::Registered()) modes[type] = co_await create();
+    combatModes_ = std::move(modes);
 }
 
 ICombatMode& CombatModeService::Mode(CombatModeType mode) const {

@@ -22,6 +22,7 @@ public:
     Task<> ExecuteAfterRunProcedures() override;
 
 private:
+    Task<> SetupCombatModes();
     ICombatMode& Mode(CombatModeType mode) const;
     ICombatMode& CurrentMode() const;
 

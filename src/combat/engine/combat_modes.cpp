@@ -8,6 +8,7 @@
 #include "idle/i_patrol_earnings_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "run/i_progression_manager.h"
+#include "run/progression_config.h"
 #include "run/training_card_event_config.h"
 #include "run/world_analytics_events.h"
 
@@ -23,12 +24,30 @@ Task<CardConfigs> ICombatMode::GetStarterDeck() {
     co_return (co_await Get<IPlayerInfoService>()->GetSelectedCharacterConfig())->GetStartingDeck();
 }
 
+Task<Ref<ICombatMode>> StandardCombatMode::Create() {
+    const auto mode = std::make_shared<StandardCombatMode>();
+    co_await mode->Setup();
+    co_return mode;
+}
+
+Task<> StandardCombatMode::Setup() {
+    co_await LoadGameProgression();
+}
+
+Task<> StandardCombatMode::LoadGameProgression() {
+    standardProgressionConfig = co_await ProgressionConfig::Load(CombatModeType::Standard);
+}
+
 Task<Ref<TrainingCardEventCardPoolConfig>> StandardCombatMode::GetCurrentTrainingCardEventConfig() {
-    return TrainingCardEventCardPoolConfig::LoadConfig("StandardTrainingEventCardPoolConfig");
+    return TrainingCardEventCardPoolConfig::LoadConfig(TrainingCardEventBundleName);
 }
 
 Task<> StandardCombatMode::AfterEncounterProcedures() {
-    return Get<IPatrolEarningsService>()->TryToStartEarnings();
+    co_await TryToUnlockPatrol();
+}
+
+Task<> StandardCombatMode::TryToUnlockPatrol() {
+    co_await Get<IPatrolEarningsService>()->TryToStartEarnings();
 }
 
 Task<> StandardCombatMode::AfterRunProcedures() {
@@ -63,25 +82,23 @@ Task<> StandardCombatMode::TryToUnlockCharacter() {
 
 namespace {
 
-std::map<CombatModeType, CombatModes::Make>& Modes() {
-    static std::map<CombatModeType, CombatModes::Make> modes;
+std::map<CombatModeType, CombatModes::Create>& Modes() {
+    static std::map<CombatModeType, CombatModes::Create> modes;
     return modes;
 }
 
 }  // namespace
 
-bool CombatModes::Register(CombatModeType mode, Make make) {
-    Modes()[mode] = make;
+bool CombatModes::Register(CombatModeType mode, Create create) {
+    Modes()[mode] = create;
     return true;
 }
 
-const std::map<CombatModeType, CombatModes::Make>& CombatModes::Registered() {
+const std::map<CombatModeType, CombatModes::Create>& CombatModes::Registered() {
     return Modes();
 }
 
 [[maybe_unused]] const bool kCampaignMode =
-    CombatModes::Register(CombatModeType::Standard, [](Ref<ProgressionConfig> progression) -> Ref<ICombatMode> {
-        return std::make_shared<StandardCombatMode>(std::move(progression));
-    });
+    CombatModes::Register(CombatModeType::Standard, &StandardCombatMode::Create);
 
 }  // namespace vellmoor

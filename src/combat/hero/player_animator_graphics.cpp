@@ -46,8 +46,7 @@ void PlayerAnimatorGraphics::React(const char* state) {
 }
 
 void PlayerAnimatorGraphics::UpdateIdleAnimation() {
-    const QString idle = GetIdleAnimation();
-    if (animator->CurrentState() != idle) PlayLoopingAnimation(idle);
+    PlayLoopingAnimation(GetIdleAnimation());
 }
 
 Routine PlayerAnimatorGraphics::PlayAnimationThenIdle(QString animation) {

@@ -20,7 +20,6 @@ StatusGraphics {
     animator: entrance
     stackHolder: number
     stack: number
-    stackAnimator: numberMotion
 
     Item {
         id: body
@@ -64,15 +63,6 @@ StatusGraphics {
         Clip { name: "StatusIn"; length: 0.28
             Track { target: body; property: "scale"; keys: [0, 2.4, 0.6, 0.85, 1, 1] }
             Track { target: body; property: "opacity"; keys: [0, 0, 0.4, 1, 1, 1] } }
-        Clip { name: "StatusOut"; length: 0.25
-            Track { target: body; property: "scale"; keys: [0, 1, 0.3, 1.2, 1, 0.2] }
-            Track { target: body; property: "opacity"; keys: [0, 1, 0.3, 1, 1, 0] } }
-    }
-    Animator {
-        id: numberMotion
-
-        Clip { name: "change"; length: 0.3
-            Track { target: number; property: "scale"; keys: [0, 1, 0.3, 1.7, 1, 1] } }
     }
     Animator {
         id: motion

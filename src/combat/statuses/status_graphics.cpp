@@ -58,7 +58,7 @@ void StatusGraphics::PlayCorrectIdle() {
 }
 
 void StatusGraphics::OnChargesUpdate() {
-    if (std::exchange(stackSize_, Data.Charges()) != Data.Charges()) stackAnimator->Play("change");
+    stackSize_ = Data.Charges();
     stack->SetText(QString::number(stackSize_));
 }
 
@@ -76,12 +76,10 @@ void StatusGraphics::OpenTellingTooltip() {
 void StatusGraphics::Deactivate() {
     // A behaviour may still write to these numbers, which must not end a newer status of the same kind.
     Data.OnFullyConsumed.Clear();
-    tooltipButton->setVisible(false);
-    if (!IsDestroyed()) Start(Vanish());
+    Destroy(this);
 }
 
-Routine StatusGraphics::Vanish() {
-    co_await animator->PlayAndWait("StatusOut");
+void StatusGraphics::StatusExpired() {
     Destroy(this);
 }
 

@@ -24,7 +24,6 @@ public:
     VIEW_REF(QQuickItem, stackHolder)
     VIEW_REF(Label, stack)
     // Makes the number jump whenever it changes.
-    VIEW_REF(Animator, stackAnimator)
     VIEW_VALUE(bool, isPlayer, false)
 
     StatusGraphicsData Data;
@@ -38,11 +37,12 @@ public:
     void PlayCorrectIdle();
     void OnChargesUpdate();
     void OpenTellingTooltip();
+    // Both take the icon away at the frame's end.
+    void StatusExpired();
     void Deactivate();
 
 private:
     Routine PlayThenIdle(QString state);
-    Routine Vanish();
 
     int stackSize_ = 0;
 };

@@ -79,13 +79,16 @@ struct TauntStatusImplication : StatusActiveImplications {
     bool CanChangeCombatFocus(bool) const override { return false; }
 };
 
-// Brings the damage that the balloons announce up to date with the new status. That of an enemy who has
-// acted stays shut until the round is over.
+// Brings the damage that the balloons announce up to date with the new status, opening again the balloon of an
+// enemy who has already acted this round.
 struct UpdateEnemyTellingIfAttackORBleedStatusActivationConsequences : StatusActivationConsequences {
     void StatusOnActivationConsequences() const override {
         for (const auto& enemy : Get<IEnemyManager>()->GetEnemiesList()) {
             const ActionType action = enemy->Enemy->NextAction().Intention->ActionClass;
-            if (action == ActionType::Attack || action == ActionType::Bleed) enemy->UpdateTelling();
+            if (action == ActionType::Attack || action == ActionType::Bleed) {
+                enemy->UnlockTelling();
+                enemy->UpdateTelling();
+            }
         }
     }
 };

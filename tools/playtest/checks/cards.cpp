@@ -197,8 +197,9 @@ CONTENT_CHECK("card rewards") {
     for (const auto& [address, pack] : content.All<PackConfig>()) {
         content.Require(std::ssize(pack->forcedCardRarities) <= CombatConstants::CardPackQuantity,
                         address + ": forcedCardRarities", "forces more cards than a pack holds");
-        content.Require(std::ranges::any_of(pack->cardRarityChanceWeights, [](auto odds) { return odds.second > 0; }),
-                        address + ": cardRarityChanceWeights", "has no positive weight");
+        content.Require(
+            std::ranges::any_of(pack->cardRarityChanceWeights, [](const auto& odds) { return odds.ChanceWeight > 0; }),
+            address + ": cardRarityChanceWeights", "has no positive weight");
         content.Require(!pack->PostUpgradePack() || pack->PostUpgradePack()->Rarity != PackRarity::Special,
                         address + ": postUpgradePack", "is a Special pack, which cannot be skipped");
     }

@@ -110,11 +110,30 @@ Routine AddCardBehaviour::Execute(Ref<View> gameObj, int value) const {
 
     if (EnemyGraphics* self = ActingEnemy(gameObj)) {
         if (playSpecialAnimation) co_await self->SpecialMove(EnemyAnimationsEnum::None);
-        if (visualEffect == AddCardVisualEffect::Stun) co_await self->ApplyStun();
-        if (visualEffect == AddCardVisualEffect::Charm) co_await self->ApplyCharm();
+        switch (visualEffect) {
+            case AddCardVisualEffect::None:
+                break;
+            case AddCardVisualEffect::Stun:
+                co_await self->ApplyStun();
+                break;
+            case AddCardVisualEffect::Charm:
+                co_await self->ApplyCharm();
+                break;
+            default:
+                throw Error(QString("Animation not configured to %1").arg(EnumName(visualEffect)));
+        }
     }
     const auto hand = Get<ICardManager>();
-    co_await (addMode == AddMode::Run ? hand->AddRunCards(pile, cards) : hand->AddTemporaryCards(pile, cards));
+    switch (addMode) {
+        case AddMode::Run:
+            co_await hand->AddRunCards(pile, cards);
+            break;
+        case AddMode::Temporary:
+            co_await hand->AddTemporaryCards(pile, cards);
+            break;
+        default:
+            throw Error(QString("Add Card %1 not implemented").arg(EnumName(addMode)));
+    }
 }
 
 }  // namespace vellmoor

@@ -22,6 +22,9 @@ struct SetBackgroundBehaviour : EnemyBehaviour {
         Ref<ScreenEffectConfig> effect;
         if (effectTiming != NoEffect) effect = co_await effectPrefabLoader.Load<ScreenEffectConfig>();
         const EffectTiming timing = effect ? effectTiming : NoEffect;
+        if (std::ranges::count(EnumValues<EffectTiming>(), timing) == 0) {
+            throw Error(QString("No IEnumerator defined for %1").arg(EnumName(timing)));
+        }
         const auto screen = Get<IScreenEffectsService>();
         const QString key = "SetBackgroundBehaviour" + AssetName();
 
@@ -54,8 +57,16 @@ struct StartScreenEffectBehaviour : EnemyBehaviour {
     Routine PlayOrStartEffect(Ref<ScreenEffectConfig> effect) const {
         if (startInParallel) co_await Seconds(delay);
         const auto screen = Get<IScreenEffectsService>();
-        co_await (mode == ScreenEffectMode::Start ? screen->StartEffect(effectKey, effect, layer)
-                                                  : screen->PlayOneShotEffect(effect, layer));
+        switch (mode) {
+            case ScreenEffectMode::Start:
+                co_await screen->StartEffect(effectKey, effect, layer);
+                break;
+            case ScreenEffectMode::OneShot:
+                co_await screen->PlayOneShotEffect(effect, layer);
+                break;
+            default:
+                throw Error(QString("No Enumerator defined for %1").arg(EnumName(mode)));
+        }
     }
 
     bool startInParallel = false;

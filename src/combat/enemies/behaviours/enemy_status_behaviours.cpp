@@ -73,6 +73,10 @@ struct ApplyPoisonOnPlayerBehaviour : HeroDebuffBehaviour {
 
 struct ApplyRustOnPlayerBehaviour : HeroDebuffBehaviour {
     ApplyRustOnPlayerBehaviour() : HeroDebuffBehaviour(SpecialStatus::Rust, &EnemyGraphics::RustBehaviourFeedback) {}
+
+    // Written by the content, read by nothing: the library's entry says how Rust stacks.
+    bool isStackable = false;
+    DERIVED_RECORD(ApplyRustOnPlayerBehaviour, HeroDebuffBehaviour, isStackable)
 };
 
 struct ApplyStickinessOnPlayerBehaviour : HeroDebuffBehaviour {

@@ -128,7 +128,7 @@ void EnemyGraphics::SetupPassives() {
         passiveHolderGraphics->InstantiatePassive(icon, Localize(nameKey), Localize(tooltipKey));
     };
     const EnemyConfig& config = *Enemy->Config;
-    if (config.HasTransformation && !config.TransformationIcon.isEmpty()) {
+    if (config.HasTransformation) {
         show(config.TransformationIcon, config.TransformationName, config.TransformationTooltip);
     }
     for (const EnemyPassiveDefinition& passive : config.Passives.MyPassives) {
