@@ -69,7 +69,10 @@ protected:
 TEST_F(WearPopup, ComparesWithTheWornItemAndFollowsWearingAndTakingOff) {
     const auto weak = EarnItem(Rookie_s_Knuckles, 2);
     const auto strong = EarnItem(Rookie_s_Knuckles, 9);
-    auto& popup = OpenPopup(strong, false);
+    Await(PopupWearEquipmentGraphics::Open(strong, false));
+    EXPECT_TRUE(Popup().itemNameText->Text().isEmpty()) << "the popup fills itself in once it has opened";
+    Advance(0.5);
+    auto& popup = Popup();
     EXPECT_TRUE(Shows(popup.increaseArrow)) << "the slot is empty";
     EXPECT_EQ(popup.statusText->Color(), popup.betterStatColor);
     EXPECT_EQ(popup.toggleEquippingButton->captionLabel->Text(), "Wear");

@@ -80,20 +80,18 @@ Task<> PopupWearEquipmentGraphics::UpdateComparison() {
     comparison_ = co_await Compare(equipment_, isEquipped_);
 }
 
-void PopupWearEquipmentGraphics::AwakeFirstSetup() {
-    isRecycleAvailable_ = RemoteConfigGetter::GetOrDefault<RecycleEquipmentRemoteConfig>().IsRecycleAvailable;
-    recycleButton->setVisible(isRecycleAvailable_);
-    SetBgmVolume(SoundConstants::LowerBGMVolume);
-    RefreshUI();
-    SetupWallet();
-}
-
+// The popup fills itself in once it has opened.
 void PopupWearEquipmentGraphics::CloseablePopupAfterOpeningSetup() {
-    statusTextOriginalSize_ = statusText->scale();
+    isRecycleAvailable_ = RemoteConfigGetter::GetOrDefault<RecycleEquipmentRemoteConfig>().IsRecycleAvailable;
+    SetBgmVolume(SoundConstants::LowerBGMVolume);
     toggleEquippingButton->OnClick.Subscribe(this, [this] { Start(ToggleEquipping()); });
     enhanceButton->OnClick.Subscribe(this, [this] { Start(QueuedEnhanceItem(1, false)); });
     fastEnhanceButton->OnClick.Subscribe(this, [this] { Start(QueuedEnhanceItem(fastEnhanceLevels_, true)); });
     recycleButton->OnClick.Subscribe(this, [this] { Recycle(); });
+    recycleButton->setVisible(isRecycleAvailable_);
+    RefreshUI();
+    statusTextOriginalSize_ = statusText->scale();
+    SetupWallet();
 }
 
 void PopupWearEquipmentGraphics::OnDestroy() {

@@ -68,7 +68,6 @@ private:
 
     static Task<Comparison> Compare(Ref<Equipment> equipment, bool isEquipped);
 
-    void AwakeFirstSetup() override;
     void CloseablePopupAfterOpeningSetup() override;
     void OnDestroy() override;
 
