@@ -1,6 +1,7 @@
 #include "content/remote_config/remote_config_getter.h"
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
+#include "heroes/i_hero_content_service.h"
 #include "inventory/equipment_events.h"
 #include "inventory/equipment_remote_config.h"
 #include "inventory/inventory_service.h"
@@ -35,6 +36,12 @@ void AddRefund(BatchMergeResult& refund, const Equipment& rising, const Equipmen
     if (const int tokens = spent(UpgradeCostCurrency::EquipToken); tokens > 0 && kind.Owner != Character::None) {
         refund.equipTokensBatch[{kind.Owner, kind.AttributeType}] += tokens;
     }
+}
+
+// Another playable hero's item stays out of a merge-all; one that no playable hero owns joins whoever's it is.
+bool MergesFor(const Equipment& item, Character hero) {
+    const Character owner = item.Entry->Owner;
+    return owner == hero || !Get<IHeroContentService>()->IsPlayableCharacter(owner);
 }
 
 void PayCoins(int amount) {
@@ -158,7 +165,7 @@ Task<> InventoryService::MergeAllOfTier(Character character, EquipmentTier tier,
     co_await LoadEntriesOf(rows);
     for (const EquipmentDao& row : rows) {
         const Ref<Equipment> item = ItemOf(row);
-        if (!item || !item->CanBeEquippedBy(character)) continue;
+        if (!item || !MergesFor(*item, character)) continue;
         EquipmentList& group = groups[row.Id];
         group.push_back(item);
         if (group.size() < kItemsPerMerge) continue;

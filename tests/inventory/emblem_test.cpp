@@ -11,6 +11,7 @@
 #include "combat/tooltips/combat_tooltip_graphics.h"
 #include "content/archives/bundle_resources.h"
 #include "economy/i_credits.h"
+#include "inventory/emblems/compound_behaviours.h"
 #include "inventory/emblems/emblem_behaviour.h"
 #include "inventory/emblems/emblem_graphics.h"
 #include "inventory/emblems/emblem_library.h"
@@ -129,9 +130,9 @@ const Case kCases[] = {
      {.deck = {CardOf("Green"), CardOf("Blue"), CardOf("Green")}},
      "012",
      "actions=2"},
-    {"ChanceOf100AlwaysAndOf0Never",
-     {Emblem("ChanceToCallSubBehaviourBehaviour", kStart, 2, kGainAction + R"(, "chanceToCall": 100)"),
-      Emblem("ChanceToCallSubBehaviourBehaviour", kStart, 5, kGainAction + R"(, "chanceToCall": 0)")},
+    {"ChanceOf101AlwaysAndOf1Never",
+     {Emblem("ChanceToCallSubBehaviourBehaviour", kStart, 2, kGainAction + R"(, "chanceToCall": 101)"),
+      Emblem("ChanceToCallSubBehaviourBehaviour", kStart, 5, kGainAction + R"(, "chanceToCall": 1)")},
      {},
      "",
      "actions=5"},
@@ -383,6 +384,21 @@ TEST_F(Emblems, ASpentReviveStaysSpentWhenTheRunIsContinued) {
 
     EndTurn();
     EXPECT_TRUE(IsOver());
+}
+
+TEST(EmblemChance, ComesInBelowTheChanceOnADrawFrom1To100) {
+    for (const auto& [chance, fires] : {std::pair{1, 0}, std::pair{101, 1000}}) {
+        ChanceToCallSubBehaviourBehaviour emblem;
+        emblem.chanceToCall = chance;
+        int fired = 0;
+        for (int draw = 0; draw < 1000; ++draw) fired += emblem.CanExecute(1, 0) ? 1 : 0;
+        EXPECT_EQ(fired, fires) << chance;
+    }
+    ChanceToCallSubBehaviourBehaviour emblem;
+    emblem.chanceToCall = 100;
+    int fired = 0;
+    for (int draw = 0; draw < 2000; ++draw) fired += emblem.CanExecute(1, 0) ? 1 : 0;
+    EXPECT_LT(fired, 2000) << "100 misses on a draw of 100";
 }
 
 TEST_F(Emblems, GreedRoundsItsShareUp) {

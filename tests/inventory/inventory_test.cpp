@@ -1,5 +1,6 @@
 #include "content/remote_config/remote_config_getter.h"
 #include "economy/i_credits.h"
+#include "heroes/i_hero_content_service.h"
 #include "inventory/equipment_events.h"
 #include "inventory/equipment_library.h"
 #include "inventory/equipment_remote_config.h"
@@ -7,6 +8,7 @@
 #include "inventory/inventory_sorting.h"
 #include "inventory/inventory_tables.h"
 #include "inventory/stat_values.h"
+#include "platform/assets/archive.h"
 #include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
 #include "run/i_progression_manager.h"
@@ -175,6 +177,34 @@ TEST_F(Inventory, MergingAllCascadesAndLeavesTheOtherHeroAlone) {
     EXPECT_EQ(TiersAndLevels(Cat_Witch_s_Hat).size(), 3u);
     EXPECT_EQ(Balance(Credits::SoftCurrency), coins);
     EXPECT_EQ(LastSent("equipment_merge_all")["equips_consumed"].toInt(), 8);
+}
+
+// A roster where the Witch is only announced: her items belong to no playable hero.
+class InventoryWithOneHero : public GameTest {
+protected:
+    InventoryWithOneHero() {
+        Archives::Provide("player-config", {{"PlayableCharactersPool.json", R"({"type": "CharactersConfig",
+            "Characters": [{"Class": "Swordsman", "ConfigBundleName": "character/avatar/swordsman",
+                "ConfigFileName": "SwordsmanConfig", "ContentBundleName": "character/content",
+                "ContentFileName": "SwordsmanContent", "CardBundleName": "cards/config/swordsman",
+                "AnimatorBundleName": "character/anim/swordsman",
+                "CharacterEventCureBundleName": "character/anim/swordsman",
+                "CharacterEventCureFileName": "swordsman_resting"}],
+            "NPCharacters": [{"Class": "Witch", "ContentBundleName": "character/content", "ContentFileName": "WitchContent"},
+                {"Class": "ComingSoon", "ContentBundleName": "character/content", "ContentFileName": "ComingSoonContent"},
+                {"Class": "None", "ContentBundleName": "character/content", "ContentFileName": "AnyHeroContent"}],
+            "CharactersUnlockStrategies": [{"type": "BasicCharacterUnlockStrategy", "Class": "Swordsman"}]})"}});
+        Boot();
+    }
+};
+
+TEST_F(InventoryWithOneHero, MergingAllTakesInTheItemsOfAHeroWhoIsNotPlayable) {
+    ASSERT_FALSE(Get<IHeroContentService>()->IsPlayableCharacter(Character::Witch));
+    for (int count = 0; count < 3; ++count) Earn(Cat_Witch_s_Hat);
+    EXPECT_EQ(Await(Items()->MergeAllMergeableEquipments(Character::Swordsman)).MergeCount, 1);
+    const EquipmentList owned = Await(Items()->LoadAndGetEquipments(Character::None));
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned[0]->Tier, EquipmentTier::Normal);
 }
 
 TEST_F(Inventory, TheRecommendationFollowsRecyclingAndTheWornItemWinsATie) {

@@ -94,6 +94,7 @@ TEST_F(MergeScreen, TheButtonMergesAllWithNoPicksAndThePicksOnceTheyAreComplete)
     EXPECT_EQ(button.Caption(), "Merge");
     EXPECT_FALSE(button.IsInteractable());
     EXPECT_TRUE(screen.mergeInfoGraphics->IsShown());
+    EXPECT_EQ(screen.mergeInfoGraphics->afterMaxLvl->Text(), "20") << "the level cap one tier up, beside its caption";
     EXPECT_FALSE(CanTap(Tile(helm))) << "a helm cannot join knuckles";
     EXPECT_FALSE(CanTap(Tile(glove))) << "a pick is taken back from its place";
 

@@ -69,7 +69,10 @@ protected:
 TEST_F(WearPopup, ComparesWithTheWornItemAndFollowsWearingAndTakingOff) {
     const auto weak = EarnItem(Rookie_s_Knuckles, 2);
     const auto strong = EarnItem(Rookie_s_Knuckles, 9);
-    auto& popup = OpenPopup(strong, false);
+    Await(PopupWearEquipmentGraphics::Open(strong, false));
+    EXPECT_TRUE(Popup().itemNameText->Text().isEmpty()) << "the popup fills itself in once it has opened";
+    Advance(0.5);
+    auto& popup = Popup();
     EXPECT_TRUE(Shows(popup.increaseArrow)) << "the slot is empty";
     EXPECT_EQ(popup.statusText->Color(), popup.betterStatColor);
     EXPECT_EQ(popup.toggleEquippingButton->captionLabel->Text(), "Wear");
@@ -125,7 +128,7 @@ TEST_F(WearPopup, AtTheCapOfATierTheButtonsSayWhy) {
         if (cap.canTapEnhance) {
             Tap("enhanceButton");
             Advance(0.5);
-            EXPECT_TRUE(IsOpen(Screens::GenericInfoPopup));
+            EXPECT_TRUE(IsOpen(Screens::EquipUpgradeMaxLevelPopup));
             EXPECT_EQ(LevelOf(helm), cap.level);
             EXPECT_EQ(Balance(Credits::SoftCurrency), 1000000);
             Back();
@@ -145,7 +148,18 @@ TEST_F(WearPopup, QuickTapsAddUpAndEachLevelIsPaidOnce) {
     auto& popup = OpenPopup(gloves, false);
     for (int tap = 0; tap < 5; ++tap) Tap("enhanceButton");
     EXPECT_EQ(LevelOf(gloves), 4) << "the first tap applies at once";
+    EXPECT_EQ(popup.levelLabel->Text(), "Level: 3/10") << "the new level shows after the highlight";
+    EXPECT_TRUE(SentEvents("equipment_upgraded").empty());
+    RunUntil([&] { return popup.levelLabel->Text() == "Level: 4/10"; }, "the first level shown");
+    EXPECT_EQ(SentEvents("equipment_upgraded").size(), 1);
+    qreal peak = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step(1);
+        peak = std::max(peak, popup.statusText->scale());
+    }
+    EXPECT_GT(peak, 1.4) << "the stat swells as it changes";
     Advance(2);
+    EXPECT_DOUBLE_EQ(popup.statusText->scale(), 1) << "and settles back";
     EXPECT_EQ(LevelOf(gloves), 8);
     EXPECT_EQ(popup.levelLabel->Text(), "Level: 8/10");
     EXPECT_EQ(Balance(Credits::SoftCurrency), 10);
@@ -239,7 +253,7 @@ TEST_F(WearPopup, TheSetBonusesShowEveryTierAndLockThoseAboveTheItem) {
             EXPECT_FALSE(entries[k]->entryDescription->Text().contains('.')) << "a share is a whole number";
         }
     }
-    EXPECT_EQ(popup.bonusListGraphics->tierNameLabel->Text(), "Tier: Good");
+    EXPECT_EQ(popup.bonusListGraphics->tierNameLabel->Text(), "Good") << "the tier's own name, as the chest shows it";
 }
 
 TEST_F(WearPopup, RecyclingRefundsOnceResetsTheLevelAndClosesTheItsPopup) {
@@ -264,8 +278,8 @@ TEST_F(WearPopup, RecyclingRefundsOnceResetsTheLevelAndClosesTheItsPopup) {
     const auto recycle = FindAll<PopupRecycleGraphics>().front();
     EXPECT_EQ(recycle->equipmentFrame->Equipment->Level, 9);
     EXPECT_EQ(recycle->recycleResult->equipmentFrame->Equipment->Level, 1);
-    EXPECT_EQ(recycle->recycleResult->scLabel->Text(), LocalizeAmount(coinRefund));
-    EXPECT_EQ(recycle->recycleResult->tokenLabel->Text(), LocalizeAmount(tokenRefund));
+    EXPECT_EQ(recycle->recycleResult->scLabel->Text(), QString::number(coinRefund));
+    EXPECT_EQ(recycle->recycleResult->tokenLabel->Text(), QString::number(tokenRefund));
     Tap(recycle->recycleButton);
     TapAt(recycle->recycleButton->mapToScene({10, 10}));
     Advance(1);
@@ -275,8 +289,38 @@ TEST_F(WearPopup, RecyclingRefundsOnceResetsTheLevelAndClosesTheItsPopup) {
     EXPECT_FALSE(IsOpen(Screens::RecyclePopup) || IsOpen(Screens::WearEquipmentPopup));
 }
 
+TEST_F(WearPopup, TheRecyclePanelShowsATokenLineForEveryItemThatCostTokens) {
+    struct Case {
+        EquipmentEnum id;
+        double rate;
+        bool showsTokens;
+        QString tokens;
+    };
+    // A rate that gives nothing back still names the tokens spent; a token-free item has no line at all.
+    for (const Case& c : {Case{Rookie_s_Knuckles, 0, true, "0"}, Case{Rookie_s_Knuckles, 0.5, true, {}},
+                          Case{Rift_Claw, 0.5, false, {}}}) {
+        SetBalance(Credits::SoftCurrency, 0);
+        const auto item = EarnItem(c.id, 30, EquipmentTier::Heroic);
+        const RecycleEquipmentRemoteConfig settings{.IsRecycleAvailable = true, .SCReturnedPercentage = c.rate};
+        Await(PopupRecycleGraphics::Open(item, {}, settings));
+        const auto recycle = FindAll<PopupRecycleGraphics>().front();
+        EXPECT_TRUE(recycle->recycleResult->scLabel->Text().isEmpty()) << "filled once the popup has opened";
+        Advance(0.5);
+        const int coins = settings.GetCurrencyReturned(Items()->GetSpentCurrency(*item, SoftCurrency));
+        ASSERT_GT(coins, c.rate > 0 ? 999 : -1) << "the price must be large enough to show its digits";
+        EXPECT_EQ(recycle->recycleResult->scLabel->Text(), QString::number(coins)) << "no thousands separator";
+        EXPECT_EQ(Shows(recycle->recycleResult->tokenContainer), c.showsTokens) << c.rate;
+        if (!c.tokens.isEmpty()) EXPECT_EQ(recycle->recycleResult->tokenLabel->Text(), c.tokens);
+        Tap(recycle->recycleButton);
+        Advance(1);
+        EXPECT_EQ(Balance(Credits::SoftCurrency), coins);
+        EXPECT_FALSE(IsOpen(Screens::RecyclePopup));
+    }
+}
+
 TEST_F(WearPopup, AnotherHerosItemAndAnUnknownItemOnlySayWhy) {
     Await(EquipBlockedByCharacterPopupGraphics::Open(Character::Witch));
+    EXPECT_EQ(Find<Label>("equipBlockedByCharacterPopup/message")->Text(), "") << "filled once it has opened";
     Advance(0.5);
     const QString witch = Get<IHeroContentService>()->GetCharacterContent(Character::Witch)->HeroName;
     EXPECT_EQ(Find<Label>("equipBlockedByCharacterPopup/message")->Text(),
@@ -400,7 +444,19 @@ TEST_F(WearPopupRestart, AQuitAtAnyFrameOfAnUpgradeOrARecycleLeavesTheSaveAsShow
             const auto item =
                 std::ranges::find_if(items, [&](const auto& owned) { return owned->GUID == fields[0].toInt(); });
             ASSERT_NE(item, items.end()) << "launch " << launch;
-            EXPECT_EQ((*item)->Level, fields[1].toInt()) << "launch " << launch;
+            if (launch == lines.size() - 1) {
+                EXPECT_EQ((*item)->Level, fields[1].toInt()) << "the recycle";
+                continue;
+            }
+            // The coins spent name the levels bought; the label shows a bought level once the tile's highlight is
+            // over, so a quit before then leaves it one upgrade behind the save, never ahead of it.
+            const int spent = 5000 - fields[2].toInt();
+            int paidLevel = 4;
+            while (paidLevel < 10 && PriceFrom(Rookie_s_Knuckles, 4, paidLevel - 4).ScPrice < spent) ++paidLevel;
+            EXPECT_EQ(PriceFrom(Rookie_s_Knuckles, 4, paidLevel - 4).ScPrice, spent) << "launch " << launch;
+            EXPECT_EQ((*item)->Level, paidLevel) << "launch " << launch;
+            EXPECT_LE(fields[1].toInt(), paidLevel) << "launch " << launch;
+            EXPECT_GE(fields[1].toInt(), paidLevel - 1) << "launch " << launch;
         }
         const QStringList last = lines.back().split(' ');
         EXPECT_EQ(Balance(Credits::SoftCurrency), last[2].toInt());

@@ -360,9 +360,11 @@ TEST_F(RunState, AnUnlockRuleIsShownAndCompared) {
     tag->SetOriginalRenderersTint();
     EXPECT_EQ(label->Text(), "2-5");
     EXPECT_EQ(label->Color(), original);
-    // Reaching the world is all that the rule asks.
-    tag->Setup({2, 0});
-    EXPECT_EQ(label->Text(), Localize("hub.world_number", 2));
+    // The first battle and "any battle" keep the world-battle form.
+    for (const auto& [rule, text] : {std::pair{UnlockRule{2, 0}, "2-0"}, std::pair{UnlockRule{2, -1}, "2--1"}}) {
+        tag->Setup(rule);
+        EXPECT_EQ(label->Text(), text);
+    }
 
     EXPECT_TRUE((UnlockRule{3, 0}.IsFulfilledBy({2, 9})));
     EXPECT_FALSE((UnlockRule{2, 4}.IsFulfilledBy({2, 5})));

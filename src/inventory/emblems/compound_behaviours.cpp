@@ -66,8 +66,9 @@ Routine GatedEmblemBehaviour::ExecuteBonusBehaviour(int bonusLevel, int modifier
     return RunInner(behaviourToCall, GetBonusValueOnLevel(bonusLevel), modifier);
 }
 
+// A draw from 1 to 100 that must come in below the chance: 10 fires 9 times in 100, 1 never and 101 always.
 bool ChanceToCallSubBehaviourBehaviour::CanExecute(int, int) const {
-    return Rng::ChanceIn100(chanceToCall);
+    return Rng::Range(1, 101) < chanceToCall;
 }
 
 Routine DoMultipleActionsEmblemBehaviour::ExecuteBonusBehaviourWithValue(int bonusValue, int modifier) const {

@@ -7,11 +7,13 @@ namespace vellmoor {
 REGISTER_QML_TYPES(EmblemTooltipPopupGraphics);
 
 Task<> EmblemTooltipPopupGraphics::Open(TooltipOpenData openData) {
-    return Push<EmblemTooltipPopupGraphics>(
-        Screens::EmblemTooltipPopup, [=](auto& popup) { popup.playerEmblemTooltip->SetupTooltipData(openData); });
+    return Push<EmblemTooltipPopupGraphics>(Screens::EmblemTooltipPopup,
+                                            [=](auto& popup) { popup.tooltipOpenData_ = openData; });
 }
 
+// The block is filled once the popup has opened, then slides in.
 void EmblemTooltipPopupGraphics::CloseablePopupAfterOpeningSetup() {
+    playerEmblemTooltip->SetupTooltipData(tooltipOpenData_);
     Start(BlockTouchAndAnimate("CT_Player_in"));
 }
 
@@ -21,7 +23,8 @@ Routine EmblemTooltipPopupGraphics::BeforeCloseRoutine() {
 }
 
 Routine EmblemTooltipPopupGraphics::BlockTouchAndAnimate(QString animState) {
-    const TouchBlockedScope blocked("EmblemTooltipPopup");
+    // The shared lock, which the emblem view lifts before it opens the popup.
+    const DefaultTouchBlockedScope blocked;
     co_await animator->PlayAndWait(animState);
 }
 

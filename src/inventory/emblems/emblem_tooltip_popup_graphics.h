@@ -19,6 +19,8 @@ private:
     void CloseablePopupAfterOpeningSetup() override;
     Routine BeforeCloseRoutine() override;
     Routine BlockTouchAndAnimate(QString animState);
+
+    TooltipOpenData tooltipOpenData_;
 };
 
 }  // namespace vellmoor

@@ -92,7 +92,7 @@ struct GreedEmblemBehaviour : EmblemBehaviour {
     }
     Routine ExecuteBonusBehaviour(int bonusLevel, int gold) const override {
         const int extra = GetProcessedModifier(bonusLevel, gold);
-        if (extra > 0) Get<ICurrencyTracker>()->AddSoftCurrency(extra, AnalyticsSourceType::EquipSetBonus);
+        Get<ICurrencyTracker>()->AddSoftCurrency(extra, AnalyticsSourceType::EquipSetBonus);
         co_await NextFrame();
     }
 };

@@ -83,7 +83,12 @@ MergeGraphics {
                     Picture { id: previewEmblemIcon; width: 38; height: 38; anchors.verticalCenter: parent.verticalCenter }
                     Body { id: previewValue; objectName: "mergePreviewBonus"; width: 140; height: 84; size: 17; parchment: true; align: Qt.AlignLeft; anchors.verticalCenter: parent.verticalCenter }
                 }
-                Body { id: previewMaxLevel; objectName: "mergePreviewMaxLevel"; width: parent.width; height: 26; size: 17; parchment: true; align: Qt.AlignLeft }
+                Row {
+                    spacing: 6
+
+                    Body { height: 26; size: 17; parchment: true; align: Qt.AlignLeft; wrap: false; key: "merge_screen_preview_max_level" }
+                    Body { id: previewMaxLevel; objectName: "mergePreviewMaxLevel"; height: 26; size: 17; parchment: true; align: Qt.AlignLeft; wrap: false }
+                }
             }
         }
         Animator {

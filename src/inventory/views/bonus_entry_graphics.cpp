@@ -65,9 +65,8 @@ void BonusEntryListGraphics::Setup(const Equipment& item) {
 void BonusEntryListGraphics::SetupTier(const Equipment& item) {
     tierColor_ = RarityColor(item.Tier);
     Q_EMIT tierColorChanged();
-    // "Tier: Worn", not a bare "Worn" that reads as whether the item is worn.
     if (const EquipmentRarity* rarity = Library().GetEquipmentRarityEntry(item.Tier))
-        tierNameLabel->SetKey("popup_equipment_tier", Localize(rarity->RarityName));
+        tierNameLabel->SetKey(rarity->RarityName);
 }
 
 void BonusEntryListGraphics::ClearList() {

@@ -29,10 +29,9 @@ void MergePopupInfoGraphics::Show(const Equipment& mergingEquipment) {
     merged->Tier = NextTier(merged->Tier);
     equipmentSlot->Setup(merged);
     const MergeBonusLabels labels{statIcon, afterValueLabel, emblemIcon, nullptr};
-    if (labels.Show(*merged)) {
-        afterMaxLvl->SetText(Format("{0} {1}", Localize(MergeResultPopupGraphics::kNewMaxLevelKey),
-                                    Get<IInventoryService>()->GetCurrentMaxLevel(*merged)));
-    }
+    // The number alone: the balloon's own caption names it.
+    if (labels.Show(*merged))
+        afterMaxLvl->SetText(QString::number(Get<IInventoryService>()->GetCurrentMaxLevel(*merged)));
     if (!infoObject->isVisible()) balloonAnimator->Play("in");
     infoObject->setVisible(true);
 }

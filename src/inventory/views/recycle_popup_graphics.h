@@ -35,15 +35,17 @@ public:
     VIEW_REF(Button, recycleButton)
 
 private:
-    void AwakeFirstSetup() override;
     void CloseablePopupAfterOpeningSetup() override;
+    void OnDestroy() override;
     void AfterClosure() override;
     void ExecuteRecycle();
+    void ReleaseTouch();
 
     Ref<Equipment> recyclingEquipment_;
     std::function<void()> onRecycle_;
     RecycleEquipmentRemoteConfig settings_;
     bool hasRecycled_ = false;
+    bool holdsTouch_ = false;
 };
 
 }  // namespace vellmoor

@@ -80,23 +80,23 @@ Task<> PopupWearEquipmentGraphics::UpdateComparison() {
     comparison_ = co_await Compare(equipment_, isEquipped_);
 }
 
-void PopupWearEquipmentGraphics::AwakeFirstSetup() {
-    isRecycleAvailable_ = RemoteConfigGetter::GetOrDefault<RecycleEquipmentRemoteConfig>().IsRecycleAvailable;
-    recycleButton->setVisible(isRecycleAvailable_);
-    SetBgmVolume(SoundConstants::LowerBGMVolume);
-    RefreshUI();
-    SetupWallet();
-}
-
+// The popup fills itself in once it has opened.
 void PopupWearEquipmentGraphics::CloseablePopupAfterOpeningSetup() {
+    isRecycleAvailable_ = RemoteConfigGetter::GetOrDefault<RecycleEquipmentRemoteConfig>().IsRecycleAvailable;
+    SetBgmVolume(SoundConstants::LowerBGMVolume);
     toggleEquippingButton->OnClick.Subscribe(this, [this] { Start(ToggleEquipping()); });
     enhanceButton->OnClick.Subscribe(this, [this] { Start(QueuedEnhanceItem(1, false)); });
     fastEnhanceButton->OnClick.Subscribe(this, [this] { Start(QueuedEnhanceItem(fastEnhanceLevels_, true)); });
     recycleButton->OnClick.Subscribe(this, [this] { Recycle(); });
+    recycleButton->setVisible(isRecycleAvailable_);
+    RefreshUI();
+    statusTextOriginalSize_ = statusText->scale();
+    SetupWallet();
 }
 
 void PopupWearEquipmentGraphics::OnDestroy() {
     SetBgmVolume(SoundConstants::BGMStandardVolume);
+    tweenManager_.StopAllTweens();
 }
 
 void PopupWearEquipmentGraphics::RefreshUI() {
@@ -163,16 +163,16 @@ void PopupWearEquipmentGraphics::SetupTextsEquipAndFastEnhanceLevels() {
     fastEnhanceLevels_ = currentEquipmentUpgradeInfo_.AvailableLevels;
     fastEnhanceButton->SetCaptionKey("popup_equipment_equip_fast_enhance", fastEnhanceLevels_);
 
-    enhanceSCPriceText->SetText(LocalizeAmount(currentPrices_.ScPrice));
+    enhanceSCPriceText->SetText(QString::number(currentPrices_.ScPrice));
     enhanceSCPriceText->SetColor(Balance(Credits::SoftCurrency) < currentPrices_.ScPrice ? unavailablePriceColor
                                                                                          : normalPriceColor);
     const double tokens = Balance(selectedEquipTokenCredit_);
-    enhanceTokenPriceText->SetText(LocalizeAmount(tokens) + " / " + LocalizeAmount(currentPrices_.TokenPrice));
+    enhanceTokenPriceText->SetText(Format("{0} / {1}", tokens, currentPrices_.TokenPrice));
     enhanceTokenPriceText->SetColor(tokens < currentPrices_.TokenPrice ? unavailablePriceColor : normalPriceColor);
 }
 
 void PopupWearEquipmentGraphics::SetupStatsTexts() {
-    statusText->SetText(LocalizeAmount(equipment_->GetPower()));
+    statusText->SetText(QString::number(equipment_->GetPower()));
     const int mine = comparison_.equipmentFinalPower;
     const int worn = comparison_.slotEquippedFinalPower;
     statusText->SetColor(isEquipped_   ? wornStatColor
@@ -229,7 +229,7 @@ Task<bool> PopupWearEquipmentGraphics::EnhanceItem(int levels, bool wasMaxUpgrad
     if (IsClosing() || IsDestroyed()) co_return false;
     const auto items = Items();
     if (equipment_->Level >= items->GetCurrentMaxLevel(*equipment_)) {
-        co_await GenericInfoPopupGraphics::Open(Localize("popup_equipment_max_level_info"));
+        co_await EquipUpgradeMaxLevelPopupGraphics::Open();
         co_return false;
     }
     currentPrices_ = items->GetUpgradePrice(*equipment_);
@@ -272,22 +272,32 @@ Task<> PopupWearEquipmentGraphics::ApplyEnhance(EquipmentUpgradeInfo upgrade, bo
         }
         Items()->UpgradeEquipment(equipment_, upgrade.AvailableLevels);
     }
+
+    // The tile lights up first; the new numbers come in as the stat swells.
+    co_await UpdateComparison();
+    if (IsDestroyed()) co_return;
+    equipmentUpgradeHighlighter->Play("UpgradeHighlight");
+    co_await Seconds(kHighlightSeconds);
+    if (IsDestroyed()) co_return;
+    Start(StatusLabelTween());
     SetupTextsEquipAndFastEnhanceLevels();
+    Start(SetupButtonsVisibility());
     SetupContainersVisibility();
     if (wasMaxUpgradeUsed) {
         SendAnalytics<AnalyticsEventEquipmentMaxUpgraded>(*equipment_, upgrade.ScPrice, upgrade.TokenPrice);
     } else {
         SendAnalytics<AnalyticsEventEquipmentUpgraded>(*equipment_, upgrade.ScPrice, upgrade.TokenPrice);
     }
-
-    co_await UpdateComparison();
-    if (IsDestroyed()) co_return;
-    equipmentUpgradeHighlighter->Play("UpgradeHighlight");
-    co_await Seconds(kHighlightSeconds);
-    if (IsDestroyed()) co_return;
-    SetupTextsEquipAndFastEnhanceLevels();
-    Start(SetupButtonsVisibility());
     co_await HeroAnalyticsEventLogger::SetStatsUserProperties(std::nullopt, {entry.AttributeType});
+}
+
+Routine PopupWearEquipmentGraphics::StatusLabelTween() {
+    const double seconds = statusTweenConfig.duration;
+    statusTweenConfig.CurTween = tweenManager_.DoScale(statusText, 1.5, seconds).SetEase(statusTweenConfig.ease);
+    co_await Seconds(std::ceil(seconds * 1000.0) / 1000.0);
+    if (IsDestroyed()) co_return;
+    statusTweenConfig.CurTween =
+        tweenManager_.DoScale(statusText, statusTextOriginalSize_, seconds).SetEase(statusTweenConfig.ease);
 }
 
 // Quick upgrades start the sound at most once a second.
@@ -330,7 +340,7 @@ Task<> EquipBlockedByCharacterPopupGraphics::Open(Character equipOwner) {
         [=](EquipBlockedByCharacterPopupGraphics& popup) { popup.selectedEquipOwner_ = equipOwner; });
 }
 
-void EquipBlockedByCharacterPopupGraphics::AwakeFirstSetup() {
+void EquipBlockedByCharacterPopupGraphics::CloseablePopupAfterOpeningSetup() {
     heroIcon->SetSource(Get<IHeroContentService>()->GetCharacterContent(selectedEquipOwner_)->Portrait);
     ShowMessageFor(selectedEquipOwner_);
 }
@@ -341,7 +351,11 @@ Task<> EquipBlockedByClassPopupGraphics::Open(Character character) {
         [=](EquipBlockedByClassPopupGraphics& popup) { popup.selectedEquipOwner_ = character; });
 }
 
+Task<> EquipUpgradeMaxLevelPopupGraphics::Open() {
+    co_await Push<EquipUpgradeMaxLevelPopupGraphics>(Screens::EquipUpgradeMaxLevelPopup);
+}
+
 REGISTER_QML_TYPES(PopupWearEquipmentGraphics, EquipBlockedPopupGraphics, EquipBlockedByCharacterPopupGraphics,
-                   EquipBlockedByClassPopupGraphics);
+                   EquipBlockedByClassPopupGraphics, EquipUpgradeMaxLevelPopupGraphics);
 
 }  // namespace vellmoor

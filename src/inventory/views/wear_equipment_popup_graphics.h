@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tween_manager.h"
 #include "inventory/equipment.h"
 #include "inventory/i_inventory_service.h"
 #include "inventory/views/bonus_entry_graphics.h"
@@ -52,6 +53,8 @@ public:
     // The enhance button's, and its own at the level cap of the item's tier, where a tap only tells what is next.
     VIEW_VALUE(QColor, enhanceTone, Qt::darkGreen)
     VIEW_VALUE(QColor, cappedEnhanceTone, Qt::gray)
+    // How the stat text swells and settles after an upgrade.
+    TweenConfig statusTweenConfig;
 
     // The levels that fast enhance asks for: as many as the balances paid at the last refresh.
     int FastEnhanceLevels() const { return fastEnhanceLevels_; }
@@ -65,7 +68,6 @@ private:
 
     static Task<Comparison> Compare(Ref<Equipment> equipment, bool isEquipped);
 
-    void AwakeFirstSetup() override;
     void CloseablePopupAfterOpeningSetup() override;
     void OnDestroy() override;
 
@@ -88,6 +90,7 @@ private:
     Task<bool> EnhanceItem(int levels, bool wasMaxUpgradeUsed);
     Task<> ApplyEnhance(EquipmentUpgradeInfo upgrade, bool wasMaxUpgradeUsed);
     Routine PlayEnhanceSound();
+    Routine StatusLabelTween();
     Task<> OpenNotEnoughScPopup(EquipmentUpgradeInfo upgrade, double balance);
 
     void Recycle();
@@ -104,6 +107,8 @@ private:
     bool isTogglingEquipment_ = false;
     bool isPlayingEnhanceSfx_ = false;
     bool isRecycleAvailable_ = false;
+    qreal statusTextOriginalSize_ = 1;
+    TweenManager tweenManager_;
 };
 
 // What the two blocked popups share: a message that names a hero.
@@ -128,9 +133,18 @@ public:
     VIEW_REF(Picture, heroIcon)
 
 private:
-    void AwakeFirstSetup() override;
+    // The portrait and the message come in once the popup has opened.
+    void CloseablePopupAfterOpeningSetup() override;
 
     Character selectedEquipOwner_ = Character::None;
+};
+
+// Tells the player that the item's level cannot rise further at its tier.
+class EquipUpgradeMaxLevelPopupGraphics : public CloseablePopupGraphics {
+    Q_OBJECT
+
+public:
+    static Task<> Open();
 };
 
 // Says why the hero's class cannot wear the item. Nothing blocks an item by class yet, so nothing opens it.
@@ -141,7 +155,7 @@ public:
     static Task<> Open(Character character);
 
 private:
-    void AwakeFirstSetup() override { ShowMessageFor(selectedEquipOwner_); }
+    void CloseablePopupAfterOpeningSetup() override { ShowMessageFor(selectedEquipOwner_); }
 
     Character selectedEquipOwner_ = Character::None;
 };

@@ -41,6 +41,7 @@ inline constexpr char EndGameFinalPopup[] = "EndGameFinalPopup";
 inline constexpr char EndRunRewardsPopup[] = "EndRunRewardsPopup";
 inline constexpr char EquipBlockedByCharacterPopup[] = "EquipBlockedByCharacterPopup";
 inline constexpr char EquipBlockedByClassPopup[] = "EquipBlockedByClassPopup";
+inline constexpr char EquipUpgradeMaxLevelPopup[] = "EquipUpgradeMaxLevelPopup";
 inline constexpr char ExitGamePopup[] = "ExitGamePopup";
 inline constexpr char FeatureUnlockPopup[] = "FeatureUnlockPopup";
 inline constexpr char GdprPopup[] = "GdprPopup";
