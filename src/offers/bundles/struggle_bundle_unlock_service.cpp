@@ -4,9 +4,12 @@
 
 #include "content/remote_config/i_remote_config.h"
 #include "content/remote_config/remote_config_getter.h"
+#include "core/game_services.h"
 #include "core/logging/logger_tags.h"
 #include "core/logging/verbose_log.h"
 #include "core/time/epoch.h"
+#include "offers/bundles/offer_bundle_config.h"
+#include "offers/i_bundle_support_service.h"
 #include "storage/i_database_service.h"
 
 namespace vellmoor {
@@ -55,6 +58,29 @@ Task<Ref<StruggleBundleUnlockService>> StruggleBundleUnlockService::Create() {
     co_return service;
 }
 
+// An offer ends no later than the longest bundle window from now: one stored while the clock was ahead would otherwise
+// hold the struggle bundles back until the clock caught up with it, and is stored so. Without the bundles' configs
+// (they are read in parallel with this service's set-up) nothing bounds it.
+Task<StruggleBundleUnlockDao> StruggleBundleUnlockService::ReadRow(Character hero) {
+    StruggleBundleUnlockDao row = co_await StruggleBundleUnlockDao::GetData(hero);
+    const auto support = GameServices::GetService<IBundleSupportService>();
+    if (!support) co_return row;
+    qint64 longestWindow = 0;
+    for (const OfferBundle bundle : OfferBundleNames::All()) {
+        if (const auto config = support->GetBundleConfig(bundle)) {
+            longestWindow = std::max<qint64>(longestWindow, config->AvailabilityEpochTime());
+        }
+    }
+    const qint64 farthest = Epoch::EndNoLaterThan(row.FarthestExpirationEpochTime, longestWindow, LoggerTags::Bundles,
+                                                  "the struggle bundles' last offer");
+    if (farthest != row.FarthestExpirationEpochTime) {
+        row.FarthestExpirationEpochTime = farthest;
+        co_await UpdateColumn<StruggleBundleUnlockDao>("CharacterId", row.CharacterId, "FarthestExpirationEpochTime",
+                                                       farthest);
+    }
+    co_return row;
+}
+
 bool StruggleBundleUnlockService::IsCooldownOver(const StruggleBundleUnlockDao& row) const {
     return row.FarthestExpirationEpochTime + cooldownSeconds_ < Epoch::Now();
 }
@@ -67,7 +93,7 @@ Task<> StruggleBundleUnlockService::SetFarthestBundleExpiration(Character hero, 
 }
 
 Task<> StruggleBundleUnlockService::TryIncreaseLastWorldDefeatCount(Character hero) {
-    StruggleBundleUnlockDao row = co_await StruggleBundleUnlockDao::GetData(hero);
+    StruggleBundleUnlockDao row = co_await ReadRow(hero);
     if (!IsCooldownOver(row)) {
         Verbose("Can't increase. Still in unlock cooldown");
         co_return;
@@ -82,7 +108,7 @@ Task<> StruggleBundleUnlockService::ResetWorldDefeatCount(Character hero) {
 }
 
 Task<bool> StruggleBundleUnlockService::CanUnlockAnyStruggleBundle(Character hero) {
-    const StruggleBundleUnlockDao row = co_await StruggleBundleUnlockDao::GetData(hero);
+    const StruggleBundleUnlockDao row = co_await ReadRow(hero);
     QString reason;
     if (!IsCooldownOver(row)) {
         reason = "Cooldown between bundles is not over yet";
