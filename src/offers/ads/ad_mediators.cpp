@@ -20,6 +20,12 @@ void LogAds(const QString& message) {
     LogInfo(PackageLogTags::Ads, message);
 }
 
+// What the mediation says of an ad: its network, unit, revenue and placement.
+QString AdInfoText(const AdInfo& ad) {
+    return Format("Network: {0}, AdUnitIdentifier: {1}, Revenue: {2}, Placement: {3}", ad.networkName,
+                  ad.adUnitIdentifier, ad.revenue, ad.placement);
+}
+
 template <EventNameLiteral kName>
 void Report(AnalyticsParameters parameters) {
     SendAnalytics<NamedEvent<kName>>(std::move(parameters));
@@ -65,7 +71,7 @@ void AdTypeMediator::Start() {
     events.DisplayFailed.Subscribe(listening_, [=, this](const QString& reason, const AdInfo& ad) {
         LogError(PackageLogTags::Ads, Format(isRewarded ? "AdSdk OnRewardedAdFailedToDisplayEvent: {0} \n {1}"
                                                         : "AdSdk InterstitialFailedToDisplayEvent: {0} \n {1}",
-                                             reason, ad.adUnitIdentifier));
+                                             reason, AdInfoText(ad)));
         EndShow();
     });
     events.RevenuePaid.Subscribe(listening_, [this](const AdInfo& ad) { OnRevenuePaid(ad); });

@@ -8,6 +8,7 @@
 #include "core/logging/logger_tags.h"
 #include "core/logging/verbose_log.h"
 #include "core/time/epoch.h"
+#include "core/tools/text_tools.h"
 #include "offers/bundles/offer_bundle_config.h"
 #include "offers/i_bundle_support_service.h"
 #include "storage/i_database_service.h"
@@ -16,8 +17,13 @@ namespace vellmoor {
 
 namespace {
 
+// In cyan, but for a verdict's own colour.
 void Verbose(const QString& message) {
     VerboseLog::TryLog(VerboseLoggingGroup::Bundles, LoggerTags::Bundles, message);
+}
+
+void VerboseCyan(const QString& message) {
+    Verbose(WrapColor(message, "cyan"));
 }
 
 }  // namespace
@@ -86,8 +92,8 @@ bool StruggleBundleUnlockService::IsCooldownOver(const StruggleBundleUnlockDao& 
 }
 
 Task<> StruggleBundleUnlockService::SetFarthestBundleExpiration(Character hero, qint64 nextBundleExpirationEpochTime) {
-    Verbose(QString("Setting Farthest Bundle Expiration for %1 to %2")
-                .arg(EnumName(hero), Epoch::ToDateTime(nextBundleExpirationEpochTime).toString(Qt::ISODate)));
+    VerboseCyan(QString("Setting Farthest Bundle Expiration for %1 to %2")
+                    .arg(EnumName(hero), Epoch::ToDateTime(nextBundleExpirationEpochTime).toString(Qt::ISODate)));
     co_await UpdateColumn<StruggleBundleUnlockDao>("CharacterId", static_cast<int>(hero), "FarthestExpirationEpochTime",
                                                    nextBundleExpirationEpochTime);
 }
@@ -95,7 +101,7 @@ Task<> StruggleBundleUnlockService::SetFarthestBundleExpiration(Character hero, 
 Task<> StruggleBundleUnlockService::TryIncreaseLastWorldDefeatCount(Character hero) {
     StruggleBundleUnlockDao row = co_await ReadRow(hero);
     if (!IsCooldownOver(row)) {
-        Verbose("Can't increase. Still in unlock cooldown");
+        VerboseCyan("Can't increase. Still in unlock cooldown");
         co_return;
     }
     ++row.LastWorldDefeatCount;
@@ -103,7 +109,7 @@ Task<> StruggleBundleUnlockService::TryIncreaseLastWorldDefeatCount(Character he
 }
 
 Task<> StruggleBundleUnlockService::ResetWorldDefeatCount(Character hero) {
-    Verbose("Resetting World Defeat Count for " + EnumName(hero));
+    VerboseCyan("Resetting World Defeat Count for " + EnumName(hero));
     co_await UpdateColumn<StruggleBundleUnlockDao>("CharacterId", static_cast<int>(hero), "LastWorldDefeatCount", 0);
 }
 
@@ -115,7 +121,9 @@ Task<bool> StruggleBundleUnlockService::CanUnlockAnyStruggleBundle(Character her
     } else if (row.LastWorldDefeatCount < unlockRemoteConfig_.MinDefeatsOnLastWorld) {
         reason = QString("Not enough Defeats %1").arg(row.LastWorldDefeatCount);
     }
-    Verbose(QString("For %1: %2. %3").arg(EnumName(hero), reason.isEmpty() ? "Can Unlock" : "Can't Unlock", reason));
+    Verbose(WrapColor("For " + EnumName(hero) + ": ", "cyan") +
+            (reason.isEmpty() ? WrapColor("Can Unlock", "green") : WrapColor("Can't Unlock", "red")) +
+            WrapColor(". " + reason, "cyan"));
     co_return reason.isEmpty();
 }
 
