@@ -1,5 +1,7 @@
 #include "storage/database_with_metadata.h"
 
+#include "core/logging/i_logger.h"
+#include "core/time/epoch.h"
 #include "core/tools/rng.h"
 #include "platform/async/time.h"
 #include "storage/sql_database.h"
@@ -11,10 +13,16 @@ FileMetadata FileMetadata::CreateFresh() {
     return {now, now, ""};
 }
 
-// A write is never stamped earlier than the one before it: after a session with the clock ahead, or once it is put
-// back, this device's next writes would otherwise look older than its own upload, and raise a conflict with it.
+// A write is stamped now, and never earlier than the one before it while the clock is behind the save's own
+// beginning: a clock put back that far is plainly wrong, and this device's next writes would otherwise look older than
+// its own upload. A stamp before that is later than now otherwise is one that a clock ahead wrote: kept, it would stay
+// for good and make every later write look newer than another device's, so it is taken as now, as every stored moment
+// later than now is.
 FileMetadata FileMetadata::Update(const FileMetadata& previous) {
-    return {previous.CreationDate, std::max(Time::UtcNow().toSecsSinceEpoch(), previous.TimeStamp), RandomId()};
+    const qint64 now = Time::UtcNow().toSecsSinceEpoch();
+    if (now < previous.CreationDate) return {previous.CreationDate, std::max(now, previous.TimeStamp), RandomId()};
+    Epoch::StartNoLaterThan(previous.TimeStamp, now, LoggerTags::CloudSave, "the time since the save's last write");
+    return {previous.CreationDate, now, RandomId()};
 }
 
 FileMetadata FileMetadata::Merge(const FileMetadata& oldMetadata, const FileMetadata& newMetadata) {

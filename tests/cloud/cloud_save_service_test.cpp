@@ -6,6 +6,7 @@
 #include "cloud/i_authentication_service.h"
 #include "cloud/i_remote_database_service.h"
 #include "content/localization/i_localization.h"
+#include "core/game_services.h"
 #include "core/i_internet_connection.h"
 #include "economy/i_credits.h"
 #include "platform/assets/archive_format.h"
@@ -53,6 +54,12 @@ void SetCoins(double coins) {
 
 double Coins() {
     return Get<ICredits>()->GetCreditValue(Credits::SoftCurrency);
+}
+
+// Whether the start has come to ask which save to keep.
+bool IsConflictOffered() {
+    const auto flow = GameServices::GetService<IScreenFlowController>();
+    return flow && flow->IsPopupOpen(Screens::CloudSaveConflictPopup);
 }
 
 // Each device is a data folder of its own; all of them share one file store, so one games identity reaches one
@@ -155,9 +162,10 @@ TEST_F(CloudSaveDevices, AConflictThatCannotBeOfferedKeepsEveryUploadBack) {
 }
 
 // After a session with the clock 10 years back, every later start asked which save to keep: the writes of that session
-// were stamped earlier than the upload before it. So were those after a session with the clock 30 years ahead, against
-// the upload that it made. Neither is another device's progress: the save that was played last is kept.
-TEST_F(CloudSaveDevices, ASaveStampedByAClockThatWasMovedRaisesNoConflictWithItsOwnUpload) {
+// were stamped earlier than the upload before it. That is no other device's progress: the save played last is kept.
+// An upload stamped by a clock 30 years ahead is another matter: no stamp tells it from another device's with its clock
+// ahead, so a later write stamped by the right clock is asked about against it.
+TEST_F(CloudSaveDevices, ASaveStampedByAClockPutBackRaisesNoConflictWithItsOwnUpload) {
     const QDateTime start = options.now;
     const auto playOnline = [&](QDateTime at, double coins) {
         options.now = at;
@@ -186,11 +194,69 @@ TEST_F(CloudSaveDevices, ASaveStampedByAClockThatWasMovedRaisesNoConflictWithIts
     playOffline(start.addSecs(2 * 3600), 5);
     options.now = start.addSecs(3 * 3600);
     OnDevice(deviceA, [](GameHarness& game) {
-        game.Boot();
-        EXPECT_FALSE(Get<ICloudSaveService>()->HasPendingConflict());
-        EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::CloudSaveConflictPopup));
-        EXPECT_EQ(Coins(), 5);
+        game.Start();
+        game.RunUntil(IsConflictOffered, "the conflict popup");
     });
+}
+
+// A session with the clock 30 years ahead stamped its writes in 2056, and every later write kept that stamp, on this
+// device and on any that took its upload: the next start took the save for the more recent one and uploaded it over
+// another device's later progress, unasked. With the right clock the writes are stamped now again, and a save whose
+// last write is still later than now is asked about.
+class ClockAheadOnA : public CloudSaveDevices {
+protected:
+    // A plays with the clock ahead and, when `uploadsAhead`, uploads then and plays on with the right clock; B, a new
+    // install, takes the cloud save, plays on and uploads; A's next start must ask which save to keep.
+    void PlayAheadThenAskAfterB(bool uploadsAhead) {
+        const QDateTime start = options.now;
+        const auto play = [&](QDateTime at, double coins, bool online) {
+            options.now = at;
+            OnDevice(deviceA, [=](GameHarness& game) {
+                if (!online) OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
+                game.IgnoreErrors(kStoreCannotStart);
+                game.Boot();
+                const QString before = online ? CloudSaveId(game) : "";
+                SetCoins(coins);
+                if (!online) return;
+                Get<ICloudSaveService>()->UploadLocalSave(0);
+                AwaitUpload(game, before);
+            });
+        };
+        play(start, 2000, true);
+        play(start.addYears(30), 2100, uploadsAhead);
+        if (uploadsAhead) play(start.addSecs(3600), 2255, false);
+        // Each launch is a process of its own: B's upload is noted in a file.
+        const QString noted = deviceB.filePath("uploaded-save-id");
+        options.now = start.addSecs(2 * 3600);
+        OnDevice(deviceB, [&](GameHarness& game) {
+            game.Boot();
+            EXPECT_EQ(Coins(), uploadsAhead ? 2100 : 2000);
+            const QString before = CloudSaveId(game);
+            SetCoins(5555);
+            Get<ICloudSaveService>()->UploadLocalSave(0);
+            AwaitUpload(game, before);
+            QFile file(noted);
+            ASSERT_TRUE(file.open(QFile::WriteOnly));
+            file.write(CloudSaveId(game).toUtf8());
+        });
+        options.now = start.addSecs(3 * 3600);
+        OnDevice(deviceA, [&](GameHarness& game) {
+            game.Start();
+            game.RunUntil(IsConflictOffered, "the conflict popup");
+            QFile file(noted);
+            ASSERT_TRUE(file.open(QFile::ReadOnly));
+            EXPECT_EQ(CloudSaveId(game), QString::fromUtf8(file.readAll()))
+                << "B's progress was overwritten without the player's choice";
+        });
+    }
+};
+
+TEST_F(ClockAheadOnA, AnotherDevicesLaterSaveIsAskedAboutAfterBothPlayedOnAnUploadStampedAhead) {
+    PlayAheadThenAskAfterB(true);
+}
+
+TEST_F(ClockAheadOnA, AnotherDevicesLaterSaveIsAskedAboutWhileTheLocalLastWriteIsLaterThanNow) {
+    PlayAheadThenAskAfterB(false);
 }
 
 // Passes everything on to the game's sync engine, but its conflict checks fail.

@@ -3,6 +3,7 @@
 #include "economy/i_credits.h"
 #include "economy/i_energy_service.h"
 #include "idle/i_timed_reward_service.h"
+#include "offers/bundles/struggle_bundle_unlock_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/piggybank/piggy_bank_service.h"
 #include "platform/async/time.h"
@@ -72,6 +73,17 @@ qint64 PiggyBankSecondsLeft(GameHarness& game) {
     return game.Await(Get<IPiggyBankService>()->GetSecondsToExpireCurrentOffer());
 }
 
+// The struggle bundles' cooldown after an offer that ends a full window from now.
+constexpr qint64 kStruggleWindow = 48 * 3600;
+constexpr qint64 kStruggleCooldown = 3 * Epoch::Day;
+
+qint64 StruggleCooldownLeft(GameHarness& game) {
+    const auto struggle = Get<IStruggleBundleUnlockService>();
+    EXPECT_FALSE(game.Await(struggle->CanUnlockAnyStruggleBundle(Character::Swordsman)));
+    const auto row = game.Await(StruggleBundleUnlockDao::GetData(Character::Swordsman));
+    return row.FarthestExpirationEpochTime + kStruggleCooldown - Epoch::Now();
+}
+
 const Wait kWaits[] = {
     {"the energy's refill", 100,
      [](GameHarness& game) {
@@ -135,6 +147,23 @@ const Wait kWaits[] = {
      [](GameHarness& game) {
          EXPECT_EQ(PiggyBankSecondsLeft(game), 0);
          EXPECT_FALSE(game.Await(Get<IPiggyBankService>()->IsPiggyBankFull()));
+     }},
+    {"the struggle bundles' cooldown", kStruggleWindow + kStruggleCooldown,
+     [](GameHarness& game) {
+         game.Boot();
+         game.Await(Get<IStruggleBundleUnlockService>()->SetFarthestBundleExpiration(Character::Swordsman,
+                                                                                     Epoch::Now() + kStruggleWindow));
+     },
+     [](GameHarness& game) {
+         game.Boot();
+         return StruggleCooldownLeft(game);
+     },
+     [](GameHarness& game) {
+         const auto struggle = Get<IStruggleBundleUnlockService>();
+         for (int defeat = 0; defeat < 3; ++defeat) {
+             game.Await(struggle->TryIncreaseLastWorldDefeatCount(Character::Swordsman));
+         }
+         EXPECT_TRUE(game.Await(struggle->CanUnlockAnyStruggleBundle(Character::Swordsman)));
      }},
 };
 

@@ -8,12 +8,14 @@
 #include "offers/i_piggy_bank_service.h"
 #include "offers/piggybank/i_piggy_bank_popups.h"
 #include "offers/piggybank/piggy_bank_service.h"
+#include "offers/piggybank/piggy_bank_system_dao.h"
 #include "offers/piggybank/ui/piggy_bank_access_button_graphics.h"
 #include "offers/piggybank/ui/piggy_bank_campaign_screen_graphics.h"
 #include "offers/piggybank/ui/piggy_bank_view_popup_graphics.h"
 #include "offers/purchases/iap_store.h"
 #include "platform/text/label.h"
 #include "run/i_progression_manager.h"
+#include "storage/i_database_service.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
 #include "support/kill_test.h"
@@ -24,6 +26,7 @@
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
 namespace {
@@ -177,6 +180,26 @@ TEST_F(PiggyScreens, AWonBattleFillsTheBankAndItsPointsFlyIntoTheButton) {
         static_cast<float>(points - level.MinHcValue) / static_cast<float>(level.MaxHcValue - level.MinHcValue));
     EXPECT_EQ(Await(Piggy()->GetAccumulatedPiggyPoints()), 0);
     EXPECT_FALSE(AccessButton(*this).countdownLabel->isVisible());
+}
+
+// The large bank's figures go past a thousand, and stand as plain numbers on the button and in the view popup.
+TEST_F(PiggyScreens, TheLargeBanksFiguresArePlainNumbers) {
+    Boot();
+    SetSwordsman(*this, kUnlockWorld);
+    Get<IPersistentData>()->SetValue(PiggyBankService::HasSeenUnlockPopupKey, true);
+    PiggyBankSystemDao::SetCurrentlyActiveBank(*GameDatabase(), "PiggyBankL");
+    PiggyBankSystemDao::SetPiggyPoints(*GameDatabase(), 1234);
+    OpenCampaign();
+    AwaitArrival();
+    const PiggyBankLevelEntry level = ActiveLevel(*this);
+    ASSERT_GE(level.MaxHcValue, 1000);
+    EXPECT_EQ(AccessButton(*this).hcAmountLabel->Text(), "1234");
+    Piggy()->OpenPiggyBankPopup({});
+    AwaitPopup(*this, Screens::PiggyBankViewPopup, "piggyBankBuy");
+    const auto& bar = *FindAll<PiggyBankProgressBarGraphics>().at(0);
+    EXPECT_EQ(bar.currentHcLabel->Text(), "1234");
+    EXPECT_EQ(bar.minHcLabel->Text(), QString::number(level.MinHcValue));
+    EXPECT_EQ(bar.maxHcLabel->Text(), QString::number(level.MaxHcValue));
 }
 
 // By pointer: a whole run in the unlock world, each battle won counted into the bank, and its points flown into the

@@ -100,9 +100,10 @@ protected:
 
 TEST_F(Purchases, APaidPackIsGrantedOnceWhileADoubleTapACancelAndABackPressGrantNothing) {
     OpenStore();
+    EXPECT_EQ(Billing()->ServicesEnvironment(), Application::IsDevelopmentBuild() ? "dev" : "prod");
     const auto service = Get<IIAPService>();
     EXPECT_EQ(service->GetLocalizedPriceForIap(IAPType::HCPack1), "0,99 €");
-    EXPECT_EQ(service->GetLocalizedPriceForIapSmallCurrencySymbol(IAPType::HCPack3), "4,99 <size=70%>€</size>");
+    EXPECT_EQ(service->GetLocalizedPriceForIapSmallCurrencySymbol(IAPType::HCPack3), "<size=70%>€</size>4.99");
     EXPECT_EQ(service->GetIapImage(IAPType::HCPack1), PictureRef("ui/art/gem_pile"));
     const Lifetime listening("purchases");
     int purchasedEvents = 0;

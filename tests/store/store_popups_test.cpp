@@ -1,4 +1,5 @@
 #include "content/archives/bundle_resources.h"
+#include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "platform/assets/picture.h"
@@ -12,6 +13,7 @@
 #include "support/provide_assets.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
+#include "ui/screen_flow/screens.h"
 
 namespace vellmoor {
 namespace {
@@ -117,7 +119,8 @@ TEST_F(StorePopups, TheNoAdsButtonShowsUntilTheBlessingNoAdsOrAllThreeTrinketsAr
 }
 
 // Bought by test purchase from the shortage form: the popup goes before the payment sheet, the celebration names the
-// pack with the purse, and the coins come once; a cancel says nothing and a second tap buys nothing more.
+// pack with the purse, and the coins come once; a cancel says that nothing was bought, and a second tap buys nothing
+// more.
 TEST_F(StorePopups, ThePurchasePopupSellsTheShortagePackOnceAndLeavesNoBackKeyActionBehind) {
     Boot();
     OpenCampaign();
@@ -138,8 +141,13 @@ TEST_F(StorePopups, ThePurchasePopupSellsTheShortagePackOnceAndLeavesNoBackKeyAc
         RunUntil([] { return TopPopup().isNull(); }, "the popup goes first");
         Tap(accepts ? "acceptTestPurchase" : "cancelTestPurchase");
         Step(60);
-        EXPECT_EQ(TopPopup().isNull(), !accepts);
-        if (accepts) {
+        if (!accepts) {
+            ASSERT_EQ(TopPopup(), Screens::GenericInfoPopup);
+            EXPECT_EQ(Find<Label>("GenericInfoPopup/infoText")->Text(), Localize("popup_scpack_failure"));
+            Tap("GenericInfoPopup/okButton");
+            Step(60);
+            EXPECT_TRUE(TopPopup().isNull());
+        } else {
             EXPECT_EQ(TopPopup(), "PurchaseSuccess");
             EXPECT_EQ(Find<Label>("title")->Text(), "Mountain of Coins");
             Tap("okButton");

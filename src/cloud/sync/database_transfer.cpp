@@ -113,7 +113,9 @@ Task<Ref<DatabaseWithMetadata>> DatabaseDownloader::DownloadRemoteDatabase() {
                                   version);
     }
 
-    // Opened as a cache: it is only a copy of what the store holds.
+    // Opened as a cache: it is only a copy of what the store holds. Its recorded version is left as it came: were this
+    // game's version written into it, the migrations that run once it replaces the save would take an older game's copy
+    // for an up-to-date one and leave its tables as they were.
     const Ref<DatabaseProvider> provider =
         DatabaseProvider::Create(remoteFileName_, path, DataMigrationOptions::Ignore, SQLDatabase::Kind::Cache);
     openCopy_ = provider;

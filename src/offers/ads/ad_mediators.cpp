@@ -8,6 +8,7 @@
 #include "core/logging/i_logger.h"
 #include "platform/async/time.h"
 #include "platform/services/preferences.h"
+#include "platform/text/format.h"
 
 namespace vellmoor {
 namespace {
@@ -16,7 +17,13 @@ constexpr auto kNetwork = "AdSdk";
 constexpr int kLongestRetryExponent = 6;
 
 void LogAds(const QString& message) {
-    LogInfo(PackageLogTags::Ads, "AdSdk " + message);
+    LogInfo(PackageLogTags::Ads, message);
+}
+
+// What the mediation says of an ad: its network, unit, revenue and placement.
+QString AdInfoText(const AdInfo& ad) {
+    return Format("Network: {0}, AdUnitIdentifier: {1}, Revenue: {2}, Placement: {3}", ad.networkName,
+                  ad.adUnitIdentifier, ad.revenue, ad.placement);
 }
 
 template <EventNameLiteral kName>
@@ -24,13 +31,13 @@ void Report(AnalyticsParameters parameters) {
     SendAnalytics<NamedEvent<kName>>(std::move(parameters));
 }
 
-// Whether the step went through. An ad must never take the game down with it.
-bool Attempt(const QString& what, const std::function<void()>& step) {
+// Whether the step went through; a failure is logged after `failure`. An ad must never take the game down with it.
+bool Attempt(const QString& failure, const std::function<void()>& step) {
     try {
         step();
         return true;
     } catch (const std::exception& error) {
-        LogError(PackageLogTags::Ads, QString("AdSdk Error - %1: %2").arg(what, error.what()));
+        LogError(PackageLogTags::Ads, failure + error.what());
         return false;
     }
 }
@@ -44,10 +51,6 @@ QString AdTypeMediator::AdType() const {
     return kind_ == AdKind::Rewarded ? "incentivizedInterstitial" : "interstitial";
 }
 
-QString AdTypeMediator::KindName() const {
-    return kind_ == AdKind::Rewarded ? "Rewarded" : "Interstitial";
-}
-
 void AdTypeMediator::Start() {
     IAdSdk::AdEvents& events = Get<IAdSdk>()->EventsOf(kind_);
     const bool isRewarded = kind_ == AdKind::Rewarded;
@@ -55,30 +58,33 @@ void AdTypeMediator::Start() {
         event.Subscribe(listening_, [=] { Attempt(name, handler); });
     };
 
-    on(events.Loaded, isRewarded ? " OnRewardedAdLoadedEvent" : "OnInterstitialLoadedEvent", [=, this] {
-        OnLoadEnded(true);
-        if (!isRewarded) LogAds("InterstitialAdReadyEvent");
-    });
+    on(events.Loaded,
+       isRewarded ? "AdSdk Error -  OnRewardedAdLoadedEvent: " : "AdSdk Error - OnInterstitialLoadedEvent: ",
+       [=, this] {
+           OnLoadEnded(true);
+           if (!isRewarded) LogAds("AdSdk InterstitialAdReadyEvent");
+       });
     events.LoadFailed.Subscribe(listening_, [=, this](const QString& reason) {
         OnLoadEnded(false);
-        if (!isRewarded) LogAds("InterstitialAdLoadFailedEvent: " + reason);
+        if (!isRewarded) LogAds(Format("AdSdk InterstitialAdLoadFailedEvent: {0}", reason));
     });
     events.DisplayFailed.Subscribe(listening_, [=, this](const QString& reason, const AdInfo& ad) {
-        const QString event = isRewarded ? "OnRewardedAdFailedToDisplayEvent" : "InterstitialFailedToDisplayEvent";
-        LogError(PackageLogTags::Ads, QString("AdSdk %1: %2 \n %3").arg(event, reason, ad.adUnitIdentifier));
+        LogError(PackageLogTags::Ads, Format(isRewarded ? "AdSdk OnRewardedAdFailedToDisplayEvent: {0} \n {1}"
+                                                        : "AdSdk InterstitialFailedToDisplayEvent: {0} \n {1}",
+                                             reason, AdInfoText(ad)));
         EndShow();
     });
     events.RevenuePaid.Subscribe(listening_, [this](const AdInfo& ad) { OnRevenuePaid(ad); });
 
     if (isRewarded) {
-        events.Displayed.Subscribe(listening_, [] { LogAds("OnRewardedAdDisplayedEvent"); });
-        on(events.Clicked, " OnRewardedAdClickedEvent", [this] {
+        events.Displayed.Subscribe(listening_, [] { LogAds("AdSdk OnRewardedAdDisplayedEvent"); });
+        on(events.Clicked, "AdSdk Error -  OnRewardedAdClickedEvent: ", [this] {
             Report<"hv_ads_impression_clicked">({{"himpression_id", impressionId_}});
-            LogAds("RewardedVideoAdClickedEvent " + placementId_);
+            LogAds("AdSdk RewardedVideoAdClickedEvent " + placementId_);
         });
-        on(events.RewardReceived, " OnRewardedAdReceivedRewardEvent", [this] { OnRewardReceived(); });
-        on(events.Hidden, " OnRewardedAdDismissedEvent", [this] {
-            LogAds("OnRewardedAdDismissedEvent");
+        on(events.RewardReceived, "AdSdk Error -  OnRewardedAdReceivedRewardEvent: ", [this] { OnRewardReceived(); });
+        on(events.Hidden, "AdSdk Error -  OnRewardedAdDismissedEvent: ", [this] {
+            LogAds("AdSdk OnRewardedAdDismissedEvent");
             Report<"hv_ads_impression_completed">({{"himpression_id", impressionId_}, {"complete", 0}});
         });
     }
@@ -93,16 +99,17 @@ void AdTypeMediator::Dispose() {
 
 void AdTypeMediator::Load() {
     if (!Owner(listening_).IsAlive()) return;
-    Attempt(kind_ == AdKind::Rewarded ? "LoadRewardedAd" : "LoadInterstitial ad", [this] {
+    const bool isRewarded = kind_ == AdKind::Rewarded;
+    Attempt(isRewarded ? "AdSdk Error - LoadRewardedAd: " : "AdSdk Error - LoadInterstitial ad: ", [=, this] {
         initialLoadTime_ = Time::UtcNow().toMSecsSinceEpoch();
-        LogAds("Load" + KindName());
+        LogAds(isRewarded ? "AdSdk LoadRewarded" : "AdSdk LoadInterstitial");
         if (!IsReady()) Get<IAdSdk>()->Load(kind_, unitId_);
     });
 }
 
 bool AdTypeMediator::IsReady() const {
     bool isReady = false;
-    Attempt(kind_ == AdKind::Rewarded ? "HasRewardedAvailable" : "IsInterstitialReady",
+    Attempt(kind_ == AdKind::Rewarded ? "AdSdk Error - HasRewardedAvailable: " : "AdSdk Error - IsInterstitialReady: ",
             [&] { isReady = Get<IAdSdk>()->IsReady(unitId_); });
     return isReady;
 }
@@ -129,13 +136,13 @@ bool AdTypeMediator::Show(const QString& placementId, Callback callback, bool by
     callbacks_.push_back(std::move(callback));
 
     bool isShowing = false;
-    Attempt(isRewarded ? "Show RewardedAd" : "Fail to Show interstitial", [&] {
+    Attempt(isRewarded ? "AdSdk Error - Show RewardedAd: " : "AdSdk Error - Fail to Show interstitial: ", [&] {
         if (audio_) {
             Preferences::SetInt(kPreviousBgmState, audio_->IsMusicEnabled());
             audio_->TurnMusicOff();
             hasPausedMusic_ = true;
         }
-        LogAds(isRewarded ? "Show Rewarded Video" : "ShowInterstitial");
+        LogAds(isRewarded ? "AdSdk Show Rewarded Video" : "AdSdk ShowInterstitial");
         if (!IsReady() || !(bypassImpressionCheck || IsCooldownOver())) {
             return Report<"hv_ads_lost_impression">({{"hadlocation", placementId}, {"hadtype", AdType()}});
         }
@@ -150,7 +157,7 @@ bool AdTypeMediator::Show(const QString& placementId, Callback callback, bool by
 void AdTypeMediator::OnRewardReceived() {
     Report<"hv_ads_impression_completed">({{"himpression_id", impressionId_}, {"complete", 1}});
     Answer(true);
-    LogAds("OnRewardedAdReceivedRewardEvent " + placementId_);
+    LogAds("AdSdk OnRewardedAdReceivedRewardEvent " + placementId_);
     Load();
 }
 

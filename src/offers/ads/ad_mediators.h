@@ -57,7 +57,6 @@ public:
 
 private:
     QString AdType() const;
-    QString KindName() const;
     void OnLoadEnded(bool succeeded);
     Routine LoadAfter(double seconds);
     void OnRewardReceived();

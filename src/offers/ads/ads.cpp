@@ -6,6 +6,7 @@
 #include "core/logging/i_logger.h"
 #include "platform/services/preferences.h"
 #include "platform/services/settings.h"
+#include "platform/text/format.h"
 
 namespace vellmoor {
 namespace {
@@ -15,10 +16,6 @@ constexpr auto kNotInitialized =
     "WaitForInitialization() to assure initialization.";
 
 std::weak_ptr<Ads> initializedAds;
-
-void LogEarlyShow(const QString& kind) {
-    LogError(PackageLogTags::Ads, QString("Exception upon calling to show %1 ad: %2").arg(kind, kNotInitialized));
-}
 
 }  // namespace
 
@@ -89,7 +86,7 @@ bool Ads::ShowInterstitial(const QString& placementId, std::function<void()> cal
         if (callback) callback();
     };
     if (IsInitialized()) return interstitial_->Show(placementId, answer, bypassImpressionCheck);
-    LogEarlyShow("INTERSTITIAL");
+    LogError(PackageLogTags::Ads, Format("Exception upon calling to show INTERSTITIAL ad: {0}", kNotInitialized));
     answer(false);
     return false;
 }
@@ -105,7 +102,7 @@ void Ads::ShowRewarded(const QString& placementId, std::function<void(bool)> cal
     if (IsInitialized()) {
         rewarded_->Show(placementId, answer);
     } else {
-        LogEarlyShow("REWARDED");
+        LogError(PackageLogTags::Ads, Format("Exception upon calling to show REWARDED ad: {0}", kNotInitialized));
         answer(false);
     }
 }

@@ -4,17 +4,26 @@
 
 #include "content/remote_config/i_remote_config.h"
 #include "content/remote_config/remote_config_getter.h"
+#include "core/game_services.h"
 #include "core/logging/logger_tags.h"
 #include "core/logging/verbose_log.h"
 #include "core/time/epoch.h"
+#include "core/tools/text_tools.h"
+#include "offers/bundles/offer_bundle_config.h"
+#include "offers/i_bundle_support_service.h"
 #include "storage/i_database_service.h"
 
 namespace vellmoor {
 
 namespace {
 
+// In cyan, but for a verdict's own colour.
 void Verbose(const QString& message) {
     VerboseLog::TryLog(VerboseLoggingGroup::Bundles, LoggerTags::Bundles, message);
+}
+
+void VerboseCyan(const QString& message) {
+    Verbose(WrapColor(message, "cyan"));
 }
 
 }  // namespace
@@ -55,21 +64,44 @@ Task<Ref<StruggleBundleUnlockService>> StruggleBundleUnlockService::Create() {
     co_return service;
 }
 
+// An offer ends no later than the longest bundle window from now: one stored while the clock was ahead would otherwise
+// hold the struggle bundles back until the clock caught up with it, and is stored so. Without the bundles' configs
+// (they are read in parallel with this service's set-up) nothing bounds it.
+Task<StruggleBundleUnlockDao> StruggleBundleUnlockService::ReadRow(Character hero) {
+    StruggleBundleUnlockDao row = co_await StruggleBundleUnlockDao::GetData(hero);
+    const auto support = GameServices::GetService<IBundleSupportService>();
+    if (!support) co_return row;
+    qint64 longestWindow = 0;
+    for (const OfferBundle bundle : OfferBundleNames::All()) {
+        if (const auto config = support->GetBundleConfig(bundle)) {
+            longestWindow = std::max<qint64>(longestWindow, config->AvailabilityEpochTime());
+        }
+    }
+    const qint64 farthest = Epoch::EndNoLaterThan(row.FarthestExpirationEpochTime, longestWindow, LoggerTags::Bundles,
+                                                  "the struggle bundles' last offer");
+    if (farthest != row.FarthestExpirationEpochTime) {
+        row.FarthestExpirationEpochTime = farthest;
+        co_await UpdateColumn<StruggleBundleUnlockDao>("CharacterId", row.CharacterId, "FarthestExpirationEpochTime",
+                                                       farthest);
+    }
+    co_return row;
+}
+
 bool StruggleBundleUnlockService::IsCooldownOver(const StruggleBundleUnlockDao& row) const {
     return row.FarthestExpirationEpochTime + cooldownSeconds_ < Epoch::Now();
 }
 
 Task<> StruggleBundleUnlockService::SetFarthestBundleExpiration(Character hero, qint64 nextBundleExpirationEpochTime) {
-    Verbose(QString("Setting Farthest Bundle Expiration for %1 to %2")
-                .arg(EnumName(hero), Epoch::ToDateTime(nextBundleExpirationEpochTime).toString(Qt::ISODate)));
+    VerboseCyan(QString("Setting Farthest Bundle Expiration for %1 to %2")
+                    .arg(EnumName(hero), Epoch::ToDateTime(nextBundleExpirationEpochTime).toString(Qt::ISODate)));
     co_await UpdateColumn<StruggleBundleUnlockDao>("CharacterId", static_cast<int>(hero), "FarthestExpirationEpochTime",
                                                    nextBundleExpirationEpochTime);
 }
 
 Task<> StruggleBundleUnlockService::TryIncreaseLastWorldDefeatCount(Character hero) {
-    StruggleBundleUnlockDao row = co_await StruggleBundleUnlockDao::GetData(hero);
+    StruggleBundleUnlockDao row = co_await ReadRow(hero);
     if (!IsCooldownOver(row)) {
-        Verbose("Can't increase. Still in unlock cooldown");
+        VerboseCyan("Can't increase. Still in unlock cooldown");
         co_return;
     }
     ++row.LastWorldDefeatCount;
@@ -77,19 +109,21 @@ Task<> StruggleBundleUnlockService::TryIncreaseLastWorldDefeatCount(Character he
 }
 
 Task<> StruggleBundleUnlockService::ResetWorldDefeatCount(Character hero) {
-    Verbose("Resetting World Defeat Count for " + EnumName(hero));
+    VerboseCyan("Resetting World Defeat Count for " + EnumName(hero));
     co_await UpdateColumn<StruggleBundleUnlockDao>("CharacterId", static_cast<int>(hero), "LastWorldDefeatCount", 0);
 }
 
 Task<bool> StruggleBundleUnlockService::CanUnlockAnyStruggleBundle(Character hero) {
-    const StruggleBundleUnlockDao row = co_await StruggleBundleUnlockDao::GetData(hero);
+    const StruggleBundleUnlockDao row = co_await ReadRow(hero);
     QString reason;
     if (!IsCooldownOver(row)) {
         reason = "Cooldown between bundles is not over yet";
     } else if (row.LastWorldDefeatCount < unlockRemoteConfig_.MinDefeatsOnLastWorld) {
         reason = QString("Not enough Defeats %1").arg(row.LastWorldDefeatCount);
     }
-    Verbose(QString("For %1: %2. %3").arg(EnumName(hero), reason.isEmpty() ? "Can Unlock" : "Can't Unlock", reason));
+    Verbose(WrapColor("For " + EnumName(hero) + ": ", "cyan") +
+            (reason.isEmpty() ? WrapColor("Can Unlock", "green") : WrapColor("Can't Unlock", "red")) +
+            WrapColor(". " + reason, "cyan"));
     co_return reason.isEmpty();
 }
 

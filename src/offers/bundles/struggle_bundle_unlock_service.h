@@ -49,6 +49,8 @@ private:
     StruggleBundleUnlockService() = default;
 
     bool IsCooldownOver(const StruggleBundleUnlockDao& row) const;
+    // The hero's row, its farthest offer ending no later than the longest bundle window from now.
+    Task<StruggleBundleUnlockDao> ReadRow(Character hero);
 
     StruggleBundleUnlockRemoteConfig unlockRemoteConfig_;
     qint64 cooldownSeconds_ = 0;

@@ -1,5 +1,7 @@
 #include "offers/purchases/iap_analytics.h"
 
+#include <QLocale>
+
 #include "analytics/analytics_event.h"
 #include "platform/services/preferences.h"
 #include "platform/system/error.h"
@@ -39,7 +41,10 @@ void IAPAnalytics::LogIapPurchase(const BillingProduct& product) const {
     // Each price in its own currency, as the counters have always been kept.
     const float sum = Preferences::GetFloat(kCumulativePurchasesCurrency) + static_cast<float>(info.price);
     Preferences::SetFloat(kCumulativePurchasesCurrency, sum);
-    analytics_->SetUserProperty(kCumulativePurchasesCurrency, QString::number(sum));
+    // In the number format of the player's own language settings.
+    QLocale culture;
+    culture.setNumberOptions(QLocale::OmitGroupSeparator);
+    analytics_->SetUserProperty(kCumulativePurchasesCurrency, culture.toString(sum, 'g', 6));
     analytics_->SetUserProperty(kCumulativePurchasesCurrencyCode, info.currencyCode);
     SendAnalytics<IapPurchaseEvent>(ParametersOf(info));
     analytics_->LogPurchase("hv_iap_purchase", {info.id, product.transactionId, info.price, info.currencyCode}, true);

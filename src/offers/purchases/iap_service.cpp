@@ -98,7 +98,7 @@ bool IAPService::IsPiggyBankProduct(const QString& productId) {
 
 Task<Ref<IAPStore>> IAPService::InitAndGetHvShop(Ref<IAnalytics> analytics, Ref<IDatabaseProvider> provider,
                                                  Ref<IDatabaseService> databaseService, Ref<IBillingSdk> billing) {
-    const auto configLoad = BundleResources::LoadAssetAsync<IAPConfig>("iap-config", "IAPConfig");
+    const auto configLoad = BundleResources::LoadAssetAsync<IAPConfig>("hv-config", "IAPConfig");
     iapDatabase_ = databaseService->GetDatabase();
     iapConfig_ = co_await configLoad;
     if (!iapConfig_) LogError(LoggerTags::Iap, "IAP Config is null");
@@ -261,10 +261,10 @@ QString IAPService::GetLocalizedPriceForIap(IAPType type) const {
 QString IAPService::GetLocalizedPriceForIapSmallCurrencySymbol(IAPType type) const {
     const auto product = GetIapProduct(type);
     if (!product || !product->hasMetadata) return Localize("purchase.buy");
-    // The symbol of the product's own currency, where that currency puts it: the player's region may use another.
-    return Currency::PriceText(product->localizedPrice, product->isoCurrencyCode, [](const QString& symbol) {
-        return WrapSizeInPercentage(symbol, kCurrencySymbolSizePercentage);
-    });
+    // The symbol of the product's own currency, before the number: the player's region may use another.
+    const QString code = product->isoCurrencyCode;
+    return WrapSizeInPercentage(Currency::SymbolOrCode(code), kCurrencySymbolSizePercentage) +
+           product->localizedPrice.ToText(Currency::Decimals(code));
 }
 
 bool IAPService::HasActiveDiscount(IAPType type) const {

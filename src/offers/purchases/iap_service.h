@@ -27,7 +27,7 @@ struct IAPItem : IIapItemProvider {
     QString GetItemId() const override;
 };
 
-// Asset "IAPConfig" of "iap-config".
+// Asset "IAPConfig" of "hv-config".
 struct IAPConfig : Asset {
     std::vector<Ref<IAPItem>> iapItems;
     RECORD(IAPConfig, iapItems)
@@ -41,7 +41,8 @@ struct IAPConfig : Asset {
 class IAPService : public IIAPService {
 public:
     static constexpr auto kSuccessfulMessageLog = "Purchase was successful: {0}. Fail reason: {1}. UTC Date {2}";
-    static constexpr auto kLogTimeFormat = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+    // The typographic quotes are no quotes to the pattern: they are written around the separators.
+    static constexpr auto kLogTimeFormat = "yyyy’-‘MM’-‘dd’T’HH’:’mm’:’ss";
     static constexpr auto kPopupRestoreSuccessLocaleKey = "popup_trinkets_restore_success";
     static constexpr int kCurrencySymbolSizePercentage = 70;
 

@@ -5,6 +5,7 @@
 #include "content/archives/bundle_resources.h"
 #include "core/logging/i_logger.h"
 #include "platform/assets/asset_types.h"
+#include "platform/system/application.h"
 
 namespace vellmoor {
 
@@ -72,6 +73,11 @@ Task<> IAPStore::Init() {
             co_await provider_->Initialized();
             iapDatabase_ = provider_->GetDatabase();
             co_await LoadPurchasedNonConsumableProductsList();
+        }
+        try {
+            co_await billing_->InitializeServicesCore(Application::IsDevelopmentBuild() ? "dev" : "prod");
+        } catch (const std::exception& error) {
+            LogInfo(PackageLogTags::IAP, error.what());
         }
         const auto catalogue = co_await BundleResources::LoadAssetAsync<IAPCatalogue>("iap-config", "IAPCatalogue");
         if (!catalogue) throw Error("The purchase catalogue IAPCatalogue cannot be loaded");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/async/lifetime.h"
+#include "platform/async/task.h"
 #include "platform/records/decimal.h"
 #include "platform/records/enum_names.h"
 #include "platform/system/error.h"
@@ -80,6 +81,9 @@ public:
 // player owns. It keeps the listener only as long as the listener lives.
 class IBillingSdk : public Service {
 public:
+    // Starts the cloud services that the billing service stands on, for an environment ("dev" or "prod"). Fails when
+    // they cannot be reached; the billing service itself may still start.
+    virtual Task<> InitializeServicesCore(QString environment) = 0;
     // Answers OnInitialized or OnInitializeFailed; then delivers the purchases that were paid and not yet completed.
     virtual void Initialize(std::weak_ptr<IBillingListener> listener, std::vector<BillingCatalogueItem> catalogue) = 0;
     // The catalogue's products in its order, with what the store said of them. Empty before OnInitialized.

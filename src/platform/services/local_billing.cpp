@@ -68,6 +68,12 @@ LocalBilling::LocalBilling() {
     }
 }
 
+// The test store's cloud services are the network's: reached as the billing service is, then started.
+Task<> LocalBilling::InitializeServicesCore(QString environment) {
+    co_await OutsideServices::Reach(OutsideService::Billing);
+    servicesEnvironment_ = std::move(environment);
+}
+
 void LocalBilling::Initialize(std::weak_ptr<IBillingListener> listener, std::vector<BillingCatalogueItem> catalogue) {
     listener_ = std::move(listener);
     Start(std::move(catalogue));

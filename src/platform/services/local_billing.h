@@ -25,7 +25,10 @@ public:
 
     LocalBilling();
 
+    Task<> InitializeServicesCore(QString environment) override;
     void Initialize(std::weak_ptr<IBillingListener> listener, std::vector<BillingCatalogueItem> catalogue) override;
+    // The environment that the cloud services were last started for; empty until then.
+    const QString& ServicesEnvironment() const { return servicesEnvironment_; }
     std::vector<BillingProduct> Products() const override;
     void InitiatePurchase(const QString& productId) override;
     void FinishTransaction(const QString& transactionId) override;
@@ -36,6 +39,8 @@ public:
     int OpenTransactions() const { return static_cast<int>(transactions_.size()); }
 
 private:
+    QString servicesEnvironment_;
+
     struct PriceEntry {
         Decimal price;
         QString currency;

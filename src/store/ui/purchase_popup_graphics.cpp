@@ -29,8 +29,7 @@ Task<> IapPurchaseFeedback::Show(IapPurchaseFeedback feedback, bool succeeded, P
         }
         co_return;
     }
-    // The player who cancelled needs no word.
-    if (reason == PurchaseFailureReason::UserCancelled) co_return;
+    // A cancel is told as any failure is: nothing was bought.
     co_await GenericInfoPopupGraphics::Open(Localize(PurchaseFailureTextKey(reason, feedback.failureKey)));
 }
 

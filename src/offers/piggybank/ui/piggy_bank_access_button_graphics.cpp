@@ -75,7 +75,7 @@ Routine PiggyBankAccessButtonGraphics::SetupHcDisplay() {
     const int current = co_await piggy->GetCurrentPiggyPoints();
     const int accumulated = co_await piggy->GetAccumulatedPiggyPoints();
     shownPoints_ = current - accumulated;
-    hcAmountLabel->SetText(LocalizeAmount(shownPoints_));
+    hcAmountLabel->SetText(QString::number(shownPoints_));
     co_await SetProgressBarValue(shownPoints_);
     if (accumulated == 0) Start(UpdatePiggyBankFullState());
 }
@@ -89,7 +89,7 @@ Task<> PiggyBankAccessButtonGraphics::SetProgressBarValue(int piggyPointsToSet) 
 Routine PiggyBankAccessButtonGraphics::Increment(int amount) {
     const PiggyBankLevelEntry level = co_await Get<IPiggyBankService>()->GetCurrentlyActivePiggyBank();
     shownPoints_ = std::min(shownPoints_ + amount, level.MaxHcValue);
-    hcAmountLabel->SetText(LocalizeAmount(shownPoints_));
+    hcAmountLabel->SetText(QString::number(shownPoints_));
     co_await SetProgressBarValue(shownPoints_);
     Start(UpdatePiggyBankFullState());
 }

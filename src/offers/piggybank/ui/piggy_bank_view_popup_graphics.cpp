@@ -17,8 +17,8 @@ namespace vellmoor {
 
 Task<> PiggyBankProgressBarGraphics::Setup(PiggyBankLevelEntry currentPiggyBankConfig, float progressbarSize) {
     progressMinXPosition_ = progressbarSize;
-    minHcLabel->SetText(LocalizeAmount(currentPiggyBankConfig.MinHcValue));
-    maxHcLabel->SetText(LocalizeAmount(currentPiggyBankConfig.MaxHcValue));
+    minHcLabel->SetText(QString::number(currentPiggyBankConfig.MinHcValue));
+    maxHcLabel->SetText(QString::number(currentPiggyBankConfig.MaxHcValue));
     co_await UpdateProgressBar();
 }
 
@@ -30,7 +30,7 @@ Task<> PiggyBankProgressBarGraphics::UpdateProgressBar() {
     // The inset is measured on the length between the bar's markers, which is the most that the fill spans.
     const qreal length = progressMinXPosition_;
     progressBarFillImage->setWidth(std::clamp<qreal>(length - inset, 0, length));
-    currentHcLabel->SetText(LocalizeAmount(points));
+    currentHcLabel->SetText(QString::number(points));
 }
 
 float PiggyBankProgressBarGraphics::GetXFillingPos(int currentPiggyPoints, int minPiggyPoints, int maxPiggyPoints,
