@@ -93,6 +93,10 @@ Ref<CurrencyEvent> MakeEvent(Credits credit, const char* suffix, double amount,
 
 }  // namespace
 
+bool CurrencyEvents::IsTracked(Credits credit) {
+    return kTrackedCurrencies.contains(credit);
+}
+
 void CurrencyEvents::SendAcquired(Credits credit, double amount, const AddCurrencyAnalyticsData& data) {
     const auto event = MakeEvent(credit, "_acquired", amount, data);
     if (!IsFame(credit)) event->reason.emplace("source", data.ToString());

@@ -7,6 +7,8 @@
 // failure never reaches the caller. Amounts are positive.
 namespace vellmoor::CurrencyEvents {
 
+// Whether the credit's gains and spends are reported at all: the currencies, fame, keys and tokens.
+bool IsTracked(Credits credit);
 void SendAcquired(Credits credit, double amount, const AddCurrencyAnalyticsData& data);
 void SendSpent(Credits credit, double amount, const QString& sink, const TransactCurrencyAnalyticsData& data);
 // Only soft and hard currency have one.

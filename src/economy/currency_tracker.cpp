@@ -6,6 +6,7 @@
 #include "economy/i_credits.h"
 #include "heroes/i_hero_content_service.h"
 #include "inventory/equipment_types.h"
+#include "platform/text/format.h"
 #include "storage/i_persistent_data.h"
 
 namespace vellmoor {
@@ -28,6 +29,10 @@ template <class AnalyticsData>
 bool TransactCurrency(Credits credit, double amount, const AnalyticsData& data) {
     if (amount == 0) {
         LogInfo(LoggerTags::Currency, "Amount is zero. Halting transaction");
+        return false;
+    }
+    if (!CurrencyEvents::IsTracked(credit)) {
+        LogError(LoggerTags::Currency, Format("Currency {0} not tracked! Halting transaction", EnumName(credit)));
         return false;
     }
     if (amount < 0 && Get<ICredits>()->GetCreditValue(credit) < -amount) {

@@ -121,7 +121,7 @@ TEST_F(RewardPopups, AChestShowsItsItemAndReportsIt) {
     const auto* popup = FindAll<PopupChestGraphics>().at(0);
     const auto item = popup->itemFrame->Equipment;
     EXPECT_EQ(popup->rewardName->Text(), item->Entry->Name());
-    EXPECT_EQ(popup->rarityText->Text(), "Tier: Good") << "as the item's popup names it";
+    EXPECT_EQ(popup->rarityText->Text(), "Good") << "the tier's own name, in its colour";
     for (std::size_t i = 0; i < item->Entry->Set->GetAllEmblems().size(); ++i) {
         EXPECT_EQ(popup->chestEmblemGraphics.at(i)->emblemIconLock->isVisible(), i >= item->GetEmblems().size());
     }

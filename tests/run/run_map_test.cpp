@@ -15,6 +15,7 @@
 #include "support/remote_values.h"
 #include "support/run_paths.h"
 #include "support/sent_events.h"
+#include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
@@ -378,6 +379,7 @@ TEST_F(RunMapRestart, ACardTakenFromTheImpOutlastsARestart) {
         const QStringList deck = DeckNames();
         EXPECT_FALSE(game.CanTap("openPack"));
         game.Tap("refill");
+        EXPECT_FALSE(Get<IGlobalHud>()->IsWalletShown(Credits::Energy));
         game.Tap("offer1/take");
         EXPECT_LT(Balance(Credits::HardCurrency), 5000);
         Remember(folder, QStringList(deck) << Offered(game, 1), Balance(Credits::SoftCurrency));

@@ -509,8 +509,20 @@ TEST_F(Quitting, AResumedBattleIsNoNewTryButTheOneAfterAPathChoiceIs) {
     });
 }
 
+// The swordsman's tokens in the wallet, or in the run's loot.
+int SwordsmanTokens(GameHarness& game, bool inLoot = false) {
+    int tokens = 0;
+    for (const Credits token :
+         {Credits::SwordsmanEquipTokenAtk, Credits::SwordsmanEquipTokenDef, Credits::SwordsmanEquipTokenHP}) {
+        tokens += inLoot ? game.Await(Get<ILootAcquiredService>()->GetLoot(token)).Amount
+                         : static_cast<int>(Get<ICredits>()->GetCreditValue(token));
+    }
+    return tokens;
+}
+
 // A first win pays at once, before the win reward. Whether it is the world's last battle, and whether the game is quit
-// in the frame the win's points are counted or once their pay is on show.
+// in the frame the win's points are counted or once their pay is on show. Either way the win's own coins and pack are
+// the player's already, and the loot counts all that the wallet got.
 class QuittingAPaidWin : public Quitting, public testing::WithParamInterface<std::tuple<bool, bool>> {};
 
 TEST_P(QuittingAPaidWin, NeitherBringsTheBattleBackNorCountsItsPointsTwice) {
@@ -520,6 +532,8 @@ TEST_P(QuittingAPaidWin, NeitherBringsTheBattleBackNorCountsItsPointsTwice) {
         StartCampaignRun(game);
         if (isBoss) GoToTheBoss(game);
         const int before = points();
+        Note("coinsBefore", Coins());
+        Note("tokensBefore", SwordsmanTokens(game));
         StartBattleCoroutine(CoroutineFlag::EndCombat, Get<ICombatInitializer>()->EndCombatProcedure(true));
         if (isPayOnShow) {
             WaitFor(game, "GenericRewardsPopup/collectRewards");
@@ -528,6 +542,7 @@ TEST_P(QuittingAPaidWin, NeitherBringsTheBattleBackNorCountsItsPointsTwice) {
         }
         Note("coins", Coins());
         Note("points", points());
+        Note("tokens", SwordsmanTokens(game));
     });
     Launch([&](GameHarness& game) {
         if (isBoss) {
@@ -535,11 +550,21 @@ TEST_P(QuittingAPaidWin, NeitherBringsTheBattleBackNorCountsItsPointsTwice) {
             EXPECT_FALSE(Progression()->HasStandardRunActive());
             EXPECT_EQ(game.Await(Progression()->GetCharacterRunHighscore(Character::Swordsman)).ReachedWorld, 2);
         } else {
-            ContinueToThePathChoice(game);
+            game.OpenMainMenu();
+            game.Tap("continueButton");
+            game.RunUntil([&] { return game.CanTap("middleCard/take"); }, "the won battle's pack");
+            const int cards = DeckSize();
+            game.Tap("middleCard/take");
+            game.RunUntil([&] { return game.CanTap("choose"); }, "the paths");
+            EXPECT_EQ(DeckSize(), cards + 1);
             EXPECT_EQ(Progression()->GetRunProgression(CombatModeType::Standard).TotalWonBattles, 1);
+            EXPECT_EQ(SwordsmanTokens(game, true), Noted("tokens") - Noted("tokensBefore"));
         }
+        EXPECT_GT(Noted("coins"), Noted("coinsBefore"));
         EXPECT_EQ(Coins(), Noted("coins"));
         EXPECT_EQ(points(), Noted("points"));
+        if (isPayOnShow) EXPECT_GT(Noted("tokens"), Noted("tokensBefore"));
+        EXPECT_EQ(SwordsmanTokens(game), Noted("tokens"));
     });
 }
 

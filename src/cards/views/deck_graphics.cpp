@@ -34,7 +34,7 @@ Routine CardVisualFeedbackGraphics::AnimateCardRemove(QQuickItem* origin, QQuick
 Routine CardVisualFeedbackGraphics::AnimateToTarget(QQuickItem* target, double targetScale) {
     Tweens::Scale(this, targetScale, 0.15).SetEase(Ease::OutBack);
     const Tween move = Tweens::Move(this, WorldPosition(target), 0.2).SetEase(Ease::OutBack);
-    PlaySfx(SoundNames::DISCARD);
+    co_await PlaySfx(SoundNames::DISCARD);
     co_await move;
 }
 
@@ -89,7 +89,6 @@ Routine DeckGraphics::ShowBatch(CardGridPositionCalculator* grid, CardList cards
     }
     for (const auto& [view, flight] : shown) co_await flight;
     for (const auto& [view, flight] : shown) view->SelfDestroy();
-    if (areAdded) AnimateCardAdding();
 }
 
 REGISTER_QML_TYPES(CardVisualFeedbackGraphics, CardGridPositionCalculator, DeckGraphics);

@@ -20,6 +20,7 @@
 #include "run/popups/popup_win_reward_graphics.h"
 #include "run/run_events.h"
 #include "storage/i_cloud_save_service.h"
+#include "storage/writes_together.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
@@ -90,14 +91,24 @@ Task<> AfterWinEncounterProcedures() {
     co_await Get<ICombatModeService>()->ExecuteAfterEncounterProcedures();
 }
 
-// Moves the run on past the won battle, and saves it.
-Task<> SettleWin(bool isLastEncounter) {
+// Moves the run on past the won battle and saves it, together with the coins that the battle pays and the card pack
+// that it earns: a popup may come before the win's own, and quitting on it must lose neither, nor bring the paid battle
+// back.
+Task<PopupWinRewardGraphics::Paid> SettleWin(bool isLastEncounter, Ref<EncounterConfig> wonEncounter,
+                                             int wonBattleIndex, Owner owner) {
     co_await (isLastEncounter ? AfterWinLastEncounterProcedures() : AfterWinEncounterProcedures());
-    co_await UntilEnded(Progression()->UpdateCurrentModeProgressionDaoFromCache());
+    Task<> saved;
+    PopupWinRewardGraphics::Paid paid;
+    {
+        const WritesTogether together;
+        paid = PopupWinRewardGraphics::PayVictory(*wonEncounter, wonBattleIndex, std::move(owner));
+        saved = Progression()->UpdateCurrentModeProgressionDaoFromCache();
+    }
+    co_await UntilEnded(std::move(saved));
+    co_return paid;
 }
 
-// The win is saved before the battle pays, or quitting meanwhile would bring the paid battle back.
-Task<> WinCycle(BattlePay pay) {
+Task<> WinCycle(BattlePay pay, Owner battle) {
     Trace("WinCycle");
     const Ref<EncounterConfig> wonEncounter = co_await Progression()->GetCurrentOrDefaultEncounterConfig();
     const int wonBattleIndex = Progression()->GetBattleIndex();
@@ -106,10 +117,11 @@ Task<> WinCycle(BattlePay pay) {
         co_await SendAnalytics<AnalyticsEventWorldRecord>();
     }
     Trace("IsAtLastEncounter");
-    co_await SettleWin(Progression()->IsAtLastEncounter());
+    const PopupWinRewardGraphics::Paid paid =
+        co_await SettleWin(Progression()->IsAtLastEncounter(), wonEncounter, wonBattleIndex, std::move(battle));
     co_await UpdateAdventurePoints(std::move(pay));
     Trace("PopupWinRewardGraphics.Open");
-    co_await PopupWinRewardGraphics::Open(wonEncounter, wonBattleIndex);
+    co_await PopupWinRewardGraphics::Open(wonEncounter, wonBattleIndex, paid);
 }
 
 Task<> OnRunDefeat(RunEndedStatus status) {
@@ -175,7 +187,7 @@ Task<> CombatInitializer::EndCombatWonLogic() {
     Progression()->UpdateCurrentPlayerHp(playerAvatar->GetPlayerHp());
     Trace("SaveResource");
     if (const auto resource = combatPlayerCharacter_->ExclusiveResource) resource->SaveResource();
-    co_await WinCycle(co_await ReadBattlePay());
+    co_await WinCycle(co_await ReadBattlePay(), this);
 }
 
 Task<> CombatInitializer::EndCombatLostLogic() {

@@ -88,9 +88,16 @@ GachaResult GachaBoxConfig::DrawResultEntry(bool debugProcessLogs) const {
     GachaResult result;
     result.TriggeredPityCounterIds = CountDraw(ResultGroups, trace);
     if (!result.TriggeredPityCounterIds.empty()) {
-        result.FilteredResultGroups = Where(stocked, [&](const auto& candidate) {
+        const auto answers = [&](const auto& candidate) {
             return candidate.IsSelectableForPityCounterIds(result.TriggeredPityCounterIds);
-        });
+        };
+        if (std::ranges::none_of(ResultGroups, [&](const auto& candidate) { return answers(*candidate); })) {
+            throw Error(
+                Format("No Result Group match for pity counter ids: [{0}] in box {1}.\nAre you missing a group "
+                       "any of the ids?",
+                       result.TriggeredPityCounterIds.join(", "), AssetName()));
+        }
+        result.FilteredResultGroups = Where(stocked, answers);
     }
     // A counter whose groups are all empty stays due, for a box that can honour it.
     if (!result.FilteredResultGroups.empty()) {

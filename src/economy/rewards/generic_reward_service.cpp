@@ -113,7 +113,8 @@ Task<Granted> GenericRewardService::GiveRewards(std::vector<GenericRewardAmount>
 
 Task<Granted> GenericRewardService::GiveRewardsTogether(std::vector<GenericRewardAmount> genericRewardAmounts,
                                                         AnalyticsSourceType sourceType, std::function<void()> alongside,
-                                                        QString sourceNameOverride, bool showFeedback) {
+                                                        QString sourceNameOverride, bool showFeedback,
+                                                        std::function<void(const Granted&)> given) {
     // What a random token would wait for is read first, so that nothing is awaited between the writes.
     const bool hasSeveralHeroes = co_await HasSeveralHeroes();
     const Ticket ticket = std::make_shared<Lifetime>();
@@ -130,6 +131,7 @@ Task<Granted> GenericRewardService::GiveRewardsTogether(std::vector<GenericRewar
             const auto& [reward, amount] = genericRewardAmounts[i];
             KeepGiven(granted[i], reward->GiveAtOnce(amount, sourceType, sourceNameOverride, hasSeveralHeroes));
         }
+        if (given) given(granted);
     } catch (...) {
         if (holdsWallets) GenericRewardPopupGraphics::RestoreWallets(granted);
         throw;

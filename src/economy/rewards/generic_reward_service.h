@@ -14,7 +14,8 @@ public:
                               QString sourceNameOverride) override;
     Task<Granted> GiveRewardsTogether(std::vector<GenericRewardAmount> genericRewardAmounts,
                                       AnalyticsSourceType sourceType, std::function<void()> alongside,
-                                      QString sourceNameOverride = {}, bool showFeedback = true) override;
+                                      QString sourceNameOverride = {}, bool showFeedback = true,
+                                      std::function<void(const Granted&)> given = {}) override;
     Task<Granted> GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts, AnalyticsSourceType sourceType,
                                       std::function<void()> alongside, bool showFeedback = true) override;
     void ShowInGrid(QQuickItem* grid, const Granted& rewards) const override;

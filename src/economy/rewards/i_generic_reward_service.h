@@ -19,11 +19,13 @@ public:
                                       std::function<void()> onPopupClosed = {}, QString sourceNameOverride = {}) = 0;
     // Pays as a grant with feedback does, but without waiting between the writes: what the rewards and a random token
     // need is read first, then everything is paid in one frame and one transaction with whatever `alongside` writes
-    // then, so that a kill keeps both or neither. Currencies, keys, energy and tokens only; a chest throws. Without
-    // feedback it completes once paid and leaves the wallets alone, for a feature that shows its grant itself.
+    // before and `given` writes after, with what was given, so that a kill keeps all or none. Currencies, keys, energy
+    // and tokens only; a chest throws. Without feedback it completes once paid and leaves the wallets alone, for a
+    // feature that shows its grant itself.
     virtual Task<Granted> GiveRewardsTogether(std::vector<GenericRewardAmount> genericRewardAmounts,
                                               AnalyticsSourceType sourceType, std::function<void()> alongside,
-                                              QString sourceNameOverride = {}, bool showFeedback = true) = 0;
+                                              QString sourceNameOverride = {}, bool showFeedback = true,
+                                              std::function<void(const Granted&)> given = {}) = 0;
     // The same for rewards named by their identifiers.
     virtual Task<Granted> GiveRewardsTogether(std::vector<RewardEnumAmount> rewardAmounts,
                                               AnalyticsSourceType sourceType, std::function<void()> alongside,

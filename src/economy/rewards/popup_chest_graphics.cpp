@@ -200,8 +200,7 @@ void PopupChestGraphics::SetupRewardInformation(const Ref<Equipment>& item) {
     if (!rarity) throw Error(QString("A chest cannot hold an item of tier %1").arg(rewardData_.EquipTier));
     itemFrame->Setup(item);
     setProperty("rarityColor", rarity->RarityColor);
-    // Read as the item's popup reads it, "Tier: Worn", never a bare "Worn" that could be whether it is worn.
-    rarityText->SetKey("popup_equipment_tier", Localize(rarity->RarityName));
+    rarityText->SetKey(rarity->RarityName);
     rewardName->SetText(item->Entry->Name());
     const auto owner = Get<IHeroContentService>()->GetCharacterContent(item->Entry->Owner);
     rewardOwner->SetText(StringFormatter::TryFormat(rewardOwnerFormatting, owner->HeroTitleLocalized()));

@@ -24,15 +24,18 @@ void HeroContentDisplayer::SetupToHero(Character character, bool isCharacterUnlo
     setup_.Stop();
     if (character == Character::ComingSoon) {
         setup_ = Start(SetupDisplayToUnknownHero());
-    } else {
-        const Hero hero = Get<IHeroContentService>()->GetCharacterContent(character);
-        setup_ = Start(isCharacterUnlocked ? SetupDisplay(hero) : SetupDisplayToLockedHero(hero));
+        return;
     }
+    const Hero hero = Get<IHeroContentService>()->GetCharacterContent(character);
+    if (!isCharacterUnlocked) {
+        setup_ = Start(SetupDisplayToLockedHero(hero));
+        return;
+    }
+    setup_ = Start(SetupDisplay(hero));
     isFirstSetup_ = false;
 }
 
 Routine HeroContentDisplayer::OutIn(QQuickItem* target, std::function<void()> midpoint) {
-    if (isFirstSetup_) co_return midpoint();
     Tween tween = Tweens::Scale(target, 0, 0.1).SetEase(Ease::InQuad);
     const auto killWhenStopped = qScopeGuard([&] { tween.Kill(); });
     co_await tween;
@@ -46,14 +49,20 @@ Routine HeroContentDisplayer::Hide() {
 }
 
 Routine HeroBodyVisualDisplayer::SwapTo(const QString& body, bool isLocked) {
-    return OutIn(visualHolder, [=, this] {
+    const auto swap = [=, this] {
         figure->setVisible(!body.isEmpty());
         if (unknownVisual) unknownVisual->setVisible(body.isEmpty());
         if (body.isEmpty()) return;
         figure->SetSource(body);
         figure->SetTint(isLocked ? lockedTint : Qt::transparent);
         figure->Play(isLocked ? "Idle_blocked" : "idle", true);
-    });
+    };
+    // The first hero who can be chosen stands there as the screen opens.
+    if (!isLocked && IsFirstSetup()) {
+        swap();
+        return {};
+    }
+    return OutIn(visualHolder, swap);
 }
 
 Routine HeroNameTitleDisplayer::SwapTo(const QString& name, const QString& title) {

@@ -27,8 +27,10 @@ protected:
     virtual Routine SetupDisplayToLockedHero(Hero hero) { return SetupDisplay(std::move(hero)); }
     virtual Routine SetupDisplayToUnknownHero() = 0;
 
-    // Shrinks the item away, runs `midpoint`, and lets it spring back. The panel's first set-up does not animate.
-    Routine OutIn(QQuickItem* target, std::function<void()> midpoint);
+    // Shrinks the item away, runs `midpoint`, and lets it spring back.
+    static Routine OutIn(QQuickItem* target, std::function<void()> midpoint);
+    // Until a hero who can be chosen has been shown.
+    bool IsFirstSetup() const { return isFirstSetup_; }
     // Hides the panel.
     Routine Hide();
 

@@ -68,10 +68,11 @@ Routine HeroSelectMainGraphics::CharacterSetup() {
 
 Routine HeroSelectMainGraphics::ShowUnlocksAndCheckContent() {
     const auto progression = Get<IProgressionManager>();
+    // Quieter while an unlock plays and the hero's content is looked for.
+    SetBgmVolume(kUnlockMusicVolume);
     const auto restoreMusic = qScopeGuard([] { SetBgmVolume(SoundConstants::BGMStandardVolume); });
     if (co_await progression->HasCharacterVisualToUnlock(Character::Witch)) {
         progression->UnlockVisualCharacter(Character::Witch);
-        SetBgmVolume(kUnlockMusicVolume);
         co_await heroSelector->GetCellByCharacter(Character::Witch).UpdateStateToUnlocked();
     }
 

@@ -20,12 +20,27 @@ std::optional<WorldPointsInfo> AdventurePointsConfig::GetWorldPointsInfo(int wor
     return info == WorldPointsInfos.end() ? std::nullopt : std::optional(*info);
 }
 
-std::optional<int> AdventurePointsConfig::CheckAndUpdateOnboardingItem() const {
-    const QString key = Id + "_onboarding_count";
-    const int paid = Get<IPersistentData>()->GetValue<int>(key);
+namespace {
+
+QString OnboardingKey(const AdventurePointsConfig& config) {
+    return config.Id + "_onboarding_count";
+}
+
+}  // namespace
+
+std::optional<int> AdventurePointsConfig::NextOnboardingAmount() const {
+    const int paid = Get<IPersistentData>()->GetValue<int>(OnboardingKey(*this));
     if (paid < 0 || paid >= std::ssize(OnboardingAmount)) return std::nullopt;
-    Get<IPersistentData>()->SetValue(key, paid + 1);
     return OnboardingAmount[paid];
+}
+
+std::optional<int> AdventurePointsConfig::CheckAndUpdateOnboardingItem() const {
+    const std::optional<int> amount = NextOnboardingAmount();
+    if (amount) {
+        const QString key = OnboardingKey(*this);
+        Get<IPersistentData>()->SetValue(key, Get<IPersistentData>()->GetValue<int>(key) + 1);
+    }
+    return amount;
 }
 
 }  // namespace vellmoor

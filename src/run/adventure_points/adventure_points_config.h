@@ -30,6 +30,8 @@ struct AdventurePointsConfig : Asset {
     RECORD(AdventurePointsConfig, Id, Character, GenericReward, WorldPointsInfos, OnboardingAmount)
 
     std::optional<WorldPointsInfo> GetWorldPointsInfo(int world) const;
+    // The next onboarding amount, if one is left.
+    std::optional<int> NextOnboardingAmount() const;
     // Uses up the next onboarding amount, if one is left.
     std::optional<int> CheckAndUpdateOnboardingItem() const;
 };

@@ -58,32 +58,49 @@ int AdventurePointsTrackerService::GetPoints(const QString& id) const {
 Task<> AdventurePointsTrackerService::UpdatePoints(int world, int bestWorld, Character character,
                                                    Ref<const EncounterConfig> encounterConfig) {
     std::vector<GenericRewardAmount> rewards;
+    std::vector<Ref<AdventurePointsConfig>> onboarded;
+    std::map<QString, int> totals;
     for (const auto& config : configs_) {
         if (config->Character != character) continue;
-        if (const auto amount = config->CheckAndUpdateOnboardingItem())
+        if (const auto amount = config->NextOnboardingAmount()) {
             AddReward(rewards, config->GenericReward, *amount);
+            onboarded.push_back(config);
+        }
 
         // The hero's best world sets the pay, so going back to an earlier one costs nothing.
         const std::optional<WorldPointsInfo> info = config->GetWorldPointsInfo(bestWorld);
         const std::optional<int> points = PointsFor(*config, *encounterConfig);
         if (!info || !config->GetWorldPointsInfo(world) || !points) continue;
-        for (const int amount : AddPoints(config->Id, *points, *info))
-            AddReward(rewards, config->GenericReward, amount);
+        int& total = totals.try_emplace(config->Id, GetPoints(config->Id)).first->second;
+        total += *points;
+        for (const int amount : AddPoints(total, *info)) AddReward(rewards, config->GenericReward, amount);
     }
-    if (rewards.empty()) co_return;
 
-    const auto granted =
-        co_await Get<IGenericRewardService>()->GiveRewards(rewards, AnalyticsSourceType::AdventurePointsTracker, true);
-    co_await Get<ILootAcquiredService>()->IncrementLootWithRewardCacheData(granted);
+    // The counters change with the grant and the run's loot, in one write: a kill while the pay is on show keeps
+    // all of them, and one before it none.
+    const auto count = [this, onboarded = std::move(onboarded), totals = std::move(totals)] {
+        for (const auto& config : onboarded) config->CheckAndUpdateOnboardingItem();
+        for (const auto& [id, total] : totals) {
+            points_[id] = total;
+            GameDatabase()->InsertData(AdventurePointsDao{id, total});
+        }
+    };
+    if (rewards.empty()) {
+        count();
+        co_return;
+    }
+    co_await Get<IGenericRewardService>()->GiveRewardsTogether(
+        rewards, AnalyticsSourceType::AdventurePointsTracker, count, {}, true,
+        [](const IGenericRewardService::Granted& granted) {
+            Get<ILootAcquiredService>()->IncrementLootWithRewardCacheData(granted);
+        });
 }
 
-std::vector<int> AdventurePointsTrackerService::AddPoints(const QString& id, int points, const WorldPointsInfo& info) {
+std::vector<int> AdventurePointsTrackerService::AddPoints(int& total, const WorldPointsInfo& info) {
     std::vector<int> amounts;
-    int& total = points_[id];
-    for (total += points; total >= info.TargetPointsToEarnReward; total -= info.TargetPointsToEarnReward) {
+    for (; total >= info.TargetPointsToEarnReward; total -= info.TargetPointsToEarnReward) {
         amounts.push_back(Rng::Range(info.RewardAmountMin, info.RewardAmountMax + 1));
     }
-    GameDatabase()->InsertData(AdventurePointsDao{id, total});
     return amounts;
 }
 

@@ -18,8 +18,9 @@ public:
                         Ref<const EncounterConfig> encounterConfig) override;
 
 private:
-    // Gives the amount drawn for each target that the counter has now reached.
-    std::vector<int> AddPoints(const QString& id, int points, const WorldPointsInfo& info);
+    // Gives the amount drawn for each target that the counter reaches with `total` points, and leaves in it what is
+    // left over.
+    static std::vector<int> AddPoints(int& total, const WorldPointsInfo& info);
 
     std::vector<Ref<AdventurePointsConfig>> configs_;
     std::map<QString, int> points_;

@@ -35,14 +35,16 @@ Task<> TryContinueRun() {
     }
 
     const TouchBlockedScope blocked("continuing the run");
-    SendAnalytics<AnalyticsEventRunContinue>();
     if (progression->HasPendingNavigationDecision()) {
         // The battle screen moves on by one stage before it shows the paths.
         SetCurrentStage(*progression, progression->GetCurrentStageIndex() - 1);
     } else {
+        // Only the battle that is resumed is no new try: the one begun after a path choice is.
         Get<IEncounterTriesService>()->IgnoreFirstEncounterIncrement();
     }
-    co_await ContinueAdventure();
+    const Task<> continuing = ContinueAdventure();
+    co_await SendAnalytics<AnalyticsEventRunContinue>();
+    co_await continuing;
 }
 
 }  // namespace
@@ -84,6 +86,7 @@ Task<> PopupContinueGraphics::GiveUp() {
     co_await SendAnalytics<AnalyticsEventRunEnded>(RunEndedStatus::GaveUp);
     co_await SendAnalytics<AnalyticsEventXthRunEnded>(run.StartedRuns);
     co_await SendAnalytics<AnalyticsEventFirstRunWorldXEnded>(run.CurrentRunWorld);
+    // Before the reset, whose write saves it too.
     progression->UpdateIsRunTrulyActive(false);
     co_await progression->ResetCurrentProgressionPersistence();
     co_await Get<ILootAcquiredService>()->ClearAll();

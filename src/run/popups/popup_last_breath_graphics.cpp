@@ -94,7 +94,6 @@ Routine PopupLastBreathGraphics::RetryAd() {
 void PopupLastBreathGraphics::Accept() {
     offer_ = Offer::Accepted;
     SendAnalytics<AnalyticsEventLastBreathUsed>(static_cast<float>(countdownAnimator->SecondsRemaining()));
-    PlaySfx(SoundNames::BUFF);
     StartCoroutine(CoroutineFlag::LastBreath, Leave("lastBreathOutAd"), this);
 }
 

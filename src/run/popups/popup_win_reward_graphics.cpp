@@ -11,6 +11,7 @@
 #include "core/logging/i_logger.h"
 #include "core/tools/rng.h"
 #include "economy/credits.h"
+#include "economy/i_credits.h"
 #include "offers/ads/i_ads_service.h"
 #include "offers/i_iap_service.h"
 #include "quests/i_quest_service_wrapper.h"
@@ -20,7 +21,6 @@
 #include "run/popups/popup_choose_card_graphics.h"
 #include "run/popups/run_popup_parts.h"
 #include "run/run_choice_events.h"
-#include "storage/writes_together.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
@@ -28,12 +28,32 @@
 #include "ui/widgets/hud_widgets.h"
 
 namespace vellmoor {
+namespace {
 
-Task<> PopupWinRewardGraphics::Open(Ref<EncounterConfig> encounter, int wonBattleIndex) {
+// The pack that a battle of that type earns; the world's boss earns none.
+PackRarity PackOf(EncounterType type) {
+    if (type == EncounterType::NormalFight) return PackRarity::Common;
+    if (type == EncounterType::MiniBossFight) return PackRarity::Uncommon;
+    return PackRarity::None;
+}
+
+}  // namespace
+
+PopupWinRewardGraphics::Paid PopupWinRewardGraphics::PayVictory(const EncounterConfig& encounter, int wonBattleIndex,
+                                                                Owner owner) {
+    const float factor = encounter.rewardedSoftCurrencyKFactor;
+    const int coins = Get<IStatsCalculatorService>()->GetModifiedGold(factor + factor * Rng::Range(-0.1f, 0.1f));
+    const auto purseBefore = static_cast<int>(Get<ICredits>()->GetCreditValue(Credits::SoftCurrency));
+    StartCoroutine(CoroutineFlag::WinReward,
+                   GrantRunCoins(coins, AnalyticsSourceType::CombatVictoryDefault, wonBattleIndex), std::move(owner));
+    if (const PackRarity pack = PackOf(encounter.type); pack != PackRarity::None)
+        KeepPendingCardPack(*Get<IProgressionManager>(), EnumName(pack), coins, false, wonBattleIndex);
+    return {coins, purseBefore};
+}
+
+Task<> PopupWinRewardGraphics::Open(Ref<EncounterConfig> encounter, int wonBattleIndex, Paid paid) {
     const DefaultTouchBlockedScope blocked;
     const auto flow = Get<IScreenFlowController>();
-    // The win is saved before it pays, or quitting could have the battle played, and paid, again.
-    co_await UntilEnded(Get<IProgressionManager>()->UpdateCurrentModeProgressionDaoFromCache());
     if (!flow->GetTopPopupName().isEmpty()) {
         LogInfo("Win End Cycle", "screenFlowService.PopTopPopup");
         co_await flow->PopTopPopup();
@@ -42,22 +62,16 @@ Task<> PopupWinRewardGraphics::Open(Ref<EncounterConfig> encounter, int wonBattl
     co_await Push<PopupWinRewardGraphics>(Screens::WinRewardPopup, [=](auto& popup) {
         popup.encounter_ = encounter;
         popup.wonBattleIndex_ = wonBattleIndex;
+        popup.paid_ = paid;
     });
 }
 
 void PopupWinRewardGraphics::AwakeFirstSetup() {
     Get<ICardManager>()->ResetIsPlayingCard();
     SetupCardPackageReward();
-
-    const float factor = encounter_->rewardedSoftCurrencyKFactor;
-    earnedSoftCurrency->Setup(
-        Get<IStatsCalculatorService>()->GetModifiedGold(factor + factor * Rng::Range(-0.1f, 0.1f)));
-    {
-        // The battle's coins and its card pack are kept together: quitting on this panel keeps both.
-        WritesTogether together;
-        Grant(earnedSoftCurrency->BaseReward(), AnalyticsSourceType::CombatVictoryDefault);
-        KeepPackForLater();
-    }
+    earnedSoftCurrency->Setup(paid_.coins);
+    // The coins are in the wallet already; the purse takes them as they land.
+    payout->StartFrom(paid_.purseBefore);
 
     boostEarningsButton->SetInteractable(false);
     if (!CreditAuthentication::HasGiftOfAbundance()) Start(EnableBoostIfAnAdIsReady());
@@ -96,8 +110,7 @@ bool PopupWinRewardGraphics::IsLastReward() const {
 }
 
 void PopupWinRewardGraphics::SetupCardPackageReward() {
-    if (encounter_->type == EncounterType::NormalFight) earnedCardPack->Setup(PackRarity::Common);
-    if (encounter_->type == EncounterType::MiniBossFight) earnedCardPack->Setup(PackRarity::Uncommon);
+    if (const PackRarity pack = PackOf(encounter_->type); pack != PackRarity::None) earnedCardPack->Setup(pack);
     earnedCardPack->setVisible(earnedCardPack->Config != nullptr);
     if (!IsLastReward()) return;
     PlaySfx(SoundNames::CONGRATSII);

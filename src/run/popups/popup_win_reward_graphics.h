@@ -13,12 +13,22 @@ class SoftCurrencyRewardGraphics;
 enum class AnalyticsSourceType : int;
 struct EncounterConfig;
 
-// A won battle's coins and card pack, with the offer to improve both. The coins are paid as it opens.
+// A won battle's coins and card pack, with the offer to improve both. Both are the player's before it opens.
 class PopupWinRewardGraphics : public PopupGraphics {
     Q_OBJECT
 
 public:
-    static Task<> Open(Ref<EncounterConfig> encounter, int wonBattleIndex);
+    // A won battle's coins, and the purse as it stood before them.
+    struct Paid {
+        int coins = 0;
+        int purseBefore = 0;
+    };
+
+    // Pays the won battle's coins and keeps its card pack with the run, saved with the run's next save. The battle's
+    // moment of monetary gain runs on under `owner`.
+    static Paid PayVictory(const EncounterConfig& encounter, int wonBattleIndex, Owner owner);
+    // Shows what `PayVictory` paid.
+    static Task<> Open(Ref<EncounterConfig> encounter, int wonBattleIndex, Paid paid);
 
     VIEW_REF(CoinPayoutGraphics, payout)
     VIEW_REF(SoftCurrencyRewardGraphics, earnedSoftCurrency)
@@ -55,6 +65,7 @@ private:
 
     Ref<EncounterConfig> encounter_;
     int wonBattleIndex_ = 0;
+    Paid paid_;
     bool wasUpgraded_ = false;
     RoutineHandle step_;
 };

@@ -65,6 +65,10 @@ void CoinPayoutGraphics::OnCreate() {
     emblemSprite->SetSource(greed.IconSet.GetIconByLevel(greedLevel_));
 }
 
+void CoinPayoutGraphics::StartFrom(int amount) {
+    currencyHolder->IncrementCurrentAmount(amount - currencyHolder->CurrentAmount());
+}
+
 Routine CoinPayoutGraphics::Fly(int amount, QQuickItem* from) {
     co_await FlyTokens(amount, from);
     if (greedLevel_ == 0) co_return;

@@ -43,6 +43,8 @@ public:
     VIEW_REF(Picture, emblemSprite)
     VIEW_REF(Animator, emblemAnimator)
 
+    // The purse shows that amount until tokens land in it.
+    void StartFrom(int amount);
     // Flies the amount from the item, and then what Greed adds to it.
     Routine Fly(int amount, QQuickItem* from);
 

@@ -7,6 +7,7 @@
 #include "combat/hero/combat_player_character.h"
 #include "core/async/coroutine_manager.h"
 #include "core/audio/i_audio_wrapper_service.h"
+#include "core/logging/i_logger.h"
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
 #include "economy/i_energy_service.h"
@@ -119,8 +120,14 @@ Routine PopupTrainingCardEventGraphics::RefreshCards() {
     const TouchBlockedScope blocked("refreshing the offer");
     Get<ICurrencyTracker>()->SubtractHardCurrency(price, AnalyticsCurrencySink::TrainingCardRefresh);
     logic_->RefreshByHC();
-    PlaySfx(SoundNames::CARDREFRESH);
-    PlaySfx(SoundNames::MERGE);
+    try {
+        co_await PlaySfx(SoundNames::CARDREFRESH);
+        co_await PlaySfx(SoundNames::MERGE);
+    } catch (const Error&) {
+        // The new offer comes all the same, only in silence.
+        LogWarning(LoggerTags::Audio,
+                   QString("Failed To reproduce sounds ") + SoundNames::CARDREFRESH + " and " + SoundNames::MERGE);
+    }
     co_await HideCards();
     co_await DealCards();
     UpdateLabels();

@@ -66,7 +66,10 @@ void PopupTrainingCardPackGraphics::OpenCardPack() {
 void PopupTrainingCardPackGraphics::BuyEnergyRefill() {
     if (hasChoseOption_) return;
     Get<IEnergyService>()->BuyEnergyRefill(kSink, [self = RefTo(this)](bool isBought) {
-        if (isBought && !self->IsDestroyed()) self->OpenCardPack();
+        if (!isBought || self->IsDestroyed()) return;
+        // The refill is spent on the pack at once; the shop has no more use for the energy.
+        Get<IGlobalHud>()->HideWallet(Credits::Energy);
+        self->OpenCardPack();
     });
 }
 

@@ -167,6 +167,19 @@ CONTENT_CHECK("card faces") {
     Destroy(view);
 }
 
+// Each step of a card stands on a line of its own, in every language as in English.
+CONTENT_CHECK("card texts") {
+    const std::map<QString, QString>& english = content.texts["en"];
+    for (const auto& [language, texts] : content.texts) {
+        for (const auto& [key, text] : texts) {
+            const auto original = english.find(key);
+            if (!key.startsWith("card_") || !key.endsWith("_description") || original == english.end()) continue;
+            content.Require(text.count(u'\n') >= original->second.count(u'\n'), QString("%1 (%2)").arg(key, language),
+                            "runs together steps that the English keeps on lines of their own");
+        }
+    }
+}
+
 CONTENT_CHECK("cards") {
     std::set<int> ids;
     std::set<QString> names, images, shapes;

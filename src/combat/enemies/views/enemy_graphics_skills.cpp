@@ -64,7 +64,6 @@ Routine EnemyGraphics::PowerUp(bool playEnemyAnimation) {
 }
 
 Routine EnemyGraphics::ReceivePowerUp() {
-    enemyGraphicsAnimator->skeletonAnimation->Flash();
     co_await fxAnimator->FxAnimation(true, this, FxType::PowerUp);
     co_await PlaySfx(SoundNames::MONSTERPOWERUP);
 }
