@@ -360,9 +360,11 @@ TEST_F(RunState, AnUnlockRuleIsShownAndCompared) {
     tag->SetOriginalRenderersTint();
     EXPECT_EQ(label->Text(), "2-5");
     EXPECT_EQ(label->Color(), original);
-    // Reaching the world is all that the rule asks.
+    // World and battle as they stand, the first battle and "any battle" too.
     tag->Setup({2, 0});
-    EXPECT_EQ(label->Text(), Localize("hub.world_number", 2));
+    EXPECT_EQ(label->Text(), "2-0");
+    tag->Setup({2, -1});
+    EXPECT_EQ(label->Text(), "2--1");
 
     EXPECT_TRUE((UnlockRule{3, 0}.IsFulfilledBy({2, 9})));
     EXPECT_FALSE((UnlockRule{2, 4}.IsFulfilledBy({2, 5})));

@@ -11,9 +11,7 @@ void UnlockRuleDisplayer::OnCreate() {
     originalBackgroundTint_ = background->property("color").value<QColor>();
 }
 
-// A rule met on reaching a world, before any of its battles, reads as the world itself rather than its battle 0.
 void UnlockRuleDisplayer::Setup(const UnlockRule& rule) {
-    if (rule.BattleIndex <= 0) return label->SetKey("hub.world_number", rule.WorldIndex);
     label->SetText(StringFormatter::TryFormat(formatting, rule.WorldIndex, rule.BattleIndex));
 }
 
