@@ -427,12 +427,50 @@ TEST_F(StoreCards, AChestBoughtFromItsInformationIsBoughtOnceThePopupHasGoneAndS
     EXPECT_EQ(LastSent("product_purchased")["is_outofstore_offer"], 0);
 
     // With no key left the popup only says so.
+    ExpectError("No Available transactions. Product: ");
     Tap("chestInfo");
     RunUntil([&] { return flow->GetTopPopupName() == Screens::PurchaseChestInfoWithActionPopup; }, "the chest's info");
     Tap("PurchaseChestInfoWithActionPopup/actionPlain");
     RunUntil([&] { return flow->GetTopPopupName().isEmpty(); }, "the info to close");
     Step(5);
     EXPECT_EQ(results, std::vector{ProductTransactionResult::Success});
+}
+
+// The information of a card that sells from it: the details with the price, and nothing at all while nothing can pay.
+constexpr auto kChestInfoToBuyCard = R"(
+ProductController {
+    width: 240; height: 300
+    productTitle: title
+    transactionModules: [keys]
+    informationModules: [info]
+    rewardModule: reward
+    questRaiseModule: quests
+    Caption { id: title; width: 220; height: 30 }
+    TextButton { id: buyKeys; y: 120; width: 220 }
+    IconButton { id: infoButton; objectName: "cardInfo"; y: 200; icon: "info" }
+    ChestKeyTransactionModule { id: keys; transactButton: buyKeys; priceLabel: buyKeys.label }
+    ProductInfoPopupInformationModule {
+        id: info; actionType: "StartTransaction"; ctaLocale: "popup_next_button"; button: infoButton
+        prioritizedTransactions: [keys]
+    }
+    ChestRewardModule { id: reward }
+    ProductQuestRaiseModule { id: quests }
+})";
+
+TEST_F(StoreCards, InformationThatSellsOpensNothingWhileNothingCanPay) {
+    OpenMainMenu();
+    const auto card = Card(kChestInfoToBuyCard, ChestProduct({KeyPrice()}));
+    const auto flow = Get<IScreenFlowController>();
+    ExpectError("No Available transactions. Product: ");
+    Tap("cardInfo");
+    Step(30);
+    EXPECT_EQ(flow->GetTopPopupName(), "");
+    EXPECT_EQ(Logged("No Available transactions").size(), 1);
+
+    Get<ICredits>()->SetCredits(Credits::CommonChestKey, 1, "test");
+    Step(2);
+    Tap("cardInfo");
+    RunUntil([&] { return flow->GetTopPopupName() == Screens::ProductInfoWithActionPopup; }, "the card's info");
 }
 
 constexpr auto kWorldChestCard = R"(

@@ -35,6 +35,7 @@ ProductTransactionModule* ProductInformationModule::GetFirstAvailableTransaction
     for (ProductTransactionModule* module : prioritizedTransactions) {
         if (module->IsAvailable()) return module;
     }
+    ProductLogger::LogError("No Available transactions. Product: " + productConfig_->AssetName());
     return nullptr;
 }
 
