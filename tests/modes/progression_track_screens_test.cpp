@@ -9,6 +9,7 @@
 #include "platform/records/json.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_cloud_save_service.h"
+#include "support/counting_cloud.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
 #include "support/kill_test.h"
@@ -47,23 +48,6 @@ void SetCoins(double coins) {
 double Coins() {
     return Get<ICredits>()->GetCreditValue(Credits::SoftCurrency);
 }
-
-// Counts the uploads asked for, and after how long.
-struct CountingCloud : ICloudSaveService {
-    Task<> AuthenticateAndCheckForConflicts(bool, bool, bool) override { return {}; }
-    bool IsLoggedIn() const override { return false; }
-    bool HasPendingConflict() const override { return false; }
-    Task<bool> Authenticate(bool, bool, bool) override { return {}; }
-    Task<> CheckForCloudSaveConflicts(bool, bool, bool) override { return {}; }
-    Task<SaveConflict> TryToResolvePendingConflict() override { return {}; }
-    void UploadLocalSave(int delay) override { delays.push_back(delay); }
-    Task<> DeleteUser() override { return {}; }
-    Task<> OfferPendingConflictWhenCalm() override { return {}; }
-    bool IsCloudSaveDamaged() const override { return false; }
-    Task<bool> ReplaceDamagedCloudSave() override { return {}; }
-
-    std::vector<int> delays;
-};
 
 ProgressionTrackGraphics& Screen(Harness& game) {
     game.RunUntil([&] { return !game.FindAll<ProgressionTrackGraphics>().empty(); }, "the track screen");
