@@ -379,6 +379,8 @@ TEST_F(Store, TheMonkeyBuysAndLeavesWithoutAStall) {
     credits->SetCredits(Credits::HardCurrency, 5000, "test");
     credits->SetCredits(Credits::CommonChestKey, 5, "test");
     credits->SetCredits(Credits::RareChestKey, 5, "test");
+    // The information of a free chest already claimed has nothing to pay with, and says so.
+    IgnoreErrors("No Available transactions. Product: ");
     Monkey monkey(*this, 5);
     std::set<QString> places;
     // Most visits end at the menu bar or the back key; with all five tabs on the bar, thirty of them came to 291 taps.
