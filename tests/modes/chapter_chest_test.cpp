@@ -125,6 +125,8 @@ TEST_F(ChapterChests, AReachedChestOpensOnceByTapAndTheWindowSlidesOn) {
     Tap("chapterChestLeft");
     TapAt(chest);
     EXPECT_TRUE(Get<ITouchBlockerService>()->IsBlocked()) << "Touch waits for the opening";
+    AwaitSent(*this, "chapter_chest_claimed", 1);
+    EXPECT_TRUE(IsRewardsPopupOpen()) << "Told while the rewards are on show";
     CollectRewards(*this);
     AwaitShown(*this, "Middle", "swordsman-2:Claimable");
     EXPECT_EQ(Coins(), coins + 100);

@@ -158,11 +158,12 @@ Task<> ChapterChestService::Claim() {
         ChapterChestDao::AddClaimedChest(chest, database_);
         claimedIds.push_back(chest.Id);
         GetCharacterChestInfo(character).MoveToFirstUnclaimed(claimedIds);
+        // Told as the chest is paid, while its rewards are still on show.
+        SendAnalytics<ChapterChestClaimedAnalytics>(chest);
     };
     co_await Get<IGenericRewardService>()->GiveRewardsTogether(rewards, AnalyticsSourceType::ChapterChests, alongside,
                                                                sourceName);
     onChestOpened_(shouldUpdateTrackGraphics);
-    SendAnalytics<ChapterChestClaimedAnalytics>(chest);
 }
 
 // Read before the current chest moves on: whether the claim makes the next window start one chest further on.
