@@ -20,6 +20,7 @@
 #include "store/products/i_store_remote_config_service.h"
 #include "store/products/product_controller.h"
 #include "store/products/store_events.h"
+#include "store/ui/purchase_success_confirmation_graphics.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
 #include "support/kill_test.h"
@@ -471,6 +472,44 @@ TEST_F(StoreCards, InformationThatSellsOpensNothingWhileNothingCanPay) {
     Step(2);
     Tap("cardInfo");
     RunUntil([&] { return flow->GetTopPopupName() == Screens::ProductInfoWithActionPopup; }, "the card's info");
+}
+
+// A patrol's worth of coins, bought for crystals: the store's own celebration says how many, and no reward popup shows.
+constexpr auto kPatrolCard = R"(
+ProductController {
+    width: 240; height: 300
+    productTitle: title
+    transactionModules: [gems]
+    rewardModule: reward
+    questRaiseModule: quests
+    Caption { id: title; width: 220; height: 30 }
+    TextButton { id: buyGems; objectName: "buyGems"; y: 120; width: 220 }
+    HardCurrencyPaymentTransactionModule {
+        id: gems; askConfirmation: false; transactButton: buyGems; priceLabel: buyGems.label
+    }
+    PatrolGenericRewardModule { id: reward }
+    ProductQuestRaiseModule { id: quests }
+})";
+
+TEST_F(StoreCards, APatrolsWorthIsCelebratedByTheStoreWithItsAmount) {
+    OpenMainMenu();
+    Get<ICredits>()->SetCredits(Credits::HardCurrency, 100, "test");
+    const auto product = BundleResources::LoadAsset<ProductConfig>("daily-store", "DailyPatrolShort");
+    const auto card = Card(kPatrolCard, product);
+    const double coins = Balance(Credits::SoftCurrency);
+    const int amount = product->patrolRewardData.Amount();
+    ASSERT_GT(amount, 0);
+    Tap("buyGems");
+    RunUntil([&] { return !FindAll<PurchaseSuccessConfirmationGraphics>().empty(); }, "the celebration");
+    const auto celebrations = FindAll<PurchaseSuccessConfirmationGraphics>();
+    EXPECT_EQ(celebrations.front()->productTitleText->Text(),
+              product->patrolRewardData.PrettyRewardAmount().AmountWithName());
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins + amount);
+    EXPECT_TRUE(results.empty()) << "The purchase ends when the celebration closes";
+    Tap("okButton");
+    RunUntil([&] { return !results.empty(); }, "the end of the purchase");
+    EXPECT_EQ(results, std::vector{ProductTransactionResult::Success});
+    EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::GenericRewardsPopup));
 }
 
 constexpr auto kWorldChestCard = R"(
