@@ -10,6 +10,7 @@
 #include "economy/rewards/i_generic_reward_service.h"
 #include "idle/i_timed_reward_service.h"
 #include "idle/patrol_events.h"
+#include "idle/patrol_log.h"
 #include "idle/patrol_reward_points_calculator.h"
 #include "idle/patrol_tables.h"
 #include "idle/vault/i_vault_service.h"
@@ -95,6 +96,7 @@ Task<> PatrolEarningsService::TryToStartEarnings() {
 Task<> PatrolEarningsService::StartEarnings() {
     const bool unlocked = co_await IsPatrolUnlocked();
     if (!calculator_) {
+        PatrolVerbose("Starting Patrol Calculator");
         calculator_ = co_await PatrolRewardPointsCalculator::Create(
             config_, unlocked, std::dynamic_pointer_cast<PatrolEarningsService>(shared_from_this()));
         areVaultsRunning_ = unlocked;
@@ -109,6 +111,7 @@ Task<bool> PatrolEarningsService::IsPatrolUnlocked() {
     const auto progression = Get<IProgressionManager>();
     const bool fulfilled = co_await progression->IsUnlockRuleFulfilled(config_.PatrolUnlockRule->UnlockRule,
                                                                        progression->GetSelectedCharacter());
+    PatrolVerbose("Patrol Unlock Rule is Fulfilled: {0}", fulfilled ? "True" : "False");
     if (!fulfilled) co_return false;
 
     PatrolServiceDao row = co_await PatrolTables::GetServiceData();
@@ -124,7 +127,9 @@ Task<bool> PatrolEarningsService::IsPatrolUnlocked() {
 }
 
 bool PatrolEarningsService::ShouldNotify() const {
-    return calculator_ && !calculator_->GetAllCurrentRewardQuantities().empty();
+    const bool notify = calculator_ && !calculator_->GetAllCurrentRewardQuantities().empty();
+    PatrolVerbose(notify ? "Patrol should notify." : "Patrol should not notify.");
+    return notify;
 }
 
 void PatrolEarningsService::TryToTriggerCloudSave() {
@@ -191,6 +196,7 @@ std::vector<RewardsAnimationCacheData> PatrolEarningsService::GetQuickEarningsRe
 }
 
 Task<> PatrolEarningsService::ClaimStandardRewards() {
+    PatrolVerbose("Trying to claim Patrol Rewards.");
     // A second tap while the first claim is under way waits for it.
     if (!claiming_ || claiming_->IsCompleted()) claiming_ = ClaimStandard();
     return *claiming_;
@@ -211,21 +217,25 @@ Task<> PatrolEarningsService::ClaimStandard() {
         Get<IQuestServiceWrapper>()->RaiseEvent(QuestObjectiveEnum::PatrolClaim, 1, false);
         ++operationsToCloudSave_;
     };
+    PatrolVerbose("Claiming {0} rewards.", static_cast<int>(rewards.size()));
     co_await Get<IGenericRewardService>()->GiveRewardsTogether(std::move(rewards), AnalyticsSourceType::PatrolEarnings,
                                                                alongside);
 }
 
 // Each is paid for, so each pays, also while another claim is under way.
 Task<> PatrolEarningsService::ClaimQuickRewards(ProductTransactionType claimType, std::function<void()> price) {
+    PatrolVerbose("Trying to claim Quick Earnings Rewards.");
     const int minutes = config_.QuickEarningsRule.TimeToBeEarnedInMinutes;
+    std::vector<RewardEnumAmount> rewards = GetAllRewardsQuantitiesByMinutes(minutes);
+    PatrolVerbose("Claiming {0} rewards.", static_cast<int>(rewards.size()));
     const auto alongside = [this, minutes, claimType, price = std::move(price)] {
         if (price) price();
         SendAnalytics<AnalyticsEventOfflineGainCollected>(minutes, static_cast<int>(claimType));
         Get<IQuestServiceWrapper>()->RaiseEvent(QuestObjectiveEnum::QuickEarningsClaim, 1, false);
         ++operationsToCloudSave_;
     };
-    co_await Get<IGenericRewardService>()->GiveRewardsTogether(GetAllRewardsQuantitiesByMinutes(minutes),
-                                                               AnalyticsSourceType::QuickEarnings, alongside);
+    co_await Get<IGenericRewardService>()->GiveRewardsTogether(std::move(rewards), AnalyticsSourceType::QuickEarnings,
+                                                               alongside);
 }
 
 Task<> PatrolEarningsService::AddMinutesInPatrolTime(int minutes) {

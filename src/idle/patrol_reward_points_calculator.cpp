@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "idle/patrol_log.h"
 #include "idle/patrol_tables.h"
 #include "idle/vault/i_vault_service.h"
 #include "run/i_progression_manager.h"
@@ -51,6 +52,7 @@ Task<int> PatrolRewardPointsCalculator::GetCharactersWorldCompletedPoints(Patrol
             if (entry) total += entry->WorldPoints;
         }
     }
+    PatrolVerbose("Got {0} World Points from characters progression.", total);
     co_return total;
 }
 
@@ -59,6 +61,7 @@ Task<std::vector<EarningRule>> PatrolRewardPointsCalculator::GetEarningRulesByWo
     const int worldPoints = co_await GetCharactersWorldCompletedPoints(config_);
     std::vector<EarningRule> active;
     for (const EarningRule& rule : reward.EarningRules) {
+        PatrolVerbose("Got {0} {1} points rule.", reward.RewardId, rule.PointsByThreshold);
         if (rule.WorldPoints <= worldPoints) active.push_back(rule);
     }
     co_return active;
@@ -77,6 +80,7 @@ Task<> PatrolRewardPointsCalculator::UpdateRulesCache() {
         if (!active.empty()) rules.emplace_back(reward.RewardId, std::move(active));
     }
     rules_ = std::move(rules);
+    PatrolVerbose("Updated current passive earnings rewards cached rules.");
 }
 
 Task<> PatrolRewardPointsCalculator::UpdateRewardsCache() {
@@ -93,6 +97,7 @@ Task<> PatrolRewardPointsCalculator::UpdateRewardsCache() {
                 match != stored.end() ? *match : co_await PatrolTables::GetRewardData(reward.RewardId, rule.RuleId);
             // Written before the next pair asks for a number, so that each new row gets its own.
             co_await database->InsertData(row);
+            PatrolVerbose("Updated {0} cached points to {1}", row.RuleId, row.Points);
             rewardRows.push_back(row);
         }
         if (!rewardRows.empty()) rows.emplace_back(reward.RewardId, std::move(rewardRows));
@@ -129,6 +134,7 @@ void PatrolRewardPointsCalculator::UpdateRewardQuantities() {
             for (const PatrolRewardDao& row : rows->second) {
                 if (const auto* rule = RuleOf(reward, row.RuleId)) {
                     sum += GetRewardMultiplierByPoints(row.Points) * rule->QuantityByFullPoint;
+                    PatrolVerbose("Current Reward {0} | Rule {1} | Points: {2}.", reward, row.RuleId, row.Points);
                 }
             }
         }
@@ -153,7 +159,11 @@ void PatrolRewardPointsCalculator::SavePointsAndTell() {
 Task<> PatrolRewardPointsCalculator::AddMinutesToRewardPoints(float minutes) {
     for (auto& [reward, rows] : rows_) {
         for (PatrolRewardDao& row : rows) {
-            if (const auto* rule = RuleOf(reward, row.RuleId)) row.Points += GetRewardPointsByMinutes(minutes, *rule);
+            const auto* rule = RuleOf(reward, row.RuleId);
+            if (!rule) continue;
+            const double added = GetRewardPointsByMinutes(minutes, *rule);
+            row.Points += added;
+            PatrolVerbose("Added {0} points to {1} {2} rule reward.", added, reward, row.RuleId);
         }
     }
     SavePointsAndTell();
@@ -169,6 +179,7 @@ void PatrolRewardPointsCalculator::WithdrawCurrentRewardPointsNow() {
     for (auto& [reward, rows] : rows_) {
         for (PatrolRewardDao& row : rows) row.Points -= GetRewardMultiplierByPoints(row.Points);
     }
+    PatrolVerbose("Withdrew all reward points.");
     SavePointsAndTell();
 }
 
@@ -232,14 +243,16 @@ Task<> PatrolRewardPointsCalculator::OnVaultUpdatePoints() {
         const qint64 claimed = co_await service->GetElapsedTimeFromLastClaimed() / 60;
         const qint64 converted = co_await service->GetElapsedTimeFromLastConversionTime() / 60;
         const qint64 allowance = config_.TimeRule.OfflineMaxTimeInMinutes - std::abs(converted - claimed);
-        // Once full, the patrol takes only the minutes between its last conversion and the moment it filled. The
-        // minute that the whole-minute counts may have cut off is added, but never past the maximum.
+        // Once full, the patrol takes only the minutes between its last conversion and the moment it filled, and one
+        // more for the minute that the whole-minute counts cut off.
         minutes = allowance <= 0 ? 0 : std::clamp<qint64>(claimed, 0, allowance);
-        if (minutes >= 1) minutes = std::min(minutes + 1, allowance);
+        if (minutes >= 1) ++minutes;
     }
     if (minutes < 1) co_return;
+    PatrolVerbose("Updating rewards with {0} points from vault.", minutes);
     co_await service->SetPointConversionTime();
     co_await AddMinutesToRewardPoints(static_cast<float>(minutes));
+    PatrolVerbose("Updated rewards with {0} points.", minutes);
 }
 
 void PatrolRewardPointsCalculator::UpdateVaultPoints() {

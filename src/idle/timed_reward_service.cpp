@@ -4,14 +4,33 @@
 
 #include "core/i_internet_connection.h"
 #include "core/logging/i_logger.h"
+#include "core/logging/logger_tags.h"
+#include "core/logging/verbose_log.h"
 #include "core/time/epoch.h"
 #include "core/time/timer.h"
+#include "core/tools/text_tools.h"
+#include "platform/text/format.h"
 #include "storage/i_database_service.h"
 
 namespace vellmoor {
 namespace {
 
 constexpr auto kSync = "Time Server Sync ";
+
+bool IsVerbose() {
+    return VerboseLog::CanLog(VerboseLoggingGroup::TimedRewards);
+}
+
+// One block of the service's account, for the testers who open its verbose group.
+void Verbose(const QStringList& lines) {
+    VerboseLog::TryLog(VerboseLoggingGroup::TimedRewards, LoggerTags::TimedReward,
+                       WrapColor(lines.join('\n'), QColor(196, 156, 114)));
+}
+
+// A span as a time span, with its seconds beside it.
+QString Span(const QString& label, qint64 seconds) {
+    return Format(label + ": {0} ({1})", std::chrono::seconds(seconds), seconds);
+}
 
 }  // namespace
 
@@ -46,7 +65,7 @@ Task<> TimedRewardService::UpdateServerSyncTime() {
     LogInfo(LoggerTags::TimedReward, QString(kSync) + "Start");
     const std::optional<QDateTime> serverTime = co_await Timer::GetDateTimeOnUTC();
     if (blockTimeServerSync_ || !serverTime) {
-        LogWarning(LoggerTags::TimedReward, QString(kSync) + "FAILED");
+        LogError(LoggerTags::TimedReward, QString(kSync) + "FAILED");
         co_return;
     }
     LogInfo(LoggerTags::TimedReward, QString(kSync) + "Success");
@@ -56,15 +75,23 @@ Task<> TimedRewardService::UpdateServerSyncTime() {
     TimedRewardSystemDao row = rows.empty() ? TimedRewardSystemDao{} : rows.front();
     row.LastServerSyncEpochTime = Epoch::ToEpoch(*serverTime);
     database->InsertData(row);
+    if (IsVerbose()) {
+        Verbose({"Update Server Sync Time", Format("Date UTC: {0}", *serverTime),
+                 Format("Date (EpochTime): {0}", row.LastServerSyncEpochTime)});
+    }
 }
 
 Task<TimedRewardEnvironmentState> TimedRewardService::CheckEnvironment(TimedReward reward) {
-    if (IsInCooldown(reward)) co_return TimedRewardEnvironmentState::InCooldown;
-    if (!co_await Get<IInternetConnection>()->IsInternetCurrentlyAvailable()) {
-        co_return TimedRewardEnvironmentState::NoInternet;
+    TimedRewardEnvironmentState state = TimedRewardEnvironmentState::Valid;
+    if (IsInCooldown(reward)) {
+        state = TimedRewardEnvironmentState::InCooldown;
+    } else if (!co_await Get<IInternetConnection>()->IsInternetCurrentlyAvailable()) {
+        state = TimedRewardEnvironmentState::NoInternet;
+    } else if (co_await HasTravelledInTime()) {
+        state = TimedRewardEnvironmentState::TimeTravel;
     }
-    if (co_await HasTravelledInTime()) co_return TimedRewardEnvironmentState::TimeTravel;
-    co_return TimedRewardEnvironmentState::Valid;
+    if (IsVerbose()) Verbose({Format("Check Environment: {0}", state)});
+    co_return state;
 }
 
 Task<bool> TimedRewardService::HasTravelledInTime() {
@@ -72,7 +99,13 @@ Task<bool> TimedRewardService::HasTravelledInTime() {
         SqlQueries::SelectWhereId<TimedRewardSystemDao>(TimedRewardSystemDao::CurrentId));
     const qint64 lastSync = rows.empty() ? 0 : rows.front().LastServerSyncEpochTime;
     const auto threshold = static_cast<int>(std::floor(config_->timeTravelThresholdInHours * 3600));
-    co_return std::abs(static_cast<float>(Epoch::Now() - lastSync)) > static_cast<float>(threshold);
+    const qint64 span = Epoch::Now() - lastSync;
+    const bool travelled = std::abs(static_cast<float>(span)) > static_cast<float>(threshold);
+    if (IsVerbose()) {
+        Verbose({"Time Travelled Check", Format("Travelled: {0}", travelled), Span("Threshold", threshold),
+                 Span("Sync Span", span)});
+    }
+    co_return travelled;
 }
 
 Task<TimedRewardDAO> TimedRewardService::GetTimedRewardData(TimedReward reward) {
@@ -98,6 +131,14 @@ Task<TimedRewardAvailability> TimedRewardService::GetAvailability(TimedReward re
     const int allowed = config_->GetMaxClaimsPerIntervalAmount(reward);
     // An interval that has run out counts as closed; the claim that opens the next one starts its count over.
     const int claimsLeft = interval < elapsed ? allowed : allowed - row.AlreadyClaimedAmount;
+    if (IsVerbose()) {
+        Verbose({Format("Get Availability ({0})", reward), Format("Reward: {0}", reward),
+                 Format("CanClaim: {0}", claimsLeft > 0),
+                 Format("Last Claim Date UTC: {0} ({1})", Epoch::ToDateTime(row.OpenedEpochTime), row.OpenedEpochTime),
+                 Format("Currently Available Claims: {0} out of {1}", claimsLeft, allowed),
+                 Span("Claim Interval", interval), Span("Elapsed Time", elapsed),
+                 Span("Remaining", interval - elapsed)});
+    }
     co_return TimedRewardAvailability{claimsLeft > 0, claimsLeft, interval - elapsed};
 }
 
@@ -119,15 +160,32 @@ Task<std::function<void()>> TimedRewardService::ReadyClaim(TimedReward reward) {
         ++row.AlreadyClaimedAmount;
         GameDatabase()->InsertData(row);
         if (allowed - row.AlreadyClaimedAmount <= 0) StartCooldown(reward);
+        if (IsVerbose()) {
+            const qint64 now = Epoch::Now();
+            Verbose({Format("Save Claimed Now ({0})", reward), Format("Reward: {0}", reward),
+                     Format("Date UTC: {0} ({1})", Epoch::ToDateTime(now), now),
+                     Format("Currently Available Claims: {0} out of {1}", allowed - row.AlreadyClaimedAmount, allowed),
+                     Format("Started Cooldown of {0} minutes for {1}", config_->cooldownInMinutes, reward)});
+        }
     };
 }
 
 Task<bool> TimedRewardService::HasAnyAvailableReward(TimedRewardCategory category) {
     for (const TimedReward reward : config_->GetAllEntryRewardsByCategory(category)) {
         if (!co_await CanShow(reward)) continue;
-        if ((co_await GetAvailability(reward)).CanClaim) co_return true;
+        if ((co_await GetAvailability(reward)).CanClaim) {
+            if (IsVerbose()) Verbose({Format("{0} is available", reward)});
+            co_return true;
+        }
     }
+    if (IsVerbose()) Verbose({"No Available Rewards"});
     co_return false;
+}
+
+void TimedRewardService::ToggleBlockTimeServerSync() {
+    blockTimeServerSync_ = !blockTimeServerSync_;
+    VerboseLog::TryLog(VerboseLoggingGroup::TimedRewards, LoggerTags::TimedReward,
+                       Format("BlockTimeServerSync = {0}", blockTimeServerSync_));
 }
 
 void TimedRewardService::StartCooldown(TimedReward reward) {

@@ -48,7 +48,7 @@ public:
     Task<bool> HasAnyAvailableReward(TimedRewardCategory category) override;
     void StartCooldown(TimedReward reward) override;
     void FlushCooldown() override { cooldownStarts_.clear(); }
-    void ToggleBlockTimeServerSync() override { blockTimeServerSync_ = !blockTimeServerSync_; }
+    void ToggleBlockTimeServerSync() override;
     bool IsTimeServerSyncBlocked() const override { return blockTimeServerSync_; }
 
 private:

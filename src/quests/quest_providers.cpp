@@ -1,7 +1,10 @@
 #include "quests/quest_providers.h"
 
 #include "core/logging/i_logger.h"
+#include "core/logging/logger_tags.h"
+#include "core/logging/verbose_log.h"
 #include "core/time/epoch.h"
+#include "platform/text/format.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "quests/package/quest.h"
 #include "quests/package/quest_progress_event.h"
@@ -92,7 +95,12 @@ std::vector<Ref<IQuestReward>> QuestRewardProvider::GetRewardsFromConfig(
 }
 
 void QuestObjectiveHelper::RaiseEvent(QuestObjectiveEnum objective, int quantity, bool forceRaise) const {
-    if (quantity < 1 || !PassesLoginGate(objective, forceRaise)) return;
+    if (quantity < 1) return;
+    if (VerboseLog::CanLog(VerboseLoggingGroup::Quests)) {
+        VerboseLog::TryLog(VerboseLoggingGroup::Quests, LoggerTags::Quest,
+                           Format("----{0} Quest Objective Progress. {1} Times----", EnumName(objective), quantity));
+    }
+    if (!PassesLoginGate(objective, forceRaise)) return;
     ChannelOf(objective).Raise(quantity);
 }
 

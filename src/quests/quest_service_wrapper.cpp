@@ -7,6 +7,7 @@
 #include "core/tools/threading_utility.h"
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
+#include "platform/system/error.h"
 #include "quests/package/quest_progress_save.h"
 #include "quests/package/quest_service.h"
 #include "quests/quest_events.h"
@@ -48,6 +49,12 @@ constexpr SetRules kWeekly = {"weekly",
 
 const SetRules& RulesOf(QuestType type) {
     return type == QuestType::Daily ? kDaily : kWeekly;
+}
+
+// The opened chests are kept for the two sets alone.
+const char* MilestonePersistenceKey(QuestType type) {
+    if (type != QuestType::Daily && type != QuestType::Weekly) throw Error("Milestone persistence key not created");
+    return RulesOf(type).milestonesKey;
 }
 
 }  // namespace
@@ -185,7 +192,7 @@ void QuestServiceWrapper::AddFame(Credits credit, int amount, const QString&) {
 }
 
 std::vector<int> QuestServiceWrapper::GetClaimedMilestoneIds(QuestType type) const {
-    return Get<IPersistentData>()->GetValue<std::vector<int>>(RulesOf(type).milestonesKey);
+    return Get<IPersistentData>()->GetValue<std::vector<int>>(MilestonePersistenceKey(type));
 }
 
 int QuestServiceWrapper::GetMilestoneUnlockedCount(QuestType type) const {
@@ -202,7 +209,7 @@ int QuestServiceWrapper::GetMilestoneUnlockedCount(QuestType type) const {
 void QuestServiceWrapper::AddClaimedMilestonePersistence(QuestType type, int milestoneNumber) {
     std::vector<int> claimed = GetClaimedMilestoneIds(type);
     claimed.push_back(milestoneNumber);
-    Get<IPersistentData>()->SetValue(RulesOf(type).milestonesKey, claimed);
+    Get<IPersistentData>()->SetValue(MilestonePersistenceKey(type), claimed);
 }
 
 int QuestServiceWrapper::GetQuestStatusCount(QuestType type, const std::vector<ClaimStatus>& statuses) const {

@@ -44,7 +44,8 @@ public:
 private:
     IAPType FullBlessing() const;
     Task<> Close();
-    Task<> Buy(IAPType item, QString title);
+    // The product's own item closes the popup as it buys; the full blessing first waits for it to have gone.
+    Task<> Buy(IAPType item, QString title, bool waitsForClose);
 
     QPointer<PurchasePopupBlessingGraphics> popup_;
     IAPType item_ = IAPType::GiftOfAbundance;

@@ -56,6 +56,7 @@ TEST_F(CloudSaveBadInput, AStoreThatFailsStallsOrHandsBackABadFileLosesNothing) 
             game.IgnoreErrors(
                 "Remote Database|Storage|FileStore|DLC|GET .* failed|HEAD .* failed|larger than|database");
             game.IgnoreErrors(kStoreCannotStart);
+            game.IgnoreErrors(kServerTimeUnanswered);
             Witness witness;
             game.Start();
             // A stalled store holds the loading for as long as the sync's time-outs.
@@ -133,6 +134,7 @@ TEST_F(CloudSaveBadInput, AConflictThatCannotBeOfferedKeepsEveryUploadBack) {
     PreparePair();
     Launch(a, [&](GameHarness& game) {
         game.IgnoreErrors(kStoreCannotStart);
+        game.IgnoreErrors(kServerTimeUnanswered);
         Witness witness;
         game.Start();
         game.RunUntil(

@@ -136,6 +136,7 @@ TEST_F(CloudSaveDevices, AConflictThatCannotBeOfferedKeepsEveryUploadBack) {
         game.ExpectError("The anonymous sign-in met an error");
         game.ExpectError("Failed to initialize authentication service");
         game.IgnoreErrors(kStoreCannotStart);
+        game.IgnoreErrors(kServerTimeUnanswered);
         game.Boot();
         SetCoins(5);
         OutsideServices::SetMode(OutsideService::Network, ServiceMode::Working);
@@ -183,6 +184,7 @@ TEST_F(CloudSaveDevices, ASaveStampedByAClockPutBackRaisesNoConflictWithItsOwnUp
         OnDevice(deviceA, [coins](GameHarness& game) {
             OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
             game.IgnoreErrors(kStoreCannotStart);
+            game.IgnoreErrors(kServerTimeUnanswered);
             game.Boot();
             SetCoins(coins);
         });

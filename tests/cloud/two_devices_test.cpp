@@ -66,6 +66,7 @@ TEST_F(TwoInstalls, KeepOneProgressAndThePlayerSettlesTheirConflict) {
     a.settings["switches/Network"] = "Offline";
     Launch(a, [&](GameHarness& game) {
         game.IgnoreErrors(kStoreCannotStart);
+        game.IgnoreErrors(kServerTimeUnanswered);
         game.Start();
         const auto player = GreedyPlayer(game, 3);
         ReachCampaign(game, *player);

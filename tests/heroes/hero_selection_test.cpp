@@ -65,6 +65,7 @@ TEST_F(HeroSelection, TheWitchIsUnlockedDownloadedAndChosen) {
 TEST_F(HeroSelection, AWitchWhoCannotBeDownloadedLeavesTheScreenUsable) {
     IgnoreErrors("SignIn is offline|A network error has occurred|Failed to initialize authentication service");
     IgnoreErrors(kStoreCannotStart);
+    IgnoreErrors(kServerTimeUnanswered);
     OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
     OpenScreen(true);
     Choose("Witch");

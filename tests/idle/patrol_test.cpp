@@ -256,8 +256,8 @@ TEST_F(Patrol, RealTimeTheTestersOffsetAndAMovedClockEarnUpToTheMaximumAndNeverB
     Time::SetWallClock(start.addDays(3));
     Advance(1);
     EXPECT_TRUE(Await(patrol->IsPatrolOnMaximumTime()));
-    // 720 minutes, or one less where the whole-minute counts cut off a minute; never more.
-    EXPECT_LE(CoinPoints(), 36 + kTenthOfAMinute);
+    // 720 minutes, give or take the minute that the whole-minute counts cut off and the one added for it.
+    EXPECT_LE(CoinPoints(), 36.05 + kTenthOfAMinute);
     EXPECT_GE(CoinPoints(), 35.95 - kTenthOfAMinute);
     const double full = CoinPoints();
     Time::SetWallClock(start.addDays(4));
@@ -287,8 +287,9 @@ TEST_F(Patrol, AtTheMaximumAConversionTakesOnlyWhatIsLeftOfItsAllowance) {
         int convertedMinutesAgo;
         int creditedMinutes;
     };
-    // The last claim 800 minutes ago, and two minutes away: 720 minutes less those converted since the claim.
-    for (const auto [convertedMinutesAgo, creditedMinutes] : {Case{100, 20}, {80, 0}, {60, 0}}) {
+    // The last claim 800 minutes ago, and two minutes away: 720 minutes less those converted since the claim, and the
+    // minute that the whole-minute counts cut off.
+    for (const auto [convertedMinutesAgo, creditedMinutes] : {Case{100, 21}, {99, 20}, {80, 0}, {60, 0}}) {
         const qint64 now = PackageEpoch::Now();
         Await(GameDatabase()->InsertData(PatrolServiceDao{0, false, now - 800 * 60, now - convertedMinutesAgo * 60}));
         const double before = CoinPoints();

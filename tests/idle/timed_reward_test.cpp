@@ -124,6 +124,7 @@ TEST_F(TimedRewards, TheEnvironmentIsCheckedInOrderAndABlockedSyncKeepsTheLastSe
 
     rewards->ToggleBlockTimeServerSync();
     Time::SetWallClock(Time::UtcNow().addSecs(2 * 3600));
+    ExpectError("Time Server Sync FAILED");
     Await(rewards->UpdateServerSyncTime());
     EXPECT_EQ(Await(rewards->CheckEnvironment(QuickEarningHc)), State::TimeTravel);
     rewards->ToggleBlockTimeServerSync();
@@ -146,6 +147,7 @@ TEST_F(TimedRewards, AStalledTimeServerHoldsUpNeitherTheStartNorACheck) {
     // With no server time ever, the device clock cannot be trusted.
     EXPECT_EQ(Await(rewards->CheckEnvironment(QuickEarningHc)), State::TimeTravel);
     EXPECT_TRUE(Await(rewards->GetAvailability(QuickEarningHc)).CanClaim);
+    ExpectError("Time Server Sync FAILED");
     Advance(3);
     EXPECT_EQ(Logged("Time Server Sync FAILED").size(), 1);
 }

@@ -5,6 +5,7 @@
 #include "run/i_progression_manager.h"
 #include "storage/i_database_service.h"
 #include "support/battle_test.h"
+#include "support/counting_cloud.h"
 #include "support/game_test.h"
 #include "support/kill_test.h"
 #include "support/provide_assets.h"
@@ -181,9 +182,8 @@ TEST_F(ChaosChallenges, APackWithoutTheWitchsLayoutIsComingSoonForHer) {
     EXPECT_TRUE(Await(Challenges()->IsPackUnlocked(Pack(2), Character::Witch))) << "Her rule alone would open it";
     EXPECT_FALSE(Await(Challenges()->IsCurrentCharacterPackUnlocked(Pack(2))));
 
-    // Nor can she start it: no run begins.
+    // Nor can she start it: no run begins, and nothing is said of it.
     Await(Challenges()->StartChallenge("2-1"));
-    ExpectError(R"(Challenge \(id=2-1\) has no world for Witch)");
     EXPECT_EQ(Progression()->GetCurrentCombatMode(), CombatModeType::Standard);
 }
 
@@ -217,6 +217,8 @@ TEST_F(ChaosChallenges, TheBadgeShowsWhileAnOpenChallengeIsStillToBePlayed) {
 TEST_F(ChaosChallenges, OnlyAWonChallengePaysAndOnlyOnce) {
     Reach(*this, Character::Swordsman, 2);
     OpenCampaign();
+    const auto cloud = std::make_shared<CountingCloud>();
+    GameServices::RegisterService<ICloudSaveService>(cloud);
     const int coins = Coins();
     const int gems = Gems();
     Await(Challenges()->TryToClaimChallenge("1-1"));
@@ -226,12 +228,14 @@ TEST_F(ChaosChallenges, OnlyAWonChallengePaysAndOnlyOnce) {
     Await(Challenges()->TryToCompleteChallenge("1-1"));
     Await(Challenges()->TryToCompleteChallenge("1-1"));
     EXPECT_EQ(StoredRows(*this), QStringList{"1-1/0:Completed"});
-    Challenges()->TryToClaimChallenge("1-1");
+    const Task<> claim = Challenges()->TryToClaimChallenge("1-1");
     Challenges()->TryToClaimChallenge("1-1");
     CollectRewards(*this);
+    Await(claim);
     EXPECT_EQ(Coins(), coins + 100);
     EXPECT_EQ(Gems(), gems + 5);
     EXPECT_EQ(StoredRows(*this), QStringList{"1-1/0:Claimed"});
+    EXPECT_EQ(cloud->delays, std::vector{4});
     Await(Challenges()->TryToClaimChallenge("1-1"));
     Await(Challenges()->TryToCompleteChallenge("1-1"));
     EXPECT_FALSE(IsRewardsPopupOpen());
@@ -251,6 +255,15 @@ TEST_F(ChaosChallenges, OnlyAWonChallengePaysAndOnlyOnce) {
     CollectRewards(*this);
     EXPECT_EQ(Coins(), coins + 100 + 200 + 300);
     EXPECT_EQ(StoredRows(*this), (QStringList{"1-1/0:Claimed", "1-2/0:Claimed", "1-3/0:Claimed"}));
+
+    // A challenge without its entry is claimed, pays nothing and asks for no upload.
+    cloud->delays.clear();
+    Await(Challenges()->TryToCompleteChallenge("9-9"));
+    ExpectError(R"(Challenge \(id=9-9\) does not have a entry configured)");
+    Await(Challenges()->TryToClaimChallenge("9-9"));
+    EXPECT_EQ(Status(*this, "9-9"), ChallengeStatus::Claimed);
+    EXPECT_FALSE(IsRewardsPopupOpen());
+    EXPECT_TRUE(cloud->delays.empty());
 }
 
 // The deck of the challenge last started, for the selected hero; a card that is not there is left out and logged.
@@ -482,8 +495,8 @@ TEST_F(ChaosChallengesRestart, AKillDuringTheClaimPaysTheChallengeOnce) {
     EXPECT_LT(claimedCount, static_cast<int>(kills.size()));
 }
 
-// A remote value that breaks its schema, or lists a challenge twice, gives way to the built-in one; the second is
-// logged as an error, the first as the warning of the whole remote configuration.
+// A remote value that breaks its schema gives way to the built-in one, with the warning of the whole remote
+// configuration.
 class ChaosChallengeRemote : public GameTest {
 protected:
     void ExpectTheBuiltInValue(const QString& remote) {
@@ -503,12 +516,24 @@ TEST_F(ChaosChallengeRemote, AValueThatBreaksItsSchemaGivesWay) {
     ExpectTheBuiltInValue(R"({"ChaosChallengeUnlockRule": {"WorldIndex": "two"}})");
 }
 
-TEST_F(ChaosChallengeRemote, AValueListingAChallengeTwiceGivesWay) {
-    ExpectError(R"(Remote value \[ChaosChallenge\] rejected: the challenge 1-1 is given twice)");
-    ExpectTheBuiltInValue(
-        R"({"ChaosChallengeUnlockRule": {"WorldIndex": 5, "BattleIndex": 0}, "ChallengeRemoteConfigs": [
-        {"Id": "1-1", "UnlockRule": {"WorldIndex": 5, "BattleIndex": 0}, "RewardAmounts": []},
-        {"Id": "1-1", "UnlockRule": {"WorldIndex": 5, "BattleIndex": 0}, "RewardAmounts": []}]})");
+// A value that keeps to its schema is taken as it comes: a challenge listed twice keeps its first rule and rewards.
+TEST_F(ChaosChallengeRemote, AValueListingAChallengeTwiceKeepsItsFirstRule) {
+    ProvideChallenges();
+    ExpectError(R"(Challenge \(id=1-1\) is configured twice; the first one holds)");
+    SetRemoteValue(ChaosChallengeRemoteConfig::kRemoteKey,
+                   R"({"ChaosChallengeUnlockRule": {"WorldIndex": 1, "BattleIndex": 0}, "ChallengeRemoteConfigs": [
+        {"Id": "1-1", "UnlockRule": {"WorldIndex": 3, "BattleIndex": 0},
+         "RewardAmounts": [{"RewardId": "SC", "Amount": 70}]},
+        {"Id": "1-1", "UnlockRule": {"WorldIndex": 1, "BattleIndex": 0},
+         "RewardAmounts": [{"RewardId": "SC", "Amount": 900}]}]})");
+    Boot();
+    Reach(*this, Character::Swordsman, 2);
+    EXPECT_TRUE(Await(Challenges()->IsCurrentCharacterChaosChallengeModeUnlocked())) << "The value's own mode rule";
+    EXPECT_EQ(Challenges()->GetChallengeRelativeWorld("1-1"), 3);
+    EXPECT_FALSE(Await(Challenges()->IsCurrentCharacterChaosChallengeUnlocked("1-1")));
+    const auto rewards = Challenges()->ChaosChallengeConfig().GetEntry("1-1")->GetCompletionRewards();
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards.front().Amount, 70);
 }
 
 // The game starts without its challenges, rather than wait for them on the loading screen.

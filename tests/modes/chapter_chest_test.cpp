@@ -125,6 +125,8 @@ TEST_F(ChapterChests, AReachedChestOpensOnceByTapAndTheWindowSlidesOn) {
     Tap("chapterChestLeft");
     TapAt(chest);
     EXPECT_TRUE(Get<ITouchBlockerService>()->IsBlocked()) << "Touch waits for the opening";
+    AwaitSent(*this, "chapter_chest_claimed", 1);
+    EXPECT_TRUE(IsRewardsPopupOpen()) << "Told while the rewards are on show";
     CollectRewards(*this);
     AwaitShown(*this, "Middle", "swordsman-2:Claimable");
     EXPECT_EQ(Coins(), coins + 100);
@@ -265,9 +267,21 @@ TEST_F(ChapterChestRemote, AListWithAHeroSplitInTwoGivesWay) {
     ExpectTheBuiltInChests(JsonText(ToJson(split)));
 }
 
+// A list that can make the tracks is taken as it comes, even one that check-content would refuse.
+TEST_F(ChapterChestRemote, AListWithAGapInItsIdsIsTakenAsItComes) {
+    ChapterChestRemoteConfig gap = Tracks();
+    gap.ChapterChestProgression.erase(gap.ChapterChestProgression.begin() + 2);
+    SetRemoteValue(ChapterChestRemoteConfig::kRemoteKey, JsonText(ToJson(gap)));
+    Boot();
+    SetSwordsman(*this, 1);
+    const auto window = Await(Get<IChapterChestService>()->GetDisplayChests());
+    ASSERT_EQ(window.size(), 4);
+    EXPECT_EQ(window[2].data.Id, "swordsman-4");
+}
+
 // What check-content refuses of a chest list.
 TEST(ChapterChestList, AListWithAGapASplitHeroOrTooFewChestsIsRefused) {
-    EXPECT_EQ(ChapterChestService::FaultOf(Tracks()), "");
+    EXPECT_EQ(ChapterChestService::ContentFaultOf(Tracks()), "");
     struct Case {
         const char* what;
         std::function<void(std::vector<ChapterChestData>&)> change;
@@ -286,7 +300,7 @@ TEST(ChapterChestList, AListWithAGapASplitHeroOrTooFewChestsIsRefused) {
         SCOPED_TRACE(test.what);
         ChapterChestRemoteConfig config = Tracks();
         test.change(config.ChapterChestProgression);
-        EXPECT_THAT(ChapterChestService::FaultOf(config).toStdString(), testing::HasSubstr(test.fault));
+        EXPECT_THAT(ChapterChestService::ContentFaultOf(config).toStdString(), testing::HasSubstr(test.fault));
     }
 }
 

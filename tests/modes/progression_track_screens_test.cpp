@@ -9,6 +9,7 @@
 #include "platform/records/json.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_cloud_save_service.h"
+#include "support/counting_cloud.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
 #include "support/kill_test.h"
@@ -47,23 +48,6 @@ void SetCoins(double coins) {
 double Coins() {
     return Get<ICredits>()->GetCreditValue(Credits::SoftCurrency);
 }
-
-// Counts the uploads asked for, and after how long.
-struct CountingCloud : ICloudSaveService {
-    Task<> AuthenticateAndCheckForConflicts(bool, bool, bool) override { return {}; }
-    bool IsLoggedIn() const override { return false; }
-    bool HasPendingConflict() const override { return false; }
-    Task<bool> Authenticate(bool, bool, bool) override { return {}; }
-    Task<> CheckForCloudSaveConflicts(bool, bool, bool) override { return {}; }
-    Task<SaveConflict> TryToResolvePendingConflict() override { return {}; }
-    void UploadLocalSave(int delay) override { delays.push_back(delay); }
-    Task<> DeleteUser() override { return {}; }
-    Task<> OfferPendingConflictWhenCalm() override { return {}; }
-    bool IsCloudSaveDamaged() const override { return false; }
-    Task<bool> ReplaceDamagedCloudSave() override { return {}; }
-
-    std::vector<int> delays;
-};
 
 ProgressionTrackGraphics& Screen(Harness& game) {
     game.RunUntil([&] { return !game.FindAll<ProgressionTrackGraphics>().empty(); }, "the track screen");
@@ -342,8 +326,8 @@ TEST_F(TrackScreen, CoinsBoughtInTheShortageLightTheRunesBadge) {
     EXPECT_FALSE(Get<ITouchBlockerService>()->IsBlocked());
 }
 
-// A rune that was given behind the screen's back (the testers' panel) is not stored again: its price goes back and
-// the button can be pressed again.
+// A rune that was given behind the screen's back (the testers' panel) is not stored again: its price goes back, the
+// tooltip stays open with the press still handled, and once it has closed the button can be pressed again.
 TEST_F(TrackScreen, ARuneThatIsNotStoredGivesThePriceBack) {
     OpenAt(3, 500);
     ASSERT_TRUE(Await(Get<IProgressionTrackService>()->GiveUpgrade(Character::Swordsman, "swordsman-attack-1")));
@@ -351,11 +335,20 @@ TEST_F(TrackScreen, ARuneThatIsNotStoredGivesThePriceBack) {
     OpenTooltip(*this, 1);
     TrackUpgradeTooltipGraphics& tooltip = *Rune(*this, 1).upgradeTooltip;
     Tap(tooltip.buyButton);
-    RunUntil([&] { return !tooltip.IsProcessingPurchase(); }, "the purchase to fail");
+    RunUntil([&] { return !Logged("not stored").isEmpty(); }, "the purchase to fail");
+    Step(10);
     EXPECT_EQ(Coins(), 500);
-    EXPECT_TRUE(tooltip.buyButton->isVisible());
-    EXPECT_TRUE(tooltip.buyButton->IsInteractable());
+    EXPECT_TRUE(tooltip.isVisible());
+    EXPECT_TRUE(tooltip.IsProcessingPurchase());
+    EXPECT_FALSE(tooltip.buyButton->IsInteractable());
     EXPECT_FALSE(Rune(*this, 1).IsClaiming());
+
+    TapAt(QPointF(20, 500));
+    Advance(0.1);
+    EXPECT_FALSE(tooltip.isVisible());
+    EXPECT_FALSE(tooltip.IsProcessingPurchase());
+    OpenTooltip(*this, 1);
+    EXPECT_TRUE(tooltip.buyButton->IsInteractable());
 }
 
 // The back key during the claim leaves for the campaign: the rune is paid once and kept, touch is free, and leaving

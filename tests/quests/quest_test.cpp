@@ -4,6 +4,7 @@
 #include "core/time/epoch.h"
 #include "economy/i_credits.h"
 #include "platform/records/json.h"
+#include "platform/system/error.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "quests/quest_config.h"
 #include "run/i_progression_manager.h"
@@ -165,6 +166,8 @@ TEST_F(Quests, FameReportsEachNewMilestoneAndAFullBar) {
         EXPECT_EQ(SentEvents("quest_maxed").size(), gain.maxedEvents);
     }
     EXPECT_EQ(quests->GetMilestoneUnlockedCount(Weekly), 0);
+    // The opened chests are kept for the two sets alone.
+    EXPECT_THROW(quests->GetClaimedMilestoneIds(static_cast<QuestType>(3)), Error);
 }
 
 TEST_F(Quests, BecomeAvailableWithTheFirstStageOfWorldTwo) {

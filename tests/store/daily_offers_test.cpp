@@ -95,7 +95,7 @@ void BuySecondSlot(GameHarness& game, DailyProductsSetterGraphics& daily, bool u
 using DailyOffers = GameTest;
 
 // Every dynamic slot draws from the same six offers, one key each; a slot never repeats the offer it showed the day
-// before, which still leaves it one that no earlier slot of the day took.
+// before.
 void ProvideSharedPools() {
     QString products;
     QString library;
@@ -127,10 +127,11 @@ void ProvideSharedPools() {
                                      .toUtf8());
 }
 
-// Day after day, the store's tab shows each of the day's products in one card only.
-TEST_F(DailyOffers, EachDayShowsSixDifferentOffersWhereThePoolsAllow) {
+// Day after day, the store's tab shows the day's rotation card by card, and no slot shows the key of the day before.
+TEST_F(DailyOffers, EachDayShowsItsRotationAndNoSlotRepeatsItsOffer) {
     ProvideSharedPools();
     OpenCampaign();
+    QStringList before;
     for (int day = 0; day < 6; ++day) {
         SCOPED_TRACE(day);
         Tap("storeTab");
@@ -142,9 +143,13 @@ TEST_F(DailyOffers, EachDayShowsSixDifferentOffersWhereThePoolsAllow) {
             ASSERT_NE(card, nullptr);
             shown.push_back(card->SetupProductConfig()->Id());
         }
+        QStringList drawn;
+        for (const auto& product : Await(Get<IDailyStoreOfferPoolService>()->DrawOffer())) drawn << product->Id();
+        EXPECT_EQ(shown, drawn);
         ASSERT_EQ(shown.size(), 6);
-        QStringList distinct = shown;
-        EXPECT_EQ(distinct.removeDuplicates(), 0) << shown.join(", ").toStdString();
+        EXPECT_EQ(shown[0], "Purse");
+        for (int slot = 1; slot < 6 && !before.isEmpty(); ++slot) EXPECT_NE(shown[slot], before[slot]) << slot;
+        before = shown;
         Tap("adventureTab");
         RunUntil([] { return Screen() == Screens::WorldSelector && !Get<IScreenFlowController>()->IsInTransition(); },
                  "the campaign");

@@ -1,5 +1,3 @@
-#include <map>
-
 #include "core/game_services.h"
 #include "core/time/epoch.h"
 #include "platform/async/time.h"
@@ -135,81 +133,45 @@ TEST_F(DailyStore, VariationsAreDrawnByWeightAndAWeightBelowOneCountsAsOne) {
     EXPECT_EQ(DailyStoreHelperLibrary::GetOfferForSlot(pools, Slot2), nullptr);
 }
 
-// Slot after slot, a day keeps each product to one slot as long as some choice for every slot allows it, even where
-// an earlier slot must leave a product to a later one whose pool holds nothing else; offers keep even odds.
-TEST_F(DailyStore, ADayShowsEachProductOnceWhereverThePoolsAllowIt) {
-    Boot();
-    std::map<QString, Ref<ProductConfig>> products;
-    const auto product = [&](const QString& id) {
-        Ref<ProductConfig>& config = products[id];
-        if (!config) {
-            config = std::make_shared<ProductConfig>();
-            config->id = id;
-        }
-        return config;
-    };
-    // Each offer is written "Id" or "Id*weight", its variations joined by "+"; a slot's offers by ",".
-    const auto pool = [&](const QString& text) {
-        std::vector<DailyStoreItemOffer> offers;
-        for (const QString& offer : text.split(',')) {
-            DailyStoreItemOffer built;
-            for (const QString& variation : offer.split('+')) {
-                const QStringList parts = variation.split('*');
-                built.variations.push_back({product(parts[0]), parts.size() > 1 ? parts[1].toInt() : 1});
-            }
-            offers.push_back(built);
-        }
-        return offers;
-    };
-    struct Case {
-        const char* name;
-        std::array<const char*, 6> pools;
-        // What each slot may show, "|" between the choices.
-        std::array<const char*, 6> shown;
-        int distinct;
-        // A slot whose two choices each come about half the time, and one of them.
-        int evenSlot = -1;
-        const char* evenChoice = "";
-    };
-    const Case cases[] = {
-        {"the key that a later slot needs is left to it",
-         {"Purse", "Wooden*3+Rare,Ruby", "Gem", "Wooden", "Coins", "Scroll"},
-         {"Purse", "Rare|Ruby", "Gem", "Wooden", "Coins", "Scroll"},
-         6,
-         1,
-         "Rare"},
-        {"two later slots share two products",
-         {"Purse", "A,B,C", "A,B", "A+B", "Coins", "Scroll"},
-         {"Purse", "C", "A|B", "A|B", "Coins", "Scroll"},
-         6,
-         2,
-         "A"},
-        {"the fixed slot takes its part too", {"A+B", "A", "C", "D", "E", "F"}, {"B", "A", "C", "D", "E", "F"}, 6},
-        {"a repeat only where the pools leave no other",
-         {"Purse", "A", "A", "A,B", "Coins", "Scroll"},
-         {"Purse", "A", "A", "B", "Coins", "Scroll"},
-         5},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        std::vector<std::vector<DailyStoreItemOffer>> pools;
-        for (const char* slot : test.pools) pools.push_back(pool(slot));
-        int evenChoiceDrawn = 0;
-        constexpr int kDays = 400;
-        for (int day = 0; day < kDays; ++day) {
-            const QStringList ids = Ids(DailyStoreHelperLibrary::DrawDay(pools));
-            ASSERT_EQ(ids.size(), 6);
-            for (int slot = 0; slot < 6; ++slot) {
-                ASSERT_TRUE(QString(test.shown[slot]).split('|').contains(ids[slot]))
-                    << slot << " " << ids.join(", ").toStdString();
-            }
-            QStringList distinct = ids;
-            distinct.removeDuplicates();
-            ASSERT_EQ(distinct.size(), test.distinct) << ids.join(", ").toStdString();
-            if (test.evenSlot >= 0) evenChoiceDrawn += ids[test.evenSlot] == test.evenChoice ? 1 : 0;
-        }
-        if (test.evenSlot >= 0) EXPECT_NEAR(static_cast<double>(evenChoiceDrawn) / kDays, 0.5, 0.08);
+// The fixed slot draws from its whole offer every day, and each slot draws on its own: a product of the fixed offer
+// that a dynamic slot holds too can stand in both slots of one day.
+TEST_F(DailyStore, TheFixedSlotIsNeverRestrictedAndOneProductMayStandInTwoSlots) {
+    QString products;
+    QString library;
+    for (const char* id : {"Shared", "Own", "S2", "S3A", "S3B"}) {
+        products += QString(R"("%1": {"type": "ProductConfig", "id": "%1"},)").arg(id);
+        library += QString(R"("@%1",)").arg(id);
     }
+    library.chop(1);
+    QString slots = R"("slot2": {"PossibleItems": [{"variations": [{"product": "@Shared"}]},
+                                                   {"variations": [{"product": "@S2"}]}]})";
+    for (int slot = 3; slot <= 6; ++slot) {
+        slots += QString(R"(, "slot%1": {"PossibleItems": [{"variations": [{"product": "@S3A"}]},
+                                                          {"variations": [{"product": "@S3B"}]}]})")
+                     .arg(slot);
+    }
+    ProvideAssets("daily-store", QString(R"({%1
+        "Library": {"type": "DailyStoreProductsLibraryConfig", "ProductsLibrary": [%2]},
+        "Pools": {"type": "DailyStorePoolConfig", "refreshTime": "_09_30AM", "offeredItems": {
+            "fixedItem": {"variations": [{"product": "@Shared"}, {"product": "@Own"}]}, %3}}})")
+                                     .arg(products, library, slots)
+                                     .toUtf8());
+    Boot();
+    const auto daily = Get<IDailyStoreOfferPoolService>();
+    int sharedTwice = 0, fixedRepeated = 0;
+    QString fixedBefore;
+    constexpr int kDays = 40;
+    for (int day = 0; day < kDays; ++day) {
+        const QStringList drawn = Ids(Await(daily->DrawOffer()));
+        ASSERT_TRUE(drawn[0] == "Shared" || drawn[0] == "Own") << drawn[0].toStdString();
+        sharedTwice += drawn[0] == "Shared" && drawn[1] == "Shared";
+        fixedRepeated += drawn[0] == fixedBefore;
+        fixedBefore = drawn[0];
+        Time::SetWallClock(Epoch::ToDateTime(Await(DailyStoreDao::GetNextRefreshEpochTimestamp())));
+    }
+    // Slot 2 shows "Shared" every other day, and the fixed slot half the time: some ten days show it twice.
+    EXPECT_GT(sharedTwice, 3);
+    EXPECT_GT(fixedRepeated, 8) << "The fixed slot may show yesterday's product again";
 }
 
 using DailyStoreRestart = RestartTest;

@@ -20,6 +20,7 @@
 #include "store/products/i_store_remote_config_service.h"
 #include "store/products/product_controller.h"
 #include "store/products/store_events.h"
+#include "store/ui/purchase_success_confirmation_graphics.h"
 #include "support/game_test.h"
 #include "support/hub_progress.h"
 #include "support/kill_test.h"
@@ -427,12 +428,88 @@ TEST_F(StoreCards, AChestBoughtFromItsInformationIsBoughtOnceThePopupHasGoneAndS
     EXPECT_EQ(LastSent("product_purchased")["is_outofstore_offer"], 0);
 
     // With no key left the popup only says so.
+    ExpectError("No Available transactions. Product: ");
     Tap("chestInfo");
     RunUntil([&] { return flow->GetTopPopupName() == Screens::PurchaseChestInfoWithActionPopup; }, "the chest's info");
     Tap("PurchaseChestInfoWithActionPopup/actionPlain");
     RunUntil([&] { return flow->GetTopPopupName().isEmpty(); }, "the info to close");
     Step(5);
     EXPECT_EQ(results, std::vector{ProductTransactionResult::Success});
+}
+
+// The information of a card that sells from it: the details with the price, and nothing at all while nothing can pay.
+constexpr auto kChestInfoToBuyCard = R"(
+ProductController {
+    width: 240; height: 300
+    productTitle: title
+    transactionModules: [keys]
+    informationModules: [info]
+    rewardModule: reward
+    questRaiseModule: quests
+    Caption { id: title; width: 220; height: 30 }
+    TextButton { id: buyKeys; y: 120; width: 220 }
+    IconButton { id: infoButton; objectName: "cardInfo"; y: 200; icon: "info" }
+    ChestKeyTransactionModule { id: keys; transactButton: buyKeys; priceLabel: buyKeys.label }
+    ProductInfoPopupInformationModule {
+        id: info; actionType: "StartTransaction"; ctaLocale: "popup_next_button"; button: infoButton
+        prioritizedTransactions: [keys]
+    }
+    ChestRewardModule { id: reward }
+    ProductQuestRaiseModule { id: quests }
+})";
+
+TEST_F(StoreCards, InformationThatSellsOpensNothingWhileNothingCanPay) {
+    OpenMainMenu();
+    const auto card = Card(kChestInfoToBuyCard, ChestProduct({KeyPrice()}));
+    const auto flow = Get<IScreenFlowController>();
+    ExpectError("No Available transactions. Product: ");
+    Tap("cardInfo");
+    Step(30);
+    EXPECT_EQ(flow->GetTopPopupName(), "");
+    EXPECT_EQ(Logged("No Available transactions").size(), 1);
+
+    Get<ICredits>()->SetCredits(Credits::CommonChestKey, 1, "test");
+    Step(2);
+    Tap("cardInfo");
+    RunUntil([&] { return flow->GetTopPopupName() == Screens::ProductInfoWithActionPopup; }, "the card's info");
+}
+
+// A patrol's worth of coins, bought for crystals: the store's own celebration says how many, and no reward popup shows.
+constexpr auto kPatrolCard = R"(
+ProductController {
+    width: 240; height: 300
+    productTitle: title
+    transactionModules: [gems]
+    rewardModule: reward
+    questRaiseModule: quests
+    Caption { id: title; width: 220; height: 30 }
+    TextButton { id: buyGems; objectName: "buyGems"; y: 120; width: 220 }
+    HardCurrencyPaymentTransactionModule {
+        id: gems; askConfirmation: false; transactButton: buyGems; priceLabel: buyGems.label
+    }
+    PatrolGenericRewardModule { id: reward }
+    ProductQuestRaiseModule { id: quests }
+})";
+
+TEST_F(StoreCards, APatrolsWorthIsCelebratedByTheStoreWithItsAmount) {
+    OpenMainMenu();
+    Get<ICredits>()->SetCredits(Credits::HardCurrency, 100, "test");
+    const auto product = BundleResources::LoadAsset<ProductConfig>("daily-store", "DailyPatrolShort");
+    const auto card = Card(kPatrolCard, product);
+    const double coins = Balance(Credits::SoftCurrency);
+    const int amount = product->patrolRewardData.Amount();
+    ASSERT_GT(amount, 0);
+    Tap("buyGems");
+    RunUntil([&] { return !FindAll<PurchaseSuccessConfirmationGraphics>().empty(); }, "the celebration");
+    const auto celebrations = FindAll<PurchaseSuccessConfirmationGraphics>();
+    EXPECT_EQ(celebrations.front()->productTitleText->Text(),
+              product->patrolRewardData.PrettyRewardAmount().AmountWithName());
+    EXPECT_EQ(Balance(Credits::SoftCurrency), coins + amount);
+    EXPECT_TRUE(results.empty()) << "The purchase ends when the celebration closes";
+    Tap("okButton");
+    RunUntil([&] { return !results.empty(); }, "the end of the purchase");
+    EXPECT_EQ(results, std::vector{ProductTransactionResult::Success});
+    EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::GenericRewardsPopup));
 }
 
 constexpr auto kWorldChestCard = R"(

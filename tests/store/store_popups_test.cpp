@@ -3,6 +3,7 @@
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "platform/assets/picture.h"
+#include "platform/async/time.h"
 #include "platform/text/label.h"
 #include "store/products/product_config.h"
 #include "store/purchase_popup_blessing_graphics.h"
@@ -49,8 +50,10 @@ TEST_F(StorePopups, ASpendConfirmationAnswersOnceItHasClosedWithExactlyOneAction
         EXPECT_FALSE(answered.IsCompleted()) << "Nothing is answered before the player chooses";
         EXPECT_EQ(TopPopup(), "UseCurrencyConfirmationPopup");
         EXPECT_EQ(Find<Label>("name")->Text(), "Better equipment");
+        const double answeredAt = Time::Now();
         answer(*this);
         Await(answered);
+        EXPECT_GE(Time::Now() - answeredAt, 0.3) << "The popup stays a moment after the press";
         EXPECT_EQ(confirmed, confirms ? 1 : 0);
         EXPECT_EQ(declined, confirms ? 0 : 1);
         EXPECT_TRUE(TopPopup().isNull());

@@ -13,6 +13,7 @@
 #include "quests/tutorial/i_tutorial_service.h"
 #include "store/products/product_controller.h"
 #include "store/ui/equipment_product_controller.h"
+#include "store/ui/purchase_success_confirmation_graphics.h"
 #include "store/ui/store_graphics.h"
 #include "store/ui/store_paged_sections.h"
 #include "store/ui/use_currency_confirmation_popup_graphics.h"
@@ -326,6 +327,21 @@ TEST_F(Store, AnEquipmentCardShowsItsItemAsATileAndGrantsItOnceBought) {
     EXPECT_FALSE(question->image->isVisible());
     Tap("actionSc");
     RunUntil([&] { return Items() == items + 1; }, "the item");
+    // The celebration shows the item's tile too.
+    PurchaseSuccessConfirmationGraphics* celebration = nullptr;
+    RunUntil(
+        [&] {
+            const auto found = FindAll<PurchaseSuccessConfirmationGraphics>();
+            celebration = found.empty() ? nullptr : found.front();
+            return celebration != nullptr;
+        },
+        "the celebration");
+    ASSERT_TRUE(celebration->equipIconAssembler);
+    EXPECT_TRUE(celebration->equipIconAssembler->isVisible());
+    EXPECT_FALSE(celebration->productImage->isVisible());
+    RunUntil([&] { return celebration->equipIconAssembler->itemFrameController->Equipment != nullptr; }, "the tile");
+    EXPECT_EQ(celebration->equipIconAssembler->itemFrameController->Equipment->Entry->Id,
+              EquipmentEnum::Rookie_s_Armor);
     // The celebration closes the purchase.
     Tap("okButton");
     RunUntil([&] { return !ProductController::AreProductControllersBusy(); }, "the end of the purchase");
@@ -379,6 +395,8 @@ TEST_F(Store, TheMonkeyBuysAndLeavesWithoutAStall) {
     credits->SetCredits(Credits::HardCurrency, 5000, "test");
     credits->SetCredits(Credits::CommonChestKey, 5, "test");
     credits->SetCredits(Credits::RareChestKey, 5, "test");
+    // The information of a free chest already claimed has nothing to pay with, and says so.
+    IgnoreErrors("No Available transactions. Product: ");
     Monkey monkey(*this, 5);
     std::set<QString> places;
     // Most visits end at the menu bar or the back key; with all five tabs on the bar, thirty of them came to 291 taps.

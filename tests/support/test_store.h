@@ -14,4 +14,7 @@ inline constexpr auto kStoreCannotStart =
     "\\[IAP\\](<color=red>The purchase store cannot start|Trying to call GetAll\\w+Products before Initialization is "
     "complete)";
 
+// What the timed rewards log when the server's time does not come, as without a connection.
+inline constexpr auto kServerTimeUnanswered = "\\[TimedReward\\]Time Server Sync FAILED";
+
 }  // namespace vellmoor

@@ -222,11 +222,11 @@ void PatrolEarningsPopupGraphics::SetRateTexts() {
                              [](const PassiveEarningsConfig& reward) { return reward.RewardId == RewardIdEnum::SC; })) {
         LogError(LoggerTags::PassiveEarnings, "There is no SC configuration to Patrol Earnings");
     } else {
-        scGatheredByHourText->SetKey(scGatheredByHourLocalizationKey,
+        scGatheredByHourText->SetKey(currentPatrolTimeLocalizationKey,
                                      service_->GetRewardMeanQuantityByMinutes(kHourMinutes, RewardIdEnum::SC));
     }
     const int minutes = config.TimeRule.OfflineMaxTimeInMinutes;
-    maxGatheringTimeText->SetKey(maxGatheringTimeLocalizationKey, (minutes + kHourMinutes - 1) / kHourMinutes);
+    maxGatheringTimeText->SetKey(scGatheredByHourLocalizationKey, (minutes + kHourMinutes - 1) / kHourMinutes);
 }
 
 void PatrolEarningsPopupGraphics::ShowRewards() {
@@ -255,7 +255,7 @@ Task<> PatrolEarningsPopupGraphics::OpenQuickEarnings() {
     if (co_await service_->IsPossibleToUseQuickEarning()) {
         co_await PatrolEarningsQuickEarningsPopup::Open();
     } else {
-        co_await GenericInfoPopupGraphics::Open(Localize(noQuickEarningLocalizationKey));
+        co_await GenericInfoPopupGraphics::Open(Localize(maxGatheringTimeLocalizationKey));
     }
 }
 

@@ -73,9 +73,10 @@ public:
     VIEW_REF(Label, currentPatrolTimeText)
     VIEW_REF(Label, scGatheredByHourText)
     VIEW_REF(Label, maxGatheringTimeText)
-    VIEW_VALUE(QString, scGatheredByHourLocalizationKey, "patrol.sc_per_hour")
-    VIEW_VALUE(QString, maxGatheringTimeLocalizationKey, "patrol.max_time")
-    VIEW_VALUE(QString, noQuickEarningLocalizationKey, "patrol.no_quick_left")
+    // The coins-per-hour pattern, the maximum-hours pattern, and the word when no quick patrol is left.
+    VIEW_VALUE(QString, currentPatrolTimeLocalizationKey, "patrol_earnings_sc_per_hour")
+    VIEW_VALUE(QString, scGatheredByHourLocalizationKey, "patrol_earnings_current_patrol_time_max_duration")
+    VIEW_VALUE(QString, maxGatheringTimeLocalizationKey, "patrol_earnings_quick_earning_charges_used")
     VIEW_REF(Button, standardClaimButton)
     VIEW_REF(Button, quickEarningButton)
 
@@ -134,9 +135,9 @@ public:
     // A RewardGrid.
     VIEW_REF(QQuickItem, genericRewardSpawner)
     VIEW_REF(Label, descriptionText)
-    VIEW_VALUE(QString, descriptionLocalizationKey, "patrol.quick_description")
-    VIEW_VALUE(QString, remainingClaimsLeftLocalizationKey, "patrol.quick_remaining")
-    VIEW_VALUE(QString, adPlacementLocalizationKey, "patrol.quick_free")
+    VIEW_VALUE(QString, descriptionLocalizationKey, "patrol_earnings_quick_earning_description")
+    VIEW_VALUE(QString, remainingClaimsLeftLocalizationKey, "patrol_earnings_quick_earning_remaining")
+    VIEW_VALUE(QString, adPlacementLocalizationKey, "patrol_earnings_quick_earning_free")
     VIEW_REF(ButtonAdOrTrinket, adPlacementButton)
     VIEW_REF(LimitedHardCurrencyClaimGraphics, hcPlacementButton)
 

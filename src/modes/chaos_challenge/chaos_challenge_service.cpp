@@ -1,6 +1,5 @@
 #include "modes/chaos_challenge/chaos_challenge_service.h"
 
-#include <QRegularExpression>
 #include <set>
 
 #include "combat/engine/i_combat_initializer.h"
@@ -47,8 +46,7 @@ QString NoEntry(const QString& id) {
 
 Task<Ref<ChaosChallengeService>> ChaosChallengeService::Create(Ref<IDatabase> database) {
     // A remote value that is no record of challenges has been logged by the getter, which gives the built-in one.
-    ChaosChallengeRemoteConfig remote = RemoteConfigGetter::GetUsableOrDefault<ChaosChallengeRemoteConfig>(
-        [](const ChaosChallengeRemoteConfig& record) { return FaultOf(record); });
+    ChaosChallengeRemoteConfig remote = RemoteConfigGetter::GetOrDefault<ChaosChallengeRemoteConfig>();
     // Without its challenges the mode has nothing to show, but the game still starts.
     Ref<vellmoor::ChaosChallengeConfig> config;
     try {
@@ -72,20 +70,6 @@ Task<Ref<ChaosChallengeService>> ChaosChallengeService::Create(Ref<IDatabase> da
     service->config_->PackConfigs = config->PackConfigs;
     co_await service->Init();
     co_return service;
-}
-
-QString ChaosChallengeService::FaultOf(const ChaosChallengeRemoteConfig& remote) {
-    static const QRegularExpression kId("^[1-9][0-9]*-[1-9][0-9]*$");
-    std::set<QString> ids;
-    for (const ChallengeRemoteConfig& challenge : remote.ChallengeRemoteConfigs) {
-        if (!kId.match(challenge.Id).hasMatch())
-            return "the challenge id \"" + challenge.Id + "\" is no <pack>-<number>";
-        if (!ids.insert(challenge.Id).second) return "the challenge " + challenge.Id + " is given twice";
-        for (const RewardIdAmount& reward : challenge.RewardAmounts) {
-            if (reward.Amount <= 0) return "the challenge " + challenge.Id + " pays no " + reward.RewardId;
-        }
-    }
-    return {};
 }
 
 QStringList ChaosChallengeService::FaultsOf(const vellmoor::ChaosChallengeConfig& config,
@@ -264,10 +248,7 @@ Task<> ChaosChallengeService::Start(QString challengeId) {
         index = static_cast<int>(position) + 1;
         world = GetWorldProgressionConfig(entries[position]);
     }
-    if (!world) {
-        LogChallengeError("Challenge (id=" + challengeId + ") has no world for " + EnumName(SelectedCharacter()));
-        co_return;
-    }
+    if (!world) co_return;
     currentChallengeIndex_ = index;
     currentChallengeId_ = challengeId;
     co_await Get<IProgressionManager>()->ResetProgressionPersistence(CombatModeType::ChaosChallenge);
@@ -281,6 +262,7 @@ Task<> ChaosChallengeService::TryToCompleteChallenge(QString challengeId) {
 
 Task<> ChaosChallengeService::TryToCompleteCurrentChallenge() {
     if (!currentChallengeId_) return {};
+    LogInfo(LoggerTags::ChaosChallenge, "Trying to complete challenge " + *currentChallengeId_ + ".");
     return TryToCompleteChallenge(*currentChallengeId_);
 }
 
@@ -302,7 +284,8 @@ Task<> ChaosChallengeService::Claim(QString challengeId) {
     // Nothing to pay shows no empty popup.
     co_await Get<IGenericRewardService>()->GiveRewardsTogether(rewards, AnalyticsSourceType::ChaosChallenge, alongside,
                                                                {}, !rewards.empty());
-    Get<ICloudSaveService>()->UploadLocalSave(kCloudSaveDelaySeconds);
+    // A challenge without its entry pays nothing, so there is nothing new to upload.
+    if (config_->GetEntry(challengeId)) Get<ICloudSaveService>()->UploadLocalSave(kCloudSaveDelaySeconds);
     if (const auto lowerHud = GameServices::GetService<ILowerHudService>()) lowerHud->UpdateLowerHud(false);
 }
 

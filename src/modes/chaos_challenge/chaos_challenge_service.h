@@ -26,9 +26,6 @@ public:
     // named "<pack>-<1..3>" after their place, an id given twice, an id without an entry, an entry without a pack, a
     // remote element or a position that its id names, a hero listed without a layout or a deck, a reward that cannot
     // be granted. One text a fault; empty when there is none.
-    // What makes a remote value unfit, so that the built-in one is used: a challenge given twice, an id that is not
-    // "<pack>-<number>", a reward of no amount. Empty when there is none.
-    static QString FaultOf(const ChaosChallengeRemoteConfig& remote);
     static QStringList FaultsOf(const vellmoor::ChaosChallengeConfig& config, const ChaosChallengeRemoteConfig& remote);
 
     const vellmoor::ChaosChallengeConfig& ChaosChallengeConfig() const override { return *config_; }

@@ -60,9 +60,28 @@ QString ChapterChestService::FaultOf(const ChapterChestRemoteConfig& config) {
         const Character hero = entries[first].Character;
         std::size_t end = first;
         for (; end < entries.size() && entries[end].Character == hero; ++end) {
+            if (!ids.insert(entries[end].Id).second) return "The chest id " + entries[end].Id + " is given twice";
+        }
+        if (end - first < CHEST_DISPLAY_AMOUNT) {
+            return QString("%1 has %2 chests; the track shows %3")
+                .arg(EnumName(hero))
+                .arg(end - first)
+                .arg(CHEST_DISPLAY_AMOUNT);
+        }
+        first = end;
+    }
+    return {};
+}
+
+QString ChapterChestService::ContentFaultOf(const ChapterChestRemoteConfig& config) {
+    if (QString fault = FaultOf(config); !fault.isEmpty()) return fault;
+    const auto& entries = config.ChapterChestProgression;
+    for (std::size_t first = 0; first < entries.size();) {
+        const Character hero = entries[first].Character;
+        std::size_t end = first;
+        for (; end < entries.size() && entries[end].Character == hero; ++end) {
             const ChapterChestData& chest = entries[end];
             const int position = static_cast<int>(end - first);
-            if (!ids.insert(chest.Id).second) return "The chest id " + chest.Id + " is given twice";
             if (chest.Id != ExpectedId(hero, position)) {
                 return QString("The chest %1 leaves a gap: chest %2 of %3 is to be %4")
                     .arg(chest.Id)
@@ -72,12 +91,6 @@ QString ChapterChestService::FaultOf(const ChapterChestRemoteConfig& config) {
             if (position > 0 && chest.UnlockRule.CompareTo(entries[end - 1].UnlockRule) < 0)
                 return "The chest " + chest.Id + " is reached before the one ahead of it";
             if (chest.Rewards.empty()) return "The chest " + chest.Id + " holds nothing";
-        }
-        if (end - first < CHEST_DISPLAY_AMOUNT) {
-            return QString("%1 has %2 chests; the track shows %3")
-                .arg(EnumName(hero))
-                .arg(end - first)
-                .arg(CHEST_DISPLAY_AMOUNT);
         }
         first = end;
     }
@@ -145,11 +158,12 @@ Task<> ChapterChestService::Claim() {
         ChapterChestDao::AddClaimedChest(chest, database_);
         claimedIds.push_back(chest.Id);
         GetCharacterChestInfo(character).MoveToFirstUnclaimed(claimedIds);
+        // Told as the chest is paid, while its rewards are still on show.
+        SendAnalytics<ChapterChestClaimedAnalytics>(chest);
     };
     co_await Get<IGenericRewardService>()->GiveRewardsTogether(rewards, AnalyticsSourceType::ChapterChests, alongside,
                                                                sourceName);
     onChestOpened_(shouldUpdateTrackGraphics);
-    SendAnalytics<ChapterChestClaimedAnalytics>(chest);
 }
 
 // Read before the current chest moves on: whether the claim makes the next window start one chest further on.

@@ -18,9 +18,12 @@ public:
     // With the remote "ChapterChests".
     static Task<Ref<ChapterChestService>> Create(Ref<IDatabase> database);
     static Task<Ref<ChapterChestService>> Create(Ref<IDatabase> database, ChapterChestRemoteConfig config);
-    // What makes a list unfit for the tracks: a hero whose entries do not stand together or are fewer than four, a
-    // chest id given twice, or a hero's ids that do not count on from 1 without a gap. Empty when there is none.
+    // What makes a list unfit for the tracks: a hero whose entries do not stand together or are fewer than four, or a
+    // chest id given twice. Empty when there is none.
     static QString FaultOf(const ChapterChestRemoteConfig& config);
+    // What the content check refuses besides: a hero's ids that do not count on from 1 without a gap, a chest reached
+    // before the one ahead of it, an empty chest.
+    static QString ContentFaultOf(const ChapterChestRemoteConfig& config);
 
     // Whether the hero's record meets the chest's rule.
     static Task<bool> HasBeenReached(ChapterChestData chest);

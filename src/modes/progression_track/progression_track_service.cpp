@@ -260,10 +260,10 @@ Task<bool> ProgressionTrackService::GiveUpgrade(Character hero, QString upgradeI
             }
         }
         co_await TrackUpgradeDao::StoreUpgrade(hero, TrackUpgradeType::StatUpgrade, upgradeId);
-    } catch (const std::exception& error) {
+    } catch (...) {
+        // A write that failed is the caller's to hear of: the tooltip gives the price back.
         beingGiven_[hero].erase(upgradeId);
-        LogError(LoggerTags::ProgressionTrack, "The rune " + upgradeId + " could not be saved: " + error.what());
-        co_return false;
+        throw;
     }
     beingGiven_[hero].erase(upgradeId);
 
@@ -352,7 +352,7 @@ Task<> ProgressionTrackService::OnCharacterSelected(Character hero) {
 // Read on the sections as they stood before the new record: one report for the first section that it opens, and none
 // when the same record opens the track itself.
 Task<> ProgressionTrackService::OnUpdateRunHighScore(RunHighscore highscore) {
-    if (IsSelectedCharacterTrackUnlocked() && highscore.ReachedWorld >= 1) {
+    if (IsSelectedCharacterTrackUnlocked()) {
         if (const int section = HasNewUnlockedSection(highscore.CreateUnlockRule()); section >= 0)
             SendAnalytics<AnalyticsProgressionTrackSectionUnlocked>(section + 1);
     }

@@ -57,8 +57,12 @@ void TutorialGraphics::CreateTutorialContentAndAdvanceIndex() {
         illustration->setOpacity(0);
         Tweens::Fade(illustration.get(), 1, 0.2).SetRealTime();
     }
-    const bool hasOwnLabel = ++index_ >= pageCount_ && sequence_->overrideLastPageButtonCtaLocale;
-    nextButton->SetCaptionKey(hasOwnLabel ? sequence_->lastPageButtonCtaLocale : "popup_next_button");
+    // The label is chosen with the first page: only a one-page sequence shows its own.
+    const bool isFirstPage = index_++ == 0;
+    if (isFirstPage) {
+        const bool hasOwnLabel = index_ >= pageCount_ && sequence_->overrideLastPageButtonCtaLocale;
+        nextButton->SetCaptionKey(hasOwnLabel ? sequence_->lastPageButtonCtaLocale : "popup_next_button");
+    }
     Q_EMIT pageChanged();
 }
 

@@ -81,10 +81,12 @@ Task<std::vector<Ref<ProductConfig>>> DailyStoreOfferPoolService::Rotate() {
         if (slot != DailyStoreIndex::FixedSlot)
             DailyStoreHelperLibrary::SetOfferRestriction(pools, slot, row.ProductId);
     }
-    std::vector<Ref<ProductConfig>> products = DailyStoreHelperLibrary::DrawDay(std::move(pools));
+    // Each slot draws on its own: one product may stand in two slots of a day.
+    std::vector<Ref<ProductConfig>> products;
     std::vector<DailyStoreSlotDao> rows;
     for (const DailyStoreIndex slot : StoreIndexes()) {
-        const Ref<ProductConfig>& product = products[static_cast<int>(slot)];
+        const Ref<ProductConfig>& product =
+            products.emplace_back(DailyStoreHelperLibrary::GetOfferForSlot(pools, slot));
         if (!product) LogError(LoggerTags::Store, "The daily store has no product to offer in " + EnumName(slot));
         rows.push_back({static_cast<int>(slot), product ? product->Id() : QString(""), false});
     }

@@ -1,10 +1,5 @@
 #include "store/daily/daily_store_pool_config.h"
 
-#include <functional>
-#include <map>
-
-#include <QSet>
-
 #include "content/archives/bundle_resources.h"
 #include "content/remote_config/remote_config_getter.h"
 #include "core/logging/i_logger.h"
@@ -242,86 +237,6 @@ void SetOfferRestriction(std::vector<std::vector<DailyStoreItemOffer>>& pools, D
     if (productId.isEmpty()) return;
     std::erase_if(pools.at(static_cast<int>(slot)),
                   [&](const DailyStoreItemOffer& offer) { return offer.ProductIds().contains(productId); });
-}
-
-namespace {
-
-// The products that a pool can offer, each once.
-QStringList ProductsOf(const std::vector<DailyStoreItemOffer>& pool) {
-    QStringList products;
-    for (const DailyStoreItemOffer& offer : pool) {
-        for (const DailyStoreItemOfferVariation& variation : offer.variations) {
-            if (variation.product && !products.contains(variation.product->Id()))
-                products.push_back(variation.product->Id());
-        }
-    }
-    return products;
-}
-
-// How many of the slots from `first` on can each show a product of their own that none of the others shows and that
-// is not among `taken`: the slots are matched to products, moving an earlier match aside where that frees one.
-int MostDistinctSlots(const std::vector<QStringList>& offered, std::size_t first, const QSet<QString>& taken) {
-    std::map<QString, std::size_t> shownIn;
-    const std::function<bool(std::size_t, QSet<QString>&)> place = [&](std::size_t slot, QSet<QString>& tried) {
-        for (const QString& product : offered[slot]) {
-            if (taken.contains(product) || tried.contains(product)) continue;
-            tried.insert(product);
-            const auto other = shownIn.find(product);
-            if (other == shownIn.end() || place(other->second, tried)) {
-                shownIn[product] = slot;
-                return true;
-            }
-        }
-        return false;
-    };
-    int placed = 0;
-    for (std::size_t slot = first; slot < offered.size(); ++slot) {
-        QSet<QString> tried;
-        placed += place(slot, tried) ? 1 : 0;
-    }
-    return placed;
-}
-
-}  // namespace
-
-// One day's store shows a product once wherever the pools allow it. A slot keeps only the products that leave the
-// slots after it as many products of their own as they could have: not one drawn already, nor one that a later slot
-// needs because its pool holds little else. The draw among those keeps the pool's odds: an offer evenly, then one of
-// its remaining variations by weight. A slot whose pool holds only drawn products draws from it whole.
-void LeaveOutRepeatingOffers(std::vector<std::vector<DailyStoreItemOffer>>& pools, DailyStoreIndex slot,
-                             const std::vector<Ref<ProductConfig>>& drawn) {
-    const auto index = static_cast<std::size_t>(slot);
-    std::vector<QStringList> offered;
-    for (const auto& pool : pools) offered.push_back(ProductsOf(pool));
-    QSet<QString> taken;
-    for (const Ref<ProductConfig>& product : drawn) {
-        if (product) taken.insert(product->Id());
-    }
-    const int most = MostDistinctSlots(offered, index, taken);
-    QSet<QString> kept;
-    for (const QString& product : offered.at(index)) {
-        if (taken.contains(product)) continue;
-        QSet<QString> withIt = taken;
-        withIt.insert(product);
-        if (1 + MostDistinctSlots(offered, index + 1, withIt) == most) kept.insert(product);
-    }
-    if (kept.isEmpty()) return;
-    auto& pool = pools.at(index);
-    for (DailyStoreItemOffer& offer : pool) {
-        std::erase_if(offer.variations, [&](const DailyStoreItemOfferVariation& variation) {
-            return !variation.product || !kept.contains(variation.product->Id());
-        });
-    }
-    std::erase_if(pool, [](const DailyStoreItemOffer& offer) { return offer.variations.empty(); });
-}
-
-std::vector<Ref<ProductConfig>> DrawDay(std::vector<std::vector<DailyStoreItemOffer>> pools) {
-    std::vector<Ref<ProductConfig>> products;
-    for (const DailyStoreIndex slot : StoreIndexes()) {
-        LeaveOutRepeatingOffers(pools, slot, products);
-        products.push_back(GetOfferForSlot(pools, slot));
-    }
-    return products;
 }
 
 }  // namespace DailyStoreHelperLibrary

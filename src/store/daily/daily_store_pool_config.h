@@ -148,13 +148,6 @@ Ref<ProductConfig> GetOfferForSlot(const std::vector<std::vector<DailyStoreItemO
 // Takes out of the slot's pool every offer of which a variation holds the product.
 void SetOfferRestriction(std::vector<std::vector<DailyStoreItemOffer>>& pools, DailyStoreIndex slot,
                          const QString& productId);
-// Takes from the slot's pool the products that would show one product twice in the day, as far as the pools allow:
-// those drawn for the slots before it, and those that a later slot needs to offer one of its own.
-void LeaveOutRepeatingOffers(std::vector<std::vector<DailyStoreItemOffer>>& pools, DailyStoreIndex slot,
-                             const std::vector<Ref<ProductConfig>>& drawn);
-// The day's six products, slot after slot, each product once wherever the pools allow it. Null for a slot that has
-// nothing to offer.
-std::vector<Ref<ProductConfig>> DrawDay(std::vector<std::vector<DailyStoreItemOffer>> pools);
 
 }  // namespace DailyStoreHelperLibrary
 

@@ -30,11 +30,8 @@ Task<> ProductInfoPopupInformationModuleBase::ShowInfoAndConfirm() {
 
 Task<> ProductInfoPopupInformationModuleBase::ShowInfoAndTransact() {
     const QPointer<ProductTransactionModule> module = GetFirstAvailableTransactionModule();
-    // Nothing to pay with now: the card's information still opens, with only a button that closes it.
-    if (!module) {
-        co_await ShowInfoAndConfirm();
-        co_return;
-    }
+    // Nothing to pay with now: the tap opens nothing.
+    if (!module) co_return;
     ProductConfirmPopupInfo info = DescribedBy(productConfig_);
     info.Cta = module->PriceDisplayValue();
     info.TransactionType = module->TransactionType();

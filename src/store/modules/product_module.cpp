@@ -3,6 +3,8 @@
 #include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
+#include "core/logging/logger_tags.h"
+#include "core/logging/verbose_log.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "store/products/product_controller.h"
 
@@ -27,7 +29,12 @@ void ProductInformationModule::Setup(Ref<ProductConfig> config, ModuleAnalyticsD
 }
 
 void ProductInformationModule::TryShowInformation() {
-    if (ProductController::AreProductControllersBusy() || !productConfig_) return;
+    if (ProductController::AreProductControllersBusy()) {
+        VerboseLog::TryLog(VerboseLoggingGroup::Store, LoggerTags::Store,
+                           "Not opening information. ProductController Busy");
+        return;
+    }
+    if (!productConfig_) return;
     ShowInformation();
 }
 
@@ -35,6 +42,7 @@ ProductTransactionModule* ProductInformationModule::GetFirstAvailableTransaction
     for (ProductTransactionModule* module : prioritizedTransactions) {
         if (module->IsAvailable()) return module;
     }
+    ProductLogger::LogError("No Available transactions. Product: " + productConfig_->AssetName());
     return nullptr;
 }
 

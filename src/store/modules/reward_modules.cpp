@@ -214,11 +214,12 @@ Task<> PatrolGenericRewardModule::GiveReward(ProductTransactionType, std::functi
         co_return;
     }
     const ProductPatrolRewardData& data = product->patrolRewardData;
-    // The reward service pays and shows the patrol's reward in one step; the payment is taken alongside.
+    // The reward service pays, with the payment taken alongside; the celebration is the store's own.
     const std::vector<RewardEnumAmount> rewards = {{data.RewardId(), data.Amount()}};
     co_await Get<IGenericRewardService>()->GiveRewardsTogether(
-        rewards, AnalyticsSourceType::StoreItem, [this, product] { TakePaymentOrThrow(Pay(), *product); });
-    onRewardGiven();
+        rewards, AnalyticsSourceType::StoreItem, [this, product] { TakePaymentOrThrow(Pay(), *product); }, false);
+    co_await PurchaseSuccessConfirmationGraphics::Open(data.PrettyRewardAmount().AmountWithName(), product->Icon(),
+                                                       std::move(onRewardGiven));
 }
 
 Task<> IAPProductRewardModule::GiveReward(ProductTransactionType, std::function<void()> onRewardGiven) {

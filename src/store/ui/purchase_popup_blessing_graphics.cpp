@@ -10,6 +10,15 @@
 #include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {
+namespace {
+
+Task<> ShowAndUnblock(IapPurchaseFeedback feedback, bool succeeded, PurchaseFailureReason reason,
+                      Ref<Lifetime> blocking) {
+    co_await UntilEnded(IapPurchaseFeedback::Show(std::move(feedback), succeeded, reason));
+    blocking->End();
+}
+
+}  // namespace
 
 Task<> PurchasePopupBlessingGraphics::Open(Ref<ProductConfig> product, PurchaseOfferLocation location) {
     const auto price = product ? product->TryGetPrice<ProductIapPrice>(ProductTransactionType::Iap) : nullptr;
@@ -63,8 +72,8 @@ void PurchasePopupBodyBlessingGraphics::Setup(PurchasePopupBlessingGraphics* pop
     infoButtonGift->OnClick.Subscribe(this, [this] { ProductInfoPopupGraphics::Open(info_); });
     infoButtonFullBlessing->OnClick.Subscribe(
         this, [this] { ProductInfoPopupGraphics::Open(Localize(fullBlessingInfoKey)); });
-    buyButtonGift->OnClick.Subscribe(this, [this] { Buy(item_, titleLabel->Text()); });
-    buyButtonBlessing->OnClick.Subscribe(this, [this] { Buy(FullBlessing(), titleLabelFullBlessing->Text()); });
+    buyButtonGift->OnClick.Subscribe(this, [this] { Buy(item_, titleLabel->Text(), false); });
+    buyButtonBlessing->OnClick.Subscribe(this, [this] { Buy(FullBlessing(), titleLabelFullBlessing->Text(), true); });
     // Held in the body's name, so that it goes with the body however the popup is removed.
     Get<IScreenFlowController>()->PushBackButtonAction(this, [this] { Close(); });
 }
@@ -77,23 +86,28 @@ Task<> PurchasePopupBodyBlessingGraphics::Close() {
 }
 
 // Touch stays blocked from the tap until the purchase has been answered and its feedback shown.
-Task<> PurchasePopupBodyBlessingGraphics::Buy(IAPType item, QString title) {
+Task<> PurchasePopupBodyBlessingGraphics::Buy(IAPType item, QString title, bool waitsForClose) {
     if (isBuying_) co_return;
     isBuying_ = true;
+    // The product's own item fails as a coin pack does unless it is a gift; the full blessing as a gift.
+    const bool failsAsGift = item == FullBlessing() || IapConstants::IsGift(item);
     IapPurchaseFeedback feedback{.item = item,
                                  .title = std::move(title),
                                  .picture = Get<IIAPService>()->GetIapImage(item),
                                  .offerLocation = offerLocation_,
-                                 .failureKey = "popup_trinket_failure",
+                                 .failureKey = failsAsGift ? "popup_trinket_failure" : "popup_scpack_failure",
                                  .isLastingGift = true};
     const auto iap = Get<IIAPService>();
     const auto blocking = std::make_shared<Lifetime>("PurchasePopupBlessing buying");
     Get<ITouchBlockerService>()->BlockTouch(*blocking);
-    co_await Close();
+    if (waitsForClose) {
+        co_await Close();
+    } else {
+        Close();
+    }
     iap->PurchaseIap(feedback.item,
                      [feedback, blocking](bool succeeded, PurchaseFailureReason reason) {
-                         blocking->End();
-                         IapPurchaseFeedback::Show(feedback, succeeded, reason);
+                         ShowAndUnblock(feedback, succeeded, reason, blocking);
                      },
                      {feedback.offerLocation});
 }

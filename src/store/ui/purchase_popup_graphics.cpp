@@ -82,9 +82,11 @@ void PurchasePopupBodyGraphics::OnBuyButtonClicked() {
 
 Task<> PurchasePopupBodyGraphics::Buy() {
     // Everything the answer needs is copied before the popup goes.
-    IapPurchaseFeedback feedback{item_, titleLabel->Text(), isNotEnoughIAP ? PictureRef() : PictureRef(icon->Source()),
-                                 offerLocation_,
-                                 IapConstants::IsGift(item_) ? "popup_trinket_failure" : "popup_scpack_failure"};
+    // A coin pack of the shortage celebrates with the celebration's own purse; a gift always with its own picture.
+    const bool isGift = IapConstants::IsGift(item_);
+    IapPurchaseFeedback feedback{item_, titleLabel->Text(),
+                                 isNotEnoughIAP && !isGift ? PictureRef() : PictureRef(icon->Source()), offerLocation_,
+                                 isGift ? "popup_trinket_failure" : "popup_scpack_failure"};
     const auto iap = Get<IIAPService>();
     Get<ITouchBlockerService>()->BlockTouch();
     co_await Close();

@@ -28,9 +28,18 @@ Task<> PurchaseSuccessConfirmationGraphics::Open(QString title, PictureRef pictu
             popup.product_ = product;
             popup.productTitleText->SetText(title);
             popup.productImage->SetSource(picture.isEmpty() ? PictureRef(popup.notEnoughtScImage) : picture);
+            popup.ShowEquipmentTile();
         });
     RunWhenGone(std::move(shown), pushed, std::move(onClose));
     co_await UntilEnded(pushed.AsTask());
+}
+
+void PurchaseSuccessConfirmationGraphics::ShowEquipmentTile() {
+    const bool isEquipment = product_ && product_->RewardType() == ProductRewardType::Equip && equipIconAssembler;
+    productImage->setVisible(!isEquipment);
+    if (!equipIconAssembler) return;
+    equipIconAssembler->setVisible(isEquipment);
+    if (isEquipment) equipIconAssembler->AssembleEquipIcon(product_);
 }
 
 void PurchaseSuccessConfirmationGraphics::CloseablePopupAfterOpeningSetup() {

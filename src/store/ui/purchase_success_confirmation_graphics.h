@@ -5,6 +5,7 @@
 #include "platform/assets/picture.h"
 #include "platform/assets/picture_ref.h"
 #include "platform/text/label.h"
+#include "store/ui/equipment_product_controller.h"
 #include "ui/popups/popup_graphics.h"
 
 namespace vellmoor {
@@ -25,9 +26,12 @@ public:
     VIEW_REF(Picture, productImage)
     VIEW_VALUE(QString, notEnoughtScImage, "ui/art/coin_pile")
     VIEW_REF(Button, okButton)
+    // An equipment product shows the item's tile in place of its picture.
+    VIEW_OPTIONAL_REF(StoreEquipIconAssembler, equipIconAssembler)
 
 private:
     void CloseablePopupAfterOpeningSetup() override;
+    void ShowEquipmentTile();
 
     QString productTitle_;
     PictureRef productSprite_;

@@ -1,5 +1,8 @@
 #include "store/ui/use_currency_confirmation_popup_graphics.h"
 
+#include "ui/screen_flow/i_screen_flow_controller.h"
+#include "ui/screen_flow/i_touch_blocker_service.h"
+
 namespace vellmoor {
 
 Task<> UseCurrencyConfirmationPopupGraphics::Open(ProductConfirmPopupInfo info, std::function<void()> onConfirm,
@@ -33,6 +36,20 @@ void UseCurrencyConfirmationPopupGraphics::CloseablePopupAfterOpeningSetup() {
     equipIconAssembler->setVisible(isEquipment);
     // The tile is built at once: the assembler waits for nothing.
     if (isEquipment) equipIconAssembler->AssembleEquipIcon(product);
+}
+
+// Removed by name, wherever it lies in the stack, once the button's press has had a moment to show and no other
+// push or pop is under way.
+Routine UseCurrencyConfirmationPopupGraphics::PopThisPopupRoutine() {
+    const TouchBlockedScope popping("popping " + Owner(this).Name());
+    co_await Seconds(kSecondsBeforeRemoval);
+    co_await UntilStill();
+    const auto flow = Get<IScreenFlowController>();
+    for (int index = 0; index < flow->GetPopupCount(); ++index) {
+        if (flow->GetPopupNameAtIndex(index) != Screens::UseCurrencyConfirmationPopup) continue;
+        co_await flow->RemovePopupAtIndex(index);
+        co_return;
+    }
 }
 
 REGISTER_QML_TYPES(UseCurrencyConfirmationPopupGraphics);

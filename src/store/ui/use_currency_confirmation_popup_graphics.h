@@ -24,6 +24,10 @@ public:
 
 protected:
     void CloseablePopupAfterOpeningSetup() override;
+    Routine PopThisPopupRoutine() override;
+
+private:
+    static constexpr double kSecondsBeforeRemoval = 0.3;
 };
 
 }  // namespace vellmoor

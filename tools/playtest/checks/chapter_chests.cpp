@@ -12,7 +12,7 @@ CONTENT_CHECK("chapter chests") {
     const QString address = QString(RemoteConfig::kDefaultsArchive) + '/' + key;
     const auto config = FromJson<ChapterChestRemoteConfig>(ParseJson(Archives::Bytes(address), address)[key],
                                                            {.name = address, .strict = true});
-    const QString fault = ChapterChestService::FaultOf(config);
+    const QString fault = ChapterChestService::ContentFaultOf(config);
     content.Require(fault.isEmpty(), address, fault);
     for (const ChapterChestData& chest : config.ChapterChestProgression) {
         content.Require(chest.UnlockRule.WorldIndex >= 1 && chest.UnlockRule.WorldIndex <= 5, address + ", " + chest.Id,

@@ -131,13 +131,8 @@ Routine TrackUpgradeTooltipGraphics::Purchase() {
         co_return;
     }
     const Character hero = Get<IProgressionManager>()->GetSelectedCharacter();
-    const bool given = co_await PayAndGive(hero, upgradeConfig_, upgradeIndex_);
-    if (!given) {
-        isProcessingPurchaseUpgradeCall_ = false;
-        SetupButton();
-        OnUpdated();
-        co_return;
-    }
+    // A rune that was not given leaves the press handled until the tooltip closes.
+    if (!co_await PayAndGive(hero, upgradeConfig_, upgradeIndex_)) co_return;
     OnClaimed();
     Close();
 }

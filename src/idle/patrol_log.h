@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/logging/logger_tags.h"
+#include "core/logging/verbose_log.h"
+#include "core/tools/text_tools.h"
+#include "platform/text/format.h"
+
+namespace vellmoor {
+
+// The patrol's step-by-step account, in magenta, for the testers who open its verbose group.
+template <class... Args>
+void PatrolVerbose(const QString& pattern, const Args&... args) {
+    if (!VerboseLog::CanLog(VerboseLoggingGroup::PassiveEarnings)) return;
+    VerboseLog::TryLog(VerboseLoggingGroup::PassiveEarnings, LoggerTags::PassiveEarnings,
+                       WrapColor(Format(pattern, args...), "magenta"));
+}
+
+}  // namespace vellmoor
