@@ -21,6 +21,21 @@ QJsonValue ValueOf(const AnalyticsParameter& parameter) {
     return std::visit([](const auto& value) { return QJsonValue(value); }, parameter.parameterValue);
 }
 
+// A sign-in fails with the gathered failures of its one attempt; a cancel is told apart from an error.
+bool IsCancelled(const OutsideServiceError& error) {
+    const auto* gathered = dynamic_cast<const SignInAggregateError*>(&error);
+    if (!gathered) return dynamic_cast<const SignInCancelledError*>(&error) != nullptr;
+    for (const std::exception_ptr& failure : gathered->Failures()) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const SignInCancelledError&) {
+            return true;
+        } catch (...) {
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 CloudAnalytics::CloudAnalytics() {
@@ -45,6 +60,10 @@ Task<> CloudAnalytics::SignIn() {
         LogInfo("User signed in successfully: " + user->displayName + " (" + user->id + ')');
         Announce(user->id);
     } catch (const OutsideServiceError& error) {
+        if (IsCancelled(error)) {
+            LogError("The anonymous sign-in was cancelled");
+            co_return;
+        }
         const QString text = error.what();
         LogError("The anonymous sign-in met an error: " + text);
         if (!text.contains("network error")) co_return;
@@ -81,14 +100,15 @@ Task<> CloudAnalytics::WaitForModuleToInitialize() {
     co_await CloudServicesInitializer::CheckCloudDependencies();
 }
 
+// The one list of the sink's parameters is emptied and filled by each event as it goes out.
 void CloudAnalytics::SendEvent(const QString& eventType, const AnalyticsParameters& parameters) {
-    QJsonArray pairs;
-    for (const AnalyticsParameter& parameter : parameters) {
-        pairs.append(QJsonArray{parameter.parameterKey, ValueOf(parameter)});
-    }
-    WhenInitialized([eventType, pairs] {
+    WhenInitialized([this, eventType, parameters] {
+        while (!eventParameters_.isEmpty()) eventParameters_.removeLast();
+        for (const AnalyticsParameter& parameter : parameters) {
+            eventParameters_.append(QJsonArray{parameter.parameterKey, ValueOf(parameter)});
+        }
         try {
-            CloudAnalyticsSdk::LogEvent(eventType, pairs);
+            CloudAnalyticsSdk::LogEvent(eventType, eventParameters_);
         } catch (const OutsideServiceError& error) {
             LogError(kTag, error.what());
         }
@@ -120,10 +140,13 @@ Task<> AttributionAnalytics::StartWhenUserIsKnown() {
 }
 
 void AttributionAnalytics::SendEvent(const QString& eventType, const AnalyticsParameters& parameters) {
-    QJsonObject attributes;
-    for (const AnalyticsParameter& parameter : parameters) attributes[parameter.parameterKey] = ValueOf(parameter);
+    // One map serves every event: emptied, then filled in order, so a later parameter of the same name wins.
+    while (!eventParameters_.isEmpty()) eventParameters_.erase(eventParameters_.begin());
+    for (const AnalyticsParameter& parameter : parameters) {
+        eventParameters_[parameter.parameterKey] = ValueOf(parameter);
+    }
     LogInfo(kTag, "Attribution: Sending event " + eventType);
-    sdk_.Report("event", {{"name", eventType}, {"attributes", attributes}});
+    sdk_.Report("event", {{"name", eventType}, {"attributes", eventParameters_}});
 }
 
 void AttributionAnalytics::LogPurchase(const QString&, const PurchasedProduct& product) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <deque>
 
 #include "analytics/i_analytics_system.h"
@@ -34,6 +36,7 @@ private:
     Task<> WaitForModuleToInitialize();
 
     bool initialized_ = false;
+    QJsonArray eventParameters_;
     std::deque<std::function<void()>> held_;
 };
 
@@ -51,6 +54,7 @@ public:
 private:
     Task<> StartWhenUserIsKnown();
 
+    QJsonObject eventParameters_;
     Ref<CloudAnalytics> cloudAnalytics_;
     AttributionSdk sdk_;
 };

@@ -1,17 +1,16 @@
 #include "engagement/privacy_policy_gdpr.h"
 
 #include <QUrlQuery>
-#include "analytics/analytics_event.h"
+#include "analytics/i_analytics.h"
 
 #include "core/game_services.h"
 #include "platform/services/device.h"
 #include "platform/services/settings.h"
+#include "platform/system/application.h"
 #include "storage/i_database_provider.h"
 
 namespace vellmoor {
 namespace {
-
-constexpr auto kPackageIdentifier = "com.halvikgames.vellmoor";
 
 struct UserConsentDao {
     int Id = 0;
@@ -25,7 +24,7 @@ QString LinkTo(const QString& hostSetting) {
     if (url.isEmpty()) return {};
     if (!url.path().endsWith('/')) url.setPath(url.path() + '/');
     const QString language = QLocale::languageToString(QLocale::codeToLanguage(Device::Language()));
-    url.setQuery(QUrlQuery{{"app", kPackageIdentifier}, {"locale", language}});
+    url.setQuery(QUrlQuery{{"app", Application::Identifier()}, {"locale", language}});
     return url.toString(QUrl::FullyEncoded);
 }
 
@@ -51,8 +50,9 @@ Task<> PrivacyPolicyGDPR::SetConsent(bool agree) {
     const int newConsent = static_cast<int>(agree ? ConsentStatus::Agreed : ConsentStatus::Refused);
     database_->InsertData(UserConsentDao{.UserConsent = newConsent});
     if (oldConsent == newConsent) co_return;
-    co_await SendAnalytics<NamedEvent<"gdpr_consent_changed">>(
-        AnalyticsParameters{{"old_consent", oldConsent}, {"new_consent", newConsent}});
+    // Straight to the dispatcher: the change is told to the listeners in the same frame, whatever the sinks do.
+    Get<IAnalytics>()->SendEvent("gdpr_consent_changed",
+                                 AnalyticsParameters{{"old_consent", oldConsent}, {"new_consent", newConsent}});
     OnConsentChanged();
 }
 

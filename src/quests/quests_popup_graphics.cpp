@@ -141,8 +141,8 @@ void QuestGraphics::Claim() {
         fame = FameOf(*quest_);
     }
     Refresh();
-    QuestEvents::SendQuestClaimed(*Quests(), type_, quest_->Id());
     popup_->OnQuestClaimed(fame);
+    QuestEvents::SendQuestClaimed(*Quests(), type_, quest_->Id());
 }
 
 // --- One chest ---
@@ -196,11 +196,11 @@ Routine QuestMilestoneGraphics::Open() {
     std::vector<GenericRewardAmount> rewards = co_await GenericRewardAssetLoader::GetAllRewards(rewards_);
     const auto alongside = [this, &opening] {
         Quests()->AddClaimedMilestonePersistence(type_, number_);
-        QuestEvents::SendMilestoneCollected(*Quests(), type_);
         if (popup_) {
             popup_->OnMilestoneClaimed();
             popup_->isGivingMilestone = false;
         }
+        QuestEvents::SendMilestoneCollected(*Quests(), type_);
         opening.Dispose();
     };
     co_await Get<IGenericRewardService>()->GiveRewardsTogether(std::move(rewards), AnalyticsSourceType::QuestMilestone,

@@ -1,3 +1,5 @@
+#include <QJsonDocument>
+
 #include "analytics/analytics_event.h"
 #include "analytics/app_analytics.h"
 #include "analytics/i_analytics.h"
@@ -96,6 +98,22 @@ TEST_F(Analytics, OnlyASignInThatFailsForLackOfNetworkLetsEventsThrough) {
     AppAnalytics::Init()->SendEvent("offline", {});
     Advance(1);
     EXPECT_THAT(SentEventNames(), ElementsAre("offline"));
+}
+
+// Each sink fills one list of parameters for every event: an event carries its own and nothing of the one before,
+// and of two parameters of one name the attribution keeps the later.
+TEST_F(Analytics, EachEventReachesTheSinksWithItsOwnParametersOnly) {
+    const auto analytics = AppAnalytics::Init();
+    Advance(1);
+    analytics->SendEvent("first", {{"kept", 1}, {"left", "behind"}});
+    analytics->SendEvent("second", {{"kept", 2}, {"kept", 3}});
+    EXPECT_THAT(SentEvents("second"), ElementsAre("kept=2, kept=3"));
+    QStringList attributes;
+    for (const QJsonObject& entry : ReportFile::Read(AttributionSdk::kReport, "event")) {
+        if (entry["name"] == "second")
+            attributes << QJsonDocument(entry["attributes"].toObject()).toJson(QJsonDocument::Compact);
+    }
+    EXPECT_THAT(attributes, ElementsAre(R"({"kept":3})"));
 }
 
 using DawnEvent = NamedEvent<"dawn">;

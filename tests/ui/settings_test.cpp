@@ -115,7 +115,7 @@ TEST_F(Consent, MustBeAnsweredOnceAndReportsOnlyChangesWhileThePageIsOpen) {
     Await(PopupPrivacyPolicyGDPRGraphics::Open(true, false));
     Tap("privacyButton");
     EXPECT_EQ(Device::OpenedUrls().last().toString(),
-              "https://privacy.example/?app=com.halvikgames.vellmoor&locale=English");
+              "https://privacy.example/?app=com.halvik.dadovudad.rpg.vellmoor&locale=English");
     EXPECT_FALSE(Find("termsButton"));
     EXPECT_FALSE(CanTap("outsideButton"));
     EXPECT_FALSE(Find("deleteAccountButton"));

@@ -34,17 +34,19 @@ Task<> TryContinueRun() {
         co_return;
     }
 
-    const TouchBlockedScope blocked("continuing the run");
-    if (progression->HasPendingNavigationDecision()) {
-        // The battle screen moves on by one stage before it shows the paths.
-        SetCurrentStage(*progression, progression->GetCurrentStageIndex() - 1);
-    } else {
-        // Only the battle that is resumed is no new try: the one begun after a path choice is.
-        Get<IEncounterTriesService>()->IgnoreFirstEncounterIncrement();
+    {
+        const TouchBlockedScope blocked("continuing the run");
+        if (progression->HasPendingNavigationDecision()) {
+            // The battle screen moves on by one stage before it shows the paths.
+            SetCurrentStage(*progression, progression->GetCurrentStageIndex() - 1);
+        } else {
+            // Only the battle that is resumed is no new try: the one begun after a path choice is.
+            Get<IEncounterTriesService>()->IgnoreFirstEncounterIncrement();
+        }
+        co_await ContinueAdventure();
     }
-    const Task<> continuing = ContinueAdventure();
-    co_await SendAnalytics<AnalyticsEventRunContinue>();
-    co_await continuing;
+    // Told once the run is under way again and touch is back.
+    SendAnalytics<AnalyticsEventRunContinue>();
 }
 
 }  // namespace

@@ -91,10 +91,9 @@ Routine OfferBundleAccessGraphics::GiveAlreadyPurchasedBundle() {
     co_await OfferBundlePopupGraphics::Open(bundleId_, [closed] { *closed = true; }, true);
     co_await Seconds(RestoreBundleOpenPopupAndGiveRewardDelay);
     bundle_->SetWasPreviouslyPurchased();
-    const Task<> delivery = bundle_->GiveRewards();
+    co_await bundle_->GiveRewards();
     SendAnalytics<AnalyticsEventBundlePurchased>(bundleId_, bundle_->GetRemainingSecondsToExpire(),
                                                  Get<IBundleSupportService>()->GetPricesAndDiscount(bundleId_));
-    co_await delivery;
     // The reward's word closes the popup; one that never opened has nothing to wait for.
     co_await Until([closed, id = bundleId_] {
         return *closed ||
