@@ -216,6 +216,7 @@ protected:
             OnDevice(deviceA, [=](GameHarness& game) {
                 if (!online) OutsideServices::SetMode(OutsideService::Network, ServiceMode::Offline);
                 game.IgnoreErrors(kStoreCannotStart);
+                game.IgnoreErrors(kServerTimeUnanswered);
                 game.Boot();
                 const QString before = online ? CloudSaveId(game) : "";
                 SetCoins(coins);
