@@ -10,6 +10,7 @@
 #include "store/not_enough_sc_graphics.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/popups/loading_overlay_graphics.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 
 namespace vellmoor {
@@ -19,6 +20,18 @@ namespace {
 Ref<ProductConfig> LoadPack(const QString& address) {
     const int slash = address.lastIndexOf('/');
     return BundleResources::LoadAsset<ProductConfig>(address.left(slash), address.mid(slash + 1));
+}
+
+// A pack for real money celebrates before its transaction ends, over the overlay, so the overlay is taken away where
+// it lies rather than closed from the top.
+Task<> RemoveLoadingOverlay() {
+    co_await NextFrame();
+    co_await UntilStill();
+    const auto flow = Get<IScreenFlowController>();
+    for (int index = 0; index < flow->GetPopupCount(); ++index) {
+        if (flow->GetPopupNameAtIndex(index) == Screens::LoadingOverlay)
+            co_return co_await flow->RemovePopupAtIndex(index);
+    }
 }
 
 int AmountOf(const Ref<ProductConfig>& pack) {
@@ -119,7 +132,7 @@ void NotEnoughHcGraphics::FollowTransactions() {
     });
     ProductController::OnTrasactionFinished.Subscribe(*overlayFollowing_, [] {
         Get<ITouchBlockerService>()->UnblockTouch();
-        LoadingOverlayGraphics::Close();
+        RemoveLoadingOverlay();
     });
 }
 
