@@ -17,7 +17,7 @@ int CharacterConfig::GetBaseStat(AttributeType attribute) const {
         case AttributeType::Health:
             return BaseHP;
     }
-    throw Error("Unknown attribute " + EnumName(attribute));
+    throw Error("Argument out of range: attribute");
 }
 
 const CardConfigs& CharacterConfig::GetStartingDeck() const {

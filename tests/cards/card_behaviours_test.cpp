@@ -10,6 +10,7 @@
 #include "combat/hero/combat_player_character.h"
 #include "combat/statuses/status_holder_graphics.h"
 #include "content/localization/i_localization.h"
+#include "platform/assets/asset_types.h"
 #include "support/battle_test.h"
 #include "support/provide_assets.h"
 
@@ -292,6 +293,9 @@ DUELS(Statuses,
       Witch({"PathOfMagic",
              {Spell(4, Do("ActivatePlayerPathOfMagicBehaviour", 2, "'manaPerRedCardPlayer': 3"))},
              "mana=3/4"}),
+      {"PathOfMagicOnAHeroWithoutMana",
+       {Do("ActivatePlayerPathOfMagicBehaviour", 2, "'manaPerRedCardPlayer': 3"), Hit(1)},
+       "has=PathOfMagic2/3 foes=94 mana="},
       {"HeroDebuffs",
        {Do("ActivatePlayerUnstableStatusBehaviour") + ',' + Do("ActivatePlayerWeakStatusBehaviour", 2),
         Block(1) + ',' + Hit(1)},
@@ -490,6 +494,17 @@ TEST_F(CardPlay, ACounterAttackStrikesItsOwnTarget) {
     Await(CardIn(0)->Card->CardBehaviours.front().Behaviour->Execute(EnemyAt(1), 2));
     EXPECT_EQ(EnemyHp(0), 100);
     EXPECT_EQ(EnemyHp(1), 88);
+}
+
+// Most blows take the kind of damage that the content writes; those that count the debuffs on the field do not.
+TEST(CardSteps, TheBlowsPerDebuffOnTheFieldAreAlwaysPlainHits) {
+    const auto read = [](const QString& type) {
+        return FromJsonText<Ref<CardBehaviour>>(QString(R"({"type": "%1", "damageType": "BleedDamage"})").arg(type),
+                                                {"cards.json", true});
+    };
+    EXPECT_NO_THROW(read("MultipleAttackBehaviour"));
+    EXPECT_THAT([&] { read("DealsDamageBasedOnAllEnemiesBehaviour"); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("damageType: unknown field")));
 }
 
 TEST_F(CardPlay, StepsOnDrawCanTakeTheTurnsActionsWithoutAStall) {

@@ -19,6 +19,8 @@
 #include "combat/statuses/i_status_service.h"
 #include "content/archives/bundle_resources.h"
 #include "core/async/coroutine_manager.h"
+#include "heroes/character_config.h"
+#include "heroes/i_player_info_service.h"
 #include "platform/assets/asset_types.h"
 #include "platform/async/time.h"
 #include "platform/services/preferences.h"
@@ -102,6 +104,23 @@ TEST_F(Battle, AWinIsSavedAndTheNextBattleCannotBeEndedBeforeItIsDealt) {
     for (int taps = 0; !CanAct() && taps < 1000; ++taps) TapAt({446, 905});
     EXPECT_THAT(TakeMoments(), ElementsAre(StartOfCombat, OnStartOfPlayerTurn));
     EXPECT_EQ(Mana(), 5);
+}
+
+// A run that is continued at its first path choice still stands at stage 0, with its first battle won.
+TEST_F(Battle, TheWitchKeepsTheManaOfHerFirstWinWhenHerRunGoesOnAtItsFirstPathChoice) {
+    Start({.hero = Character::Witch, .mana = 4});
+    const auto progression = Get<IProgressionManager>();
+    const Ref<CharacterConfig> witch = Await(Get<IPlayerInfoService>()->GetSelectedCharacterConfig());
+    const auto maximumOnArrival = [&] {
+        ManaResource mana;
+        mana.StartRunSetup(*witch);
+        return mana.MaxMana();
+    };
+    progression->UpdateCurrentMaxMana(6);
+    ASSERT_EQ(progression->GetCurrentStageIndex(), 0);
+    EXPECT_EQ(maximumOnArrival(), 3);
+    Await(progression->ResetCurrentEncounterVariationIndex());
+    EXPECT_EQ(maximumOnArrival(), 6);
 }
 
 TEST_F(Battle, AWinIsSavedWhileItsRewardsAreStillOnShow) {

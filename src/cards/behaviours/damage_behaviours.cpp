@@ -12,10 +12,8 @@ using namespace CardBattle;
 namespace {
 
 // Strikes whichever enemy is in front, hit after hit. The damage is fixed before the first.
-struct HittingBehaviour : CardBehaviour {
-    DamageType damageType = DamageType::HitDamage;
-    DERIVED_RECORD(HittingBehaviour, CardBehaviour, damageType)
-
+struct StrikingBehaviour : CardBehaviour {
+    virtual DamageType Kind() const { return DamageType::HitDamage; }
     virtual int Hits(int value) const { return value; }
     virtual int Damage() const { return Attack(); }
 
@@ -25,12 +23,20 @@ struct HittingBehaviour : CardBehaviour {
     Routine Strike(int hits) const {
         const int damage = Damage();
         for (int hit = 0; hit < hits && Enemies()->GetFrontlineEnemy(); ++hit) {
-            co_await Enemies()->ApplyDamageOnFrontlinerEnemy(damage, damageType);
+            co_await Enemies()->ApplyDamageOnFrontlinerEnemy(damage, Kind());
         }
     }
     int Estimate(int hits) const {
-        return Enemies()->GetEstimatedDamageOnFrontlineEnemy(Times(hits, Damage()), damageType);
+        return Enemies()->GetEstimatedDamageOnFrontlineEnemy(Times(hits, Damage()), Kind());
     }
+};
+
+// The same, with the kind of damage that the content chooses.
+struct HittingBehaviour : StrikingBehaviour {
+    DamageType damageType = DamageType::HitDamage;
+    DERIVED_RECORD(HittingBehaviour, CardBehaviour, damageType)
+
+    DamageType Kind() const override { return damageType; }
 };
 
 // Counts its hits again before each one.
@@ -91,8 +97,8 @@ struct DealsDamageBasedOnFrontlineEnemyDebuffsBehaviour final : HittingBehaviour
     int Hits(int value) const override { return Times(value, FrontDebuffs()); }
 };
 
-// One hit, and one more for each debuff on the field.
-struct DealsDamageBasedOnAllEnemiesBehaviour final : HittingBehaviour {
+// One hit, and one more for each debuff on the field. Its blows are always plain hits.
+struct DealsDamageBasedOnAllEnemiesBehaviour final : StrikingBehaviour {
     int Hits(int) const override {
         int hits = 1;
         for (const auto& enemy : Enemies()->GetEnemiesList()) hits += StatusesOf(enemy).GetNumberOfDebuffs();

@@ -30,7 +30,7 @@ int StatsCalculatorService::GetPlayerStat(AttributeType attributeType, int baseV
         case AttributeType::Health:
             return Scale(config_->playerHPModifier, baseValue);
     }
-    throw Error("Unknown attributeType " + EnumName(attributeType));
+    throw Error("Argument out of range: attributeType");
 }
 
 int StatsCalculatorService::GetPoisonDamage(int fullHP, StatusOwner target) const {
