@@ -13,14 +13,18 @@ FileMetadata FileMetadata::CreateFresh() {
     return {now, now, ""};
 }
 
-// A write is stamped now, and never earlier than the one before it while the clock is behind the save's own
-// beginning: a clock put back that far is plainly wrong, and this device's next writes would otherwise look older than
-// its own upload. A stamp before that is later than now otherwise is one that a clock ahead wrote: kept, it would stay
-// for good and make every later write look newer than another device's, so it is taken as now, as every stored moment
-// later than now is.
+bool FileMetadata::IsStampedAhead(qint64 now) const {
+    return now >= CreationDate && TimeStamp - now > kLongestClockCorrection;
+}
+
+// A write is stamped now, and never earlier than the one before it: a clock put back, to set it right or before the
+// save's own beginning, would otherwise make this device's writes look older than its own upload. The one exception is
+// a stamp that a clock ahead wrote: kept, it would stay for good and make every later write, on this device and on any
+// that takes its upload, look newer than another device's, so it is taken as now, as every stored moment later than
+// now is.
 FileMetadata FileMetadata::Update(const FileMetadata& previous) {
     const qint64 now = Time::UtcNow().toSecsSinceEpoch();
-    if (now < previous.CreationDate) return {previous.CreationDate, std::max(now, previous.TimeStamp), RandomId()};
+    if (!previous.IsStampedAhead(now)) return {previous.CreationDate, std::max(now, previous.TimeStamp), RandomId()};
     Epoch::StartNoLaterThan(previous.TimeStamp, now, LoggerTags::CloudSave, "the time since the save's last write");
     return {previous.CreationDate, now, RandomId()};
 }

@@ -15,6 +15,12 @@ struct FileMetadata {
     static QString RandomId();
 
     bool IsFresh() const { return Id.isEmpty(); }
+    // Whether the last write was stamped by a clock ahead: more than a clock is ever set right by later than `now`,
+    // while `now` is not behind the save's own beginning.
+    bool IsStampedAhead(qint64 now) const;
+
+    // The most that a clock put back, to set it right, moves a stamp later than now.
+    static constexpr qint64 kLongestClockCorrection = 7 * 24 * 3600;
     bool operator==(const FileMetadata&) const = default;
 
     // When this save's lineage began.

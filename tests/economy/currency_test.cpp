@@ -9,6 +9,7 @@
 #include "economy/rewards/i_generic_reward_service.h"
 #include "economy/rewards/reward_ids.h"
 #include "inventory/equipment_types.h"
+#include "platform/assets/archive.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
@@ -32,9 +33,14 @@ QString Reported(const QString& event, const QStringList& keys) {
     return values.join(' ');
 }
 
+// The shipped configuration, with a wallet of its own.
 void BootWithCoins(GameHarness& game) {
-    Archives::Provide("hv-config", {{"CreditsConfig.json", R"({"type": "CreditConfig", "Credits": [
-        {"Name": "SoftCurrency", "Value": 100}, {"Name": "HardCurrency", "Value": 7}]})"}});
+    const auto shipped = Archives::Open("hv-config");
+    Archive::Files files;
+    for (const QString& name : shipped->AssetNames()) files[shipped->FileName(name)] = shipped->FileBytes(name);
+    files[shipped->FileName("CreditsConfig")] = R"({"type": "CreditConfig", "Credits": [
+        {"Name": "SoftCurrency", "Value": 100}, {"Name": "HardCurrency", "Value": 7}]})";
+    Archives::Provide("hv-config", files);
     game.Boot();
 }
 

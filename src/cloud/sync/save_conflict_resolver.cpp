@@ -42,10 +42,10 @@ Ref<Save> SaveConflictResolver::GetPreferred(const Ref<Save>& local, const Ref<S
         return remote;
     }
     if (mine.CreationDate > theirs.CreationDate || mine.TimeStamp < theirs.TimeStamp) return nullptr;
-    // A local last write later than now was stamped by a clock ahead: it says nothing of whether this save was played
-    // after one that another device stamped with a right clock, so the player chooses.
+    // A local last write stamped by a clock ahead says nothing of whether this save was played after one that another
+    // device stamped with a right clock, so the player chooses.
     const qint64 now = Time::UtcNow().toSecsSinceEpoch();
-    if (mine.TimeStamp > now && theirs.TimeStamp <= now) {
+    if (mine.IsStampedAhead(now) && theirs.TimeStamp <= now) {
         LogWarning(kTag,
                    QString("The local save was stamped %1 s later than now: the player chooses which save to keep")
                        .arg(mine.TimeStamp - now));

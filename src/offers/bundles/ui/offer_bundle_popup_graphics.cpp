@@ -142,9 +142,10 @@ void OfferBundlePopupGraphics::TryPurchase() {
     bundle_->TryPurchase([self, bundle, offered, shown](bool succeeded, QString reason) {
         if (succeeded) {
             SendAnalytics<AnalyticsEventBundlePurchased>(bundle, offered->GetRemainingSecondsToExpire(), shown);
-            if (const auto cloud = GameServices::GetService<ICloudSaveService>()) cloud->UploadLocalSave(4);
         }
         if (self && !::vellmoor::IsDestroyed(self)) self->OnPurchaseEnded(succeeded, reason);
+        if (!succeeded) return;
+        if (const auto cloud = GameServices::GetService<ICloudSaveService>()) cloud->UploadLocalSave(4);
     });
 }
 
