@@ -141,8 +141,10 @@ void QuestGraphics::Claim() {
         fame = FameOf(*quest_);
     }
     Refresh();
-    QuestEvents::SendQuestClaimed(*Quests(), type_, quest_->Id());
+    const QString id = quest_->Id();
+    const QuestType type = type_;
     popup_->OnQuestClaimed(fame);
+    QuestEvents::SendQuestClaimed(*Quests(), type, id);
 }
 
 // --- One chest ---
@@ -196,11 +198,11 @@ Routine QuestMilestoneGraphics::Open() {
     std::vector<GenericRewardAmount> rewards = co_await GenericRewardAssetLoader::GetAllRewards(rewards_);
     const auto alongside = [this, &opening] {
         Quests()->AddClaimedMilestonePersistence(type_, number_);
-        QuestEvents::SendMilestoneCollected(*Quests(), type_);
         if (popup_) {
             popup_->OnMilestoneClaimed();
             popup_->isGivingMilestone = false;
         }
+        QuestEvents::SendMilestoneCollected(*Quests(), type_);
         opening.Dispose();
     };
     co_await Get<IGenericRewardService>()->GiveRewardsTogether(std::move(rewards), AnalyticsSourceType::QuestMilestone,
