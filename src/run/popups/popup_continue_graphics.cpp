@@ -34,15 +34,18 @@ Task<> TryContinueRun() {
         co_return;
     }
 
-    const TouchBlockedScope blocked("continuing the run");
-    SendAnalytics<AnalyticsEventRunContinue>();
-    if (progression->HasPendingNavigationDecision()) {
-        // The battle screen moves on by one stage before it shows the paths.
-        SetCurrentStage(*progression, progression->GetCurrentStageIndex() - 1);
-    } else {
-        Get<IEncounterTriesService>()->IgnoreFirstEncounterIncrement();
+    {
+        const TouchBlockedScope blocked("continuing the run");
+        if (progression->HasPendingNavigationDecision()) {
+            // The battle screen moves on by one stage before it shows the paths.
+            SetCurrentStage(*progression, progression->GetCurrentStageIndex() - 1);
+        } else {
+            Get<IEncounterTriesService>()->IgnoreFirstEncounterIncrement();
+        }
+        co_await ContinueAdventure();
     }
-    co_await ContinueAdventure();
+    // Once the run has resumed and takes touches again.
+    SendAnalytics<AnalyticsEventRunContinue>();
 }
 
 }  // namespace
