@@ -141,8 +141,10 @@ void QuestGraphics::Claim() {
         fame = FameOf(*quest_);
     }
     Refresh();
+    const QString id = quest_->Id();
+    const QuestType type = type_;
     popup_->OnQuestClaimed(fame);
-    QuestEvents::SendQuestClaimed(*Quests(), type_, quest_->Id());
+    QuestEvents::SendQuestClaimed(*Quests(), type, id);
 }
 
 // --- One chest ---

@@ -29,17 +29,25 @@ void BasicBundle::TryPurchase(PurchaseCallback callback) {
 
 Task<> BasicBundle::GiveRewards() {
     const Ref<BasicBundle> self = RefTo(this);
-    // The bundle counts as bought in the same transaction as its first reward's grant.
+    // The bundle counts as bought in the same transaction as its first reward's grant, and is reported as given once
+    // that grant is made, while the rewards are still being shown. A delivery that found no paid purchase gave nothing.
     bool isMarked = false;
+    bool isReported = false;
     const auto markBought = [self, &isMarked] {
         if (std::exchange(isMarked, true)) return;
         self->SetWasPreviouslyPurchased();
     };
-    for (const Ref<IBundleReward>& reward : rewards_) co_await reward->Give(markBought);
+    const auto report = [this, &isMarked, &isReported] {
+        if (isMarked && !std::exchange(isReported, true)) SendAnalytics<BundleGiveRewardsEvent>(productId_);
+    };
+    for (const Ref<IBundleReward>& reward : rewards_) {
+        const Task<> giving = reward->Give(markBought);
+        co_await Until([&giving, &isMarked] { return isMarked || giving.IsCompleted(); });
+        report();
+        co_await giving;
+    }
     if (rewards_.empty()) markBought();
-    // A delivery that found no paid purchase gave nothing.
-    if (!isMarked) co_return;
-    SendAnalytics<BundleGiveRewardsEvent>(productId_);
+    report();
 }
 
 void BasicBundle::SetWasPreviouslyPurchased() {

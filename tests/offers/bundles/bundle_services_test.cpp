@@ -190,6 +190,8 @@ TEST_F(Bundles, ABoughtStarterDeliversItsChestAndCurrenciesOnceAndASecondDeliver
     RunUntil([&] { return bought->calls > 0; }, "the purchase's answer");
     EXPECT_TRUE(bought->succeeded);
     EXPECT_EQ(bought->reason, "Unknown");
+    RunUntil([] { return Get<IScreenFlowController>()->GetTopPopupName() == Screens::ChestPopup; }, "the chest");
+    EXPECT_EQ(SentEvents("bundle_give_rewards").size(), 1) << "to be reported once given, not once shown";
     // A second delivery while the first runs finds the purchase settled and leaves the word to the first.
     const Task<> meanwhile = starter->GiveRewards();
     PlayDelivery(*this, given.count, 1);
