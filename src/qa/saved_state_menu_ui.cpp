@@ -130,7 +130,7 @@ void SavedStatePopup::SetupProgressPopUp(QString header, std::function<bool()> i
 Routine SavedStatePopup::FollowProgress(std::function<bool()> isFinished, std::function<float()> progress) {
     for (;;) {
         const bool isDone = isFinished();
-        progressTxt->SetText(QString("%1%").arg(std::lround(100 * std::clamp(progress(), 0.0f, 1.0f))));
+        progressTxt->SetText(QString::number(progress()));
         if (isDone) break;
         co_await NextFrame();
     }
@@ -253,7 +253,7 @@ void SavedStateMenuUI::OnCreate() {
     remoteSavesDropDown->OnValueChanged.Subscribe(this, [this](int index) { Select(index, true); });
     localSavesDropDown->OnValueChanged.Subscribe(this, [this](int index) {
         Select(index, false);
-        if (index == kNone) RebuildLocalList();
+        RebuildLocalList();
     });
     if (auto* animator = frame->property("animator").value<Animator*>()) animator->Play("in");
     RebuildLocalList();

@@ -207,7 +207,7 @@ Task<> SQLDatabase::WriteAlong(DatabaseWrite write, std::optional<DatabaseWrite>
             // Damage has been reported when it was found; what is refused after it is said once. A file that a
             // testers' tool has replaced has lost nothing of the player's.
             if (Is<ReplacedError>(failure)) return;
-            if (Is<DamagedSaveError>(failure)) {
+            if (Is<DamagedSaveError>(failure) || Is<NewerSaveError>(failure)) {
                 if (!std::exchange(isRefusalLogged_, true)) LogWarning("Nothing more is written to " + path_);
                 return;
             }
@@ -290,7 +290,9 @@ Task<T> SQLDatabase::Ask(std::function<T()> execute, const QString& errorText) {
              .succeed = [result, source] { source.SetResult(std::move(*result)); },
              .fail =
                  [errorText, source](const QString& cause, const std::exception_ptr& failure) {
-                     if (Is<DamagedSaveError>(failure) || Is<ReplacedError>(failure)) return source.SetFailure(failure);
+                     if (Is<DamagedSaveError>(failure) || Is<NewerSaveError>(failure) || Is<ReplacedError>(failure)) {
+                         return source.SetFailure(failure);
+                     }
                      LogError(errorText + ' ' + cause);
                      source.SetFailure(std::make_exception_ptr(Error(errorText + ' ' + cause)));
                  },

@@ -22,9 +22,12 @@ SqlQuery SelectHighestId() {
     return {SelectAll<T>().text + " ORDER BY Id DESC LIMIT 1"};
 }
 
+// A number is written into the text ("Character=2"); a text is bound, never written into it.
 template <Record T>
 SqlQuery SelectWhereEnum(const QString& column, const SqlValue& value) {
-    return {SelectAll<T>().text + " WHERE " + SqlName(column) + "=?", {value}};
+    const QString where = SelectAll<T>().text + " WHERE " + SqlName(column) + "=";
+    if (value.value.typeId() == QMetaType::LongLong) return {where + QString::number(value.value.toLongLong())};
+    return {where + "?", {value}};
 }
 
 template <Record T>

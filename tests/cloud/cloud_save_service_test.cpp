@@ -9,11 +9,15 @@
 #include "core/game_services.h"
 #include "core/i_internet_connection.h"
 #include "economy/i_credits.h"
+#include "hub/main_menu/main_menu_graphics.h"
 #include "platform/assets/archive_format.h"
+#include "platform/records/sql_connection.h"
 #include "platform/services/file_store.h"
 #include "platform/services/outside_services.h"
 #include "platform/services/preferences.h"
 #include "platform/system/application.h"
+#include "platform/system/files.h"
+#include "platform/text/label.h"
 #include "storage/database_with_metadata.h"
 #include "storage/i_database_service.h"
 #include "support/game_test.h"
@@ -119,6 +123,40 @@ TEST_F(CloudSaveDevices, ANewInstallPlaysOnWithTheCloudProgressFromItsFirstStart
         // The wallet is made after the conflict step, so it reads the save that came from the cloud.
         EXPECT_EQ(Coins(), 777);
     });
+}
+
+// A newer game wrote the cloud save: taken, it would lose what that game keeps in it, and uploaded over, so would the
+// cloud. The new install plays on its own save, uploads nothing, and tells the player once to update.
+TEST_F(CloudSaveDevices, ACloudSaveOfANewerGameIsNeitherTakenNorUploadedOver) {
+    OnDevice(deviceA, [](GameHarness& game) {
+        game.Boot();
+        const QString before = CloudSaveId(game);
+        SetCoins(777);
+        Get<ICloudSaveService>()->UploadLocalSave(0);
+        AwaitUpload(game, before);
+    });
+    const QStringList accounts = QDir(store.filePath("user")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(accounts.size(), 1);
+    const QString cloudFile = store.filePath("user/" + accounts.at(0) + "/CloudDatabase");
+    SqlConnection(cloudFile).Execute("UPDATE DataMigrationDao SET Version = '99.0.0' WHERE Package = 'Application'");
+    const QByteArray stored = ReadWholeFile(cloudFile);
+    options.now = options.now.addSecs(3600);
+    OnDevice(deviceB, [&](GameHarness& game) {
+        game.Boot();
+        EXPECT_NE(Coins(), 777);
+        EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::CloudSaveConflictPopup));
+        game.Await(MainMenuGraphics::Open());
+        game.RunUntil([&] { return game.Find("GenericInfoPopup") != nullptr; }, "the notice");
+        EXPECT_EQ(game.Find<Label>("GenericInfoPopup/infoText")->Text(),
+                  Localize("cloud_save_newer_notice", QString("99.0.0"), Application::Version()));
+        SetCoins(5);
+        Get<ICloudSaveService>()->UploadLocalSave(0);
+        game.Advance(10);
+        Get<ICloudSaveService>()->CheckForCloudSaveConflicts(false, false, false);
+        game.Advance(10);
+        EXPECT_EQ(game.Logged("Telling the player to update the game").size(), 1) << "Told once";
+    });
+    EXPECT_TRUE(ReadWholeFile(cloudFile) == stored) << "Nothing was uploaded over the cloud save";
 }
 
 // Device B has played offline on a save of its own, while A's progress is in the cloud: only the player may choose.

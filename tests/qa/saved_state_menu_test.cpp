@@ -42,7 +42,11 @@ TEST_F(SavedStateMenu, ShowsOneSnapshotAtATimeFromEitherList) {
     EXPECT_THAT(menu.LocalSavesDropDown()->Options(), ElementsAre("first.sav", "second.sav"));
     EXPECT_THAT(menu.RemoteSavesDropDown()->Options(), ElementsAre("shared"));
 
+    // A choice in the local list reads the folder again: a snapshot made meanwhile joins the list.
+    Await(SavedStateService::Instance()->CreateSaveCopy("third"));
     Choose("localSaves", 2);
+    EXPECT_THAT(menu.LocalSavesDropDown()->Options(), ElementsAre("first.sav", "second.sav", "third.sav"));
+    EXPECT_EQ(menu.LocalSavesDropDown()->Value(), 2);
     ASSERT_TRUE(menu.CurrentSelectedSavedMetadata());
     EXPECT_EQ(menu.CurrentSelectedSavedMetadata()->fileName->Text(), "File Name: second.sav");
     EXPECT_THAT(menu.CurrentSelectedSavedMetadata()->gameVersion->Text().toStdString(),

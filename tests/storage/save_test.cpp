@@ -54,7 +54,12 @@ TEST_F(Save, NumbersRecordsAndUpdatesSingleColumns) {
     const auto entries = Await(GameDatabase()->GetTable<DiaryDao>());
     EXPECT_TRUE(std::ranges::all_of(entries, &DiaryDao::IsRead));
     EXPECT_EQ(std::ranges::count(entries, text, &DiaryDao::Text), 1);
-    EXPECT_EQ(Await(GameDatabase()->ReadQuery<DiaryDao>(SqlQueries::SelectWhereId<DiaryDao>(1))).at(0).Text, text);
+    const SqlQuery second = SqlQueries::SelectWhereId<DiaryDao>(1);
+    EXPECT_EQ(second.text, "SELECT * FROM `DiaryDao` WHERE `Id`=1");
+    EXPECT_EQ(Await(GameDatabase()->ReadQuery<DiaryDao>(second)).at(0).Text, text);
+    const SqlQuery byText = SqlQueries::SelectWhereEnum<DiaryDao>("Text", text);
+    EXPECT_THAT(byText.arguments, testing::SizeIs(1)) << "A text is bound";
+    EXPECT_EQ(Await(GameDatabase()->ReadQuery<DiaryDao>(byText)).at(0).Id, 1);
 }
 
 TEST_F(Save, TheErrorHistoryKeepsEveryEntry) {

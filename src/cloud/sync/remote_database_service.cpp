@@ -122,10 +122,12 @@ Task<Ref<IConflictInfo<Save>>> RemoteDatabaseService::CheckForSaveConflicts(bool
         isSafeToUpload_ = storageWrapper_->AccountId() == account;
         safeAccount_ = account;
         damagedAccount_.clear();
+        newerAccount_.clear();
     } catch (const SaveDownloadFailedException& error) {
         isSafeToUpload_ = false;
         if (const std::optional<QString> version = NewerVersionOf(error.Inner())) {
             // Taken, it would lose what the newer game keeps in it; uploaded over, so would the cloud.
+            newerAccount_ = account;
             LogWarning(kTag, error.InnerMessage() + ". It is not taken, and nothing is uploaded over it.");
             SaveFiles::OnNewerCopyRefused("the cloud save", *version);
         } else if (IsDamage(error.Inner())) {
@@ -163,6 +165,10 @@ double RemoteDatabaseService::TimeSinceLastUpload() const {
 }
 
 Task<> RemoteDatabaseService::Upload(bool ignoreMinimumUploadInterval) {
+    if (!newerAccount_.isEmpty() && newerAccount_ == storageWrapper_->AccountId()) {
+        LogInfo(kTag, "Not uploading: the cloud save was written by a newer version of the game.");
+        co_return;
+    }
     if (!CheckSafeToUpload()) {
         LogError(kTag,
                  "Tried to upload before completing a successful save sync. Make sure that a remote save download "

@@ -61,6 +61,8 @@ private:
     QString safeAccount_;
     // The account whose cloud copy the last check found damaged; empty when it was not.
     QString damagedAccount_;
+    // The account whose cloud save a newer game wrote, as the last check found: nothing goes up over it.
+    QString newerAccount_;
 };
 
 }  // namespace vellmoor
