@@ -1,5 +1,7 @@
 #include "run/adventure_points/adventure_points_tracker_service.h"
 
+#include <set>
+
 #include "content/archives/bundle_resources.h"
 #include "core/tools/rng.h"
 #include "economy/loot/i_loot_acquired_service.h"
@@ -9,13 +11,6 @@
 
 namespace vellmoor {
 namespace {
-
-struct AdventurePointsDao {
-    QString Id;
-    int Points = 0;
-    RECORD(AdventurePointsDao, Id, Points)
-    PRIMARY_KEY(Id)
-};
 
 std::optional<int> PointsFor(const AdventurePointsConfig& config, const EncounterConfig& encounter) {
     for (const auto& [counter, amount] : encounter.AdventurePointsForGenericReward) {
@@ -40,13 +35,20 @@ Task<Ref<AdventurePointsTrackerService>> AdventurePointsTrackerService::Create()
 Task<Ref<AdventurePointsTrackerService>> AdventurePointsTrackerService::Create(
     std::vector<Ref<AdventurePointsConfig>> configs) {
     const auto service = std::make_shared<AdventurePointsTrackerService>();
+    std::set<QString> ids;
     for (const auto& config : configs) {
-        const bool isNew = service->points_.emplace(config->Id, 0).second;
-        if (!isNew) throw Error("Two adventure point counters have the id " + config->Id);
+        if (!ids.insert(config->Id).second) throw Error("Two adventure point counters have the id " + config->Id);
     }
     service->configs_ = std::move(configs);
     for (const auto& [id, points] : co_await GameDatabase()->GetTable<AdventurePointsDao>())
         service->points_[id] = points;
+
+    // Every counter has its row from the start; from then on only its points are written.
+    std::vector<AdventurePointsDao> newRows;
+    for (const auto& config : service->configs_) {
+        if (service->points_.emplace(config->Id, 0).second) newRows.push_back({config->Id, 0});
+    }
+    if (!newRows.empty()) GameDatabase()->InsertData(newRows);
     co_return service;
 }
 
@@ -67,7 +69,7 @@ Task<> AdventurePointsTrackerService::UpdatePoints(int world, int bestWorld, Cha
         const std::optional<WorldPointsInfo> info = config->GetWorldPointsInfo(bestWorld);
         const std::optional<int> points = PointsFor(*config, *encounterConfig);
         if (!info || !config->GetWorldPointsInfo(world) || !points) continue;
-        for (const int amount : AddPoints(config->Id, *points, *info))
+        for (const int amount : co_await AddPoints(config->Id, *points, *info))
             AddReward(rewards, config->GenericReward, amount);
     }
     if (rewards.empty()) co_return;
@@ -77,14 +79,20 @@ Task<> AdventurePointsTrackerService::UpdatePoints(int world, int bestWorld, Cha
     co_await Get<ILootAcquiredService>()->IncrementLootWithRewardCacheData(granted);
 }
 
-std::vector<int> AdventurePointsTrackerService::AddPoints(const QString& id, int points, const WorldPointsInfo& info) {
+Task<std::vector<int>> AdventurePointsTrackerService::AddPoints(QString id, int points, WorldPointsInfo info) {
     std::vector<int> amounts;
-    int& total = points_[id];
-    for (total += points; total >= info.TargetPointsToEarnReward; total -= info.TargetPointsToEarnReward) {
+    co_await UpdateDao(id, points);
+    while (points_[id] >= info.TargetPointsToEarnReward) {
         amounts.push_back(Rng::Range(info.RewardAmountMin, info.RewardAmountMax + 1));
+        co_await UpdateDao(id, -info.TargetPointsToEarnReward);
     }
-    GameDatabase()->InsertData(AdventurePointsDao{id, total});
-    return amounts;
+    co_return amounts;
+}
+
+Task<> AdventurePointsTrackerService::UpdateDao(QString id, int points) {
+    int& total = points_[id];
+    total += points;
+    co_await AdventurePointsDao::UpdatePoints(id, total);
 }
 
 }  // namespace vellmoor

@@ -18,8 +18,9 @@ public:
                         Ref<const EncounterConfig> encounterConfig) override;
 
 private:
-    // Gives the amount drawn for each target that the counter has now reached.
-    std::vector<int> AddPoints(const QString& id, int points, const WorldPointsInfo& info);
+    // Gives the amount drawn for each target that the counter has now reached. Each change of the points is written.
+    Task<std::vector<int>> AddPoints(QString id, int points, WorldPointsInfo info);
+    Task<> UpdateDao(QString id, int points);
 
     std::vector<Ref<AdventurePointsConfig>> configs_;
     std::map<QString, int> points_;
