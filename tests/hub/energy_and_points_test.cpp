@@ -6,6 +6,7 @@
 #include "platform/async/time.h"
 #include "run/adventure_points/i_adventure_points_tracker_service.h"
 #include "run/encounter_config.h"
+#include "storage/i_database_service.h"
 #include "support/game_test.h"
 #include "support/remote_values.h"
 
@@ -137,6 +138,11 @@ using AdventurePointsRestart = RestartTest;
 TEST_F(AdventurePointsRestart, WonBattlesPayOnboardingAndEveryTargetReached) {
     Launch([](GameHarness& game) {
         BootCounters(game);
+        // The counter has its row before it gains a point; the wins below only write its points.
+        const auto rows = game.Await(GameDatabase()->GetTable<AdventurePointsDao>());
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].Id, "keys");
+        EXPECT_EQ(rows[0].Points, 0);
         EXPECT_EQ(Win(game, 1, Character::Witch, 500), 0);
         EXPECT_EQ(Win(game, 1, Character::Swordsman, 40), 100);
     });

@@ -66,8 +66,7 @@ Ref<const EmblemBehaviour> EmblemLibrary::GetEmblemBehaviour(EmblemType type) co
 }
 
 QString EmblemLibrary::GetTierNameLocalizedByLevel(int level) const {
-    const QString key = ByLevel(level, {copperTierTextKey, silverTierTextKey, goldTierTextKey}, {});
-    return key.isEmpty() ? key : Localize(key);
+    return Localize(ByLevel(level, {copperTierTextKey, silverTierTextKey, goldTierTextKey}, {}));
 }
 
 REGISTER_ASSETS(EmblemLibrary, EmblemLibraryEntry);

@@ -58,7 +58,7 @@ struct EmblemLibrary : Asset {
     // Null when it is missing, which is logged unless the library is empty.
     const EmblemContent* GetEmblemContent(EmblemType type) const;
     Ref<const EmblemBehaviour> GetEmblemBehaviour(EmblemType type) const;
-    // Empty for anything but the levels 1 to 3.
+    // Any level but 1 to 3 reads the empty key.
     QString GetTierNameLocalizedByLevel(int level) const;
 
     QString copperTierTextKey;

@@ -3,6 +3,7 @@
 #include "core/game_services.h"
 #include "economy/rewards/generic_reward.h"
 #include "platform/assets/asset_types.h"
+#include "storage/i_database_service.h"
 #include "storage/i_persistent_data.h"
 
 namespace vellmoor {
@@ -13,6 +14,10 @@ void WorldPointsInfo::FromJson(const JsonReader& json) {
     json.ReadFields(*this);
     if (TargetPointsToEarnReward <= 0) json.Fail("TargetPointsToEarnReward must be positive");
     if (RewardAmountMax < RewardAmountMin) json.Fail("RewardAmountMax is below RewardAmountMin");
+}
+
+Task<> AdventurePointsDao::UpdatePoints(const QString& id, int newPoints) {
+    return UpdateColumn<AdventurePointsDao>("Id", id, "Points", newPoints);
 }
 
 std::optional<WorldPointsInfo> AdventurePointsConfig::GetWorldPointsInfo(int world) const {

@@ -2,6 +2,7 @@
 
 #include "core/constants/character.h"
 #include "platform/assets/asset.h"
+#include "platform/async/task.h"
 
 namespace vellmoor {
 
@@ -34,6 +35,17 @@ struct AdventurePointsConfig : Asset {
     std::optional<int> NextOnboardingAmount() const;
     // Uses up the next onboarding amount, if one is left.
     std::optional<int> CheckAndUpdateOnboardingItem() const;
+};
+
+// A counter's row in the save: the points gathered and not yet paid out.
+struct AdventurePointsDao {
+    // Writes the points column of one counter's row.
+    static Task<> UpdatePoints(const QString& id, int newPoints);
+
+    QString Id;
+    int Points = 0;
+    RECORD(AdventurePointsDao, Id, Points)
+    PRIMARY_KEY(Id)
 };
 
 // The points that an encounter adds to a counter.

@@ -1,5 +1,7 @@
 #include "run/adventure_points/adventure_points_tracker_service.h"
 
+#include <set>
+
 #include "content/archives/bundle_resources.h"
 #include "core/tools/rng.h"
 #include "economy/loot/i_loot_acquired_service.h"
@@ -9,13 +11,6 @@
 
 namespace vellmoor {
 namespace {
-
-struct AdventurePointsDao {
-    QString Id;
-    int Points = 0;
-    RECORD(AdventurePointsDao, Id, Points)
-    PRIMARY_KEY(Id)
-};
 
 std::optional<int> PointsFor(const AdventurePointsConfig& config, const EncounterConfig& encounter) {
     for (const auto& [counter, amount] : encounter.AdventurePointsForGenericReward) {
@@ -40,13 +35,20 @@ Task<Ref<AdventurePointsTrackerService>> AdventurePointsTrackerService::Create()
 Task<Ref<AdventurePointsTrackerService>> AdventurePointsTrackerService::Create(
     std::vector<Ref<AdventurePointsConfig>> configs) {
     const auto service = std::make_shared<AdventurePointsTrackerService>();
+    std::set<QString> ids;
     for (const auto& config : configs) {
-        const bool isNew = service->points_.emplace(config->Id, 0).second;
-        if (!isNew) throw Error("Two adventure point counters have the id " + config->Id);
+        if (!ids.insert(config->Id).second) throw Error("Two adventure point counters have the id " + config->Id);
     }
     service->configs_ = std::move(configs);
     for (const auto& [id, points] : co_await GameDatabase()->GetTable<AdventurePointsDao>())
         service->points_[id] = points;
+
+    // Every counter has its row from the start; from then on only its points are written.
+    std::vector<AdventurePointsDao> newRows;
+    for (const auto& config : service->configs_) {
+        if (service->points_.emplace(config->Id, 0).second) newRows.push_back({config->Id, 0});
+    }
+    if (!newRows.empty()) GameDatabase()->InsertData(newRows);
     co_return service;
 }
 
@@ -82,7 +84,7 @@ Task<> AdventurePointsTrackerService::UpdatePoints(int world, int bestWorld, Cha
         for (const auto& config : onboarded) config->CheckAndUpdateOnboardingItem();
         for (const auto& [id, total] : totals) {
             points_[id] = total;
-            GameDatabase()->InsertData(AdventurePointsDao{id, total});
+            AdventurePointsDao::UpdatePoints(id, total);
         }
     };
     if (rewards.empty()) {
