@@ -84,6 +84,17 @@ protected:
         });
     }
 
+    // Device A starts, earns `coins` and uploads its save.
+    void UploadFromDeviceA(int coins) {
+        OnDevice(deviceA, [coins](GameHarness& game) {
+            game.Boot();
+            const QString before = CloudSaveId(game);
+            SetCoins(coins);
+            Get<ICloudSaveService>()->UploadLocalSave(0);
+            AwaitUpload(game, before);
+        });
+    }
+
     QTemporaryDir deviceA;
     QTemporaryDir deviceB;
     QTemporaryDir store;
@@ -108,13 +119,7 @@ TEST_F(CloudSave, SignsInByItselfKeepsTheIdAndUploadsAfterAChange) {
 }
 
 TEST_F(CloudSaveDevices, ANewInstallPlaysOnWithTheCloudProgressFromItsFirstStart) {
-    OnDevice(deviceA, [](GameHarness& game) {
-        game.Boot();
-        const QString before = CloudSaveId(game);
-        SetCoins(777);
-        Get<ICloudSaveService>()->UploadLocalSave(0);
-        AwaitUpload(game, before);
-    });
+    UploadFromDeviceA(777);
     options.now = options.now.addSecs(3600);
     OnDevice(deviceB, [](GameHarness& game) {
         game.Boot();
@@ -128,13 +133,7 @@ TEST_F(CloudSaveDevices, ANewInstallPlaysOnWithTheCloudProgressFromItsFirstStart
 // A newer game wrote the cloud save: taken, it would lose what that game keeps in it, and uploaded over, so would the
 // cloud. The new install plays on its own save, uploads nothing, and tells the player once to update.
 TEST_F(CloudSaveDevices, ACloudSaveOfANewerGameIsNeitherTakenNorUploadedOver) {
-    OnDevice(deviceA, [](GameHarness& game) {
-        game.Boot();
-        const QString before = CloudSaveId(game);
-        SetCoins(777);
-        Get<ICloudSaveService>()->UploadLocalSave(0);
-        AwaitUpload(game, before);
-    });
+    UploadFromDeviceA(777);
     const QStringList accounts = QDir(store.filePath("user")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(accounts.size(), 1);
     const QString cloudFile = store.filePath("user/" + accounts.at(0) + "/CloudDatabase");
