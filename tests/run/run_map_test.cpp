@@ -12,6 +12,7 @@
 #include "run/training/popup_training_card_event_graphics.h"
 #include "run/training/training_event_card_logic.h"
 #include "support/battle_test.h"
+#include "support/kill_test.h"
 #include "support/remote_values.h"
 #include "support/run_paths.h"
 #include "support/sent_events.h"
@@ -248,6 +249,36 @@ TEST_F(RunMapRestart, ACardThatWasPaidForIsKept) {
         ExpectRemembered(folder);
         ExpectNextPaths(game);
     });
+}
+
+// Killed on any frame after the purchase, the game has taken the coins and given the card, or done neither.
+class PedlarKills : public KillTest {};
+
+TEST_F(PedlarKills, NeverTakeTheCoinsWithoutGivingTheCard) {
+    for (const int frames : {0, 1, 2, 3}) {
+        SCOPED_TRACE(frames);
+        UseFolder(QString("frame%1").arg(frames));
+        KillAfter(frames, [&](GameHarness& game) {
+            OpenEvent(game, "shop", 500);
+            const QStringList deck = DeckNames();
+            const Ref<CardConfig> card = Pick(game, std::not_fn(IsForAnAd));
+            const auto entries = game.FindAll<CardDeckViewerGraphics>();
+            const auto entry = std::ranges::find(entries, card, [](const auto* shown) { return shown->Card->Config; });
+            Keep("price", (*entry)->priceTag->Text().toInt());
+            Keep("deck", QJsonValue::fromVariant(deck));
+            Keep("card", card->AssetName());
+            game.Tap("action");
+        });
+        Launch([&](GameHarness& game) {
+            ContinueRunWithPaths(game, {EventPath("shop")});
+            QStringList expected = Kept("deck").toVariant().toStringList();
+            const bool isPaid = Balance(Credits::SoftCurrency) != 500;
+            if (isPaid) expected << Kept("card").toString();
+            expected.sort();
+            EXPECT_EQ(DeckNames(), expected);
+            EXPECT_EQ(Balance(Credits::SoftCurrency), 500 - (isPaid ? Kept("price").toInt() : 0));
+        });
+    }
 }
 
 TEST_F(RunMap, ThePedlarSellsNothingToThePennilessButHonoursAGift) {
