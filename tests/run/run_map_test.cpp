@@ -389,6 +389,20 @@ TEST_F(RunMap, TheImpsCardsAreInTheFirstBattle) {
     EXPECT_EQ(Names(inBattle), expected);
 }
 
+// The run goes on while the shop is still on the screen, and the shop leaves a frame later.
+TEST_F(RunMap, TheRunGoesOnAsTheImpsShopCloses) {
+    StartRunWithPaths(*this, {"@pack"});
+    RunUntil(BattleHarness::CanAct);
+    Get<IProgressionManager>()->GetRunProgression(CombatModeType::Standard).StartedRuns = 100;
+    const auto shopOpen = [] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::TrainingCardsPopup); };
+    std::vector<bool> openWhenGoingOn;
+    Await(PopupTrainingCardEventGraphics::Open([&] { openWhenGoingOn.push_back(shopOpen()); }));
+    RunUntil([&] { return CanTap("skipPack"); }, "the card shop");
+    Tap("skipPack");
+    RunUntil([&] { return !shopOpen(); }, "the shop to close");
+    EXPECT_THAT(openWhenGoingOn, testing::ElementsAre(true));
+}
+
 class ImpsShop : public GameTest, public testing::WithParamInterface<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(RunMap, ImpsShop, testing::Values("take", "refresh", "skipPack"));
