@@ -11,17 +11,19 @@ namespace vellmoor {
 
 REGISTER_ASSETS(CreditConfig);
 
-Task<std::map<QString, double>> ReadBalances(Ref<IDatabase> save) {
+Task<std::map<QString, double>> ReadBalances(Ref<IDatabase> save, bool withDefaults) {
     std::map<QString, double> balances;
     const auto config = co_await LoadRequiredAsset<CreditConfig>("hv-config", "CreditsConfig");
-    for (const auto& [name, value] : config->Credits) balances[name] = value;
+    if (withDefaults) {
+        for (const auto& [name, value] : config->Credits) balances[name] = value;
+    }
     for (const auto& [name, value] : co_await save->GetTable<CreditsDAO>()) balances[name] = value;
     co_return balances;
 }
 
-Task<Ref<CreditsWallet>> CreditsWallet::Create() {
+Task<Ref<CreditsWallet>> CreditsWallet::Create(Ref<IRemoteConfig> remoteConfig) {
     const auto wallet = std::make_shared<CreditsWallet>();
-    wallet->balances_ = co_await ReadBalances(GameDatabase());
+    wallet->balances_ = co_await ReadBalances(GameDatabase(), remoteConfig == nullptr);
     co_return wallet;
 }
 
@@ -47,7 +49,7 @@ void CreditsWallet::Exchange(const QString& creditName, double newBalance, doubl
                             {"transaction_credit", creditName},
                             {"credit_current", before},
                             {"credit_delta", delta},
-                            {"transaction_source", source}});
+                            {"transaction_source", source.isNull() ? QStringLiteral("null") : source}});
     CreditChangedEvent(creditName);
 }
 

@@ -20,10 +20,13 @@ struct CreditConfig : Asset {
     RECORD(CreditConfig, Credits)
 };
 
+class IRemoteConfig;
+
 // Keeps the balances in memory and writes each change through to the save. A balance that has never changed has no row.
 class CreditsWallet : public ICredits {
 public:
-    static Task<Ref<CreditsWallet>> Create();
+    // With a remote configuration, the starting balances are left to it and only the saved rows are read.
+    static Task<Ref<CreditsWallet>> Create(Ref<IRemoteConfig> remoteConfig = nullptr);
 
     double GetCreditValue(const QString& creditName) const override;
     void AddCredits(const QString& creditName, double value, const QString& placement) override;

@@ -28,7 +28,7 @@ public:
 };
 
 // Every balance that a synced database holds, by credit name, the starting ones included: what a wallet made over it
-// would hold. The cloud save's screens read a downloaded copy with it.
-Task<std::map<QString, double>> ReadBalances(Ref<IDatabase> save);
+// would hold. The cloud save's screens read a downloaded copy with it. Without the defaults, only the saved rows.
+Task<std::map<QString, double>> ReadBalances(Ref<IDatabase> save, bool withDefaults = true);
 
 }  // namespace vellmoor

@@ -6,6 +6,7 @@
 #include "core/logging/i_logger.h"
 #include "core/tools/rng.h"
 #include "platform/assets/asset_types.h"
+#include "platform/system/application.h"
 #include "run/encounter_tier_config.h"
 #include "run/i_progression_manager.h"
 
@@ -49,6 +50,7 @@ std::vector<EncounterOption> EncounterStageConfig::GetNavigationOptions() const 
 
     const auto progression = Get<IProgressionManager>();
     std::vector<int> offer = progression->GetLastlyOfferedVariationOptions();
+    // A saved offer that names no entry of the pool, a negative one too, is drawn anew rather than read past its end.
     if (offer.empty() || std::ranges::any_of(offer, [&](int index) { return index < 0 || index >= poolSize; })) {
         offer.resize(poolSize);
         std::iota(offer.begin(), offer.end(), 0);
@@ -92,6 +94,7 @@ BGMSoundName EncounterStageConfig::GetTierBgm() const {
 }
 
 QString EncounterStageConfig::GetLogInfo() const {
+    if (!Application::IsDevelopmentBuild()) return {};
     QString text;
     for (auto node = encounterPool.begin(); node != encounterPool.end(); ++node) {
         if (std::ranges::find(encounterPool, *node) != node) continue;

@@ -83,6 +83,18 @@ TEST_F(EnemyViews, OnlyAnEnemyWithATransitionTurnsAroundForItsMoves) {
     EXPECT_EQ(ClipsDuring(turning, turning->Summon({}, false)), "turn_around idle");
 }
 
+TEST_F(EnemyViews, TheFigurePlaysWhatABehaviourAsksAndHasAnIdleForEachStance) {
+    Fight({Attacker()});
+    const auto enemy = EnemyAt();
+    EnemyAnimatorGraphics& body = *enemy->enemyGraphicsAnimator;
+    using Clip = EnemyAnimationsEnum;
+    EXPECT_EQ(ClipsDuring(enemy, body.PlayFiniteAnimation(AnimationStance::CounterStance, Clip::AttackSpecial, true)),
+              "attack_special idle_2");
+    EXPECT_EQ(ClipsDuring(enemy, body.PlayFiniteAnimation(AnimationStance::None, Clip::Attack, false)), "attack");
+    EXPECT_THROW(Await(body.PlayCorrectIdle(static_cast<AnimationStance>(2))), Error);
+    EXPECT_EQ(ClipOf(enemy), "attack");
+}
+
 // The clips of a later world's enemies come with its download: without them the attack is made without its sound.
 TEST_F(EnemyViews, AnAttackWhoseSoundCannotBeLoadedStillHitsAndTheTurnGoesOn) {
     Archives::Provide("sounds/clips/enemyworld3", {});

@@ -141,6 +141,17 @@ TEST_F(Hand, OnDrawStepsRunBeforeTheCardSettles) {
     ExpectTidyHand();
 }
 
+TEST_F(Hand, ACardRisesForItsDrawStepsFromWhereItStands) {
+    Start({.deck = {kHit}});
+    const auto card = CardIn(0);
+    const QPointF slot = WorldPosition(card->CardSlot);
+    SetWorldPosition(card.get(), slot + QPointF(40, 100));
+    Await(card->AnimateOnDrawActivated(0));
+    EXPECT_NEAR(WorldPosition(card.get()).x(), 0, 0.5);
+    EXPECT_NEAR(WorldPosition(card.get()).y(), slot.y() + 100 - card->onDrawHeight, 0.5);
+    EXPECT_NEAR(card->scale(), card->onDrawScale, 0.001);
+}
+
 TEST_F(Hand, ACardInAStickySlotStaysPut) {
     Start({});
     Await(Cards()->ApplyStickinessOnRandomSlot());

@@ -1,5 +1,7 @@
 #include "content/archives/bundle_resources.h"
+#include "content/remote_config/i_remote_config.h"
 #include "core/game_services.h"
+#include "economy/credits_wallet.h"
 #include "economy/equip_token_draw.h"
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
@@ -83,6 +85,18 @@ TEST_F(WalletRestart, EarningAndSpendingAreReportedAndSaved) {
         EXPECT_EQ(Reported("sc_acquired", {"cmltv_sc"}), "45");
         EXPECT_EQ(Reported("rare_chest_key_acquired", {"cumulative_keys"}), "3");
         EXPECT_EQ(Reported("daily_fame_acquired", {"amount", "source"}), "3 -");
+
+        Get<ICredits>()->SetCredits(Credits::SoftCurrency, 520, QString());
+        game.Advance(1);
+        EXPECT_EQ(Reported("hv_virtual_transaction", {"credit_delta", "transaction_source"}), "5 null");
+    });
+    // A wallet that leaves the starting balances to the remote configuration holds only what was saved.
+    Launch([](GameHarness& game) {
+        BootWithCoins(game);
+        const auto remote = game.Await(CreditsWallet::Create(Get<IRemoteConfig>()));
+        EXPECT_EQ(remote->GetCreditValue(Credits::SoftCurrency), 520);
+        EXPECT_EQ(remote->GetCreditValue(Credits::HardCurrency), 0);
+        EXPECT_EQ(game.Await(CreditsWallet::Create())->GetCreditValue(Credits::HardCurrency), 7);
     });
 }
 

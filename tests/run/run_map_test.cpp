@@ -12,6 +12,7 @@
 #include "run/training/popup_training_card_event_graphics.h"
 #include "run/training/training_event_card_logic.h"
 #include "support/battle_test.h"
+#include "support/kill_test.h"
 #include "support/remote_values.h"
 #include "support/run_paths.h"
 #include "support/sent_events.h"
@@ -250,6 +251,36 @@ TEST_F(RunMapRestart, ACardThatWasPaidForIsKept) {
     });
 }
 
+// Killed on any frame after the purchase, the game has taken the coins and given the card, or done neither.
+class PedlarKills : public KillTest {};
+
+TEST_F(PedlarKills, NeverTakeTheCoinsWithoutGivingTheCard) {
+    for (const int frames : {0, 1, 2, 3}) {
+        SCOPED_TRACE(frames);
+        UseFolder(QString("frame%1").arg(frames));
+        KillAfter(frames, [&](GameHarness& game) {
+            OpenEvent(game, "shop", 500);
+            const QStringList deck = DeckNames();
+            const Ref<CardConfig> card = Pick(game, std::not_fn(IsForAnAd));
+            const auto entries = game.FindAll<CardDeckViewerGraphics>();
+            const auto entry = std::ranges::find(entries, card, [](const auto* shown) { return shown->Card->Config; });
+            Keep("price", (*entry)->priceTag->Text().toInt());
+            Keep("deck", QJsonValue::fromVariant(deck));
+            Keep("card", card->AssetName());
+            game.Tap("action");
+        });
+        Launch([&](GameHarness& game) {
+            ContinueRunWithPaths(game, {EventPath("shop")});
+            QStringList expected = Kept("deck").toVariant().toStringList();
+            const bool isPaid = Balance(Credits::SoftCurrency) != 500;
+            if (isPaid) expected << Kept("card").toString();
+            expected.sort();
+            EXPECT_EQ(DeckNames(), expected);
+            EXPECT_EQ(Balance(Credits::SoftCurrency), 500 - (isPaid ? Kept("price").toInt() : 0));
+        });
+    }
+}
+
 TEST_F(RunMap, ThePedlarSellsNothingToThePennilessButHonoursAGift) {
     OpenMap(*this, {EventPath("shop")});
     Get<ICredits>()->SetCredits(Credits::SoftCurrency, 0, "test");
@@ -356,6 +387,20 @@ TEST_F(RunMap, TheImpsCardsAreInTheFirstBattle) {
     CardList inBattle = Get<ICardManager>()->GetDrawPileCards();
     for (const auto& held : Get<ICardManager>()->GetHand()) inBattle.push_back(held->Card);
     EXPECT_EQ(Names(inBattle), expected);
+}
+
+// The run goes on while the shop is still on the screen, and the shop leaves a frame later.
+TEST_F(RunMap, TheRunGoesOnAsTheImpsShopCloses) {
+    StartRunWithPaths(*this, {"@pack"});
+    RunUntil(BattleHarness::CanAct);
+    Get<IProgressionManager>()->GetRunProgression(CombatModeType::Standard).StartedRuns = 100;
+    const auto shopOpen = [] { return Get<IScreenFlowController>()->IsPopupOpen(Screens::TrainingCardsPopup); };
+    std::vector<bool> openWhenGoingOn;
+    Await(PopupTrainingCardEventGraphics::Open([&] { openWhenGoingOn.push_back(shopOpen()); }));
+    RunUntil([&] { return CanTap("skipPack"); }, "the card shop");
+    Tap("skipPack");
+    RunUntil([&] { return !shopOpen(); }, "the shop to close");
+    EXPECT_THAT(openWhenGoingOn, testing::ElementsAre(true));
 }
 
 class ImpsShop : public GameTest, public testing::WithParamInterface<const char*> {};

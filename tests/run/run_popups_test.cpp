@@ -33,6 +33,7 @@
 #include "support/battle_test.h"
 #include "support/emblems.h"
 #include "support/game_test.h"
+#include "support/kill_test.h"
 #include "support/sent_events.h"
 #include "ui/hud/currency_holder_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -569,6 +570,32 @@ TEST_P(QuittingAPaidWin, NeitherBringsTheBattleBackNorCountsItsPointsTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, QuittingAPaidWin, testing::Combine(testing::Bool(), testing::Bool()));
+
+// Killed on any frame after a boost was watched, the game has doubled the coins and improved the pack, or done
+// neither.
+class BoostKills : public KillTest {};
+
+TEST_F(BoostKills, NeverDoubleTheCoinsWithoutThePack) {
+    for (const int frames : {0, 1, 2, 3}) {
+        SCOPED_TRACE(frames);
+        UseFolder(QString("frame%1").arg(frames));
+        KillAfter(frames, [&](GameHarness& game) {
+            StartCampaignRun(game);
+            const int before = Coins();
+            const int reward = Win(game);
+            Keep("paid", before + reward);
+            Keep("reward", reward);
+            game.Tap("boostButton");
+            game.RunUntil([&] { return !game.Find("boostButton"); }, "the ad to end");
+        });
+        Launch([&](GameHarness& game) {
+            game.OpenMainMenu();
+            const bool isUpgraded =
+                Progression()->GetRunProgression(CombatModeType::Standard).CurrentPendingCardPack == "Uncommon";
+            EXPECT_EQ(Coins(), Kept("paid").toInt() + (isUpgraded ? Kept("reward").toInt() : 0));
+        });
+    }
+}
 
 TEST_F(Quitting, ARunWhoseWorldIsMissingCanStillBeGivenUp) {
     Launch([](GameHarness& game) {

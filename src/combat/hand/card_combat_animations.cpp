@@ -52,10 +52,12 @@ Routine CardCombatGraphics::AnimateFromDeckToHand(float delay) {
     co_await EndOfFrame();
 }
 
+// The card rises from wherever it stands, also when it is still landing in its slot.
 Routine CardCombatGraphics::AnimateOnDrawActivated(float delay) {
-    const QPointF target(0, WorldPosition(CardSlot).y() - onDrawHeight);
-    Scaling(Tweens::Scale(this, onDrawScale, 0.15).SetEase(Ease::OutBack).SetDelay(delay));
+    const QPointF target(0, WorldPosition(this).y() - onDrawHeight);
+    const Tween scaling = Scaling(Tweens::Scale(this, onDrawScale, 0.15).SetEase(Ease::OutBack).SetDelay(delay));
     co_await UntilEnded(Moving(Tweens::Move(this, target, 0.15).SetEase(Ease::OutBack).SetDelay(delay)));
+    co_await UntilEnded(scaling);
     co_await Seconds(onDrawDelay);
 }
 

@@ -19,6 +19,7 @@
 #include "run/events/event_card_info_graphics.h"
 #include "run/events/event_popup_graphics.h"
 #include "run/i_progression_manager.h"
+#include "storage/writes_together.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/popups/generic_dialogs.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -123,9 +124,13 @@ void PurchaseCardsPopupGraphics::Buy() {
     if (isBusy_ || std::ranges::count(loadedCards_, card) == 0) return;
     if (Coins() < cardsCosts_.at(card)) return OfferCoins(card);
 
-    Get<ICurrencyTracker>()->SubtractSoftCurrency(cardsCosts_.at(card), AnalyticsCurrencySink::EventCardShop);
+    {
+        // The coins and the card are saved in one write: a kill keeps both or neither.
+        const WritesTogether together;
+        Get<ICurrencyTracker>()->SubtractSoftCurrency(cardsCosts_.at(card), AnalyticsCurrencySink::EventCardShop);
+        HandOver(card);
+    }
     PlaySfx(SoundNames::COIN);
-    HandOver(card);
 }
 
 Routine PurchaseCardsPopupGraphics::WatchAd() {

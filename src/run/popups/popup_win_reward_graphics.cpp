@@ -21,6 +21,7 @@
 #include "run/popups/popup_choose_card_graphics.h"
 #include "run/popups/run_popup_parts.h"
 #include "run/run_choice_events.h"
+#include "storage/writes_together.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
@@ -167,6 +168,8 @@ Routine PopupWinRewardGraphics::BoostByAd() {
     PlaySfx(SoundNames::PACKUPGRADE);
     wasUpgraded_ = true;
     boostEarningsHolder->setVisible(false);
+    // The better pack and the second half of the coins are saved in one write.
+    const WritesTogether together;
     UpgradePack();
     DoubleMoneyEarned(AnalyticsSourceType::BoostBattleRewardsAd);
 }

@@ -14,6 +14,7 @@
 #include "platform/animation/animator.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_cloud_save_service.h"
+#include "storage/writes_together.h"
 #include "ui/hud/currency_holder_graphics.h"
 #include "ui/hud/fly_in_spawners.h"
 #include "ui/screen_flow/campaign_screen.h"
@@ -26,8 +27,12 @@ namespace vellmoor {
 Routine GrantRunCoins(int amount, AnalyticsSourceType source, int battleIndex) {
     AddCurrencyAnalyticsData gain(source);
     gain.BattleIdOverride = battleIndex;
-    Get<ICurrencyTracker>()->AddSoftCurrency(amount, gain);
-    Get<ILootAcquiredService>()->IncrementLoot(CreditAmount{Credits::SoftCurrency, amount});
+    {
+        // The run's loot counts what the wallet got, in the same write.
+        const WritesTogether together;
+        Get<ICurrencyTracker>()->AddSoftCurrency(amount, gain);
+        Get<ILootAcquiredService>()->IncrementLoot(CreditAmount{Credits::SoftCurrency, amount});
+    }
     return CallTriggerEvents(TriggerExecutionMoment::MonetaryGainDuringRun, amount);
 }
 

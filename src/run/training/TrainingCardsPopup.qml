@@ -3,7 +3,6 @@ import Vellmoor
 
 PopupTrainingCardEventGraphics {
     inAnimator: fade
-    outAnimator: fade
     cardPackGraphics: sealed
     impCharacter: imp
     defaultCardSlots: [offer0, offer1, offer2]

@@ -168,8 +168,10 @@ Routine PopupTrainingCardEventGraphics::StartAdventure() {
     Close();
 }
 
-void PopupTrainingCardEventGraphics::AfterClosure() {
-    closeAction_();
+// The run goes on as the shop closes: its first battle is set up beneath it, and the shop leaves a frame later.
+Routine PopupTrainingCardEventGraphics::BeforeCloseRoutine() {
+    if (const auto closeAction = std::exchange(closeAction_, nullptr)) closeAction();
+    co_await NextFrame();
 }
 
 void PopupTrainingCardEventGraphics::OnDestroy() {

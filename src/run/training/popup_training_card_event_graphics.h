@@ -33,7 +33,7 @@ public:
 private:
     void AwakeFirstSetup() override;
     void PostOpenAnimationSetup() override {}
-    void AfterClosure() override;
+    Routine BeforeCloseRoutine() override;
     void OnDestroy() override;
 
     RoutineHandle Run(Routine routine);

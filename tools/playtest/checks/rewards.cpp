@@ -24,6 +24,9 @@ CONTENT_CHECK("wallet and rewards") {
         content.Require(!!reward->Provider, address, "has no Provider");
     for (const auto& [address, counter] : content.All<AdventurePointsConfig>()) {
         content.Require(!!counter->GenericReward, address, "has no GenericReward");
+        // What a won battle's counters pay is written in one transaction, which a chest's draw cannot join.
+        content.Require(!std::dynamic_pointer_cast<ChestReward>(counter->GenericReward), address,
+                        "pays a chest, which a won battle cannot grant");
         for (int world = 1; world <= 6; ++world) {
             content.Require(counter->GetWorldPointsInfo(world).has_value(), address,
                             QString("WorldPointsInfos lacks world %1").arg(world));

@@ -23,8 +23,12 @@ Routine EnemyAnimatorGraphics::PlayFiniteAnimation(AnimationStance stance, Enemy
     return PlayClip(GetAnimationName(animation), playIdleAfterwards ? std::optional(stance) : std::nullopt);
 }
 
-void EnemyAnimatorGraphics::PlayCorrectIdle(AnimationStance stance) {
+Routine EnemyAnimatorGraphics::PlayCorrectIdle(AnimationStance stance) {
+    if (stance != AnimationStance::None && stance != AnimationStance::CounterStance) {
+        throw Error(QString("stance: no idle for the stance %1").arg(static_cast<int>(stance)));
+    }
     if (!IsGone()) PlayLoopingAnimation(stance == AnimationStance::CounterStance ? idle2 : idle);
+    co_await EndOfFrame();
 }
 
 Routine EnemyAnimatorGraphics::WaitForAttackAnimationToEnd() {
@@ -48,8 +52,13 @@ QString EnemyAnimatorGraphics::GetAnimationName(EnemyAnimationsEnum animation) {
 Routine EnemyAnimatorGraphics::PlayClip(QString clip, std::optional<AnimationStance> idleAfterwards) {
     if (IsGone()) co_return;
     const int number = ++clipsStarted_;
-    co_await UntilEnded(StartCoroutine(CoroutineFlag::EnemyAnimation, BodyGraphics::PlayFiniteAnimation(clip), this));
-    if (idleAfterwards && number == clipsStarted_) PlayCorrectIdle(*idleAfterwards);
+    co_await PlayFiniteAnimationOfDestroyableObject(clip);
+    if (idleAfterwards && number == clipsStarted_) Start(PlayCorrectIdle(*idleAfterwards));
+}
+
+Routine EnemyAnimatorGraphics::PlayFiniteAnimationOfDestroyableObject(QString animationName) {
+    co_await UntilEnded(
+        StartCoroutine(CoroutineFlag::EnemyAnimation, BodyGraphics::PlayFiniteAnimation(animationName), this));
 }
 
 Routine EnemyAnimatorGraphics::PlayIconAnimation(EnemySignGraphics* icon, QString state) {

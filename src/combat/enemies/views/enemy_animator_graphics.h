@@ -49,7 +49,8 @@ public:
     Routine SpecialMove(AnimationStance stance, QString sound);
     Routine ChangingIdleStance(AnimationStance stance);
     Routine PlayFiniteAnimation(AnimationStance stance, EnemyAnimationsEnum animation, bool playIdleAfterwards);
-    void PlayCorrectIdle(AnimationStance stance);
+    // Loops the stance's idle and ends with the frame.
+    Routine PlayCorrectIdle(AnimationStance stance);
     Routine WaitForAttackAnimationToEnd();
 
     static QString GetAnimationName(EnemyAnimationsEnum animation);
@@ -66,6 +67,9 @@ public:
     Routine ApplyStun(EnemySignGraphics* icon) { return PlayIconAnimation(icon, stun); }
     Routine ApplyCharm(EnemySignGraphics* icon) { return PlayIconAnimation(icon, charm); }
     Routine ApplyStickiness(EnemySignGraphics* icon) { return PlayIconAnimation(icon, stickness); }
+
+    // Every clip of the figure plays through this, and stops with the figure.
+    Routine PlayFiniteAnimationOfDestroyableObject(QString animationName);
 
 private:
     Routine PlayClip(QString clip, std::optional<AnimationStance> idleAfterwards);

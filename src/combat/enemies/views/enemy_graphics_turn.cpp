@@ -57,8 +57,7 @@ Routine EnemyGraphics::TurnAround() {
 Routine EnemyGraphics::TurnBack() {
     if (!Enemy->Config->HasTransition) co_return;
     co_await enemyGraphicsAnimator->TransitionAnimation();
-    enemyGraphicsAnimator->PlayCorrectIdle(animStance);
-    co_await EndOfFrame();
+    co_await enemyGraphicsAnimator->PlayCorrectIdle(animStance);
 }
 
 Routine EnemyGraphics::Stun() {
