@@ -45,7 +45,7 @@ TEST_F(Stages, AnOpaquePictureIsDrawnWithoutBlending) {
 }
 
 // A screen that needs the room lets go of what the screens before it drew and nothing shows any more, but keeps what is
-// shown, and what it drew or prepared itself since its mark, drawn ahead or not.
+// shown, and what it drew or prepared itself since its mark, drawn ahead or not; what is shown is counted as held.
 TEST_F(Stages, LettingGoOfTheScreensGoneByKeepsWhatIsShownAndWhatCameSinceTheMark) {
     const auto fill = [](QPainter& painter) { painter.fillRect(0, 0, 4, 4, Qt::red); };
     const Ref<Raster> shown = Rasters::Get("test/shown", {4, 4}, fill);
@@ -63,6 +63,8 @@ TEST_F(Stages, LettingGoOfTheScreensGoneByKeepsWhatIsShownAndWhatCameSinceTheMar
     Rasters::OnMade.Subscribe(watching, [&](const QString& key) { made << key.section('|', 0, 0); });
     Rasters::LetGoUnusedSince(mark);
     EXPECT_EQ(Rasters::CachedBytes(), 4 * (4 * 4 * 4));
+    // Of what stays, only what is shown is held.
+    EXPECT_EQ(Rasters::HeldBytes(), 4 * 4 * 4);
     for (const char* name : {"test/shown", "test/gone-by", "test/asked-again", "test/prepared", "test/ahead"}) {
         Rasters::Get(name, {4, 4}, fill);
     }

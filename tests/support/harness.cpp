@@ -53,7 +53,7 @@ Harness::Harness(const HarnessOptions& options) {
     qputenv("TZ", "UTC");
     tzset();
     Engine::Prepare();
-    Device::Isolate();
+    Device::Isolate({.keepsSound = options.opensSoundDevice});
     QLocale::setDefault(QLocale(options.language));
 
     static int argc = 1;
@@ -80,6 +80,7 @@ Harness::Harness(const HarnessOptions& options) {
     engine_ = std::make_unique<Engine>(EngineOptions{.dataFolder = folder, .seed = options.seed});
     Stage::Window().resize(options.window);
     if (options.isOnScreen) Stage::Window().show();
+    if (options.isOnScreen) drawsEveryFrames_ = options.drawsEveryFrames;
 }
 
 Harness::~Harness() {
@@ -107,12 +108,26 @@ void Harness::Step(int frames) {
         if (animationClock_->isRunning()) animationClock_->advance();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (drawsEveryFrames_ > 0 && ++steppedFrames_ % drawsEveryFrames_ == 0) Draw();
         if (PendingIo::Any()) {
             WaitForIo();
         } else {
             quietIo_.invalidate();
         }
     }
+}
+
+void Harness::Draw() {
+    QQuickWindow& window = Stage::Window();
+    // The display says when the window may be drawn; stepped play reads none of its events otherwise.
+    const QDeadlineTimer patience(static_cast<qint64>(kIoPatienceSeconds * 1000));
+    while (!window.isExposed() && !patience.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    }
+    if (!window.isExposed()) throw Error("The display did not show the game's window");
+    // The window's render loop runs on this thread: the request polishes, synchronises and draws at once.
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
 }
 
 // Gives the outside world at least one frame of true time, so time-outs pass no sooner than they would for a player.

@@ -23,6 +23,12 @@ struct HarnessOptions {
     // Shows the window on the display and draws it as the game does, for measurements. Play is still stepped by hand
     // until RunOnRealClock.
     bool isOnScreen = false;
+    // On screen, draws every that many stepped frames as the game draws a frame (0: never), so that what drawing makes
+    // and holds, the renderer's textures and the pictures that items ask for as they are drawn, is there in stepped
+    // play too, as it is for a player.
+    int drawsEveryFrames = 0;
+    // Opens the sound device as the game does, where there is one; otherwise the game plays without one.
+    bool opensSoundDevice = false;
     // The window's size in screen pixels; the game's canvas is scaled to fit it.
     QSize window = {540, 960};
 };
@@ -136,6 +142,8 @@ private:
     std::vector<QQuickItem*> Matches(const QString& name) const;
     QPointF AwaitReachable(const std::function<std::vector<QQuickItem*>()>& candidates, const QString& name);
     void SendMouse(QEvent::Type type, QPointF point);
+    // Draws the window now, as a frame of the game does.
+    void Draw();
     void WaitForIo();
     void Remember(LogLevel level, const QString& message);
 
@@ -150,6 +158,8 @@ private:
     std::vector<QRegularExpression> expectedErrors_;
     std::vector<QRegularExpression> ignoredErrors_;
     bool isPointerDown_ = false;
+    int drawsEveryFrames_ = 0;
+    std::int64_t steppedFrames_ = 0;
     Lifetime life_;
 };
 

@@ -21,6 +21,8 @@
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "offers/piggybank/piggy_bank_service.h"
 #include "offers/purchases/iap_store.h"
+#include "platform/assets/rasters.h"
+#include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
 #include "platform/scene/stage.h"
 #include "platform/system/diagnostics.h"
@@ -34,6 +36,7 @@
 #include "support/battle_harness.h"
 #include "support/hub_progress.h"
 #include "support/player/campaign.h"
+#include "support/player/player.h"
 #include "support/tutorials.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
@@ -55,9 +58,13 @@ constexpr int kSavedRuns = 100;
 // A still screen is measured once it has been left alone for a while, and then for long enough to even out.
 constexpr double kRestSeconds = 5;
 constexpr double kStillSeconds = 10;
-// Each program is started this many times for its first window, and the middle time is kept.
-constexpr int kWindowStarts = 3;
-const QStringList kParts = {"start", "screens", "battle", "reached", "far-on", "battles", "save", "still"};
+// A session's walk draws every that many stepped frames, as a player's game draws at rest: each screen and popup is
+// drawn within its first frames, and the walk's many runs take minutes, not an hour.
+constexpr int kSessionDrawsEveryFrames = 4;
+// The session's peak is compared after these runs.
+constexpr int kSessionEarlyRuns = 2;
+constexpr int kLastWorld = 5;
+const QStringList kParts = {"start", "screens", "battle", "reached", "far-on", "battles", "save", "still", "session"};
 
 double Milliseconds(double seconds) {
     return std::round(seconds * 10'000) / 10;
@@ -207,7 +214,8 @@ double Middle(std::vector<double> values) {
 
 // The real game, as a player starts it on a returning player's save and as a new player starts it on nothing, and the
 // empty window, started in turn. Each new player's start has a folder of its own.
-QJsonObject FirstWindows(const QString& program, const QString& dataFolder, const QString& newPlayersFolder) {
+QJsonObject FirstWindows(const QString& program, const QString& dataFolder, const QString& newPlayersFolder,
+                         int starts) {
     const QStringList game = {Sibling(program), "--data-dir", dataFolder};
     const auto newPlayer = [&](int start) {
         return QStringList{Sibling(program), "--data-dir", newPlayersFolder + '/' + QString::number(start)};
@@ -228,14 +236,21 @@ QJsonObject FirstWindows(const QString& program, const QString& dataFolder, cons
     std::vector<double> games;
     std::vector<double> newPlayers;
     std::vector<double> bares;
-    for (int start = 0; start < kWindowStarts; ++start) {
+    for (int start = 0; start < starts; ++start) {
         bares.push_back(FirstWindowMilliseconds(x, bare));
         games.push_back(FirstWindowMilliseconds(x, game));
         newPlayers.push_back(FirstWindowMilliseconds(x, newPlayer(start)));
     }
+    const auto each = [](const std::vector<double>& times) {
+        QJsonArray array;
+        for (const double time : times) array.append(time);
+        return array;
+    };
     return {{"first_window_ms", Middle(games)},
             {"new_player_first_window_ms", Middle(newPlayers)},
-            {"bare_first_window_ms", Middle(bares)}};
+            {"bare_first_window_ms", Middle(bares)},
+            {"first_windows_each_ms",
+             QJsonObject{{"returning_player", each(games)}, {"new_player", each(newPlayers)}, {"bare", each(bares)}}}};
 }
 
 // The empty window moving its one picture, left alone, as still_hub_cpu is.
@@ -631,6 +646,141 @@ QJsonObject BattleMemory(HarnessOptions options, int battles) {
                          {"growth_percent", std::round(1000.0 * (afterLast - afterFirst) / afterFirst) / 10}}}};
 }
 
+// The process's resident memory now and at its peak so far, in kB, from one read of its status.
+std::pair<qint64, qint64> ResidentKilobytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) throw Error("Cannot read /proc/self/status");
+    const QByteArray text = status.readAll();
+    const auto field = [&](const QByteArray& name) {
+        const qsizetype at = text.indexOf(name);
+        if (at < 0) throw Error("/proc/self/status has no " + QString(name));
+        return text.mid(at + name.size(), text.indexOf('\n', at) - at - name.size())
+            .trimmed()
+            .split(' ')
+            .first()
+            .toLongLong();
+    };
+    return {field("VmRSS:"), field("VmHWM:")};
+}
+
+// Follows the peak of resident memory at each place of the game, the top popup or else the screen, by name: sampled
+// at the end of every frame and after every drawing, and any rise of the process's peak between two samples is given
+// to the place of the later.
+class PlacePeaks {
+public:
+    PlacePeaks() {
+        FrameLoop::EveryFrame(Phase::EndOfFrame, life_, [this] { Sample(); });
+        Rasters::OnMade.Subscribe(life_, [this](const QString&) { ++rastersMade_[Place()]; });
+        QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, &context_, [this] {
+            ++drawings_;
+            Sample();
+        });
+    }
+
+    void Sample() {
+        const auto [resident, peak] = ResidentKilobytes();
+        const QString name = Place();
+        qint64& held = peaks_[name];
+        held = std::max({held, resident, peak > lastPeak_ ? peak : 0});
+        lastPeak_ = peak;
+        rasterPeak_ = std::max(rasterPeak_, Rasters::CachedBytes());
+        qsizetype& rasters = heldRasters_[name];
+        rasters = std::max(rasters, Rasters::HeldBytes());
+    }
+
+    static QString Place() {
+        const QString popup = Player::TopPopup();
+        const QString place = popup.isEmpty() ? Player::Screen() : popup;
+        return place.isEmpty() ? QString("loading") : place;
+    }
+
+    // In MB, by place, and forgotten.
+    QJsonObject Take() {
+        QJsonObject peaks;
+        for (const auto& [place, kilobytes] : std::exchange(peaks_, {})) {
+            peaks[place] = std::round(static_cast<double>(kilobytes) / 102.4) / 10;
+        }
+        return peaks;
+    }
+    // The raster cache's peak, and at each place the peak of what the stage held of it, and forgotten.
+    QJsonObject TakeRasterPeaks() {
+        const auto megabytes = [](qsizetype bytes) {
+            return std::round(static_cast<double>(bytes) / (1 << 20) * 10) / 10;
+        };
+        QJsonObject held;
+        for (const auto& [place, bytes] : std::exchange(heldRasters_, {})) held[place] = megabytes(bytes);
+        QJsonObject drawn;
+        for (const auto& [place, count] : std::exchange(rastersMade_, {})) drawn[place] = static_cast<double>(count);
+        return {{"cached_mb", megabytes(std::exchange(rasterPeak_, 0))}, {"held_mb", held}, {"drawn", drawn}};
+    }
+    std::int64_t Drawings() const { return drawings_; }
+
+private:
+    std::map<QString, qint64> peaks_;
+    qint64 lastPeak_ = 0;
+    qsizetype rasterPeak_ = 0;
+    std::map<QString, qsizetype> heldRasters_;
+    std::int64_t drawings_ = 0;
+    std::map<QString, std::int64_t> rastersMade_;
+    const QObject context_;
+    Lifetime life_;
+};
+
+// A whole session as a returning player plays it, by pointer through the game's own menus and popups: the title,
+// the campaign screen, a run in the furthest world reached played to its end (every battle, reward and popup it
+// brings, and the run's end), then the campaign screen again, the inventory and the store. Stepped play, drawn as
+// the game draws, with the sound device where there is one. Then more runs, each followed by the same three
+// screens, so that the peak after many can be set beside the peak after a few.
+QJsonObject Session(HarnessOptions options, int runs) {
+    options.isOnScreen = true;
+    options.drawsEveryFrames = kSessionDrawsEveryFrames;
+    options.opensSoundDevice = true;
+    GameHarness game(options);
+    Harness::InstallDownloads();
+    game.OpenMainMenu();
+    PlacePeaks peaks;
+    Player player(game, Policy::Named("greedy", static_cast<quint32>(options.seed)));
+    const QString energy = EnumName(Credits::Energy);
+    const double startingEnergy = Get<ICredits>()->GetCreditValue(energy);
+    const auto open = [&](const QString& button, const QString& screen, const std::function<bool()>& isReady = {}) {
+        game.Tap(button);
+        game.RunUntil([&] { return Player::Screen() == screen && (!isReady || isReady()); }, screen);
+        game.Advance(kSettleSeconds);
+    };
+    QJsonObject firstSession;
+    QJsonObject afterRuns;
+    QJsonObject rasters;
+    for (int run = 1; run <= runs; ++run) {
+        // A player waits for the energy between runs.
+        Get<ICredits>()->SetCredits(energy, startingEnergy, "bench");
+        const auto progression = Get<IProgressionManager>();
+        const RunHighscore best =
+            game.Await(progression->GetCharacterRunHighscore(progression->GetSelectedCharacter()));
+        player.PlayRun(std::clamp(best.ReachedWorld, 1, kLastWorld));
+        open("inventoryTab", Screens::InventoryScene);
+        open("storeTab", Screens::StoreScene, [&] {
+            const auto* store = game.Find<StoreGraphics>("StoreScene");
+            return store && store->IsSetup();
+        });
+        open("adventureTab", Screens::WorldSelector);
+        if (run == 1) {
+            firstSession = peaks.Take();
+            rasters = peaks.TakeRasterPeaks();
+        }
+        if (run == kSessionEarlyRuns || run == runs) {
+            afterRuns[QString("after_%1_runs_mb").arg(run)] = Megabytes("VmHWM");
+        }
+    }
+    game.Shutdown();
+    if (!game.UnexpectedErrors().isEmpty()) throw Error("The session logged " + game.UnexpectedErrors().first());
+    afterRuns["runs"] = runs;
+    afterRuns["drawings"] = static_cast<double>(peaks.Drawings());
+    return {{"session_rss_mb", firstSession},
+            {"session_rss_over_runs", afterRuns},
+            {"session_rasters", rasters},
+            {"session_rasters_after_the_first_run", peaks.TakeRasterPeaks()}};
+}
+
 // The player's save after many short runs, each given up at its first battle, as a player who has had enough
 // does: the files of the data folder that hold the player's own progress and choices.
 QJsonObject SaveAfterRuns(const HarnessOptions& options) {
@@ -688,7 +838,8 @@ void Bench(Invocation& invocation) {
         ReportFromNewProcess("The first launch", [&] { return FirstLaunch(options); });
         add(ReportFromNewProcess("Measuring the second launch", [&] { return SecondLaunch(options.dataFolder); }));
         if (!inProcess) {
-            add(FirstWindows(invocation.arguments.value("game"), options.dataFolder, scratch.filePath("new-players")));
+            add(FirstWindows(invocation.arguments.value("game"), options.dataFolder, scratch.filePath("new-players"),
+                             invocation.Number("window-starts", 1)));
         }
     }
     if (wanted("screens")) {
@@ -725,6 +876,12 @@ void Bench(Invocation& invocation) {
             return StillScreens({.dataFolder = scratch.filePath("still"), .seed = options.seed});
         }));
     }
+    if (wanted("session")) {
+        add(ReportFromNewProcess("Measuring the memory through a session", [&] {
+            return Session({.dataFolder = scratch.filePath("session"), .seed = options.seed},
+                           invocation.Number("session-runs", kSessionEarlyRuns));
+        }));
+    }
     if (wanted("save")) {
         add(ReportFromNewProcess("Measuring the save after many runs", [&] {
             return SaveAfterRuns({.dataFolder = scratch.filePath("runs"), .seed = options.seed});
@@ -735,16 +892,25 @@ void Bench(Invocation& invocation) {
 const Subcommand bench("bench",
                        "measures, on the real clock in a window on the display, the start, a battle of three "
                        "enemies, screen changes (also a far-on player's campaign screen, inventory and merge screen) "
-                       "and memory, beside an empty Qt Quick window; then memory over many battles and the save's "
-                       "size after many runs",
+                       "and memory, beside an empty Qt Quick window; then memory over many battles and through a "
+                       "session of many runs, and the save's size after many runs",
                        {{"only",
                          "measures only these parts, separated by commas: start (with the first windows), screens, "
                          "battle, reached (a battle reached from the title, for its memory), far-on, battles (memory "
                          "over many battles), save and "
-                         "still (each main screen's processor time at rest, beside the empty window moving a picture); "
-                         "the empty window is always measured",
+                         "still (each main screen's processor time at rest, beside the empty window moving a picture), "
+                         "session (peak memory at each screen of a whole run played through the menus, then over "
+                         "more runs); the empty window is always measured",
                          "PARTS"},
                         {"battles", "how many battles the memory is measured over (default 50)", "N", "50"},
+                        {"window-starts",
+                         "how many times each program is started, in turn, for its first window; the middle time "
+                         "is kept (default 60)",
+                         "N", "60"},
+                        {"session-runs",
+                         "how many runs the session plays, each followed by the campaign screen, the inventory and "
+                         "the store (default 20)",
+                         "N", "20"},
                         {"in-process", "measures the one part named with --only in this process, for a profiler"},
                         {"game", "the game program, beside this one, whose first window is timed (default vellmoor)",
                          "PROGRAM", "vellmoor"}},

@@ -24,7 +24,9 @@ struct Cached {
 QHash<QString, Cached> cache;
 quint64 uses = 0;
 qsizetype cachedBytes = 0;
-qsizetype budget = 64 << 20;
+// What the screens on hand hold: a battle holds up to 18 MB of rasters, and in a change of screen the screen that goes
+// and the one that comes are held at once. What else fits is kept for a screen that may come back.
+qsizetype budget = 32 << 20;
 
 // Frees a quarter of the budget at a time, so that a full cache is not sorted for every new raster.
 void Trim() {
@@ -234,6 +236,14 @@ void Rasters::UpdateOnRescale(QQuickItem* item) {
 
 qsizetype Rasters::CachedBytes() {
     return cachedBytes;
+}
+
+qsizetype Rasters::HeldBytes() {
+    qsizetype held = 0;
+    for (const Cached& cached : std::as_const(cache)) {
+        if (cached.raster.use_count() > 1) held += cached.raster->Bytes();
+    }
+    return held;
 }
 
 quint64 Rasters::UsesSoFar() {

@@ -79,6 +79,8 @@ QSGNode* Show(QSGNode* node, Ref<Raster> raster, const QRectF& target);
 void UpdateOnRescale(QQuickItem* item);
 
 qsizetype CachedBytes();
+// Of those, the rasters that something on the stage or about to be shown holds: what the cache's budget cannot let go.
+qsizetype HeldBytes();
 // A mark of this moment, for LetGoUnusedSince.
 quint64 UsesSoFar();
 // Lets go of the rasters that nobody holds and that nothing has asked for since the mark: those of screens gone by, for

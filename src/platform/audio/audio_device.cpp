@@ -61,7 +61,7 @@ bool UseDefaultDevice() {
 }  // namespace
 
 void AudioDevice::Open() {
-    if (IsOpen() || Device::IsIsolated()) return;
+    if (IsOpen() || Device::IsSoundIsolated()) return;
     if (!UseDefaultDevice()) Log::Warning("There is no sound device; playing without sound");
 }
 

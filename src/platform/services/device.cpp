@@ -20,6 +20,7 @@ namespace {
 constexpr auto kIdentifierKey = "device-id";
 
 bool isIsolated = false;
+bool keepsSound = false;
 QList<QUrl> openedUrls;
 QStringList noProgramFor;
 
@@ -93,12 +94,17 @@ const QList<QUrl>& Device::OpenedUrls() {
     return openedUrls;
 }
 
-void Device::Isolate() {
+void Device::Isolate(Isolation isolation) {
     isIsolated = true;
+    keepsSound = isolation.keepsSound;
 }
 
 bool Device::IsIsolated() {
     return isIsolated;
+}
+
+bool Device::IsSoundIsolated() {
+    return isIsolated && !keepsSound;
 }
 
 }  // namespace vellmoor

@@ -29,9 +29,15 @@ bool OpenUrl(const QUrl& url);
 // The links opened so far.
 const QList<QUrl>& OpenedUrls();
 
+struct Isolation {
+    // Opens the sound device all the same, for a measurement of what a player's game holds.
+    bool keepsSound = false;
+};
 // Under the harness the game leaves the machine alone: links are only recorded, and no sound device is opened.
-void Isolate();
+void Isolate(Isolation isolation = {});
 bool IsIsolated();
+// Isolated, and without the sound device.
+bool IsSoundIsolated();
 // Under the harness, the kinds of link ("mailto") for which the machine has no program.
 void SetNoProgramFor(QStringList schemes);
 
