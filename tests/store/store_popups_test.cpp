@@ -1,4 +1,5 @@
 #include "content/archives/bundle_resources.h"
+#include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "platform/assets/picture.h"
@@ -141,13 +142,19 @@ TEST_F(StorePopups, ThePurchasePopupSellsTheShortagePackOnceAndLeavesNoBackKeyAc
         RunUntil([] { return TopPopup().isNull(); }, "the popup goes first");
         Tap(accepts ? "acceptTestPurchase" : "cancelTestPurchase");
         Step(60);
-        EXPECT_EQ(TopPopup().isNull(), !accepts);
         if (accepts) {
             EXPECT_EQ(TopPopup(), "PurchaseSuccess");
             EXPECT_EQ(Find<Label>("title")->Text(), "Mountain of Coins");
             Tap("okButton");
-            Step(60);
+        } else {
+            // A cancel has the pack's own word too.
+            EXPECT_EQ(TopPopup(), "GenericInfoPopup");
+            RunUntil([this] { return Find<Label>("GenericInfoPopup/infoText") != nullptr; }, "the word");
+            EXPECT_EQ(Find<Label>("GenericInfoPopup/infoText")->Text(), Localize("popup_scpack_failure"));
+            Tap("GenericInfoPopup/okButton");
         }
+        Step(60);
+        EXPECT_TRUE(TopPopup().isNull());
         EXPECT_EQ(coins(), before + (accepts ? 30000 : 0));
     }
     // The body's back-key action went with it: the back key now reaches the campaign's own question.

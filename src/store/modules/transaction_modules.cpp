@@ -116,16 +116,14 @@ Task<> IapTransactionModule::StartTransaction(TransactionCallback callback) {
     if (!answered.IsCompleted() || answered.IsStopped() || answered.IsFailed()) {
         co_return callback(ProductTransactionResult::Fail);
     }
-    const auto [succeeded, reason] = answered.Result();
-    if (succeeded) co_return callback(ProductTransactionResult::Success);
+    if (answered.Result().first) co_return callback(ProductTransactionResult::Success);
 
-    // The transaction stays open until the player has read why it failed.
+    // Whatever the reason, the card's own word; the transaction stays open until the player has read it.
     Task<> closed;
     {
         TaskSource<> whenClosed;
         closed = whenClosed.AsTask();
-        co_await GenericInfoPopupGraphics::Open(Localize(PurchaseFailureTextKey(reason, failureMessageKey)),
-                                                [whenClosed] { whenClosed.SetResult(); });
+        co_await GenericInfoPopupGraphics::Open(Localize(failureMessageKey), [whenClosed] { whenClosed.SetResult(); });
     }
     co_await UntilEnded(closed);
     callback(ProductTransactionResult::Fail);

@@ -15,7 +15,7 @@
 
 namespace vellmoor {
 
-Task<> IapPurchaseFeedback::Show(IapPurchaseFeedback feedback, bool succeeded, PurchaseFailureReason reason) {
+Task<> IapPurchaseFeedback::Show(IapPurchaseFeedback feedback, bool succeeded, PurchaseFailureReason) {
     if (succeeded) {
         if (feedback.isLastingGift) {
             if (const auto quests = GameServices::GetService<IQuestServiceWrapper>()) {
@@ -29,9 +29,8 @@ Task<> IapPurchaseFeedback::Show(IapPurchaseFeedback feedback, bool succeeded, P
         }
         co_return;
     }
-    // The player who cancelled needs no word.
-    if (reason == PurchaseFailureReason::UserCancelled) co_return;
-    co_await GenericInfoPopupGraphics::Open(Localize(PurchaseFailureTextKey(reason, feedback.failureKey)));
+    // Whatever the reason, the selling place's own word.
+    co_await GenericInfoPopupGraphics::Open(Localize(feedback.failureKey));
 }
 
 void PurchasePopupBodyGraphics::Setup(PurchasePopupGraphics* popup, IAPType item, PictureRef picture, QString name,
