@@ -153,6 +153,7 @@ TEST_F(ChallengeScreens, TheLowerBarOpensThePacksWithTheirLocks) {
     EXPECT_EQ(Shown("1-2"), "Locked");
     EXPECT_TRUE(Cell("1-2").lockOverlay->isVisible());
     EXPECT_FALSE(Cell("1-2").alert->isVisible());
+    EXPECT_TRUE(Cell("1-2").lockedDisclaimerAnimator->CurrentState().isEmpty()) << "A locked cell plays nothing yet";
     EXPECT_EQ(Shown("2-1"), "Play");
     EXPECT_TRUE(Pack("3").IsLocked());
     EXPECT_TRUE(Pack("3").Cells().empty());

@@ -114,7 +114,6 @@ void ChallengeGraphics::ShowStars(bool shown) {
 void ChallengeGraphics::UpdateLockedState(bool locked) {
     if (locked) {
         lockOverlay->setVisible(true);
-        lockedDisclaimerAnimator->Play(LockedIdleAnimation);
         Connect(ChallengeCellAction::Locked);
         return;
     }
