@@ -232,17 +232,15 @@ Task<> QuestsPopupGraphics::Open(std::function<void()> onClose) {
     });
 }
 
-void QuestsPopupGraphics::AwakeFirstSetup() {
+// The sets are held from before the rows are built, so that no reset changes the quests under them.
+void QuestsPopupGraphics::CloseablePopupAfterOpeningSetup() {
+    Quests()->SetCanResetQuest(false);
+    holdsResets_ = true;
     shownType_ = QuestType::Daily;
     BuildRows();
     RefreshBar();
     RefreshTabs();
     ShowType(QuestType::Daily);
-}
-
-void QuestsPopupGraphics::CloseablePopupAfterOpeningSetup() {
-    Quests()->SetCanResetQuest(false);
-    holdsResets_ = true;
     tabs->OnSelected.Subscribe(this,
                                [this](int index) { ShowType(index == 0 ? QuestType::Daily : QuestType::Weekly); });
     Start(BlockTouchWhileSettling());

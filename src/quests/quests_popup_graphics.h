@@ -123,7 +123,6 @@ public:
     bool isGivingMilestone = false;
 
 private:
-    void AwakeFirstSetup() override;
     void CloseablePopupAfterOpeningSetup() override;
     void Cleanup() override;
     void AfterClosure() override;
