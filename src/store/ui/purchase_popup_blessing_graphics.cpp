@@ -109,7 +109,7 @@ Task<> PurchasePopupBodyBlessingGraphics::Buy(IAPType item, QString title, bool 
                      [feedback, blocking](bool succeeded, PurchaseFailureReason reason) {
                          ShowAndUnblock(feedback, succeeded, reason, blocking);
                      },
-                     {feedback.offerLocation});
+                     IAPTransactionData::Default());
 }
 
 REGISTER_QML_TYPES(PurchasePopupBodyBlessingGraphics, PurchasePopupBlessingGraphics);

@@ -94,7 +94,7 @@ Task<> PurchasePopupBodyGraphics::Buy() {
                      [feedback](bool succeeded, PurchaseFailureReason reason) {
                          IapPurchaseFeedback::Show(feedback, succeeded, reason);
                      },
-                     {feedback.offerLocation});
+                     IAPTransactionData::Default());
 }
 
 void PurchasePopupBodyGraphics::OnDestroy() {
