@@ -170,7 +170,9 @@ bool QuestMilestoneGraphics::IsOpened() const {
 }
 
 void QuestMilestoneGraphics::RefreshLook() {
-    const QString look = isChestOpened_ ? "opened" : FameNow(type_) < requiredFame_ ? "closed" : "ready";
+    const QString look = isChestOpened_                   ? (opening_ ? OpensLook : OpenedLook)
+                         : FameNow(type_) < requiredFame_ ? ClosedLook
+                                                          : ReadyToOpenLook;
     if (look == look_) return;
     look_ = look;
     Q_EMIT lookChanged();
@@ -217,9 +219,11 @@ Routine QuestMilestoneGraphics::ShowTooltip() {
 
 Routine QuestMilestoneGraphics::PlayOpening() {
     opening_ = true;
+    RefreshLook();
     Q_EMIT lookChanged();
     co_await Tweens::PunchScale(this, 0.25, 0.45).SetRealTime().AsTask();
     opening_ = false;
+    RefreshLook();
     Q_EMIT lookChanged();
 }
 
