@@ -90,11 +90,12 @@ Task<> PurchasePopupBodyGraphics::Buy() {
     const auto iap = Get<IIAPService>();
     Get<ITouchBlockerService>()->BlockTouch();
     co_await Close();
-    iap->PurchaseIap(feedback.item,
-                     [feedback](bool succeeded, PurchaseFailureReason reason) {
-                         IapPurchaseFeedback::Show(feedback, succeeded, reason);
-                     },
-                     IAPTransactionData::Default());
+    iap->PurchaseIap(
+        feedback.item,
+        [feedback](bool succeeded, PurchaseFailureReason reason) {
+            IapPurchaseFeedback::Show(feedback, succeeded, reason);
+        },
+        IAPTransactionData::Default());
 }
 
 void PurchasePopupBodyGraphics::OnDestroy() {
