@@ -161,6 +161,11 @@ TEST_F(ChallengeScreens, TheLowerBarOpensThePacksWithTheirLocks) {
 
     Tap("challenge1-2");
     EXPECT_EQ(Cell("1-2").lockedDisclaimerAnimator->CurrentState(), ChallengeGraphics::LockedFeedbackAnimation);
+    Advance(0.3);
+    Tap("challenge1-2");
+    Advance(0.3);
+    EXPECT_EQ(Cell("1-2").lockedDisclaimerAnimator->CurrentState(), ChallengeGraphics::LockedFeedbackAnimation)
+        << "A tap during the feedback plays it again from the start";
     Advance(1.5);
     EXPECT_EQ(Cell("1-2").lockedDisclaimerAnimator->CurrentState(), ChallengeGraphics::LockedIdleAnimation);
     EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::ChaosChallengeInfoPopup));
