@@ -1,10 +1,12 @@
 #include "content/archives/bundle_resources.h"
 #include "content/localization/i_localization.h"
+#include "core/constants/analytics_names.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "platform/assets/picture.h"
 #include "platform/async/time.h"
 #include "platform/text/label.h"
+#include "run/i_progression_manager.h"
 #include "store/products/product_config.h"
 #include "store/purchase_popup_blessing_graphics.h"
 #include "store/ui/purchase_popup_graphics.h"
@@ -12,6 +14,7 @@
 #include "store/ui/use_currency_confirmation_popup_graphics.h"
 #include "support/game_test.h"
 #include "support/provide_assets.h"
+#include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 
@@ -143,6 +146,12 @@ TEST_F(StorePopups, ThePurchasePopupSellsTheShortagePackOnceAndLeavesNoBackKeyAc
         Tap(accepts ? "acceptTestPurchase" : "cancelTestPurchase");
         Step(60);
         if (accepts) {
+            // Bought between runs: the report carries the current mode's row and says that no run is on.
+            ExpectError("there's no ongoing run");
+            const QVariantMap purchased = LastSent("product_purchased");
+            EXPECT_EQ(purchased["product_type"], "PaidIAP");
+            EXPECT_EQ(purchased["run_id"], CurrentModeRun(*Get<IProgressionManager>()).AnalyticsRunId());
+            EXPECT_EQ(purchased["offer_location"], GetLocationName(PurchaseOfferLocation::NoScRunPopup));
             EXPECT_EQ(TopPopup(), "PurchaseSuccess");
             EXPECT_EQ(Find<Label>("title")->Text(), "Mountain of Coins");
             Tap("okButton");
@@ -182,6 +191,7 @@ TEST_F(StorePopups, TheBlessingPopupSellsTheFullBlessingAndRefusesAProductWithou
     Tap("buyBlessing");
     RunUntil([this] { return CanTap("acceptTestPurchase"); }, "the test purchase");
     Tap("acceptTestPurchase");
+    ExpectError("there's no ongoing run");
     RunUntil([] { return TopPopup() == "PurchaseSuccess"; }, "the celebration");
     EXPECT_GT(Get<ICredits>()->GetCreditValue(Credits::FullBlessing), 0);
     Tap("okButton");
