@@ -6,8 +6,8 @@
 #include "offers/i_iap_service.h"
 #include "run/i_progression_manager.h"
 #include "store/ui/pre_register_reward_popup_graphics.h"
-#include "support/provide_assets.h"
 #include "support/game_test.h"
+#include "support/provide_assets.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
@@ -110,7 +110,8 @@ TEST_F(GameTest, TheGiftDrawsFromItsBoxWhateverHeroesThePlayerHas) {
     Await(closed);
     const auto items = Await(Get<IInventoryService>()->LoadAndGetEquipments(Character::None));
     ASSERT_FALSE(items.empty());
-    EXPECT_TRUE(std::ranges::any_of(items, [](const auto& item) { return item->Entry->Id == EquipmentEnum::Cat_Witch_s_Hat; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(items, [](const auto& item) { return item->Entry->Id == EquipmentEnum::Cat_Witch_s_Hat; }));
 }
 
 }  // namespace
