@@ -38,6 +38,12 @@ struct EarningRule {
     // Units of the reward for each whole point.
     int QuantityByFullPoint = 0;
     RECORD(EarningRule, RuleId, WorldPoints, PointsByThreshold, QuantityByFullPoint)
+
+    // Two rules as one, under no id of either.
+    friend EarningRule operator+(const EarningRule& a, const EarningRule& b) {
+        return {0, a.WorldPoints + b.WorldPoints, a.PointsByThreshold + b.PointsByThreshold,
+                a.QuantityByFullPoint + b.QuantityByFullPoint};
+    }
 };
 
 struct PassiveEarningsConfig {

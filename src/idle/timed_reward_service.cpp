@@ -28,8 +28,8 @@ void Verbose(const QStringList& lines) {
 }
 
 // A span as a time span, with its seconds beside it.
-QString Span(const QString& label, qint64 seconds) {
-    return Format(label + ": {0} ({1})", std::chrono::seconds(seconds), seconds);
+QString Span(const QString& pattern, qint64 seconds) {
+    return Format(pattern, std::chrono::seconds(seconds), seconds);
 }
 
 }  // namespace
@@ -102,8 +102,8 @@ Task<bool> TimedRewardService::HasTravelledInTime() {
     const qint64 span = Epoch::Now() - lastSync;
     const bool travelled = std::abs(static_cast<float>(span)) > static_cast<float>(threshold);
     if (IsVerbose()) {
-        Verbose({"Time Travelled Check", Format("Travelled: {0}", travelled), Span("Threshold", threshold),
-                 Span("Sync Span", span)});
+        Verbose({"Time Travelled Check", Format("Travelled: {0}", travelled), Span("Threshold: {0} ({1})", threshold),
+                 Span("Sync Span: {0} ({1})", span)});
     }
     co_return travelled;
 }
@@ -136,8 +136,8 @@ Task<TimedRewardAvailability> TimedRewardService::GetAvailability(TimedReward re
                  Format("CanClaim: {0}", claimsLeft > 0),
                  Format("Last Claim Date UTC: {0} ({1})", Epoch::ToDateTime(row.OpenedEpochTime), row.OpenedEpochTime),
                  Format("Currently Available Claims: {0} out of {1}", claimsLeft, allowed),
-                 Span("Claim Interval", interval), Span("Elapsed Time", elapsed),
-                 Span("Remaining", interval - elapsed)});
+                 Span("Claim Interval: {0} ({1})", interval), Span("Elapsed Time: {0} ({1})", elapsed),
+                 Span("Remaining: {0} ({1})", interval - elapsed)});
     }
     co_return TimedRewardAvailability{claimsLeft > 0, claimsLeft, interval - elapsed};
 }

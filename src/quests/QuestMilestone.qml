@@ -24,10 +24,10 @@ QuestMilestoneGraphics {
             height: 84
             source: "ui/art/glow"
             tint: Theme.gold
-            visible: chest.look === "ready"
+            visible: chest.look === "milestonechest_readytoopen"
 
             SequentialAnimation on opacity {
-                running: chest.look === "ready"
+                running: chest.look === "milestonechest_readytoopen"
                 loops: Animation.Infinite
                 NumberAnimation { to: 0.35; duration: 700; easing.type: Easing.InOutSine }
                 NumberAnimation { to: 0.8; duration: 700; easing.type: Easing.InOutSine }
@@ -35,12 +35,12 @@ QuestMilestoneGraphics {
         }
         Picture {
             anchors.fill: parent
-            source: chest.look === "opened" && !chest.opening ? "ui/art/chest_wooden_open" : "ui/art/chest_wooden_closed"
+            source: chest.look === "milestonechest_opened" ? "ui/art/chest_wooden_open" : "ui/art/chest_wooden_closed"
             preloads: ["ui/art/chest_wooden_open", "ui/art/chest_wooden_closed"]
-            greyed: chest.look === "closed"
+            greyed: chest.look === "milestonechest_closed"
             greyable: true
         }
-        Icon { x: 30; y: 28; name: "check"; size: 20; visible: chest.look === "opened" }
+        Icon { x: 30; y: 28; name: "check"; size: 20; visible: chest.look === "milestonechest_opened" }
     }
     // Under the bar, which runs between the chest and this.
     Pill { x: 2; y: 76; width: 44; height: 20 }

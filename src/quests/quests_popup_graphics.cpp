@@ -172,7 +172,9 @@ bool QuestMilestoneGraphics::IsOpened() const {
 }
 
 void QuestMilestoneGraphics::RefreshLook() {
-    const QString look = isChestOpened_ ? "opened" : FameNow(type_) < requiredFame_ ? "closed" : "ready";
+    const QString look = isChestOpened_                   ? (opening_ ? OpensLook : OpenedLook)
+                         : FameNow(type_) < requiredFame_ ? ClosedLook
+                                                          : ReadyToOpenLook;
     if (look == look_) return;
     look_ = look;
     Q_EMIT lookChanged();
@@ -219,9 +221,11 @@ Routine QuestMilestoneGraphics::ShowTooltip() {
 
 Routine QuestMilestoneGraphics::PlayOpening() {
     opening_ = true;
+    RefreshLook();
     Q_EMIT lookChanged();
     co_await Tweens::PunchScale(this, 0.25, 0.45).SetRealTime().AsTask();
     opening_ = false;
+    RefreshLook();
     Q_EMIT lookChanged();
 }
 
@@ -234,17 +238,15 @@ Task<> QuestsPopupGraphics::Open(std::function<void()> onClose) {
     });
 }
 
-void QuestsPopupGraphics::AwakeFirstSetup() {
+// The sets are held from before the rows are built, so that no reset changes the quests under them.
+void QuestsPopupGraphics::CloseablePopupAfterOpeningSetup() {
+    Quests()->SetCanResetQuest(false);
+    holdsResets_ = true;
     shownType_ = QuestType::Daily;
     BuildRows();
     RefreshBar();
     RefreshTabs();
     ShowType(QuestType::Daily);
-}
-
-void QuestsPopupGraphics::CloseablePopupAfterOpeningSetup() {
-    Quests()->SetCanResetQuest(false);
-    holdsResets_ = true;
     tabs->OnSelected.Subscribe(this,
                                [this](int index) { ShowType(index == 0 ? QuestType::Daily : QuestType::Weekly); });
     Start(BlockTouchWhileSettling());

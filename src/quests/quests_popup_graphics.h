@@ -61,6 +61,11 @@ public:
     void Setup(QuestsPopupGraphics* popup, QuestType type, int number, int requiredFame,
                std::vector<GenericRewardRemoteConfigEntry> rewards);
     void RefreshLook();
+    // The chest's looks: short of its fame, reached, opening, opened.
+    static constexpr auto ClosedLook = "milestonechest_closed";
+    static constexpr auto ReadyToOpenLook = "milestonechest_readytoopen";
+    static constexpr auto OpensLook = "milestonechest_opens";
+    static constexpr auto OpenedLook = "milestonechest_opened";
     QString Look() const { return look_; }
 
 Q_SIGNALS:
@@ -80,7 +85,7 @@ private:
     std::vector<GenericRewardRemoteConfigEntry> rewards_;
     bool isChestOpened_ = false;
     bool opening_ = false;
-    QString look_ = "closed";
+    QString look_ = ClosedLook;
     QVariantList contents_;
 };
 
@@ -123,7 +128,6 @@ public:
     bool isGivingMilestone = false;
 
 private:
-    void AwakeFirstSetup() override;
     void CloseablePopupAfterOpeningSetup() override;
     void Cleanup() override;
     void AfterClosure() override;

@@ -366,5 +366,14 @@ TEST_F(PatrolPoints, TheHeroesProgressUnlocksRulesAndWholePointsPayByTheirRule) 
               (PatrolRewardPoints{{SC, {{0, 1}, {1, 1}, {2, 0}}}, {CommonKey, {{0, 0}}}}));
 }
 
+// Two rules add up field by field, and the sum belongs to no rule.
+TEST(PatrolRules, AddUpUnderNoId) {
+    const EarningRule sum = EarningRule{3, 10, 0.5, 2} + EarningRule{4, 5, 1.25, 1};
+    EXPECT_EQ(sum.RuleId, 0);
+    EXPECT_EQ(sum.WorldPoints, 15);
+    EXPECT_DOUBLE_EQ(sum.PointsByThreshold, 1.75);
+    EXPECT_EQ(sum.QuantityByFullPoint, 3);
+}
+
 }  // namespace
 }  // namespace vellmoor

@@ -153,6 +153,7 @@ TEST_F(ChallengeScreens, TheLowerBarOpensThePacksWithTheirLocks) {
     EXPECT_EQ(Shown("1-2"), "Locked");
     EXPECT_TRUE(Cell("1-2").lockOverlay->isVisible());
     EXPECT_FALSE(Cell("1-2").alert->isVisible());
+    EXPECT_TRUE(Cell("1-2").lockedDisclaimerAnimator->CurrentState().isEmpty()) << "A locked cell plays nothing yet";
     EXPECT_EQ(Shown("2-1"), "Play");
     EXPECT_TRUE(Pack("3").IsLocked());
     EXPECT_TRUE(Pack("3").Cells().empty());
@@ -160,6 +161,11 @@ TEST_F(ChallengeScreens, TheLowerBarOpensThePacksWithTheirLocks) {
 
     Tap("challenge1-2");
     EXPECT_EQ(Cell("1-2").lockedDisclaimerAnimator->CurrentState(), ChallengeGraphics::LockedFeedbackAnimation);
+    Advance(0.3);
+    Tap("challenge1-2");
+    Advance(0.3);
+    EXPECT_EQ(Cell("1-2").lockedDisclaimerAnimator->CurrentState(), ChallengeGraphics::LockedFeedbackAnimation)
+        << "A tap during the feedback plays it again from the start";
     Advance(1.5);
     EXPECT_EQ(Cell("1-2").lockedDisclaimerAnimator->CurrentState(), ChallengeGraphics::LockedIdleAnimation);
     EXPECT_FALSE(Get<IScreenFlowController>()->IsPopupOpen(Screens::ChaosChallengeInfoPopup));

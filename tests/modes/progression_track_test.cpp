@@ -443,6 +443,21 @@ TEST(ProgressionTrackRune, CopiesThePicturesAndTextsOfItsSourceOnly) {
     source->upgradeToCopyVisualInfo = nullptr;  // the circle made here would otherwise keep both alive
 }
 
+// Runes are found by id; a library that holds one id twice cannot be read at all, not even for its other runes.
+TEST(ProgressionTrackRune, ALibraryWithAnIdTwiceCannotBeRead) {
+    auto rune = [](const QString& id) {
+        auto upgrade = std::make_shared<TrackUpgradeConfig>();
+        upgrade->upgradeId = id;
+        return upgrade;
+    };
+    TrackUpgradesLibrary library;
+    library.upgrades = {rune("a"), rune("b"), rune("a")};
+    EXPECT_THROW(library.GetUpgrade("b"), Error);
+    EXPECT_THROW(library.GetUpgrade("b"), Error) << "Nor on a second look";
+    library.upgrades.pop_back();
+    EXPECT_EQ(library.GetUpgrade("b")->upgradeId, "b");
+}
+
 // The battle screen shows the hero's attack with the rune's increment.
 TEST_F(BattleTest, ARuneRaisesTheAttackOnTheBattleScreen) {
     int attack = 0;

@@ -106,6 +106,11 @@ TEST_F(QuestRestart, SavedProgressIsMeasuredAgainstAChangedTarget) {
         BootQuests(game, 8)->RaiseEvent(Objective::DefeatBoss);
         EXPECT_EQ(State(Daily), "8 Claimed, 1 Completed");
     });
+    // A claimed quest whose target was lowered below its progress shows the progress it made.
+    Launch([](GameHarness& game) {
+        BootQuests(game, 2);
+        EXPECT_EQ(State(Daily), "4 Claimed, 1 Completed");
+    });
     Launch([](GameHarness& game) {
         const AllAvailableQuests onlyTheVisit = {{{Config("visit", Objective::DailyLogin, 1, "DailyFame")}}, {}};
         SetRemoteValue("AllAvailableQuests", JsonText(ToJson(onlyTheVisit)));

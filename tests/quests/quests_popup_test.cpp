@@ -243,7 +243,7 @@ TEST_F(QuestsPopupRestart, FromAnEmptySaveTheyUnlockInRealRunsPayOnceAndStartOve
         auto& popup = OpenPopup(game);
         EXPECT_EQ(Rows(popup), ReadWholeFile(bossesRow) + ", shop 0/1 go, visit 1/1 done, heroes 1/1 done");
         const auto chest = popup.Milestones().front();
-        EXPECT_EQ(chest->Look(), "opened");
+        EXPECT_EQ(chest->Look(), QuestMilestoneGraphics::OpenedLook);
         game.TapAt(Middle(Row(popup, "visit")->completedVisual));
         game.TapAt(Middle(chest->button));
         game.Advance(2);
@@ -315,7 +315,7 @@ TEST_F(QuestsPopup, ChestsOpenOnceEachInAnyOrderAndShowWhatTheyHoldUntilReached)
         for (const auto& chest : popup.Milestones()) all << chest->Look();
         return all.join(' ');
     };
-    EXPECT_EQ(looks(), "ready ready closed");
+    EXPECT_EQ(looks(), "milestonechest_readytoopen milestonechest_readytoopen milestonechest_closed");
     // The bar's ends are no fame and all of it.
     EXPECT_FLOAT_EQ(popup.fameBar->Value(), 25.0F / 30);
     EXPECT_NEAR(chests[2]->x() + chests[2]->width() / 2, popup.milestoneHolder->width(), 0.5);
@@ -363,7 +363,7 @@ TEST_F(QuestsPopup, ChestsOpenOnceEachInAnyOrderAndShowWhatTheyHoldUntilReached)
     Back();
     Advance(1);
     EXPECT_EQ(Balance(Credits::SoftCurrency), coins + 300);
-    EXPECT_EQ(looks(), "opened opened closed");
+    EXPECT_EQ(looks(), "milestonechest_opened milestonechest_opened milestonechest_closed");
     EXPECT_EQ(Get<IQuestServiceWrapper>()->GetClaimedMilestoneIds(Daily), std::vector<int>({2, 1}));
     EXPECT_FALSE(Get<IQuestServiceWrapper>()->ExistsMilestoneToClaim(Daily));
 }

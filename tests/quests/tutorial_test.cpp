@@ -74,6 +74,23 @@ TEST_F(Tutorial, NeitherAMissingSequenceNorANewScreenLeavesTheCallerWaiting) {
     ExpectIdle();
 }
 
+// Asked for while the screens change, a tutorial looks again every tenth of a second: it comes up on the first look
+// after the change, not on the frames right after it.
+TEST_F(Tutorial, ATutorialAskedForDuringAChangeOfScreenLooksAgainEveryTenthOfASecond) {
+    flow->PushScreen("Second");
+    ASSERT_TRUE(flow->IsInTransition());
+    const Task<> shown = Tutorials()->OpenTutorial(WitchCombo, {}, true);
+    RunUntil([&] { return !flow->IsInTransition(); }, "the new screen");
+    int frames = 0;
+    while (!flow->IsPopupOpen(Screens::TutorialBase) && frames < 60) {
+        Step();
+        ++frames;
+    }
+    EXPECT_GT(frames, 2);
+    EXPECT_LE(frames, 7) << "A tenth of a second at most";
+    Await(shown);
+}
+
 TEST_F(Tutorial, EveryShippedTutorialCanBePagedThrough) {
     InstallDownloads();
     int count = 0;

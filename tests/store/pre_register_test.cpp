@@ -4,8 +4,10 @@
 #include "economy/i_credits.h"
 #include "inventory/i_inventory_service.h"
 #include "offers/i_iap_service.h"
+#include "run/i_progression_manager.h"
 #include "store/ui/pre_register_reward_popup_graphics.h"
 #include "support/game_test.h"
+#include "support/provide_assets.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
@@ -83,6 +85,33 @@ TEST_F(PreRegisterRestart, TheGiftIsClaimedOnceByButtonOrBackKeyAndAKillKeepsAll
             EXPECT_EQ(game.Await(PreRegisterRewardPopupGraphics::ShouldRewardPreRegister()), !gift.claimed);
         });
     }
+}
+
+// The gift's chest draws from its box as authored: a box of the witch's gear gives the witch's gear, even to a player
+// who has not met her yet.
+TEST_F(GameTest, TheGiftDrawsFromItsBoxWhateverHeroesThePlayerHas) {
+    ProvideAssets("gift-test", R"({
+        "Provider": {"type": "HighestWorldChestProvider", "GachaRarity": "Rare", "OrderedGachaConfigs": ["@Box"]},
+        "Box": {"type": "GachaBoxConfig", "BoxName": "chest_rare_name",
+                "ResultGroups": [{"type": "EquipmentGroup", "Pools": ["@Witch"], "ResultsTier": 1, "Weight": 1}]},
+        "Witch": {"type": "EquipmentPool", "Items": ["Cat_Witch_s_Hat"]}
+    })");
+    Prepare(*this);
+    ASSERT_FALSE(Await(Get<IProgressionManager>()->IsCharacterUnlocked(Character::Witch)));
+    const Task<> closed = PreRegisterRewardPopupGraphics::OpenAndWaitClosure();
+    RunUntil([&] { return CanTap("claimPreRegister"); }, "the gift");
+    Find<PreRegisterRewardPopupGraphics>("PreRegisterRewardPopupGraphics")->chestProvider = "gift-test/Provider";
+    Tap("claimPreRegister");
+    RunUntil([] { return TopPopup() == Screens::ChestPopup; }, "the chest");
+    for (int tap = 0; tap < 3 && TopPopup() == Screens::ChestPopup; ++tap) {
+        TapAt({270, 770});
+        Advance(1.6);
+    }
+    Await(closed);
+    const auto items = Await(Get<IInventoryService>()->LoadAndGetEquipments(Character::None));
+    ASSERT_FALSE(items.empty());
+    EXPECT_TRUE(
+        std::ranges::any_of(items, [](const auto& item) { return item->Entry->Id == EquipmentEnum::Cat_Witch_s_Hat; }));
 }
 
 }  // namespace

@@ -261,7 +261,6 @@ TEST_F(StoreProducts, ACountdownKeepsItsPeriodTakesARemoteLengthAndAZeroLengthDo
     Epoch::SetDebug(true);
     Epoch::SetDebugOffset(2 * Epoch::Hour);
     EXPECT_EQ(six->GetRemainingTime(), 4 * Epoch::Hour);
-    ExpectError("no valid duration for broken");
     EXPECT_EQ(broken->GetRemoteOrDefaultTimerDuration(), 0);
     Await(broken->UpdateVisibility());
     Step(3);

@@ -282,6 +282,9 @@ TEST_F(StoreCards, RealMoneyPaysOnlyOnAnAcceptedTestPurchaseAndAFailureWaitsForI
     Tap("buyMoney");
     const auto flow = Get<IScreenFlowController>();
     RunUntil([&] { return flow->GetTopPopupName() == Screens::GenericInfoPopup; }, "the failure's message");
+    RunUntil([this] { return Find<Label>("GenericInfoPopup/infoText") != nullptr; }, "the word");
+    EXPECT_EQ(Find<Label>("GenericInfoPopup/infoText")->Text(), Localize("popup_trinket_failure"))
+        << "The card's own word, whatever the reason";
     Step(30);
     EXPECT_TRUE(ProductController::AreProductControllersBusy());
     Tap("GenericInfoPopup/okButton");

@@ -1,10 +1,12 @@
 #include "content/archives/bundle_resources.h"
 #include "content/localization/i_localization.h"
+#include "core/constants/analytics_names.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "platform/assets/picture.h"
 #include "platform/async/time.h"
 #include "platform/text/label.h"
+#include "run/i_progression_manager.h"
 #include "store/products/product_config.h"
 #include "store/purchase_popup_blessing_graphics.h"
 #include "store/ui/purchase_popup_graphics.h"
@@ -12,6 +14,7 @@
 #include "store/ui/use_currency_confirmation_popup_graphics.h"
 #include "support/game_test.h"
 #include "support/provide_assets.h"
+#include "support/sent_events.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
 #include "ui/screen_flow/screens.h"
@@ -144,18 +147,25 @@ TEST_F(StorePopups, ThePurchasePopupSellsTheShortagePackOnceAndLeavesNoBackKeyAc
         RunUntil([] { return TopPopup().isNull(); }, "the popup goes first");
         Tap(accepts ? "acceptTestPurchase" : "cancelTestPurchase");
         Step(60);
-        if (!accepts) {
-            ASSERT_EQ(TopPopup(), Screens::GenericInfoPopup);
-            EXPECT_EQ(Find<Label>("GenericInfoPopup/infoText")->Text(), Localize("popup_scpack_failure"));
-            Tap("GenericInfoPopup/okButton");
-            Step(60);
-            EXPECT_TRUE(TopPopup().isNull());
-        } else {
+        if (accepts) {
+            // Bought between runs: the report carries the current mode's row and says that no run is on.
+            ExpectError("there's no ongoing run");
+            const QVariantMap purchased = LastSent("product_purchased");
+            EXPECT_EQ(purchased["product_type"], "PaidIAP");
+            EXPECT_EQ(purchased["run_id"], CurrentModeRun(*Get<IProgressionManager>()).AnalyticsRunId());
+            EXPECT_EQ(purchased["offer_location"], GetLocationName(PurchaseOfferLocation::NoScRunPopup));
             EXPECT_EQ(TopPopup(), "PurchaseSuccess");
             EXPECT_EQ(Find<Label>("title")->Text(), "Mountain of Coins");
             Tap("okButton");
-            Step(60);
+        } else {
+            // A cancel has the pack's own word too.
+            EXPECT_EQ(TopPopup(), "GenericInfoPopup");
+            RunUntil([this] { return Find<Label>("GenericInfoPopup/infoText") != nullptr; }, "the word");
+            EXPECT_EQ(Find<Label>("GenericInfoPopup/infoText")->Text(), Localize("popup_scpack_failure"));
+            Tap("GenericInfoPopup/okButton");
         }
+        Step(60);
+        EXPECT_TRUE(TopPopup().isNull());
         EXPECT_EQ(coins(), before + (accepts ? 30000 : 0));
     }
     // The body's back-key action went with it: the back key now reaches the campaign's own question.
@@ -183,6 +193,7 @@ TEST_F(StorePopups, TheBlessingPopupSellsTheFullBlessingAndRefusesAProductWithou
     Tap("buyBlessing");
     RunUntil([this] { return CanTap("acceptTestPurchase"); }, "the test purchase");
     Tap("acceptTestPurchase");
+    ExpectError("there's no ongoing run");
     RunUntil([] { return TopPopup() == "PurchaseSuccess"; }, "the celebration");
     EXPECT_GT(Get<ICredits>()->GetCreditValue(Credits::FullBlessing), 0);
     Tap("okButton");

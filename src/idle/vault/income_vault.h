@@ -122,6 +122,12 @@ private:
     RoutineGroup routines_;
 };
 
+// What a vault holds at most, which an upgrade may raise by levels.
+class IVaultUpgrade : public Shared {
+public:
+    virtual int GetValueAtCurrentLevel() const = 0;
+};
+
 class IIncomeVault : public Shared {
 public:
     virtual QString VaultId() const = 0;

@@ -5,10 +5,30 @@
 
 namespace vellmoor {
 
-Ref<GenericIncomeVault> GenericIncomeVault::Create(std::vector<Ref<IncomeGatherer>> gatherers, IncomeVaultSave save) {
+void FullDayVaultUpgrade::TryUpgrade(int) {
+    throw NotImplementedError("This upgrade method is for a single capacity level.");
+}
+
+// Any level is answered alike; only the current level's value counts.
+bool FullDayVaultUpgrade::TryGetValueAtLevel(int, int& value) const {
+    value = 9999;
+    return true;
+}
+
+bool FullDayVaultUpgrade::TryGetUpgradeCost(int&) const {
+    throw NotImplementedError("");
+}
+
+void FullDayVaultUpgrade::Reset() {
+    throw NotImplementedError("");
+}
+
+Ref<GenericIncomeVault> GenericIncomeVault::Create(Ref<IVaultUpgrade> capacity,
+                                                   std::vector<Ref<IncomeGatherer>> gatherers, IncomeVaultSave save) {
     const auto vault = std::make_shared<GenericIncomeVault>();
+    vault->capacity_ = std::move(capacity);
     vault->save_ = std::move(save);
-    vault->amount_ = std::clamp(vault->save_.GetAmountInVault(kVaultId), 0, kCapacity);
+    vault->amount_ = std::clamp(vault->save_.GetAmountInVault(kVaultId), 0, vault->capacity_->GetValueAtCurrentLevel());
     vault->gatherers_ = std::move(gatherers);
     for (const auto& gatherer : vault->gatherers_) {
         gatherer->OnGather.Subscribe(vault, [vault = vault.get()](int amount) { vault->IncreaseAmount(amount); });
@@ -22,7 +42,7 @@ void GenericIncomeVault::IncreaseAmount(int offered) {
     if (now - lastAmountIncreaseCall_ <= kAmountIncreaseMinimumInterval) return;
     lastAmountIncreaseCall_ = now;
 
-    const int room = kCapacity - amount_;
+    const int room = capacity_->GetValueAtCurrentLevel() - amount_;
     if (room <= 0) return;
     const int taken = std::min(room, offered);
     amount_ += taken;
@@ -50,7 +70,9 @@ Task<> VaultService::Build() {
     std::vector<Ref<IncomeGatherer>> gatherers = {
         std::make_shared<OfflineIncomeGatherer>(kAmountPerMinute, notifier_, monitor_), online};
     auto save = co_await IncomeVaultSave::Create(database);
-    incomeService_.emplace(std::vector<Ref<IIncomeVault>>{GenericIncomeVault::Create(gatherers, std::move(save))});
+    const auto capacity = std::make_shared<FullDayVaultUpgrade>();
+    incomeService_.emplace(
+        std::vector<Ref<IIncomeVault>>{GenericIncomeVault::Create(capacity, gatherers, std::move(save))});
 }
 
 Ref<IIncomeVault> VaultService::Vault() const {

@@ -138,7 +138,6 @@ Routine ChapterChestTrackGraphics::PlayUpdateChestTrackAnimation(bool shouldUpda
         trackAnimator->Play(chestFirstAnimationKey);
     }
     SetUpChestGraphics(chests);
-    co_await SetHighScoreTexts();
 }
 
 REGISTER_QML_TYPES(ChapterChestGraphics, ChapterChestTrackGraphics);

@@ -5,6 +5,7 @@
 #include "core/logging/logger_tags.h"
 #include "modes/i_progression_track_service.h"
 #include "platform/assets/asset_types.h"
+#include "platform/system/error.h"
 
 namespace vellmoor {
 
@@ -56,7 +57,10 @@ std::optional<TrackUpgradeData> TrackUpgradeConfig::TryGetRemoteData() const {
 void TrackUpgradesLibrary::TryCreateUpgradesDictCache() const {
     if (!upgradesDictCache_.empty() || upgrades.empty()) return;
     for (const Ref<TrackUpgradeConfig>& upgrade : upgrades) {
-        if (upgrade) upgradesDictCache_.emplace(upgrade->upgradeId, upgrade);
+        if (!upgrade || upgradesDictCache_.emplace(upgrade->upgradeId, upgrade).second) continue;
+        // A rune is named by its id alone, so two of one id leave no map; none is kept half made.
+        upgradesDictCache_.clear();
+        throw Error("The track's runes hold " + upgrade->upgradeId + " twice");
     }
 }
 

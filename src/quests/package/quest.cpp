@@ -26,15 +26,17 @@ void QuestObjective::StartTracking() {
     trackedValueCurrentAmount_ = save_->GetQuestProgressOrInitialize(questId_);
     const ClaimStatus status = GetQuestClaimStatus();
     const bool isReached = trackedValueCurrentAmount_ >= objectiveAmount_;
-    if (status == ClaimStatus::Completed && !isReached) {
+    if (status == ClaimStatus::Claimed && !isReached) {
+        // Claimed against a lower target: it shows as done.
+        trackedValueCurrentAmount_ = objectiveAmount_;
+    } else if (status == ClaimStatus::Completed && !isReached) {
         // The target was raised since.
         SetQuestStatus(ClaimStatus::Waiting);
     } else if (status == ClaimStatus::Waiting && isReached) {
         // The target was lowered since, or is nothing: done without a completion.
+        trackedValueCurrentAmount_ = objectiveAmount_;
         SetQuestStatus(ClaimStatus::Completed);
     }
-    // A done quest shows its whole target, even when it was done against another.
-    if (IsQuestCompleted()) trackedValueCurrentAmount_ = objectiveAmount_;
 
     if (IsQuestCompleted()) return;
     channel_.UnregisterListener(this);

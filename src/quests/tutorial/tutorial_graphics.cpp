@@ -11,16 +11,31 @@ namespace vellmoor {
 
 Task<> TutorialGraphics::Open(Ref<TutorialSequence> sequence, std::function<void()> onClose, bool allowSkip,
                               bool waitUntilClosed) {
+    // One tutorial at a time: the next is pushed once the one on show starts closing. It waits for the
+    // transition too, since the closing one's pop is one and a push meanwhile would fail.
     const auto flow = Get<IScreenFlowController>();
-    while (flow->IsInTransition() || flow->IsPopupOpen(Screens::TutorialBase)) co_await NextFrame();
+    while (isTutorialPopupOpen_ || flow->IsInTransition()) co_await NextFrame();
+    isTutorialPopupOpen_ = true;
+    const int opening = ++openings_;
+    // A push that fails before the popup is made leaves no tutorial on show; once made, the popup says when.
+    auto made = std::make_shared<bool>(false);
+    auto reset = qScopeGuard([=] {
+        if (!*made) ReleaseOpening(opening);
+    });
 
     const auto push = waitUntilClosed ? &PushAndWait<TutorialGraphics> : &Push<TutorialGraphics>;
     const auto arguments = [=](TutorialGraphics& popup) {
+        *made = true;
+        popup.opening_ = opening;
         popup.sequence_ = sequence;
         popup.onFinished_ = onClose;
         popup.allowSkip_ = allowSkip;
     };
     co_await push(Screens::TutorialBase, arguments, PopupTouch::LeaveDefaultKey);
+}
+
+void TutorialGraphics::ReleaseOpening(int opening) {
+    if (opening == openings_) isTutorialPopupOpen_ = false;
 }
 
 void TutorialGraphics::AwakeFirstSetup() {
@@ -72,7 +87,12 @@ Routine TutorialGraphics::CloseAfterASecond() {
 }
 
 void TutorialGraphics::Cleanup() {
+    ReleaseOpening(opening_);
     Get<ITouchBlockerService>()->BlockTouch(closing_);
+}
+
+void TutorialGraphics::OnDestroy() {
+    ReleaseOpening(opening_);
 }
 
 void TutorialGraphics::AfterClosure() {

@@ -13,7 +13,7 @@ class TutorialGraphics : public PopupGraphics {
     Q_PROPERTY(int pagesShown MEMBER index_ NOTIFY pageChanged)
 
 public:
-    // Waits for an earlier tutorial to close and for a transition to end.
+    // Waits for an earlier tutorial to start closing and for a transition to end.
     static Task<> Open(Ref<TutorialSequence> sequence, std::function<void()> onClose, bool allowSkip,
                        bool waitUntilClosed = false);
 
@@ -32,6 +32,9 @@ private:
     void PostOpenAnimationSetup() override;
     void Cleanup() override;
     void AfterClosure() override;
+    void OnDestroy() override;
+    // Frees the next opening, unless a later one has taken over.
+    static void ReleaseOpening(int opening);
 
     void OnNextButtonClick();
     void CreateTutorialContentAndAdvanceIndex();
@@ -45,6 +48,11 @@ private:
     // Of the next page to show.
     int index_ = 0;
     Lifetime closing_{"tutorial"};
+    int opening_ = 0;
+
+    // Shared: one tutorial popup is on show at a time, from its push until it starts closing.
+    static inline bool isTutorialPopupOpen_ = false;
+    static inline int openings_ = 0;
 };
 
 }  // namespace vellmoor

@@ -1,10 +1,13 @@
 #include "quests/tutorial/tutorial_service.h"
 
+#include "core/async/task_tools.h"
+#include "core/game_services.h"
 #include "quests/tutorial/tutorial_dao.h"
 #include "quests/tutorial/tutorial_graphics.h"
 #include "quests/tutorial/tutorial_key_provider.h"
 #include "quests/tutorial/tutorial_sequence.h"
 #include "storage/i_database_service.h"
+#include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
 namespace {
@@ -47,17 +50,25 @@ Task<> TutorialService::ResetSeen(TutorialKey key) {
 }
 
 Task<> TutorialService::OpenTutorial(TutorialKey key, OnClose onClose, bool allowSkip) {
-    co_await TutorialGraphics::Open(co_await sequenceLibrary_->GetTutorial(key), onClose, allowSkip);
+    co_await OpenOnceStill(co_await sequenceLibrary_->GetTutorial(key), onClose, allowSkip, false);
 }
 
 Task<> TutorialService::OpenTutorialAndWaitForItToClose(TutorialKey key, OnClose onClose, bool allowSkip) {
-    co_await TutorialGraphics::Open(co_await sequenceLibrary_->GetTutorial(key), onClose, allowSkip, true);
+    co_await OpenOnceStill(co_await sequenceLibrary_->GetTutorial(key), onClose, allowSkip, true);
+}
+
+// A tutorial asked for while the screens change waits for them to settle, looking again every tenth of a second.
+Task<> TutorialService::OpenOnceStill(Ref<TutorialSequence> sequence, OnClose onClose, bool allowSkip,
+                                      bool waitUntilClosed) {
+    const auto flow = Get<IScreenFlowController>();
+    co_await ConditionalAwaiter([flow] { return !flow->IsInTransition(); });
+    co_await TutorialGraphics::Open(sequence, onClose, allowSkip, waitUntilClosed);
 }
 
 Task<> TutorialService::OpenTutorialIfNotSeenAndSetSeen(TutorialKey key, OnClose onClose, bool allowSkip,
                                                         bool waitUntilClosed) {
     if (co_await IsSeen(key)) co_return;
-    co_await TutorialGraphics::Open(co_await sequenceLibrary_->GetTutorial(key), onClose, allowSkip, waitUntilClosed);
+    co_await OpenOnceStill(co_await sequenceLibrary_->GetTutorial(key), onClose, allowSkip, waitUntilClosed);
     co_await SetSeen(key);
 }
 

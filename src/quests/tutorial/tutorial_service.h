@@ -4,6 +4,7 @@
 
 namespace vellmoor {
 
+struct TutorialSequence;
 struct TutorialSequenceLibrary;
 
 class TutorialService : public ITutorialService {
@@ -24,6 +25,8 @@ public:
     Task<> TryOpenStartingCombatTutorial(BattleOfTheRun battle, OnClose onClose) override;
 
 private:
+    static Task<> OpenOnceStill(Ref<TutorialSequence> sequence, OnClose onClose, bool allowSkip, bool waitUntilClosed);
+
     Ref<TutorialSequenceLibrary> sequenceLibrary_;
 };
 

@@ -8,12 +8,14 @@
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
 #include "core/logging/verbose_log.h"
+#include "core/tools/text_tools.h"
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
 #include "idle/i_timed_reward_service.h"
 #include "offers/ads/i_ads_service.h"
 #include "offers/i_iap_service.h"
 #include "platform/system/error.h"
+#include "platform/text/format.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "store/products/store_events.h"
 #include "store/ui/product_info_popups.h"
@@ -28,10 +30,6 @@ Ref<ProductConfig> LoadProduct(const QString& address) {
     if (address.isEmpty()) return nullptr;
     // The archive's own name may hold slashes: "store/products/HcPack1".
     return BundleResources::LoadAsset<ProductConfig>(address.section('/', 0, -2), address.section('/', -1));
-}
-
-void VerboseTimedReward(const QString& message) {
-    VerboseLog::TryLog(VerboseLoggingGroup::TimedRewards, LoggerTags::TimedReward, message);
 }
 
 }  // namespace
@@ -116,16 +114,14 @@ Task<> IapTransactionModule::StartTransaction(TransactionCallback callback) {
     if (!answered.IsCompleted() || answered.IsStopped() || answered.IsFailed()) {
         co_return callback(ProductTransactionResult::Fail);
     }
-    const auto [succeeded, reason] = answered.Result();
-    if (succeeded) co_return callback(ProductTransactionResult::Success);
+    if (answered.Result().first) co_return callback(ProductTransactionResult::Success);
 
-    // The transaction stays open until the player has read why it failed.
+    // Whatever the reason, the card's own word; the transaction stays open until the player has read it.
     Task<> closed;
     {
         TaskSource<> whenClosed;
         closed = whenClosed.AsTask();
-        co_await GenericInfoPopupGraphics::Open(Localize(PurchaseFailureTextKey(reason, failureMessageKey)),
-                                                [whenClosed] { whenClosed.SetResult(); });
+        co_await GenericInfoPopupGraphics::Open(Localize(failureMessageKey), [whenClosed] { whenClosed.SetResult(); });
     }
     co_await UntilEnded(closed);
     callback(ProductTransactionResult::Fail);
@@ -370,10 +366,10 @@ Task<bool> TimedRewardAdTransactionModule::CanStartTransaction() {
     LogError(LoggerTags::TimedReward, "Timed Reward Environment Invalid. Status: " + EnumName(state));
     switch (state) {
         case TimedRewardEnvironmentState::TimeTravel:
-            VerboseTimedReward("Time travel");
+            TryLog("Time travel", false);
             co_return true;
         case TimedRewardEnvironmentState::InCooldown:
-            VerboseTimedReward("In Cooldown");
+            TryLog("In Cooldown", false);
             co_await OpenSomeProblem(inCooldownErrorId);
             co_return false;
         default:
@@ -387,7 +383,8 @@ Task<> TimedRewardAdTransactionModule::StartTransaction(TransactionCallback call
     const auto timed = Get<ITimedRewardService>();
     const TimedRewardAvailability availability = co_await timed->GetAvailability(reward);
     if (!availability.CanClaim) {
-        VerboseTimedReward(QString("Cannot Claim. Span To Next: %1").arg(availability.EpochTimeToNextClaim));
+        TryLog(Format("Cannot Claim. Span To Next: {0}", std::chrono::seconds(availability.EpochTimeToNextClaim)),
+               false);
         co_await OpenSomeProblem(cannotClaimErrorId);
         co_return callback(ProductTransactionResult::Fail);
     }
@@ -409,9 +406,15 @@ Task<> TimedRewardAdTransactionModule::SuccessfulTransactionProcedure() {
         quests->RaiseEvent(QuestObjectiveEnum::EarnTimedReward, 1, false);
     }
     if (co_await Get<ITimedRewardService>()->HasAnyAvailableReward(TimedRewardCategory::Store)) {
-        VerboseTimedReward("Available reward. Try Loading Ad");
+        TryLog("Available reward. Try Loading Ad", true);
         TryLoadAd();
     }
+}
+
+void TimedRewardAdTransactionModule::TryLog(const QString& message, bool succeeded) const {
+    if (!VerboseLog::CanLog(VerboseLoggingGroup::TimedRewards)) return;
+    VerboseLog::TryLog(VerboseLoggingGroup::TimedRewards, LoggerTags::TimedReward,
+                       WrapColor(message, succeeded ? successLogColor : failLogColor));
 }
 
 Task<> TimedRewardAdTransactionModule::OpenSomeProblem(int errorId) {

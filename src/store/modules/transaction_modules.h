@@ -182,6 +182,8 @@ public:
     static constexpr int inCooldownErrorId = 2;
 
     VIEW_VALUE(QString, someProblemKey, "timed_reward_some_problem")
+    VIEW_VALUE(QColor, successLogColor, QColor(0, 255, 255))
+    VIEW_VALUE(QColor, failLogColor, QColor(255, 0, 0))
 
     ProductTransactionType TransactionType() const override { return ProductTransactionType::TimedReward; }
     Task<> StartTransaction(TransactionCallback callback) override;
@@ -196,6 +198,7 @@ private:
     TimedReward Reward() const;
     Task<> SuccessfulTransactionProcedure();
     Task<> OpenSomeProblem(int errorId);
+    void TryLog(const QString& message, bool succeeded) const;
     Task<> ScheduleReturn();
     Routine WaitThenUpdate(double seconds);
 

@@ -49,7 +49,7 @@ qint64 CountdownTimerVisibilityModule::GetRemoteOrDefaultTimerDuration() const {
     if (remote && !remote->isEmpty() && Epoch::ValidateDayHourMinute(*remote)) {
         return Epoch::ParseDayHourMinute(*remote, true);
     }
-    if (remote) LogError(LoggerTags::Store, "StoreItemsCountdown has no valid duration for " + timerId);
+    // A remote length that is missing or malformed gives way to the authored one, without a word.
     try {
         return Epoch::ParseDayHourMinute(countdownDuration);
     } catch (const Error&) {

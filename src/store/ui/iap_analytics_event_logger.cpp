@@ -8,8 +8,8 @@
 namespace vellmoor {
 
 Task<AnalyticsParameters> AnalyticsEventIapProductPurchased::GenerateParams() {
-    // The standard run's row, also between runs, where the current run has none.
-    const auto& run = Get<IProgressionManager>()->GetRunProgression(CombatModeType::Standard);
+    // The current run's row; between runs the last mode's row stands in, with the error that says so.
+    const auto& run = Get<IProgressionManager>()->GetCurrentRunProgression();
     const auto iap = Get<IIAPService>();
     const auto data = iap->GetIapData(item);
     co_return AnalyticsParameters{{"run_id", run.AnalyticsRunId()},

@@ -5,7 +5,6 @@
 #include "core/game_services.h"
 #include "economy/gacha/chest_provider.h"
 #include "economy/gacha/equipment_gacha_entry.h"
-#include "economy/gacha/gacha_box_cloner.h"
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
 #include "economy/rewards/popup_chest_graphics.h"
@@ -53,8 +52,8 @@ Task<> PreRegisterRewardPopupGraphics::Claim() {
     const auto provider =
         BundleResources::LoadAsset<ChestProvider>(chestProvider.left(slash), chestProvider.mid(slash + 1));
     ProvidedChest chest = provider ? co_await provider->GetChest() : ProvidedChest{};
-    const Ref<GachaBoxConfig> box =
-        chest.Box ? co_await GachaBoxCloner::CloneUnlockedHeroesEntries(chest.Box) : nullptr;
+    // The gift draws from its box as it stands, whatever heroes the player has.
+    const Ref<GachaBoxConfig> box = chest.Box;
     if (box) co_await EquipmentGachaEntry::LoadEquipmentEntries(*box);
 
     std::optional<ChestPopupRewardData> drawn;

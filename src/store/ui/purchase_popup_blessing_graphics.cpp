@@ -105,11 +105,12 @@ Task<> PurchasePopupBodyBlessingGraphics::Buy(IAPType item, QString title, bool 
     } else {
         Close();
     }
-    iap->PurchaseIap(feedback.item,
-                     [feedback, blocking](bool succeeded, PurchaseFailureReason reason) {
-                         ShowAndUnblock(feedback, succeeded, reason, blocking);
-                     },
-                     {feedback.offerLocation});
+    iap->PurchaseIap(
+        feedback.item,
+        [feedback, blocking](bool succeeded, PurchaseFailureReason reason) {
+            ShowAndUnblock(feedback, succeeded, reason, blocking);
+        },
+        IAPTransactionData::Default());
 }
 
 REGISTER_QML_TYPES(PurchasePopupBodyBlessingGraphics, PurchasePopupBlessingGraphics);

@@ -15,7 +15,7 @@
 
 namespace vellmoor {
 
-Task<> IapPurchaseFeedback::Show(IapPurchaseFeedback feedback, bool succeeded, PurchaseFailureReason reason) {
+Task<> IapPurchaseFeedback::Show(IapPurchaseFeedback feedback, bool succeeded, PurchaseFailureReason) {
     if (succeeded) {
         if (feedback.isLastingGift) {
             if (const auto quests = GameServices::GetService<IQuestServiceWrapper>()) {
@@ -90,11 +90,12 @@ Task<> PurchasePopupBodyGraphics::Buy() {
     const auto iap = Get<IIAPService>();
     Get<ITouchBlockerService>()->BlockTouch();
     co_await Close();
-    iap->PurchaseIap(feedback.item,
-                     [feedback](bool succeeded, PurchaseFailureReason reason) {
-                         IapPurchaseFeedback::Show(feedback, succeeded, reason);
-                     },
-                     {feedback.offerLocation});
+    iap->PurchaseIap(
+        feedback.item,
+        [feedback](bool succeeded, PurchaseFailureReason reason) {
+            IapPurchaseFeedback::Show(feedback, succeeded, reason);
+        },
+        IAPTransactionData::Default());
 }
 
 void PurchasePopupBodyGraphics::OnDestroy() {

@@ -114,7 +114,6 @@ void ChallengeGraphics::ShowStars(bool shown) {
 void ChallengeGraphics::UpdateLockedState(bool locked) {
     if (locked) {
         lockOverlay->setVisible(true);
-        lockedDisclaimerAnimator->Play(LockedIdleAnimation);
         Connect(ChallengeCellAction::Locked);
         return;
     }
@@ -147,7 +146,10 @@ void ChallengeGraphics::OnTap() {
         case ChallengeCellAction::Claim:
             return Claim();
         case ChallengeCellAction::Locked:
-            if (!feedback_.IsRunning()) feedback_ = Start(PlayFeedbackAnimation());
+            // Every tap plays the feedback again from its start. The one cut short stops with it, since a
+            // replayed state ends its earlier waiters and would send the lock to rest halfway through.
+            feedback_.Stop();
+            feedback_ = Start(PlayFeedbackAnimation());
             return;
     }
 }

@@ -54,11 +54,6 @@ std::optional<QStringList> ChaosChallengeInfoGraphics::TextKeys(const QString& c
                        key(conditionsLocalizationKeyFormat)};
 }
 
-void ChaosChallengeInfoGraphics::AwakeFirstSetup() {
-    SetupTexts();
-    Start(SetupView());
-}
-
 void ChaosChallengeInfoGraphics::SetupTexts() {
     const std::optional<QStringList> keys = TextKeys(challengeEntry_.Id);
     if (!keys) {
@@ -85,6 +80,8 @@ Routine ChaosChallengeInfoGraphics::SetupView() {
 }
 
 void ChaosChallengeInfoGraphics::CloseablePopupAfterOpeningSetup() {
+    SetupTexts();
+    Start(SetupView());
     playButton->OnClick.Subscribe(this, &ChaosChallengeInfoGraphics::TryStartChallenge);
 }
 

@@ -59,7 +59,6 @@ public:
     static std::optional<QStringList> TextKeys(const QString& challengeId);
 
 private:
-    void AwakeFirstSetup() override;
     void CloseablePopupAfterOpeningSetup() override;
     void OnDestroy() override;
     void SetupTexts();
