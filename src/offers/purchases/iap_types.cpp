@@ -50,9 +50,12 @@ QString PurchaseFailureTextKey(PurchaseFailureReason reason) {
     return "purchase.failure_generic";
 }
 
+// The selling place's own text says that nothing was charged: a payment still pending, or one not yet confirmed, cannot
+// promise that, and is told in its own words.
 QString PurchaseFailureTextKey(PurchaseFailureReason reason, const QString& otherwise) {
-    const QString key = PurchaseFailureTextKey(reason);
-    return key.isEmpty() ? otherwise : key;
+    const bool mayHaveCharged =
+        reason == PurchaseFailureReason::ExistingPurchasePending || reason == PurchaseFailureReason::SignatureInvalid;
+    return mayHaveCharged ? PurchaseFailureTextKey(reason) : otherwise;
 }
 
 }  // namespace vellmoor

@@ -78,7 +78,8 @@ bool IsGift(IAPType type);
 // The text key of what the player is told when a purchase ends with this reason; empty for a cancel, which needs no
 // word, and for a success (which reports Unknown).
 QString PurchaseFailureTextKey(PurchaseFailureReason reason);
-// The same, or `otherwise` (what the place that sold it says of a failure) where the reason has no word of its own.
+// What the player is told of a failure: `otherwise`, the place that sold it's own text, but for a payment that may
+// still be charged (pending, or not yet confirmed), which gets the words of its reason.
 QString PurchaseFailureTextKey(PurchaseFailureReason reason, const QString& otherwise);
 
 }  // namespace vellmoor

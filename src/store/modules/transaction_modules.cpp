@@ -116,12 +116,14 @@ Task<> IapTransactionModule::StartTransaction(TransactionCallback callback) {
     }
     if (answered.Result().first) co_return callback(ProductTransactionResult::Success);
 
-    // Whatever the reason, the card's own word; the transaction stays open until the player has read it.
+    // The card's own word, or the reason's where the card's would promise that nothing was charged; the transaction
+    // stays open until the player has read it.
+    const QString textKey = PurchaseFailureTextKey(answered.Result().second, failureMessageKey);
     Task<> closed;
     {
         TaskSource<> whenClosed;
         closed = whenClosed.AsTask();
-        co_await GenericInfoPopupGraphics::Open(Localize(failureMessageKey), [whenClosed] { whenClosed.SetResult(); });
+        co_await GenericInfoPopupGraphics::Open(Localize(textKey), [whenClosed] { whenClosed.SetResult(); });
     }
     co_await UntilEnded(closed);
     callback(ProductTransactionResult::Fail);

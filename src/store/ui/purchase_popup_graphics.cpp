@@ -15,7 +15,7 @@
 
 namespace vellmoor {
 
-Task<> IapPurchaseFeedback::Show(IapPurchaseFeedback feedback, bool succeeded, PurchaseFailureReason) {
+Task<> IapPurchaseFeedback::Show(IapPurchaseFeedback feedback, bool succeeded, PurchaseFailureReason reason) {
     if (succeeded) {
         if (feedback.isLastingGift) {
             if (const auto quests = GameServices::GetService<IQuestServiceWrapper>()) {
