@@ -79,14 +79,14 @@ TEST_F(GameTest, AChallengeThatTheBotWinsIsCompletedAndOneThatItLosesIsNot) {
     Campaign campaign(*this, setup, 7);
     const auto service = Get<IChaosChallengeService>();
     std::set<bool> outcomes;
-    for (int run = 0; run < 8 && outcomes.size() < 2; ++run) {
+    for (int run = 0; run < 16 && outcomes.size() < 2; ++run) {
         const ChallengeStatus before = Await(service->GetCurrentCharacterChaosChallengeStatus("1-3"));
         const bool won = campaign.PlayChallenge("1-3");
         outcomes.insert(won);
         const ChallengeStatus after = Await(service->GetCurrentCharacterChaosChallengeStatus("1-3"));
         EXPECT_EQ(after, won ? ChallengeStatus::Completed : before) << "run " << run;
     }
-    EXPECT_EQ(outcomes.size(), 2) << "eight runs should both win and lose a challenge that he wins half the time";
+    EXPECT_EQ(outcomes.size(), 2) << "sixteen runs should both win and lose a challenge that he wins half the time";
     SelectHero(*this, Character::Witch);
     EXPECT_EQ(Await(service->GetCurrentCharacterChaosChallengeStatus("1-3")), ChallengeStatus::Waiting);
     EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
