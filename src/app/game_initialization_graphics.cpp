@@ -14,6 +14,7 @@
 #include "platform/async/frame_loop.h"
 #include "platform/engine.h"
 #include "platform/scene/view.h"
+#include "platform/services/device.h"
 #include "platform/system/application.h"
 #include "platform/system/data_folder.h"
 #include "storage/save_files.h"
@@ -48,6 +49,8 @@ Task<> ReadTheTitleMusicAhead() {
 
 Task<> GameInitializationGraphics::InitializeGame(std::optional<Task<>> started) {
     asksThePlayer_ = true;
+    // The screen stays on while the game runs.
+    Device::KeepScreenAwake();
     // The first screens are compiled on the loader thread while loading waits, so that they show as soon as it ends;
     // the items of the main menu and of the currency bar over every screen are made in that wait too.
     ViewTree::PrepareInstance(Screens::MainMenu);

@@ -18,6 +18,7 @@
 #include "platform/async/time.h"
 #include "platform/records/sql_connection.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/device.h"
 #include "platform/services/preferences.h"
 #include "platform/system/application.h"
 #include "platform/system/data_folder.h"
@@ -69,6 +70,8 @@ TEST_F(Startup, ProgressOnlyRisesAndEndsAtTheConsentPage) {
     std::vector<float> steps;
     GameInitialization::LoadingProgressAction.Subscribe(Owner::Forever(), [&](float step) { steps.push_back(step); });
     Await(StartGame());
+    // The screen is kept on from the loading screen's first frame.
+    EXPECT_TRUE(Device::IsScreenKeptAwake());
     EXPECT_TRUE(std::ranges::is_sorted(steps));
     EXPECT_EQ(steps.back(), 1);
     EXPECT_NE(Find("PopupPrivacyPolicyGDPRGraphics"), nullptr);

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDesktopServices>
 #include <QGuiApplication>
 
@@ -21,6 +24,7 @@ constexpr auto kIdentifierKey = "device-id";
 
 bool isIsolated = false;
 bool keepsSound = false;
+bool isScreenKeptAwake = false;
 QList<QUrl> openedUrls;
 QStringList noProgramFor;
 
@@ -92,6 +96,22 @@ void Device::SetNoProgramFor(QStringList schemes) {
 
 const QList<QUrl>& Device::OpenedUrls() {
     return openedUrls;
+}
+
+// The screen saver lets go of the request when the game's connection to the session closes, at its quit.
+void Device::KeepScreenAwake() {
+    if (std::exchange(isScreenKeptAwake, true) || isIsolated) return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    QDBusMessage inhibit = QDBusMessage::createMethodCall("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+                                                          "org.freedesktop.ScreenSaver", "Inhibit");
+    inhibit << QGuiApplication::applicationDisplayName() << QString("Playing");
+    // Nothing waits for the answer: a desktop without a screen saver, or one that refuses, changes nothing in play.
+    bus.asyncCall(inhibit, 2000);
+}
+
+bool Device::IsScreenKeptAwake() {
+    return isScreenKeptAwake;
 }
 
 void Device::Isolate(Isolation isolation) {

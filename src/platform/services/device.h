@@ -29,6 +29,11 @@ bool OpenUrl(const QUrl& url);
 // The links opened so far.
 const QList<QUrl>& OpenedUrls();
 
+// Keeps the screen from going dark or locking for as long as the game runs: the desktop's screen saver is asked to
+// hold off until the game quits. A desktop without one is left as it is. Under the harness it is only recorded.
+void KeepScreenAwake();
+bool IsScreenKeptAwake();
+
 struct Isolation {
     // Opens the sound device all the same, for a measurement of what a player's game holds.
     bool keepsSound = false;
