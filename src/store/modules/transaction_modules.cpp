@@ -114,11 +114,12 @@ Task<> IapTransactionModule::StartTransaction(TransactionCallback callback) {
     if (!answered.IsCompleted() || answered.IsStopped() || answered.IsFailed()) {
         co_return callback(ProductTransactionResult::Fail);
     }
-    if (answered.Result().first) co_return callback(ProductTransactionResult::Success);
+    const auto [succeeded, reason] = answered.Result();
+    if (succeeded) co_return callback(ProductTransactionResult::Success);
 
     // The card's own word, or the reason's where the card's would promise that nothing was charged; the transaction
     // stays open until the player has read it.
-    const QString textKey = PurchaseFailureTextKey(answered.Result().second, failureMessageKey);
+    const QString textKey = PurchaseFailureTextKey(reason, failureMessageKey);
     Task<> closed;
     {
         TaskSource<> whenClosed;
