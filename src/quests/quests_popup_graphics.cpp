@@ -222,11 +222,9 @@ Routine QuestMilestoneGraphics::ShowTooltip() {
 Routine QuestMilestoneGraphics::PlayOpening() {
     opening_ = true;
     RefreshLook();
-    Q_EMIT lookChanged();
     co_await Tweens::PunchScale(this, 0.25, 0.45).SetRealTime().AsTask();
     opening_ = false;
     RefreshLook();
-    Q_EMIT lookChanged();
 }
 
 // --- The popup ---

@@ -48,7 +48,6 @@ class QuestMilestoneGraphics : public View {
     Q_OBJECT
     // "closed", "ready" or "opened"; the chest's picture follows it.
     Q_PROPERTY(QString look MEMBER look_ NOTIFY lookChanged)
-    Q_PROPERTY(bool opening MEMBER opening_ NOTIFY lookChanged)
     // What it holds, for its tooltip: each an "icon" and an "amount".
     Q_PROPERTY(QVariantList contents MEMBER contents_ NOTIFY lookChanged)
 
