@@ -7,6 +7,7 @@
 #include "core/logging/i_logger.h"
 #include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
+#include "storage/data_migration.h"
 #include "storage/semantic_version.h"
 
 namespace vellmoor {
@@ -81,12 +82,13 @@ NewerSaveError::NewerSaveError(const QString& path, const QString& version)
 QString SaveFiles::NewerVersion(const QString& path) {
     if (!QFile::exists(path) || QFileInfo(path).isDir()) return {};
     SqlConnection connection(path);
+    const QString versions = SchemaOf<DataMigrationDao>().name;
     const bool hasVersions =
-        !connection.Execute("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'DataMigrationDao'")
+        !connection.Execute("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {versions})
              .rows.empty();
     if (!hasVersions) return {};
-    const SqlResult recorded =
-        connection.Execute("SELECT Version FROM DataMigrationDao WHERE Package = ?", {QString("Application")});
+    const SqlResult recorded = connection.Execute("SELECT Version FROM " + versions + " WHERE Package = ?",
+                                                  {QString(DataMigration::kApplication)});
     if (recorded.rows.empty()) return {};
     const QString version = recorded.rows.at(0).at(0).As<QString>();
     try {
