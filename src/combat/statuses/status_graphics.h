@@ -23,7 +23,6 @@ public:
     VIEW_REF(Animator, animator)
     VIEW_REF(QQuickItem, stackHolder)
     VIEW_REF(Label, stack)
-    // Makes the number jump whenever it changes.
     VIEW_VALUE(bool, isPlayer, false)
 
     StatusGraphicsData Data;
