@@ -21,21 +21,6 @@ QJsonValue ValueOf(const AnalyticsParameter& parameter) {
     return std::visit([](const auto& value) { return QJsonValue(value); }, parameter.parameterValue);
 }
 
-// A sign-in fails with the gathered failures of its one attempt; a cancel is told apart from an error.
-bool IsCancelled(const OutsideServiceError& error) {
-    const auto* gathered = dynamic_cast<const SignInAggregateError*>(&error);
-    if (!gathered) return dynamic_cast<const SignInCancelledError*>(&error) != nullptr;
-    for (const std::exception_ptr& failure : gathered->Failures()) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const SignInCancelledError&) {
-            return true;
-        } catch (...) {
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 CloudAnalytics::CloudAnalytics() {
@@ -60,7 +45,7 @@ Task<> CloudAnalytics::SignIn() {
         LogInfo("User signed in successfully: " + user->displayName + " (" + user->id + ')');
         Announce(user->id);
     } catch (const OutsideServiceError& error) {
-        if (IsCancelled(error)) {
+        if (IsCancellation(std::current_exception())) {
             LogError("The anonymous sign-in was cancelled");
             co_return;
         }

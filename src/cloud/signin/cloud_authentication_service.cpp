@@ -35,19 +35,6 @@ QString TypeNameOf(const std::exception_ptr& error) {
     }
 }
 
-// A cancelled operation comes as its own error, or as the cause held by an aggregate.
-bool IsCancellation(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const SignInCancelledError&) {
-        return true;
-    } catch (const SignInAggregateError& aggregate) {
-        return std::ranges::any_of(aggregate.Failures(), IsCancellation);
-    } catch (...) {
-        return false;
-    }
-}
-
 QStringList ProviderIdsOf(const std::optional<CloudSignIn::User>& user) {
     QStringList ids;
     if (user) {

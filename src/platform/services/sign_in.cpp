@@ -21,6 +21,18 @@
 
 namespace vellmoor {
 
+bool IsCancellation(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SignInCancelledError&) {
+        return true;
+    } catch (const SignInAggregateError& aggregate) {
+        return std::ranges::any_of(aggregate.Failures(), IsCancellation);
+    } catch (...) {
+        return false;
+    }
+}
+
 SignInAggregateError::SignInAggregateError(std::vector<std::exception_ptr> failures)
     : SignInError([&] {
           QString text = "One or more errors occurred.";

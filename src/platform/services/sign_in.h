@@ -49,6 +49,9 @@ private:
     std::vector<std::exception_ptr> failures_;
 };
 
+// Whether a sign-in's failure is a cancel: its own error, or the cause held by an aggregate.
+bool IsCancellation(const std::exception_ptr& error);
+
 namespace CloudSignIn {
 
 // What a login provider hands the cloud sign-in, passed on untouched. It cannot be printed.
