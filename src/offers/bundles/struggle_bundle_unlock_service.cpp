@@ -77,6 +77,7 @@ Task<StruggleBundleUnlockDao> StruggleBundleUnlockService::ReadRow(Character her
             longestWindow = std::max<qint64>(longestWindow, config->AvailabilityEpochTime());
         }
     }
+    if (longestWindow == 0) co_return row;
     const qint64 farthest = Epoch::EndNoLaterThan(row.FarthestExpirationEpochTime, longestWindow, LoggerTags::Bundles,
                                                   "the struggle bundles' last offer");
     if (farthest != row.FarthestExpirationEpochTime) {
