@@ -79,6 +79,20 @@ TEST_F(ScreenFlow, RemovingOneCopyOfAStackedPopupKeepsTheOther) {
     EXPECT_EQ(Find<Label>("infoText")->Text(), "lower");
 }
 
+TEST_F(ScreenFlow, RemovingAPopupByNameTakesTheLowestCopyQuietlyAndMissesNothingElse) {
+    int pops = 0;
+    flow->OnPopupPop.Subscribe(life, [&] { ++pops; });
+    Await(GenericInfoPopupGraphics::Open("lower"));
+    Await(ConfirmationPopupGraphics::Open("between", {}));
+    Await(GenericInfoPopupGraphics::Open("upper"));
+    Await(flow->RemovePopup("Nowhere"));
+    EXPECT_EQ(Popups(), "GenericInfoPopup ConfirmationPopup GenericInfoPopup");
+    Await(flow->RemovePopup("GenericInfoPopup"));
+    EXPECT_EQ(Popups(), "ConfirmationPopup GenericInfoPopup");
+    EXPECT_EQ(Find<Label>("infoText")->Text(), "upper");
+    EXPECT_EQ(pops, 0);
+}
+
 TEST_F(ScreenFlow, AScenesArchiveIsLoadedForAsLongAsItIsOpen) {
     for (const QString name : {"Map", "Scroll"}) {
         Archives::Provide(name, {{"note.txt", "Here be dragons"}});

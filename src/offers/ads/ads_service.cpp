@@ -27,10 +27,7 @@ Task<> ClosePreAdsPopup() {
     const auto flow = Get<IScreenFlowController>();
     if (flow->IsInTransition()) return {};
     if (flow->GetTopPopupName() == Screens::PreAdsPopup) return flow->PopTopPopup();
-    for (int index = 0; index < flow->GetPopupCount(); ++index) {
-        if (flow->GetPopupNameAtIndex(index) == Screens::PreAdsPopup) return flow->RemovePopupAtIndex(index);
-    }
-    return {};
+    return flow->RemovePopup(Screens::PreAdsPopup);
 }
 
 Task<> ExecuteAdsCallback(Task<> ended, std::function<void()> callback) {

@@ -27,11 +27,7 @@ Ref<ProductConfig> LoadPack(const QString& address) {
 Task<> RemoveLoadingOverlay() {
     co_await NextFrame();
     co_await UntilStill();
-    const auto flow = Get<IScreenFlowController>();
-    for (int index = 0; index < flow->GetPopupCount(); ++index) {
-        if (flow->GetPopupNameAtIndex(index) == Screens::LoadingOverlay)
-            co_return co_await flow->RemovePopupAtIndex(index);
-    }
+    co_await Get<IScreenFlowController>()->RemovePopup(Screens::LoadingOverlay);
 }
 
 int AmountOf(const Ref<ProductConfig>& pack) {

@@ -44,12 +44,7 @@ Routine UseCurrencyConfirmationPopupGraphics::PopThisPopupRoutine() {
     const TouchBlockedScope popping("popping " + Owner(this).Name());
     co_await Seconds(kSecondsBeforeRemoval);
     co_await UntilStill();
-    const auto flow = Get<IScreenFlowController>();
-    for (int index = 0; index < flow->GetPopupCount(); ++index) {
-        if (flow->GetPopupNameAtIndex(index) != Screens::UseCurrencyConfirmationPopup) continue;
-        co_await flow->RemovePopupAtIndex(index);
-        co_return;
-    }
+    co_await Get<IScreenFlowController>()->RemovePopup(Screens::UseCurrencyConfirmationPopup);
 }
 
 REGISTER_QML_TYPES(UseCurrencyConfirmationPopupGraphics);

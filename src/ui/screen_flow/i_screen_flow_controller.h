@@ -50,6 +50,8 @@ public:
     virtual Task<> PopPopup(QQuickItem* view) = 0;
     // Unlike the two above, this raises no event.
     virtual Task<> RemovePopupAtIndex(int index) = 0;
+    // Removes the lowest popup of that name, wherever it lies, raising no event. Does nothing if none is open.
+    virtual Task<> RemovePopup(const QString& popupName) = 0;
 
     // Locks are counted. Whatever a key still holds, locks and actions alike, goes when the key ends.
     virtual void LockBackButton(Owner key) = 0;

@@ -54,6 +54,12 @@ Task<> ScreenFlowController::PopPopup(QQuickItem* view) {
     if (const int index = stack_->IndexOfPopup(view); index >= 0) co_await PopAtIndex(index);
 }
 
+Task<> ScreenFlowController::RemovePopup(const QString& popupName) {
+    const int index = stack_->PopupNames().indexOf(popupName);
+    if (index < 0) return {};
+    return stack_->RemovePopupAtIndex(index);
+}
+
 Task<> ScreenFlowController::PopAtIndex(int index) {
     co_await stack_->RemovePopupAtIndex(index);
     OnPopupPop();

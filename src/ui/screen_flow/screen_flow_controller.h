@@ -28,6 +28,7 @@ public:
     Task<> PopTopPopup() override { return PopAtIndex(GetPopupCount() - 1); }
     Task<> PopPopup(QQuickItem* view) override;
     Task<> RemovePopupAtIndex(int index) override { return stack_->RemovePopupAtIndex(index); }
+    Task<> RemovePopup(const QString& popupName) override;
 
     void LockBackButton(Owner key) override;
     void UnlockBackButton(const Owner& key) override;
