@@ -8,7 +8,6 @@
 #include "core/logging/verbose_log.h"
 #include "core/time/epoch.h"
 #include "core/time/timer.h"
-#include "core/tools/text_tools.h"
 #include "platform/text/format.h"
 #include "storage/i_database_service.h"
 
@@ -23,8 +22,8 @@ bool IsVerbose() {
 
 // One block of the service's account, for the testers who open its verbose group.
 void Verbose(const QStringList& lines) {
-    VerboseLog::TryLog(VerboseLoggingGroup::TimedRewards, LoggerTags::TimedReward,
-                       WrapColor(lines.join('\n'), QColor(196, 156, 114)));
+    VerboseLog::TryLog(VerboseLoggingGroup::TimedRewards, LoggerTags::TimedReward, lines.join('\n'),
+                       QColor(196, 156, 114));
 }
 
 // A span as a time span, with its seconds beside it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/logging/i_logger.h"
+#include "core/tools/text_tools.h"
 
 namespace vellmoor {
 
@@ -13,6 +14,11 @@ namespace VerboseLog {
 
 bool CanLog(VerboseLoggingGroup group);
 void TryLog(VerboseLoggingGroup group, const LogTag& tag, const QString& message);
+// The message in a colour, by name or as a QColor, wrapped only when the group lets it through.
+template <class Color>
+void TryLog(VerboseLoggingGroup group, const LogTag& tag, const QString& message, const Color& color) {
+    if (CanLog(group)) LogInfo(tag, WrapColor(message, color));
+}
 void Toggle(VerboseLoggingGroup group);
 
 }  // namespace VerboseLog

@@ -8,7 +8,6 @@
 #include "core/game_services.h"
 #include "core/logging/i_logger.h"
 #include "core/logging/verbose_log.h"
-#include "core/tools/text_tools.h"
 #include "economy/i_credits.h"
 #include "economy/i_currency_tracker.h"
 #include "idle/i_timed_reward_service.h"
@@ -415,9 +414,8 @@ Task<> TimedRewardAdTransactionModule::SuccessfulTransactionProcedure() {
 }
 
 void TimedRewardAdTransactionModule::TryLog(const QString& message, bool succeeded) const {
-    if (!VerboseLog::CanLog(VerboseLoggingGroup::TimedRewards)) return;
-    VerboseLog::TryLog(VerboseLoggingGroup::TimedRewards, LoggerTags::TimedReward,
-                       WrapColor(message, succeeded ? successLogColor : failLogColor));
+    VerboseLog::TryLog(VerboseLoggingGroup::TimedRewards, LoggerTags::TimedReward, message,
+                       succeeded ? successLogColor : failLogColor);
 }
 
 Task<> TimedRewardAdTransactionModule::OpenSomeProblem(int errorId) {
