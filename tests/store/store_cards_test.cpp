@@ -104,7 +104,7 @@ ProductController {
 
 class StoreCards : public GameTest {
 protected:
-    Ref<ProductController> Card(const char* qml, Ref<ProductConfig> product) {
+    Ref<ProductController> Card(const QString& qml, Ref<ProductConfig> product) {
         const auto card = LoadQml<ProductController>(qml);
         Await(card->Setup(std::move(product)));
         card->OnPurchase.Subscribe(
@@ -387,7 +387,9 @@ TEST_F(StoreCards, FreeCoinsAreClaimedWithinTheirLimitCountedWithTheirPaymentAnd
     EXPECT_TRUE(Find("claimCoins"));
 }
 
-constexpr auto kChestWithInfoCard = R"(
+// A chest card sold for keys, whose information button opens `info`.
+QString ChestWithInfoCard(const QString& info) {
+    return R"(
 ProductController {
     width: 240; height: 300
     productTitle: title
@@ -399,17 +401,22 @@ ProductController {
     TextButton { id: buyKeys; objectName: "buyKeys"; y: 120; width: 220 }
     IconButton { id: infoButton; objectName: "chestInfo"; y: 200; icon: "info" }
     ChestKeyTransactionModule { id: keys; transactButton: buyKeys; priceLabel: buyKeys.label }
-    ChestInfoActionInformationModule { id: info; button: infoButton; prioritizedTransactions: [keys] }
+    )" + info +
+           R"(
     ChestRewardModule { id: reward }
     ProductQuestRaiseModule { id: quests }
 })";
+}
+
+constexpr auto kInfoWithActions =
+    R"(ChestInfoActionInformationModule { id: info; button: infoButton; prioritizedTransactions: [keys] })";
 
 TEST_F(StoreCards, AChestBoughtFromItsInformationIsBoughtOnceThePopupHasGoneAndSaysWhereItWasOffered) {
     OpenMainMenu();
     Get<ICredits>()->SetCredits(Credits::CommonChestKey, 1, "test");
     auto product = ChestProduct({KeyPrice()});
     product->infoLocale = "tutorial_chest_key_text";
-    const auto card = Card(kChestWithInfoCard, product);
+    const auto card = Card(ChestWithInfoCard(kInfoWithActions), product);
     const auto flow = Get<IScreenFlowController>();
 
     // Closed without buying: nothing happens.
@@ -441,39 +448,24 @@ TEST_F(StoreCards, AChestBoughtFromItsInformationIsBoughtOnceThePopupHasGoneAndS
 }
 
 // The information of a card that sells from it: the details with the price, and nothing at all while nothing can pay.
-constexpr auto kChestInfoToBuyCard = R"(
-ProductController {
-    width: 240; height: 300
-    productTitle: title
-    transactionModules: [keys]
-    informationModules: [info]
-    rewardModule: reward
-    questRaiseModule: quests
-    Caption { id: title; width: 220; height: 30 }
-    TextButton { id: buyKeys; y: 120; width: 220 }
-    IconButton { id: infoButton; objectName: "cardInfo"; y: 200; icon: "info" }
-    ChestKeyTransactionModule { id: keys; transactButton: buyKeys; priceLabel: buyKeys.label }
-    ProductInfoPopupInformationModule {
+constexpr auto kInfoToBuy = R"(ProductInfoPopupInformationModule {
         id: info; actionType: "StartTransaction"; ctaLocale: "popup_next_button"; button: infoButton
         prioritizedTransactions: [keys]
-    }
-    ChestRewardModule { id: reward }
-    ProductQuestRaiseModule { id: quests }
-})";
+    })";
 
 TEST_F(StoreCards, InformationThatSellsOpensNothingWhileNothingCanPay) {
     OpenMainMenu();
-    const auto card = Card(kChestInfoToBuyCard, ChestProduct({KeyPrice()}));
+    const auto card = Card(ChestWithInfoCard(kInfoToBuy), ChestProduct({KeyPrice()}));
     const auto flow = Get<IScreenFlowController>();
     ExpectError("No Available transactions. Product: ");
-    Tap("cardInfo");
+    Tap("chestInfo");
     Step(30);
     EXPECT_EQ(flow->GetTopPopupName(), "");
     EXPECT_EQ(Logged("No Available transactions").size(), 1);
 
     Get<ICredits>()->SetCredits(Credits::CommonChestKey, 1, "test");
     Step(2);
-    Tap("cardInfo");
+    Tap("chestInfo");
     RunUntil([&] { return flow->GetTopPopupName() == Screens::ProductInfoWithActionPopup; }, "the card's info");
 }
 
