@@ -20,9 +20,16 @@ struct LocalizationDao {
 
 }  // namespace
 
-void MergeTextTable(LocalizationData& data, const TextTable& table) {
+void MergeTextTable(LocalizationData& data, const TextTable& table,
+                    const std::function<void(const QString& language, const QString& key)>& added) {
     for (auto& [language, texts] : FromJson<LocalizationData>(ParseJson(table.json, table.name), {table.name})) {
-        data[language].merge(texts);
+        auto& known = data[language];
+        if (added) {
+            for (const auto& [key, text] : texts) {
+                if (!known.contains(key)) added(language, key);
+            }
+        }
+        known.merge(texts);
     }
 }
 
@@ -75,16 +82,16 @@ void Localization::Save(const QString& language) {
 
 void Localization::AddLocalizationStrings(const std::vector<TextTable>& tables) {
     for (const TextTable& table : tables) {
-        const auto before = localizationData_.find(firstLanguage_);
-        const std::map<QString, QString> known =
-            before == localizationData_.end() ? std::map<QString, QString>() : before->second;
-        MergeTextTable(localizationData_, table);
-        // A table lists its languages and keys in order, so the first language is the first table's first one.
-        if (firstLanguage_.isEmpty() && !localizationData_.empty()) firstLanguage_ = localizationData_.begin()->first;
+        const bool hadTexts = !firstLanguage_.isEmpty();
+        MergeTextTable(localizationData_, table, [this](const QString& language, const QString& key) {
+            if (!firstLanguage_.isEmpty() && language == firstLanguage_) firstLanguageKeys_.push_back(key);
+        });
+        if (hadTexts || localizationData_.empty()) continue;
+        // A table lists its languages and keys in order, so the first language is the first table's first one, and
+        // every key it has is new.
+        firstLanguage_ = localizationData_.begin()->first;
         if (firstLanguage_.isEmpty()) continue;
-        for (const auto& [key, text] : localizationData_[firstLanguage_]) {
-            if (!known.contains(key)) firstLanguageKeys_.push_back(key);
-        }
+        for (const auto& [key, text] : localizationData_.begin()->second) firstLanguageKeys_.push_back(key);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "content/localization/i_localization.h"
@@ -13,8 +14,10 @@ struct LanguagesMap;
 // Language, then key, to text.
 using LocalizationData = std::map<QString, std::map<QString, QString>>;
 
-// Adds a table's texts; those already there stay. Throws, and adds nothing, when the table is malformed.
-void MergeTextTable(LocalizationData& data, const TextTable& table);
+// Adds a table's texts; those already there stay, and `added` hears of each new key, by language and in key order.
+// Throws, and adds nothing, when the table is malformed.
+void MergeTextTable(LocalizationData& data, const TextTable& table,
+                    const std::function<void(const QString& language, const QString& key)>& added = {});
 
 // Every text of the game, and the player's language, which is kept in a database file of its own.
 class Localization : public Shared {
