@@ -15,15 +15,12 @@ using namespace CardBattle;
 namespace {
 
 // Runs its steps with the value times a number that it reads from the battle, even when that is 0.
-struct CountScaledBehaviour : CompoundBehaviour {
-    CardBehaviourList behaviours;
-    DERIVED_RECORD(CountScaledBehaviour, CardBehaviour, behaviours)
-
+struct CountScaledSteps : CompoundBehaviour {
     virtual int Count() const = 0;
     // The text is read before the card is played, and so before it is counted.
     virtual int CountInHand() const { return Count(); }
     virtual QString OwnText() const { return TooltipText(); }
-    virtual const CardBehaviourList& Nested() const { return behaviours; }
+    virtual const CardBehaviourList& Nested() const = 0;
 
     Routine Execute(Ref<View> card, int value) const override {
         co_await ExecuteBehaviours(WithValue(Nested(), Times(value, Count())), card);
@@ -33,8 +30,15 @@ struct CountScaledBehaviour : CompoundBehaviour {
     CardSteps StepsNow(int value) const override { return WithValue(Nested(), Times(value, CountInHand())); }
 };
 
+struct CountScaledBehaviour : CountScaledSteps {
+    CardBehaviourList behaviours;
+    DERIVED_RECORD(CountScaledBehaviour, CardBehaviour, behaviours)
+
+    const CardBehaviourList& Nested() const override { return behaviours; }
+};
+
 // Some kinds write their list "behaviors".
-struct CountScaledBehaviors : CountScaledBehaviour {
+struct CountScaledBehaviors : CountScaledSteps {
     CardBehaviourList behaviors;
     DERIVED_RECORD(CountScaledBehaviors, CardBehaviour, behaviors)
 
