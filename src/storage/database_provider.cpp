@@ -22,7 +22,7 @@ Task<> DatabaseProvider::Migrate() {
     } catch (const DamagedSaveError&) {
         // Said when it was found, and again to whoever asks for the database.
     } catch (const NewerSaveError&) {
-        // The same.
+        // Said by the loading screen, and again to whoever asks for the database.
     } catch (const std::exception& error) {
         LogError("The data migration of " + databaseName_ + " failed: " + error.what());
     }

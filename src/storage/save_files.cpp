@@ -132,8 +132,8 @@ void SaveFiles::Check(const QString& path) {
     } else if (const QString problem = Problem(path); !problem.isEmpty()) {
         throw KeepAside(path, problem);
     } else if (const QString version = NewerVersion(path); !version.isEmpty()) {
+        // Said by the loading screen, which will not start on it.
         const NewerSaveError refusal(path, version);
-        LogWarning(refusal.what());
         newer.insert_or_assign(path, refusal);
         throw refusal;
     }

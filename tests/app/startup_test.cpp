@@ -253,6 +253,7 @@ TEST_F(Launches, RefuseASaveWrittenByANewerGameAndLeaveItAsItWas) {
             EXPECT_THAT(message.toStdString(), HasSubstr(InData("CloudData.db").toStdString()));
             EXPECT_THAT(message.toStdString(), HasSubstr("version 99.0.0"));
             EXPECT_THAT(message.toStdString(), HasSubstr("Update the game"));
+            EXPECT_EQ(game.Logged("newer than this one").size(), 1) << "The refusal is said once";
             for (const char* choice : {"LoadingScreen/restore", "LoadingScreen/afresh"}) {
                 const QQuickItem* button = game.Find(choice);
                 EXPECT_TRUE(button == nullptr || !button->isVisible()) << choice;
