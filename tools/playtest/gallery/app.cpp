@@ -1,9 +1,11 @@
 #include "core/game_services.h"
 #include "engagement/i_privacy_policy_gdpr.h"
 #include "hub/main_menu/main_menu_graphics.h"
+#include "platform/records/sql_connection.h"
 #include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "playtest/gallery.h"
+#include "storage/data_migration.h"
 #include "support/tutorials.h"
 
 GALLERY_SHOT_BEFORE_BOOT("loading") {
@@ -12,6 +14,17 @@ GALLERY_SHOT_BEFORE_BOOT("loading") {
 
 GALLERY_SHOT_BEFORE_BOOT("loading-damaged-save") {
     ::vellmoor::WriteWholeFile(::vellmoor::Application::DataFolder() + "/CloudData.db", QByteArray(4096, 'x'));
+    game.Start();
+}
+
+// A save that a later version of the game wrote: only an update plays it.
+GALLERY_SHOT_BEFORE_BOOT("loading-newer-save") {
+    {
+        ::vellmoor::SqlConnection save(::vellmoor::Application::DataFolder() + "/CloudData.db");
+        save.CreateTable(::vellmoor::SchemaOf<::vellmoor::DataMigrationDao>());
+        save.InsertOrReplace(::vellmoor::DataMigrationDao{::vellmoor::DataMigration::kApplication, "99.0.0"});
+    }
+    game.ExpectError("newer than this one");
     game.Start();
 }
 
