@@ -179,7 +179,7 @@ TEST_F(PatrolPopup, AQuickEarningPaysOnceAfterItsPopupClosesAndOnlyForAWatchedAd
     Tap("patrolQuickPaid");
     RunUntil([] { return IsOpen(Screens::NotEnoughHcPopup); }, "the crystal shortage");
     Advance(1);
-    EXPECT_TRUE(Find<Label>("hint")->Text().contains("11")) << "The gems lacked";
+    EXPECT_TRUE(Find<Label>("hint")->Text().contains(" 10 ")) << "The price less the balance rounded up";
     Back();
     Advance(1);
     EXPECT_FALSE(IsOpen(Screens::NotEnoughHcPopup));

@@ -1,3 +1,4 @@
+#include "content/localization/i_localization.h"
 #include "core/game_services.h"
 #include "economy/i_credits.h"
 #include "heroes/i_player_info_service.h"
@@ -274,7 +275,8 @@ TEST_F(TrackScreen, ShortOfCoinsTheBuyButtonOffersWhatIsLacking) {
     EXPECT_TRUE(Rune(*this, 1).alert->isVisible());
     OpenTooltip(*this, 1);
     TrackUpgradeTooltipGraphics& tooltip = *Rune(*this, 1).upgradeTooltip;
-    EXPECT_FALSE(tooltip.buttonLabel->Text().contains("<color"));
+    EXPECT_EQ(tooltip.buttonLabel->Text(), Localize("progression_default_buy_button", QString::number(kFirstPrice)))
+        << "The price in plain digits, in the colour of the button";
     TapAt(QPointF(20, 500));
     Advance(0.1);
     EXPECT_FALSE(tooltip.isVisible()) << "A touch outside the button closes it";

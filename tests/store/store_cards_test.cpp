@@ -303,7 +303,7 @@ TEST_F(StoreCards, RealMoneyPaysOnlyOnAnAcceptedTestPurchaseAndAFailureWaitsForI
     EXPECT_EQ(SentEvents("product_purchased").size(), 1);
 }
 
-TEST_F(StoreCards, AnAdThatLoadsAfterTheCardWasSetUpIsWatchedAtTheTap) {
+TEST_F(StoreCards, AnAdCardSetUpWithoutAnAdSaysSoAtEveryTapUntilItIsSetUpAgain) {
     Settings::Set("ads/no_fill", "true");
     OpenMainMenu();
     auto product = std::make_shared<ProductConfig>();
@@ -317,13 +317,32 @@ TEST_F(StoreCards, AnAdThatLoadsAfterTheCardWasSetUpIsWatchedAtTheTap) {
     const auto card = Card(kCrystalCard, product);
     EXPECT_EQ(card->transactionModules[1]->priceLabel->Text(), Localize("screen_store_free_reward_button"));
 
-    Settings::Set("ads/no_fill", "false");
+    // The card's own question, asked at its set-up, is answered before this later one.
     const auto ads = Get<IAdsService>();
+    EXPECT_FALSE(Await(ads->HasRewardedVideo()));
+
+    // An ad that loads after the set-up is not looked for at the tap: the card still has none.
+    Settings::Set("ads/no_fill", "false");
     ads->LoadRewardedVideo();
     RunUntil([&] { return Await(ads->HasRewardedVideo()); }, "an ad to load");
+    const auto flow = Get<IScreenFlowController>();
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap("watchAd");
+        RunUntil([&] { return flow->GetTopPopupName() == Screens::GenericInfoPopup; }, "the word of no ad");
+        RunUntil([this] { return Find<Label>("GenericInfoPopup/infoText") != nullptr; }, "the word");
+        EXPECT_EQ(Find<Label>("GenericInfoPopup/infoText")->Text(), Localize("no_ads_loaded"));
+        Tap("GenericInfoPopup/okButton");
+        RunUntil([&] { return !ProductController::AreProductControllersBusy(); }, "the end of the refused claim");
+    }
+    EXPECT_TRUE(Await(ads->HasRewardedVideo())) << "No ad is shown for a card that found none";
+    EXPECT_EQ(Balance(Credits::HardCurrency), gems);
+
+    // Set up again, it finds the ad, which is watched at the tap.
+    Await(card->Setup(product));
     Tap("watchAd");
     RunUntil([&] { return !ProductController::AreProductControllersBusy(); }, "the ad to be watched");
-    EXPECT_EQ(results, std::vector{ProductTransactionResult::Success});
+    EXPECT_EQ(results, (std::vector{ProductTransactionResult::Fail, ProductTransactionResult::Fail,
+                                    ProductTransactionResult::Success}));
     EXPECT_EQ(Balance(Credits::HardCurrency), gems + 5);
     EXPECT_EQ(LastSent("product_purchased")["product_type"], "RewardedAd");
 }

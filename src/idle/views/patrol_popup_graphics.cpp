@@ -287,7 +287,10 @@ void LimitedHardCurrencyClaimGraphics::Setup(const QString& buttonText, const QS
 void LimitedHardCurrencyClaimGraphics::Buy() {
     const double balance = Get<ICredits>()->GetCreditValue(Credits::HardCurrency);
     if (balance < price_) {
-        StoreScreens::OpenHardCurrency(static_cast<int>(std::ceil(price_ - balance)), {}, {}, location_);
+        // What is lacked counts the balance rounded up: 9.5 crystals against 12 lack 2. A balance short of the price
+        // by less than one still lacks one, not none.
+        const int lacked = std::max(price_ - static_cast<int>(std::ceil(balance)), 1);
+        StoreScreens::OpenHardCurrency(lacked, {}, {}, location_);
         return;
     }
     if (buyAction_) buyAction_();

@@ -284,17 +284,13 @@ Task<ProductTransactionResult> AdTransactionModuleBase::TryClaimWithTrinketOrAd(
 }
 
 Task<ProductTransactionResult> AdTransactionModuleBase::TryClaimWithAd() {
-    const auto ads = Get<IAdsService>();
-    // An ad may have loaded since the card was set up.
-    if (!hasAds_) hasAds_ = co_await ads->HasRewardedVideo();
+    // Whether an ad was there is asked when the card is set up; the load asked for then is not waited on here.
     if (!hasAds_) {
-        ads->LoadRewardedVideo();
         co_await OpenNoAds();
         co_return ProductTransactionResult::Fail;
     }
-    const bool watched = co_await ads->ShowRewardedVideo(AdPlacement());
-    // The next claim needs an ad of its own.
-    hasAds_ = false;
+    // An ad that has gone since is the ads service's own quick refusal.
+    const bool watched = co_await Get<IAdsService>()->ShowRewardedVideo(AdPlacement());
     if (watched) co_return ProductTransactionResult::Success;
     co_await OpenNoAds();
     co_return ProductTransactionResult::Fail;

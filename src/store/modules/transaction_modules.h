@@ -157,6 +157,7 @@ protected:
 private:
     Task<> AskForAds();
 
+    // Whether an ad was loaded when the card was last set up; an ad that loads later waits for the next set-up.
     bool hasAds_ = false;
 };
 

@@ -39,6 +39,8 @@ public:
     TrackUpgradeCellGraphics* TryGetLastClaimedCellGraphics() const;
     // Whether the band is still to reach its height.
     bool IsBackgroundMoving() const { return backgroundHeightRoutine_.IsRunning() || heightTween_.IsActive(); }
+    // Whether leaving the screen asks for a cloud upload; a purchase here sets it by itself.
+    void SetChangesHaveBeenMade(bool changes) { hasChanges_ = changes; }
 
 private:
     void OnCreate() override;

@@ -86,11 +86,9 @@ void TrackUpgradeTooltipGraphics::SetupButton() {
     }
     buyButton->setVisible(true);
     const int price = upgradeConfig_->Price();
-    // The coin's sign before the amount says what is paid.
-    QString priceText = LocalizeAmount(price);
+    QString priceText = QString::number(price);
     if (Coins() < price)
         priceText = QString("<color=%1>%2</color>").arg(notEnoughCurrencyLabelColor.name(QColor::HexRgb), priceText);
-    priceText.prepend("<sprite=0>");
     const QString key = upgradeConfig_->HasCustomBuyButtonCta() ? upgradeConfig_->BuyButtonCtaLocale()
                                                                 : QString(buttonDefaultLocalizationKey);
     buttonLabel->SetKey(key, priceText);
