@@ -8,9 +8,9 @@ namespace vellmoor {
 struct AnalyticsEventXthWorldBeatenFirstTime : OneTimeAnalyticsEvent {
     explicit AnalyticsEventXthWorldBeatenFirstTime(int world) : world(world) {}
 
-    QString Name() const override { return world == 1 ? "first_world_beaten" : "second_world_beaten"; }
+    QString Name() const override { return QStringList{"first_world_beaten", "second_world_beaten"}.value(world - 1); }
     QString PersistentDataKey() const override { return QString("XthWorldBeatenFirstTime_%1_Triggered").arg(world); }
-    Task<bool> ShouldSendNonPersistenceCheck() override { return Task<bool>::Completed(world == 1 || world == 2); }
+    Task<bool> ShouldSendNonPersistenceCheck() override { return Task<bool>::Completed(!Name().isNull()); }
 
     int world;
 };

@@ -3,9 +3,11 @@
 #include "economy/i_credits.h"
 #include "economy/i_energy_service.h"
 #include "idle/i_timed_reward_service.h"
+#include "offers/bundles/offer_bundle_config.h"
 #include "offers/bundles/struggle_bundle_unlock_service.h"
 #include "offers/i_piggy_bank_service.h"
 #include "offers/piggybank/piggy_bank_service.h"
+#include "platform/assets/archive.h"
 #include "platform/async/time.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "storage/i_persistent_data.h"
@@ -198,6 +200,25 @@ TEST_F(ClockTravel, AWaitCountedFromAMomentLaterThanNowLastsNoLongerThanItsLengt
             });
         }
     }
+}
+
+// The struggle bundles' cooldown counts from the end of the last offer shown, an end that is cut back when it lies
+// further than the longest bundle window from now. With no library at all (it failed to load) no window is known: the
+// end stays as stored, and the cooldown does not end two days early.
+TEST_F(ClockTravel, WithoutTheBundleLibraryTheLastOfferKeepsItsEnd) {
+    Launch([](GameHarness& game) {
+        game.Boot();
+        game.Await(Get<IStruggleBundleUnlockService>()->SetFarthestBundleExpiration(Character::Swordsman,
+                                                                                    Epoch::Now() + kStruggleWindow));
+    });
+    Launch([](GameHarness& game) {
+        Archives::Provide(OfferBundleConfigsLibrary::kArchive, {});
+        game.ExpectError("The offer bundle library cannot be loaded");
+        game.Boot();
+        const qint64 left = StruggleCooldownLeft(game);
+        EXPECT_GT(left, kStruggleCooldown + kStruggleWindow - 60);
+        EXPECT_LE(left, kStruggleCooldown + kStruggleWindow);
+    });
 }
 
 }  // namespace
