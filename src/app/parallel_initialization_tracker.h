@@ -111,9 +111,6 @@ private:
         try {
             const Ref<TService> service = co_await initProcess->GetResult<TService>();
             GameServices::RegisterService<TInterface>(service);
-        } catch (const PlayerError&) {
-            // Such as a damaged save: the player is told what it is, by whoever waits for the service.
-            co_return;
         } catch (const std::exception&) {
             throw FailedToInitializeServiceException(typeid(TService));
         }

@@ -5,7 +5,6 @@
 namespace vellmoor {
 namespace {
 
-using testing::IsEmpty;
 using testing::ThrowsMessage;
 using Tracker = ParallelInitializationTracker;
 
@@ -92,13 +91,13 @@ TEST_F(StartUpTracker, AWaitForAllEndsWithTheSlowestAndFailsWithTheFirstFailedCr
     EXPECT_THAT([&] { Await(failed); }, ThrowsMessage<Error>("The wallet cannot be read"));
     EXPECT_EQ(GameServices::GetService<IWallet>(), nullptr);
 
-    // The player is told of a damaged save by whoever waits for it; the log is not told twice.
+    // Whoever waits for it is given the creation's own failure, such as a damaged save that the player is to be
+    // told of; the log names the service as well.
     TaskSource<Ref<Wallet>> damaged;
     const int key = Tracker::Register<IWallet>(damaged.AsTask());
     damaged.SetFailure(std::make_exception_ptr(PlayerError("damaged_save", {}, "The save is damaged")));
     EXPECT_THROW(Await(Tracker::GetInitialized<Wallet>(key)), PlayerError);
-    EXPECT_THAT(Logged("The save is damaged"), IsEmpty());
-    EXPECT_EQ(Logged("Something went wrong").size(), 1) << "Only for the wallet that failed";
+    EXPECT_EQ(Logged("Something went wrong when trying to initialize service").size(), 2);
 }
 
 }  // namespace

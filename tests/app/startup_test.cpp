@@ -305,6 +305,8 @@ TEST_F(Launches, NameASaveFoundDamagedOnceOpenedAndStartAgainAfterTheChoice) {
     });
     Launch([](GameHarness& game) {
         game.ExpectError("Something went wrong with the initialization process. Check logs for more details");
+        // Each service that read the save before it was found damaged; the player is shown the damage itself.
+        game.ExpectError("Something went wrong when trying to initialize service");
         game.Start();
         EXPECT_THAT(FailureShown(game).toStdString(), HasSubstr(InData("CloudData.damaged.db").toStdString()));
         EXPECT_THAT(game.Logged("FailedToInitialize"), IsEmpty());

@@ -396,8 +396,11 @@ TEST_F(Hand, ThePauseStopsTheClockAndKeepsItsOptions) {
     PauseGraphics::CanPause = false;
     Await(PauseGraphics::Open());
     PauseGraphics::CanPause = true;
+    Preferences::SetString("user-id", "");
     Tap("pause");
     Await(PauseGraphics::Open());
+    ASSERT_NE(Find<Label>("PausePopup/playerId"), nullptr) << "shown also before any account has an id";
+    EXPECT_EQ(Find<Label>("PausePopup/playerId")->Text(), "Player ID: ");
     Tap("speed2");
     Tap("speed2");
     Tap("comboToggle");

@@ -107,6 +107,19 @@ TEST(StorageUtilities, GiveTheKnownValues) {
     EXPECT_EQ(StorageServiceUtils::GetSize(QByteArray(256, 0)), 0.2);
 }
 
+TEST(DownloadRecords, AreWrittenWithTheirKeysInTheOrderOfTheirFields) {
+    const DLCMetadata metadata{"enemy/configs/world-2", 2048, 3, "c0ffee"};
+    const QByteArray metadataText =
+        R"({"dlcName":"enemy/configs/world-2","dlcSize":2048,"version":3,"integrityValue":"c0ffee"})";
+    EXPECT_EQ(metadata.ToJsonText(), metadataText);
+    const DLCVersionDatasheet datasheet{"0.4", 1, {{"World2", {metadata}}, {"Witch", {}}}};
+    const QByteArray datasheetText = R"({"version":"0.4","platform":1,"groupDatas":[{"groupID":"World2",)"
+                                     R"("remoteBundlesMetada":[)" +
+                                     metadataText + R"(]},{"groupID":"Witch","remoteBundlesMetada":[]}]})";
+    EXPECT_EQ(datasheet.ToJsonText(), datasheetText);
+    EXPECT_EQ(DLCVersionDatasheet::Parse(datasheetText, "test").ToJsonText(), datasheetText);
+}
+
 // The fetcher over a copy of the shipped store that the test may tamper with.
 class Downloads : public EngineTest {
 protected:
@@ -230,6 +243,7 @@ TEST_F(Downloads, DamagedMetadataOnTheDeviceIsNamedAndFetchedAgain) {
     const QDir downloads = QFileInfo(localPath).dir();
     ASSERT_EQ(downloads.entryList({"sounds*.json"}).size(), 1);
     const QString kept = downloads.filePath(downloads.entryList({"sounds*.json"}).first());
+    EXPECT_EQ(ReadWholeFile(kept), metadata.ToJsonText());
     for (const QByteArray& damage : {QByteArray("{\"dlcName\": 5"), QByteArray()}) {
         WriteWholeFile(kept, damage);
         StartFetcher();

@@ -76,6 +76,11 @@ TEST_F(Texts, ABrokenPatternIsShownUnfilledAndReported) {
 }
 
 TEST_F(Texts, LabelsAndPicturesFollowTheLanguage) {
+    // A translation that takes more values than its label has is told, and the labels after it still follow.
+    store->AddLocalizationStrings({{"torn", R"({"en": {"greet": "Hi {0}"}, "es": {"greet": "Hola {0} {1}"}})"}});
+    const auto torn = LoadQml<Label>("Label { key: 'greet' }");
+    torn->InsertValue("Ana");
+    ExpectError("Too few arguments for \"Hola");
     const auto keyed = LoadQml<Label>("Label { key: 'hit' }");
     const auto overwritten = LoadQml<Label>("Label { key: 'hit' }");
     const auto flag = LoadQml<ImageLocalize>("ImageLocalize { key: 'flag'; image: flag; Picture { id: flag } }");
@@ -87,6 +92,7 @@ TEST_F(Texts, LabelsAndPicturesFollowTheLanguage) {
 
     for (const char* language : {"es", "en", "es"}) store->SetCurrentLanguage(language);
     EXPECT_EQ(keyed->Text(), "3 sufre a Rat");
+    EXPECT_EQ(torn->Text(), "Hola {0} {1}");
     EXPECT_EQ(overwritten->Text(), "12");
     EXPECT_EQ(flag->image->Source(), "ui/art/gem");
     keyed->ClearValues();

@@ -171,18 +171,30 @@ TEST_F(Hud, LootFliesTargetByTargetAndSkipsWhatHasNowhereToGo) {
 }
 
 TEST_F(Hud, AFeatureIconReportsItsArrivalUnlessItsSpawnerGoes) {
-    const auto target = LoadQml("Item { x: 400; width: 40; height: 40 }");
+    // The feature's own icon is hidden until the one that flies to it has landed and gone.
+    const auto target = LoadQml("Item { x: 400; width: 40; height: 40; scale: 0 }");
     const auto spawner = LoadQml<FeatureIconToHolderSpawner>(R"(FeatureIconToHolderSpawner {
         featureIconTemplate: MovableFeatureIconGraphics { currencyImage: icon; moveDuration: 0.4; Icon { id: icon } } })");
     int arrivals = 0;
     const double start = Time::Now();
-    Await(spawner->AnimateTokensToHolder(target.get(), [&] { ++arrivals; }, "ui/icons/shop"));
+    const Task<> flyIn = spawner->AnimateTokensToHolder(target.get(), [&] { ++arrivals; }, "ui/icons/shop");
+    Advance(1.2);
+    EXPECT_EQ(target->scale(), 0);
+    EXPECT_EQ(Distortion::Of(target.get()).ScaleX(), 0.95);
+    EXPECT_EQ(FindAll<MovableFeatureIconGraphics>().size(), 1);
+    Await(flyIn);
     EXPECT_NEAR(Time::Now() - start, 2, 0.15);
+    EXPECT_EQ(target->scale(), 1);
+    EXPECT_EQ(Distortion::Of(target.get()).ScaleX(), 1);
 
+    target->setScale(0);
     const Task<> cutShort = spawner->AnimateTokensToHolder(target.get(), [&] { ++arrivals; });
+    Advance(0.45);
     Destroy(spawner);
     Await(cutShort);
     EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(target->scale(), 1);
+    EXPECT_EQ(Distortion::Of(target.get()).ScaleX(), 1);
 }
 
 TEST_F(Hud, AGroupOfToggleablesHasABackgroundOnlyWhileOneIsShown) {
@@ -207,6 +219,14 @@ TEST_F(Hud, AGroupOfToggleablesHasABackgroundOnlyWhileOneIsShown) {
     quests->ForceHideButton();
     EXPECT_EQ(Find("background"), nullptr);
     EXPECT_EQ(changes, 2);
+
+    // A hide made while the button asks is weighed against what the answer shows.
+    Await(quests->UpdateButtonVisibility());
+    const Task<> asking = quests->UpdateButtonVisibility();
+    quests->ForceHideButton();
+    Await(asking);
+    EXPECT_NE(Find("background"), nullptr);
+    EXPECT_EQ(changes, 5);
 }
 
 TEST_F(Hud, ASwapperShowsTheButtonsOfOneKeyWithTheirLatestAction) {

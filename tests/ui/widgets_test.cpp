@@ -15,6 +15,8 @@ TEST_F(Widgets, AGridCentresItsIncompleteLastLine) {
     const std::pair<const char*, QPointF> lastCells[] = {
         {"columns: 3", {60, 100}},
         {"", {60, 100}},
+        // Only the rows that the room holds are centred; the rest run on below.
+        {"height: 90; childAlignment: Qt.AlignCenter", {60, 100}},
         {"columns: 2; childAlignment: Qt.AlignRight", {120, 150}},
         {"columns: 4; startCorner: Qt.AlignRight | Qt.AlignBottom", {0, 0}},
         {"rows: 3; vertical: true; height: 140; childAlignment: Qt.AlignCenter", {120, 50}},

@@ -55,9 +55,7 @@ void PauseGraphics::TurnGameAcceleratorOff() {
 void PauseGraphics::AwakeFirstSetup() {
     Time::SetScale(0);
     gameVersionLabel->SetKey("settings_game_version", Application::Version());
-    const QString playerId = Preferences::GetString(GameConstants::CloudSave::UserIdKey);
-    playerIdLabel->SetKey("settings_player_id", playerId);
-    playerIdLabel->setVisible(!playerId.isEmpty());
+    playerIdLabel->SetKey("settings_player_id", Preferences::GetString(GameConstants::CloudSave::UserIdKey));
     Get<IAudioService>()->OnSoundGroupPropertyChange.Subscribe(this, &PauseGraphics::ShowOptions);
     ShowOptions();
 }

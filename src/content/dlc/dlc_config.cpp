@@ -18,8 +18,40 @@ DLCVersionDatasheet DLCVersionDatasheet::Parse(const QByteArray& json, const QSt
     return datasheet;
 }
 
+namespace {
+
+// Compact JSON whose keys keep the order of the fields, as the datasheet's and the metadata's files are written.
+template <class T>
+QString InFieldOrder(const T& value);
+
+template <class T>
+QString InFieldOrder(const std::vector<T>& list) {
+    QStringList elements;
+    for (const T& element : list) elements << InFieldOrder(element);
+    return '[' + elements.join(',') + ']';
+}
+
+template <class T>
+QString InFieldOrder(const T& value) {
+    if constexpr (Record<T>) {
+        QStringList members;
+        ForEachField(value, [&](const char* name, const auto& field) {
+            members << JsonText(QString(name)) + ':' + InFieldOrder(field);
+        });
+        return '{' + members.join(',') + '}';
+    } else {
+        return JsonText(ToJson(value));
+    }
+}
+
+}  // namespace
+
+QByteArray DLCMetadata::ToJsonText() const {
+    return InFieldOrder(*this).toUtf8();
+}
+
 QByteArray DLCVersionDatasheet::ToJsonText() const {
-    return JsonText(ToJson(*this)).toUtf8();
+    return InFieldOrder(*this).toUtf8();
 }
 
 const DLCMetadata* DLCVersionDatasheet::FindMetadata(const QString& archive) const {

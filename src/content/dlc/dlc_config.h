@@ -12,6 +12,8 @@ namespace vellmoor {
 struct DLCMetadata {
     // The name as a single file name: "enemy/configs/world-2" is "enemy_configs_world-2".
     QString ProcessedDLCName() const;
+    // The keys in the order of the fields.
+    QByteArray ToJsonText() const;
 
     QString dlcName;
     qint64 dlcSize = 0;
@@ -31,6 +33,7 @@ struct DLCGroupData {
 struct DLCVersionDatasheet {
     // Throws when the text is no datasheet.
     static DLCVersionDatasheet Parse(const QByteArray& json, const QString& sourceName);
+    // Compact, the keys in the order of the fields and the platform as its number.
     QByteArray ToJsonText() const;
 
     // Null when it is not listed, with a warning the first time.

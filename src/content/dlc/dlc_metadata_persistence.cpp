@@ -41,7 +41,7 @@ std::optional<DLCMetadata> DLCMetadataPersistence::GetMetadata(const QString& ar
 }
 
 void DLCMetadataPersistence::SaveMetadata(const DLCMetadata& metadata) {
-    if (metadataExtension_ == ".json") WriteWholeFile(PathOf(metadata.dlcName), JsonText(ToJson(metadata)).toUtf8());
+    if (metadataExtension_ == ".json") WriteWholeFile(PathOf(metadata.dlcName), metadata.ToJsonText());
     persistedMetadataCache_[metadata.dlcName] = metadata;
 }
 

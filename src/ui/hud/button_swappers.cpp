@@ -47,7 +47,14 @@ void ButtonSwapperByTransactionType::TrySetButtonIcon(ProductTransactionType typ
     if (type != ProductTransactionType::ChestKey) return;
     const auto price = product.TryGetPrice<ProductChestKeyPrice>(type);
     if (!price) return product.LogMissingPriceError(type);
-    SetIcon(price->ChestKeyType() == ChestKeyType::Rare ? "ui/art/key_rare" : "ui/art/key_common");
+    switch (price->ChestKeyType()) {
+        case ChestKeyType::Common:
+            return SetIcon("ui/art/key_common");
+        case ChestKeyType::Rare:
+            return SetIcon("ui/art/key_rare");
+    }
+    throw std::out_of_range("A chest key cannot be of the type " +
+                            std::to_string(static_cast<int>(price->ChestKeyType())));
 }
 
 void ButtonAdOrTrinket::Setup(const QString& label, std::function<void()> adAction,

@@ -70,9 +70,10 @@ Routine MovableFeatureIconGraphics::AnimateToHolder(Target target) {
     if (vellmoor::IsDestroyed(target)) co_return;
     co_await Tweens::Move(this, WorldPosition(target), moveDuration).SetEase(static_cast<Ease>(moveEase));
     if (vellmoor::IsDestroyed(target)) co_return;
-    // The feature's own icon stays hidden until its announcement lands on it.
-    target->setScale(1);
-    co_await Shake(target);
+    // The holder stays squeezed, under the icon, until the spawner gives it back its size.
+    const Tween squash = Tweens::ScaleX(target, 0.95, 0.1);
+    const auto stop = qScopeGuard([&] { squash.Kill(); });
+    co_await UntilEnded(squash);
     co_await Seconds(delayAfterAnimation);
 }
 

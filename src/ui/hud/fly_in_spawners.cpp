@@ -1,6 +1,7 @@
 #include "ui/hud/fly_in_spawners.h"
 
 #include "core/audio/i_audio_wrapper_service.h"
+#include "platform/animation/distortion.h"
 
 namespace vellmoor {
 namespace {
@@ -42,6 +43,11 @@ Task<> FeatureIconToHolderSpawner::AnimateTokensToHolder(FlyingIconGraphics::Tar
     PlaySfx(sound);
     const auto icon = SpawnFlyingIcon<MovableFeatureIconGraphics>(featureIconTemplate, this, sprite);
     co_await UntilEnded(Start(icon->AnimateToHolder(target)));
+    // Also when the flight was cut short: the feature's own icon was hidden for it to land on.
+    if (!vellmoor::IsDestroyed(target)) {
+        target->setScale(1);
+        Distortion::Of(target).SetScaleX(1);
+    }
     if (IsDestroyed()) co_return;
     co_await Seconds(delayAfterAnimationMilliseconds / 1000.0);
     if (onArrive) onArrive();

@@ -24,14 +24,17 @@ void CenterFixedGridLayoutGroup::itemChange(ItemChange change, const ItemChangeD
     polish();
 }
 
-int CenterFixedGridLayoutGroup::CellsPerLine(int count) const {
-    const int along = isVertical_ ? rows_ : columns_;
-    const int across = isVertical_ ? columns_ : rows_;
-    if (along > 0) return along;
-    if (across > 0) return LinesFor(count, across);
-    const auto length = isVertical_ ? &QSizeF::height : &QSizeF::width;
-    const qreal step = std::invoke(length, cellSize_ + spacing_);
-    return step > 0 ? static_cast<int>((std::invoke(length, size() + spacing_) - 2 * padding_ + 0.001) / step) : count;
+QSize CenterFixedGridLayoutGroup::CellCounts(int count) const {
+    if (columns_ > 0) return {columns_, count > columns_ ? LinesFor(count, columns_) : 1};
+    if (rows_ > 0) return {count > rows_ ? LinesFor(count, rows_) : 1, rows_};
+    // As many as the room holds; a cell that takes no room leaves no bound.
+    const auto fitting = [this](qreal room, qreal step) {
+        return step > 0 ? std::max(1, static_cast<int>((room - 2 * padding_ + 0.001) / step))
+                        : std::numeric_limits<int>::max();
+    };
+    const QSizeF step = cellSize_ + spacing_;
+    const QSizeF room = size() + spacing_;
+    return {fitting(room.width(), step.width()), fitting(room.height(), step.height())};
 }
 
 QSizeF CenterFixedGridLayoutGroup::Extent(QSize cells) const {
@@ -45,8 +48,11 @@ void CenterFixedGridLayoutGroup::updatePolish() {
     const int count = static_cast<int>(cells.size());
     if (count == 0) return setImplicitSize(0, 0);
 
-    const int perLine = std::clamp(CellsPerLine(count), 1, count);
+    const QSize counts = CellCounts(count);
+    const int perLine = std::clamp(isVertical_ ? counts.height() : counts.width(), 1, count);
     const int lines = LinesFor(count, perLine);
+    // The lines that the alignment centres: those that the room or the constraint allows, however many there are.
+    const int alignedLines = std::clamp(isVertical_ ? counts.width() : counts.height(), 1, lines);
     const auto oriented = [this](int along, int across) {
         return isVertical_ ? QSize(across, along) : QSize(along, across);
     };
@@ -58,7 +64,7 @@ void CenterFixedGridLayoutGroup::updatePolish() {
     };
     for (int index = 0; index < count; ++index) {
         const int line = index / perLine;
-        const QSize block = oriented(std::min(perLine, count - line * perLine), lines);
+        const QSize block = oriented(std::min(perLine, count - line * perLine), alignedLines);
         QSize place = oriented(index % perLine, line);
         if (startCorner_ & Qt::AlignRight) place.setWidth(block.width() - 1 - place.width());
         if (startCorner_ & Qt::AlignBottom) place.setHeight(block.height() - 1 - place.height());

@@ -30,7 +30,8 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    int CellsPerLine(int count) const;
+    // Columns and rows, as the constraint or the room gives them.
+    QSize CellCounts(int count) const;
     QSizeF Extent(QSize cells) const;
 
     QSizeF cellSize_{100, 100};
