@@ -122,11 +122,16 @@ TEST_F(RunMap, TheEliteAndTheBossAreNamedOnTheirSigns) {
     EXPECT_EQ(kinds, (std::set<QString>{"Elite", "Boss"}));
 }
 
-// After the first fight, a stage of events alone: the bubble names the fight ahead, the second of three, as it did
-// before a stage with a fight on it.
-TEST_F(RunMap, TheStageBubbleCountsTheFightAheadOnAStageOfEvents) {
-    OpenMap(*this, {EventPath("camp")});
-    EXPECT_EQ(TextOf(*this, "progress/count"), "2/3");
+// After the first fight: a stage with a fight on it is the second fight, a stage of events alone counts as the
+// fight before it.
+TEST_F(RunMapRestart, TheStageBubbleCountsAStageOfEventsAsTheFightBeforeIt) {
+    const std::pair<QString, QString> stages[] = {{"@champion", "2/4"}, {EventPath("camp"), "1/3"}};
+    for (const auto& [path, count] : stages) {
+        Launch([&](GameHarness& game) {
+            OpenMap(game, {path});
+            EXPECT_EQ(TextOf(game, "progress/count"), count) << path.toStdString();
+        });
+    }
 }
 
 TEST_F(RunMap, TheBossIsAnnouncedAndThenFought) {
