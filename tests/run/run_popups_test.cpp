@@ -230,6 +230,17 @@ TEST_F(RunPopups, ALastBreathLowersTheMusicAndSoundsItsJingleOnceItHasOpened) {
     EXPECT_THAT(SentEvents("last_breath_offered"), SizeIs(1));
 }
 
+// The offer is decided by the gift that the player owned as the hero fell, while the game asks for an ad.
+TEST_F(RunPopups, AGiftThatComesWhileTheAdIsAskedForMakesNoOffer) {
+    Start({.enemies = {kKiller}, .hp = 51});
+    OutsideServices::SetMode(OutsideService::Network, ServiceMode::Stall);
+    PressEndTurn();
+    RunUntil([&] { return Find("CombatScene/loading") != nullptr; }, "the question for an ad");
+    Give(Credits::GiftOfPerseverance);
+    WaitFor(*this, "leaveButton");
+    EXPECT_THAT(SentEvents("last_breath_offered"), IsEmpty());
+}
+
 TEST_F(RunPopups, ALastBreathOutlastsAMissingAdAndDoesNotExpireDuringOne) {
     Die(0);
     Get<IAdsService>()->ForceOffline = true;
