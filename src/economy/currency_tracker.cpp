@@ -113,18 +113,8 @@ Credits CurrencyTracker::AddRandomEquipToken(int amount, const Gain& data) {
 
 Credits CurrencyTracker::AddRandomEquipTokenForACharacter(Character owner, int amount, const Gain& data) {
     AssureAbsoluteAmount(amount);
-    const auto shown = nextDraws_.find(owner);
-    const AttributeType type = shown != nextDraws_.end() ? shown->second : DrawTokenAttribute(owner);
-    if (shown != nextDraws_.end()) nextDraws_.erase(shown);
-    AddEquipToken(owner, type, amount, data, false);
-    return GetEquipTokenCredit(owner, type);
-}
-
-Credits CurrencyTracker::NextRandomEquipTokenForACharacter(Character owner) {
-    if (const auto shown = nextDraws_.find(owner); shown != nextDraws_.end())
-        return GetEquipTokenCredit(owner, shown->second);
     const AttributeType type = DrawTokenAttribute(owner);
-    nextDraws_.emplace(owner, type);
+    AddEquipToken(owner, type, amount, data, false);
     return GetEquipTokenCredit(owner, type);
 }
 

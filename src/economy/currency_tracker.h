@@ -17,7 +17,6 @@ public:
 
     Credits AddRandomEquipToken(int amount, const Gain& data) override;
     Credits AddRandomEquipTokenForACharacter(Character owner, int amount, const Gain& data) override;
-    Credits NextRandomEquipTokenForACharacter(Character owner) override;
     void AddEquipToken(Character owner, AttributeType type, int amount, const Gain& data, bool isRefund) override;
     void SubtractEquipToken(Character owner, AttributeType type, int amount, const Spend& data) override;
 
@@ -41,8 +40,6 @@ private:
     AttributeType DrawTokenAttribute(Character owner) const;
 
     EquipmentTokenDistributionRemoteConfig distribution_;
-    // A hero's next token, once a screen has shown it.
-    std::map<Character, AttributeType> nextDraws_;
 };
 
 }  // namespace vellmoor

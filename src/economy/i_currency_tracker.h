@@ -24,9 +24,6 @@ public:
     // These favour the hero and the token that the player has received least, and give the token that they paid.
     virtual Credits AddRandomEquipToken(int amount, const Gain& data) = 0;
     virtual Credits AddRandomEquipTokenForACharacter(Character owner, int amount, const Gain& data) = 0;
-    // The token that the hero's next random token will be, drawn now and kept until it is given, so that a screen can
-    // show the very token that its reward pays.
-    virtual Credits NextRandomEquipTokenForACharacter(Character owner) = 0;
     // A refund does not count as received. This one call accepts a negative amount.
     virtual void AddEquipToken(Character owner, AttributeType type, int amount, const Gain& data,
                                bool isRefund = false) = 0;

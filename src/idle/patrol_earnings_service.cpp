@@ -6,7 +6,6 @@
 #include "core/logging/i_logger.h"
 #include "core/time/epoch.h"
 #include "economy/currency_analytics_data.h"
-#include "economy/i_currency_tracker.h"
 #include "economy/rewards/i_generic_reward_service.h"
 #include "idle/i_timed_reward_service.h"
 #include "idle/patrol_events.h"
@@ -27,20 +26,6 @@ namespace vellmoor {
 namespace {
 
 constexpr int kCloudSaveDelaySeconds = 4;
-
-// The hero whose random token a reward pays, for the rewards that name one.
-std::optional<Character> TokenOwnerOf(RewardIdEnum id) {
-    switch (id) {
-        case RewardIdEnum::EquipTokenSwordsmanRandom:
-            return Character::Swordsman;
-        case RewardIdEnum::EquipTokenWitchRandom:
-            return Character::Witch;
-        case RewardIdEnum::EquipTokenSelectedCharRandom:
-            return Get<IProgressionManager>()->GetSelectedCharacter();
-        default:
-            return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -174,14 +159,7 @@ std::vector<RewardsAnimationCacheData> PatrolEarningsService::DisplayDataOf(
     std::vector<RewardsAnimationCacheData> data;
     const auto rewardService = Get<IGenericRewardService>();
     for (const RewardEnumAmount& reward : rewards) {
-        if (reward.Amount < 1) continue;
-        // A hero's random token is shown as the very token that the claim will pay.
-        if (const auto owner = TokenOwnerOf(reward.RewardIdEnum)) {
-            const Credits token = Get<ICurrencyTracker>()->NextRandomEquipTokenForACharacter(*owner);
-            data.push_back({.CurrencyDatas = {{token, reward.Amount}}});
-        } else {
-            data.push_back(rewardService->GetAnimationData(reward));
-        }
+        if (reward.Amount >= 1) data.push_back(rewardService->GetAnimationData(reward));
     }
     return data;
 }

@@ -5,9 +5,15 @@
 #include "combat/enemies/views/enemy_slot_graphics.h"
 #include "combat/enemies/views/telling_balloon_graphics.h"
 #include "combat/engine/trigger_execution_moment.h"
+#include "combat/hero/combat_player_character.h"
 #include "combat/presentation/combatant_widgets.h"
 #include "combat/tooltips/combat_tooltip_graphics.h"
 #include "content/localization/i_localization.h"
+#include "core/audio/i_audio_service.h"
+#include "core/audio/i_audio_wrapper_service.h"
+#include "core/audio/sound_group.h"
+#include "core/audio/sound_names.h"
+#include "core/audio/sound_player.h"
 #include "core/game_services.h"
 #include "platform/assets/archive.h"
 #include "platform/scene/placement.h"
@@ -141,6 +147,32 @@ TEST_F(EnemyViews, AHitShowsAndTriggersAccordingToWhatItCost) {
         EXPECT_EQ(ClipOf(EnemyAt()), hit.number.isEmpty() ? "idle" : "damage");
         EXPECT_EQ(FindAll<MissLabelGraphics>().size(), hit.damage == 0);
         EXPECT_EQ(TakeMoments(), hit.moments);
+    }
+}
+
+// A hit that does nothing says "miss" once the miss's sound has started, on the enemy as on the hero.
+TEST_F(EnemyViews, AMissShowsItsWordOnceItsSoundHasStarted) {
+    Fight({"{}"});
+    const auto isSoundPlaying = [] {
+        const auto& group = Get<IAudioService>()->SoundGroups().at(SoundConstants::SFXSoundGroup);
+        return std::ranges::any_of(group->PlayingSounds(), [](const Ref<SoundPlayer>& player) {
+            return player->AudioNames().contains(SoundNames::MISSATTACK);
+        });
+    };
+    const Ref<DamageableCharacter> dodgers[] = {EnemyAt()->Enemy, Get<CombatPlayerCharacter>()};
+    for (const Ref<DamageableCharacter>& dodger : dodgers) {
+        Get<IAudioWrapperService>()->ClearLoadedAudios();
+        Advance(2);
+        bool isEarly = false;
+        dodger->Dodged();
+        RunUntil(
+            [&] {
+                const bool isShown = !FindAll<MissLabelGraphics>().empty();
+                isEarly = isEarly || (isShown && !isSoundPlaying());
+                return isShown;
+            },
+            "the word");
+        EXPECT_FALSE(isEarly);
     }
 }
 

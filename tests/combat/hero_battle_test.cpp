@@ -68,7 +68,7 @@ TEST_F(HeroInBattle, AHitNeedsALivingAttackerAndOnlyARealOneRaisesItsMoments) {
     const auto bothMoments = ElementsAre(OnPlayerHitBeforeSignificantDamage, OnPlayerHitAfterSignificantDamage);
 
     Await(Hero()->ApplyDamageOnPlayer(0, DamageType::HitDamage, enemy.get()));
-    EXPECT_EQ(FindAll<MissLabelGraphics>().size(), 1);
+    RunUntil([&] { return FindAll<MissLabelGraphics>().size() == 1; }, "the miss");
     Await(Hero()->ApplyDamageOnPlayer(2, DamageType::ThornsDamage, enemy.get()));
     Hurt(3);
     EXPECT_THAT(TakeMoments(), IsEmpty());

@@ -224,43 +224,45 @@ TEST_F(PatrolPopup, TheGamesOwnPlaceholderAdPaysAQuickEarning) {
     EXPECT_EQ(ClaimsUsed(*this, TimedReward::QuickEarningAd, 3), 1);
 }
 
-// The swordsman's token that the patrol's grid names, with the amount it shows.
-std::pair<Credits, int> ShownToken(GameHarness& game) {
+// The amount of the swordsman's random token that the patrol's grid shows by its picture and name, or 0.
+int ShownToken(GameHarness& game) {
     const auto library = GenericRewardTemplatesLibrary::Load();
+    constexpr auto kRandom = EquipTokenGenericType::RandomSwordsmanEquipToken;
     for (const auto& item : game.Find<GenericRewardSpawner>("patrolRewards")->Items()) {
         if (!item->nameText->isVisible()) continue;
-        for (const Credits token :
-             {Credits::SwordsmanEquipTokenAtk, Credits::SwordsmanEquipTokenDef, Credits::SwordsmanEquipTokenHP}) {
-            if (item->nameText->Text() == Localize(library->CreditName(token)) &&
-                item->icon->Source() == library->TryGetCreditTemplate(token)) {
-                return {token, item->quantityText->Text().mid(1).toInt()};
-            }
+        if (item->nameText->Text() == Localize(library->TokenName(kRandom)) &&
+            item->icon->Source() == library->TryGetTokenTemplate(kRandom)) {
+            return item->quantityText->Text().mid(1).toInt();
         }
         ADD_FAILURE() << "A token named \"" << item->nameText->Text().toStdString() << "\" that no claim pays";
     }
-    return {Credits::None, 0};
+    return 0;
 }
 
-TEST_F(PatrolPopup, ShowsByItsNameTheVeryTokenThatItsClaimPays) {
+// The grid shows the hero's random token; the claim draws which one it pays.
+TEST_F(PatrolPopup, ShowsTheHerosRandomTokenByItsNameAndItsClaimPaysOneOfThem) {
     const auto patrol = SendOnPatrol(*this, 600);
     OpenCampaign();
+    const Credits tokens[] = {Credits::SwordsmanEquipTokenAtk, Credits::SwordsmanEquipTokenDef,
+                              Credits::SwordsmanEquipTokenHP};
     for (int claim = 0; claim < 2; ++claim) {
         Tap("patrolHubButton");
         RunUntil([&] { return CanTap("patrolClaimButton"); }, "the patrol");
-        const auto [token, amount] = ShownToken(*this);
-        ASSERT_NE(token, Credits::None) << "claim " << claim;
-        ASSERT_GE(amount, 1);
+        const int amount = ShownToken(*this);
+        ASSERT_GE(amount, 1) << "claim " << claim;
         std::map<Credits, double> before;
-        for (const Credits each :
-             {Credits::SwordsmanEquipTokenAtk, Credits::SwordsmanEquipTokenDef, Credits::SwordsmanEquipTokenHP})
-            before[each] = Balance(each);
+        for (const Credits each : tokens) before[each] = Balance(each);
 
         Tap("patrolClaimButton");
         Collect(*this);
-        for (const auto& [each, balance] : before)
-            EXPECT_EQ(Balance(each), balance + (each == token ? amount : 0)) << EnumName(each).toStdString();
+        int risen = 0;
+        for (const auto& [each, balance] : before) {
+            if (Balance(each) == balance) continue;
+            EXPECT_EQ(Balance(each), balance + amount) << EnumName(each).toStdString();
+            ++risen;
+        }
+        EXPECT_EQ(risen, 1);
 
-        // Out again for another claim, whose token is drawn anew.
         Back();
         Advance(1);
         Await(patrol->AddMinutesInPatrolTime(600));

@@ -6,6 +6,10 @@
 #include "combat/hand/i_card_manager.h"
 #include "combat/hero/combat_player_character.h"
 #include "content/localization/i_localization.h"
+#include "core/audio/i_audio_service.h"
+#include "core/audio/i_audio_wrapper_service.h"
+#include "core/audio/sound_group.h"
+#include "core/audio/sound_player.h"
 #include "economy/i_credits.h"
 #include "offers/ads/i_ads_service.h"
 #include "run/i_progression_manager.h"
@@ -122,11 +126,16 @@ TEST_F(RunMap, TheEliteAndTheBossAreNamedOnTheirSigns) {
     EXPECT_EQ(kinds, (std::set<QString>{"Elite", "Boss"}));
 }
 
-// After the first fight, a stage of events alone: the bubble names the fight ahead, the second of three, as it did
-// before a stage with a fight on it.
-TEST_F(RunMap, TheStageBubbleCountsTheFightAheadOnAStageOfEvents) {
-    OpenMap(*this, {EventPath("camp")});
-    EXPECT_EQ(TextOf(*this, "progress/count"), "2/3");
+// After the first fight: a stage with a fight on it is the second fight, a stage of events alone counts as the
+// fight before it.
+TEST_F(RunMapRestart, TheStageBubbleCountsAStageOfEventsAsTheFightBeforeIt) {
+    const std::pair<QString, QString> stages[] = {{"@champion", "2/4"}, {EventPath("camp"), "1/3"}};
+    for (const auto& [path, count] : stages) {
+        Launch([&](GameHarness& game) {
+            OpenMap(game, {path});
+            EXPECT_EQ(TextOf(game, "progress/count"), count) << path.toStdString();
+        });
+    }
 }
 
 TEST_F(RunMap, TheBossIsAnnouncedAndThenFought) {
@@ -198,18 +207,29 @@ TEST_P(DeckEvents, QuittingRightAfterConfirmingKeepsTheChangeAndMovesOn) {
     });
 }
 
+// The change plays its host's spell and no sound of its own.
 TEST_P(DeckEvents, TheBackKeyCannotInterruptTheChange) {
+    const auto isChangeSounding = [] {
+        const auto& group = Get<IAudioService>()->SoundGroups().at(SoundConstants::SFXSoundGroup);
+        return std::ranges::any_of(group->PlayingSounds(), [](const Ref<SoundPlayer>& player) {
+            const QStringList& names = player->AudioNames();
+            return names.contains("UpgradeSound") || names.contains("Debuff") || names.contains("Crystal");
+        });
+    };
     Launch([&](GameHarness& game) {
         OpenEvent(game, GetParam().name);
         Pick(game);
         game.Tap("action");
+        bool hasSounded = false;
         for (int frame = 0; frame < 300 && !game.CanTap("forwardPath/choose") && game.Find("action"); ++frame) {
             game.Back();
             game.Step();
+            hasSounded = hasSounded || isChangeSounding();
             ASSERT_NE(TopPopup(), Screens::ConfirmationPopup);
         }
         ExpectNextPaths(game);
         EXPECT_EQ(SentEvents(GetParam().reported).size(), 1);
+        EXPECT_FALSE(hasSounded);
     });
 }
 

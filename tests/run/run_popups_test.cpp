@@ -8,6 +8,11 @@
 #include "content/archives/bundle_resources.h"
 #include "content/dlc/i_dlc_service.h"
 #include "core/async/coroutine_manager.h"
+#include "core/audio/i_audio_service.h"
+#include "core/audio/i_audio_wrapper_service.h"
+#include "core/audio/sound_group.h"
+#include "core/audio/sound_names.h"
+#include "core/audio/sound_player.h"
 #include "economy/i_credits.h"
 #include "economy/loot/i_loot_acquired_service.h"
 #include "idle/patrol_events.h"
@@ -199,6 +204,41 @@ TEST_F(RunPopups, TheBackKeyCannotSpoilALastBreathAndThereIsNoSecond) {
     PressEndTurn();
     WaitFor(*this, "leaveButton");
     EXPECT_THAT(SentEvents("last_breath_offered"), SizeIs(1));
+}
+
+// The music goes down, the jingle sounds and the countdown begins once the offer has opened, not while it opens.
+TEST_F(RunPopups, ALastBreathLowersTheMusicAndSoundsItsJingleOnceItHasOpened) {
+    const auto music = [] { return Get<IAudioService>()->GetSoundGroupProperties("BGM").Volume; };
+    const auto isJinglePlaying = [] {
+        const auto& group = Get<IAudioService>()->SoundGroups().at(SoundConstants::SFXSoundGroup);
+        return std::ranges::any_of(group->PlayingSounds(), [](const Ref<SoundPlayer>& player) {
+            return player->AudioNames().contains(SoundNames::JINGLELOSE);
+        });
+    };
+    Start({.enemies = {kKiller}, .hp = 51});
+    PressEndTurn();
+    RunUntil([] { return Get<IScreenFlowController>()->GetTopPopupName() == Screens::LastBreathPopup; }, "the offer");
+    Step(3);
+    ASSERT_FALSE(CanTap("refuseButton"));
+    EXPECT_EQ(music(), 1);
+    EXPECT_FALSE(isJinglePlaying());
+    EXPECT_THAT(SentEvents("last_breath_offered"), IsEmpty());
+
+    WaitFor(*this, "refuseButton");
+    RunUntil(isJinglePlaying, "the jingle");
+    EXPECT_FLOAT_EQ(music(), 0.1f);
+    EXPECT_THAT(SentEvents("last_breath_offered"), SizeIs(1));
+}
+
+// The offer is decided by the gift that the player owned as the hero fell, while the game asks for an ad.
+TEST_F(RunPopups, AGiftThatComesWhileTheAdIsAskedForMakesNoOffer) {
+    Start({.enemies = {kKiller}, .hp = 51});
+    OutsideServices::SetMode(OutsideService::Network, ServiceMode::Stall);
+    PressEndTurn();
+    RunUntil([&] { return Find("CombatScene/loading") != nullptr; }, "the question for an ad");
+    Give(Credits::GiftOfPerseverance);
+    WaitFor(*this, "leaveButton");
+    EXPECT_THAT(SentEvents("last_breath_offered"), IsEmpty());
 }
 
 TEST_F(RunPopups, ALastBreathOutlastsAMissingAdAndDoesNotExpireDuringOne) {

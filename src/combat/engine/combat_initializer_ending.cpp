@@ -192,11 +192,11 @@ Task<> CombatInitializer::EndCombatWonLogic() {
 
 Task<> CombatInitializer::EndCombatLostLogic() {
     loadingObject->setVisible(true);
+    const bool hasGift = CreditAuthentication::HasGiftOfPerseverance();
     const bool hasAvailableAd = co_await Get<IAdsService>()->HasRewardedVideo();
     loadingObject->setVisible(false);
 
-    if ((hasAvailableAd || CreditAuthentication::HasGiftOfPerseverance()) &&
-        lastBreathCount_ < CombatConstants::LastBreathMaxCount) {
+    if ((hasAvailableAd || hasGift) && lastBreathCount_ < CombatConstants::LastBreathMaxCount) {
         ++lastBreathCount_;  // The offer uses it up, whatever the player answers.
         co_await PopupLastBreathGraphics::Open(Progression()->IsAtLastEncounter());
     } else {

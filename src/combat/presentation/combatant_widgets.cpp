@@ -5,6 +5,7 @@
 #include "core/audio/i_audio_wrapper_service.h"
 #include "core/constants/sorting.h"
 #include "core/game_services.h"
+#include "core/logging/i_logger.h"
 #include "core/tools/math_tools.h"
 #include "core/tools/rng.h"
 #include "platform/scene/placement.h"
@@ -85,9 +86,14 @@ void DamageLabelGraphics::SetDamage(int value) {
     PlayAndVanish("hit_amount");
 }
 
-void MissLabelGraphics::Show(QQuickItem* over) {
-    PlaySfx(SoundNames::MISSATTACK);
-    PlaceOver<MissLabelGraphics>(over, "MissLabel", Sorting::HigherHud)->PlayAndVanish("miss");
+Task<> MissLabelGraphics::Show(QPointer<QQuickItem> over) {
+    try {
+        co_await PlaySfx(SoundNames::MISSATTACK);
+    } catch (const Error& error) {
+        LogWarning(LoggerTags::Audio,
+                   QString("The sound %1 is left out: %2").arg(SoundNames::MISSATTACK, error.what()));
+    }
+    if (over) PlaceOver<MissLabelGraphics>(over, "MissLabel", Sorting::HigherHud)->PlayAndVanish("miss");
 }
 
 void ImpactAnimationGraphics::Show(QQuickItem* over, const QString& picture, bool isSingleTarget) {

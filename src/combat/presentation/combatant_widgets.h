@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/animation/animator.h"
 #include "platform/animation/tween.h"
+#include "platform/async/task.h"
 #include "ui/kit/bar.h"
 #include "ui/kit/button.h"
 
@@ -70,12 +73,12 @@ public:
     void SetDamage(int value);
 };
 
-// The word and sound of an attack that did nothing.
+// The word and sound of an attack that did nothing. The word comes once its sound has started.
 class MissLabelGraphics : public PassingEffectGraphics {
     Q_OBJECT
 
 public:
-    static void Show(QQuickItem* over);
+    static Task<> Show(QPointer<QQuickItem> over);
 };
 
 // The mark of the hero's blow on an enemy.

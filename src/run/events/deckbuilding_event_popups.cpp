@@ -4,7 +4,6 @@
 #include "cards/deck.h"
 #include "combat/hero/combat_player_character.h"
 #include "content/localization/i_localization.h"
-#include "core/audio/i_audio_wrapper_service.h"
 #include "run/events/event_card_info_graphics.h"
 #include "run/events/event_popup_graphics.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -34,7 +33,6 @@ Routine DeckbuildingEventPopupGraphics::Confirm(Ref<Card> card) {
     SaveRunDeck(*deck);
     SendAnalytics<AnalyticsEventCardConfirmedInEvent>(kind_.eventType, card->Config);
 
-    PlaySfx(kind_.sound);
     cardSelectedAnimator->Play("Pre_Event");
     if (kind_.spell) {
         co_await UntilEnded(hostAnimator->PlayAndWait(kind_.spell));
@@ -48,7 +46,6 @@ UpgradeCardsPopupGraphics::UpgradeCardsPopupGraphics()
     : DeckbuildingEventPopupGraphics({.name = "upgrade",
                                       .eventType = EventType::UpgradeCard,
                                       .infoPopup = Screens::UpgradeCardInfoPopup,
-                                      .sound = "UpgradeSound",
                                       .locksUnupgradable = true}) {}
 
 void UpgradeCardsPopupGraphics::Preview(const Ref<Card>& card) {
@@ -65,7 +62,6 @@ RemoveCardPopupGraphics::RemoveCardPopupGraphics()
     : DeckbuildingEventPopupGraphics({.name = "remove",
                                       .eventType = EventType::RemoveCard,
                                       .infoPopup = Screens::RemoveCardInfoPopup,
-                                      .sound = "Debuff",
                                       .spell = "Black_Mage_Removal",
                                       .idle = "Black_Mage_Idle",
                                       .locksCurses = true}) {}
@@ -79,7 +75,6 @@ DuplicateCardPopupGraphics::DuplicateCardPopupGraphics()
     : DeckbuildingEventPopupGraphics({.name = "duplicate",
                                       .eventType = EventType::DuplicateCard,
                                       .infoPopup = Screens::DuplicateCardInfoPopup,
-                                      .sound = "Crystal",
                                       .spell = "Fairy_Duplication",
                                       .idle = "Fairy_Idle"}) {}
 

@@ -24,7 +24,6 @@ protected:
         const char* name;
         EventType eventType;
         const char* infoPopup;
-        const char* sound;
         // Without one, the deck changes at once.
         const char* spell = nullptr;
         const char* idle = nullptr;

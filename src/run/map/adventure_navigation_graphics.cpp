@@ -37,25 +37,25 @@ void AdventureNavigationGraphics::HideNavigation() {
 }
 
 Task<> AdventureNavigationGraphics::DecideNextEncounter(std::vector<EncounterOption> encounterOptions) {
+    SetWorldPosition(progressionStatus, WorldPosition(centerProgressionPosition));
     LogInfo(kLogTag, "DrawEncounterOptions");
     deckGraphics->Setup(std::make_shared<Deck>(co_await Get<ICardManager>()->GetDeckCards()));
     if (encounterOptions.size() > 2) LogError("Combat", kTooManyEncounterOptionsError);
 
     options_ = encounterOptions;
     options_.resize(2);
-    co_await SendAnalytics<AnalyticsEventPathSelectorOffered>(options_[0], options_[1]);
-    if (IsDestroyed()) co_return;
-
-    LogInfo(kLogTag, "Set Navigation Graphics");
-    SetWorldPosition(progressionStatus, WorldPosition(centerProgressionPosition));
-    overlay->setVisible(true);
-    navigationAnimator->Play("Navigation_In");
     if (encounterOptions.size() == 1) {
         Start(ShowOnlyPath());
     } else {
         ShowPath(leftPath, 0);
         ShowPath(rightPath, 1);
     }
+    co_await SendAnalytics<AnalyticsEventPathSelectorOffered>(options_[0], options_[1]);
+    if (IsDestroyed()) co_return;
+
+    LogInfo(kLogTag, "Set Navigation Graphics");
+    overlay->setVisible(true);
+    navigationAnimator->Play("Navigation_In");
     PauseGraphics::CanPause = true;
 }
 

@@ -39,8 +39,8 @@ void AdventurePathGraphics::Setup(const EncounterOption& adventureNode, std::fun
     }
     selectPathButton->OnClick.Unsubscribe(this);
     selectPathButton->OnClick.Subscribe(this, [this, onSelected] {
-        pathAnimator->Play("Selected");
         onSelected();
+        pathAnimator->Play("Selected");
     });
     setVisible(true);
     pathAnimator->Play("In");

@@ -17,13 +17,11 @@ void ProgressionStatusGraphics::OnEnable() {
     if (!dontAutoUpdate) UpdateEncounter();
 }
 
-// The fight ahead, counted from 1: the fights of the stages before this one, and this one. On a stage of events alone
-// that is the next fight, not the last one won.
+// A stage of events alone counts as the fight before it.
 Task<> ProgressionStatusGraphics::UpdateEncounter() {
     const auto progression = Get<IProgressionManager>();
+    const int current = progression->GetCurrentCombatIndex() + 1;
     const int total = progression->GetCombatStagesCount();
-    const int foughtBefore = progression->GetBattleIndexForStage(progression->GetCurrentStageIndex() - 1) + 1;
-    const int current = std::clamp(foughtBefore + 1, 1, std::max(total, 1));
     SetSliderPosition(current);
     EncounterProgressTextSetter::SetCurrentRunProgressText(balloonText, current, total, false);
     PlayCorrectIdle(current, total);

@@ -42,24 +42,40 @@ Task<> PopupLastBreathGraphics::Open(bool isAtBoss) {
     return Push<PopupLastBreathGraphics>(Screens::LastBreathPopup, [=](auto& popup) { popup.isAtBoss_ = isAtBoss; });
 }
 
+// The button that the player will be offered, and the number the countdown starts from, are up from the first frame
+// of the opening.
 void PopupLastBreathGraphics::AwakeFirstSetup() {
-    PauseGraphics::TurnGameAcceleratorOff();
     DecideWhichButtonToShow();
-    Get<IIAPService>()->OnPurchased.Subscribe(this, &PopupLastBreathGraphics::DecideWhichButtonToShow);
     countdownAnimator->Show(RemoteConfigGetter::GetOrDefault<LastBreathRemoteConfig>().TimerCountdown);
-    SetBgmVolume(0.1f);
-    PlaySfx(SoundNames::JINGLELOSE);
 }
 
 void PopupLastBreathGraphics::PostOpenAnimationSetup() {
+    Start(Setup());
+}
+
+Routine PopupLastBreathGraphics::Setup() {
+    PauseGraphics::TurnGameAcceleratorOff();
     SendAnalytics<AnalyticsEventLastBreathOffered>();
     rewardedAdButton->OnClick.Subscribe(this, [this] { Start(RetryAd()); });
     usePerseveranceButton->OnClick.Subscribe(this, [this] {
         if (offer_ == Offer::Open) Accept();
     });
     refuseButton->OnClick.Subscribe(this, [this] { Refuse(false); });
+    DecideWhichButtonToShow();
+    Get<IIAPService>()->OnPurchased.Subscribe(this, &PopupLastBreathGraphics::DecideWhichButtonToShow);
     Get<IScreenFlowController>()->PushBackButtonAction(this, [this] { Refuse(false); });
-    countdownAnimator->StartAnimation([this] { Refuse(true); });
+
+    SetBgmVolume(0.1f);
+    try {
+        co_await PlaySfx(SoundNames::JINGLELOSE);
+    } catch (const Error& error) {
+        // The offer stands all the same, only in silence.
+        LogWarning(LoggerTags::Audio,
+                   QString("The sound %1 is left out: %2").arg(SoundNames::JINGLELOSE, error.what()));
+    }
+    // An answer given while the jingle was on its way has stopped the countdown already.
+    if (offer_ == Offer::Open || offer_ == Offer::AwaitingAd)
+        countdownAnimator->StartAnimation([this] { Refuse(true); });
 }
 
 void PopupLastBreathGraphics::DecideWhichButtonToShow() {

@@ -59,6 +59,7 @@ private:
 
     void AwakeFirstSetup() override;
     void PostOpenAnimationSetup() override;
+    Routine Setup();
     void AfterClosure() override;
     void OnDestroy() override;
 
