@@ -41,6 +41,13 @@ void CreditsWallet::SetCredits(const QString& creditName, double value, const QS
 }
 
 void CreditsWallet::Exchange(const QString& creditName, double newBalance, double delta, const QString& source) {
+    // The save refuses such a row when it is written, later: refused here, the balance shown stays the one saved.
+    if (!(newBalance >= 0 && newBalance <= std::numeric_limits<int>::max())) {
+        throw Error(QString("Refused to set %1 to %2: a balance lies between 0 and %3")
+                        .arg(creditName)
+                        .arg(newBalance)
+                        .arg(std::numeric_limits<int>::max()));
+    }
     const double before = std::exchange(balances_[creditName], newBalance);
     GameDatabase()->InsertData(CreditsDAO{creditName, newBalance});
 

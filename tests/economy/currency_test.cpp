@@ -118,6 +118,13 @@ TEST_F(Currencies, ARefusedTransactionChangesNothing) {
     tracker->AddEquipToken(Character::Witch, AttributeType::Health, -5, Source::Iap);
     EXPECT_THAT(changed, testing::IsEmpty());
     EXPECT_EQ(Get<IPersistentData>()->GetValue<int>("cumulative_WitchEquipTokenHP"), 0);
+    // Below nothing or past the largest whole number, the wallet is left as the save holds it.
+    const double coins = Get<ICredits>()->GetCreditValue(Credits::SoftCurrency);
+    EXPECT_THROW(Get<ICredits>()->AddCredits(Credits::PreRegisterReward, -1, "test"), Error);
+    EXPECT_THROW(Get<ICredits>()->SetCredits(Credits::SoftCurrency, 3e9, "test"), Error);
+    EXPECT_EQ(Get<ICredits>()->GetCreditValue(Credits::PreRegisterReward), 0);
+    EXPECT_EQ(Get<ICredits>()->GetCreditValue(Credits::SoftCurrency), coins);
+    EXPECT_THAT(changed, testing::IsEmpty());
 
     Get<ICredits>()->AddCredits(Credits::NoAds, 1, "test");
     EXPECT_THAT(changed, ElementsAre("NoAds"));
