@@ -22,6 +22,9 @@ public:
     virtual Task<bool> IsPiggyBankFull() = 0;
     // Called after every won battle while the bank is unlocked; a full bank takes nothing.
     virtual Task<> AddPiggyPointsBasedOnCurrentlyActiveBankLevel() = 0;
+    // The same in two steps: reads the bank and gives the write, which awaits nothing, so that the points can go in the
+    // write that pays the win.
+    virtual Task<std::function<void()>> ReadPiggyPointsOfAWonBattle() = 0;
     // Stops the offer timer, sets the points and makes the bank not full. The run's points stay.
     virtual Task<> ResetPiggyPoints(int startingPoints) = 0;
     // Whether the view popup has been opened since the bank last became full or the level last changed.

@@ -28,6 +28,14 @@ void ProgressionDao::ResetCardDrawRngSeed() {
     CurrentCardDrawRngSeed = static_cast<int>(Rng::Independent().Next());
 }
 
+void ProgressionDao::LeaveTrainingShop() {
+    IsInTrainingShop = false;
+    CurrentTrainingShopOffer = "";
+    CurrentTrainingShopTakenPlaces = 0;
+    CurrentTrainingShopTaken = "";
+    CurrentTrainingShopRefreshes = 0;
+}
+
 QString ProgressionDao::AnalyticsRunId() const {
     return PadZeroes(StartedRuns, 3);
 }

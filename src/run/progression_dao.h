@@ -48,6 +48,14 @@ struct ProgressionDao {
     double CurrentPendingCardPackCoins = 0;
     bool CurrentPendingCardPackUpgraded = false;
     int CurrentPendingCardPackBattle = 0;
+    // The card shop that opens the run, from the opening of its pack until the run sets out, so that a run continued
+    // meanwhile finds the shop as it was: the offer and the cards taken, as card asset names joined by ";", which offer
+    // places were taken from (bit i for place i) and the refreshes bought.
+    bool IsInTrainingShop = false;
+    QString CurrentTrainingShopOffer = "";
+    int CurrentTrainingShopTakenPlaces = 0;
+    QString CurrentTrainingShopTaken = "";
+    int CurrentTrainingShopRefreshes = 0;
     // A run is saved and can be continued.
     bool IsRunActive = false;
     // The player has not left the run for good.
@@ -58,7 +66,9 @@ struct ProgressionDao {
            CurrentBattleDrawnVariations, CurrentRunStartingSession, CurrentBattleStartingSession,
            CurrentCardDrawRngSeed, CurrentPlayerHP, CurrentMaxMana, CurrentDeck, CurrentLastBreathCount,
            CurrentNumberOfPacksUpgraded, CurrentPendingCardPack, CurrentPendingCardPackCoins,
-           CurrentPendingCardPackUpgraded, CurrentPendingCardPackBattle, IsRunActive, IsRunTrulyActive)
+           CurrentPendingCardPackUpgraded, CurrentPendingCardPackBattle, IsInTrainingShop, CurrentTrainingShopOffer,
+           CurrentTrainingShopTakenPlaces, CurrentTrainingShopTaken, CurrentTrainingShopRefreshes, IsRunActive,
+           IsRunTrulyActive)
     PRIMARY_KEY(Id)
     STORED_VALUES(VALUES_OF(StartedRuns, 0, std::numeric_limits<int>::max()),
                   VALUES_OF(TotalWonBattles, 0, std::numeric_limits<int>::max()),
@@ -67,6 +77,8 @@ struct ProgressionDao {
     // The stored row, or a new one that is not stored yet.
     static Task<ProgressionDao> GetProgressionData(CombatModeType mode);
     void ResetCardDrawRngSeed();
+    // The run has set out from its card shop, or never opened the shop's pack.
+    void LeaveTrainingShop();
 
     QString AnalyticsRunId() const;
     QString AnalyticsBattleId() const;

@@ -112,6 +112,7 @@ Task<> ProgressionManager::ResetProgressionPersistence(CombatModeType mode) {
     run.CurrentLastBreathCount = 0;
     run.CurrentNumberOfPacksUpgraded = 0;
     run.CurrentPendingCardPack = "";
+    run.LeaveTrainingShop();
     run.ResetCardDrawRngSeed();
     return UpdateProgressionDaoFromCache(mode);
 }

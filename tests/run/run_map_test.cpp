@@ -456,6 +456,66 @@ TEST_F(RunMapRestart, ACardTakenFromTheImpOutlastsARestart) {
     });
 }
 
+// Killed on any frame after the imp's pack is opened, his offer refreshed or a card taken, the game has spent the
+// energy or the crystals, or taken the card, and the run goes on in the shop as it then was, or it has done neither.
+class ImpsShopKills : public KillTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(RunMap, ImpsShopKills, testing::Values("openPack", "refresh", "offer0/take"));
+
+TEST_P(ImpsShopKills, NeverSpendWithoutKeepingTheShop) {
+    const QString tap = GetParam();
+    const bool refreshes = tap == "refresh";
+    // The places that no case takes from.
+    const auto offer = [](GameHarness& game) {
+        game.RunUntil([&] { return game.CanTap("offer1/take"); }, "the offer");
+        return Offered(game, 1) + ' ' + Offered(game, 2);
+    };
+    for (const int frames : {0, 1, 2, 3}) {
+        SCOPED_TRACE(frames);
+        UseFolder(QString("frame%1").arg(frames));
+        KillAfter(frames, [&](GameHarness& game) {
+            SetRemoteValue("TrainingCardEvent",
+                           R"({"RegularCardsOffered": 3, "InitialHCRefreshCost": 10, "IncrementalHCRefreshCost": 5,
+                "HCRefreshLimitOffered": 3, "TakeCardLimit": 2, "CardPackEnergyCost": 1})");
+            OpenRunStartShop(game, 3, 30);
+            Keep("cards", DeckNames().size());
+            if (tap != "openPack") {
+                game.Tap("openPack");
+                Keep("offer", offer(game));
+            }
+            game.Tap(tap);
+        });
+        Launch([&](GameHarness& game) {
+            const auto world = BootWithRunOfPaths(game, {"@pack"});
+            const bool isPaid = refreshes ? Balance(Credits::HardCurrency) < 30 : Balance(Credits::Energy) < 3;
+            EXPECT_EQ(Get<IProgressionManager>()->HasStandardRunActive(), isPaid || tap != "openPack");
+            if (!isPaid && tap == "openPack") return;
+            const bool wasRefreshed = isPaid && refreshes;
+            EXPECT_EQ(Balance(Credits::Energy), 2);
+            EXPECT_EQ(Balance(Credits::HardCurrency), wasRefreshed ? 20 : 30);
+            ContinueBootedRun(game, world);
+            EXPECT_FALSE(game.CanTap("openPack") || game.CanTap("refill"));
+            const QString offered = offer(game);
+            if (tap != "openPack" && !wasRefreshed) EXPECT_EQ(offered, Kept("offer").toString());
+            const bool hasTaken = DeckNames().size() > Kept("cards").toInt();
+            EXPECT_TRUE(!hasTaken || tap == "offer0/take");
+            EXPECT_EQ(game.CanTap("offer0/take"), !hasTaken);
+            EXPECT_EQ(TextOf(game, "chosen"), hasTaken ? "1/2" : "0/2");
+
+            // A refresh costs what follows those bought, and a card taken then is in the first battle.
+            game.Tap("refresh");
+            game.Advance(1);
+            EXPECT_EQ(Balance(Credits::HardCurrency), wasRefreshed ? 5 : 20);
+            QStringList expected = DeckNames() << Offered(game, 1);
+            expected.sort();
+            game.Tap("offer1/take");
+            game.Tap("setOut");
+            game.RunUntil(BattleHarness::CanAct, "the first battle");
+            EXPECT_EQ(DeckNames(), expected);
+        });
+    }
+}
+
 TEST_F(RunMap, TheImpsPoolFollowsItsListsAndAnOfferStandsUntilRefreshed) {
     Boot();
     const auto pools = Await(TrainingCardEventCardPoolConfig::LoadConfig("StandardTrainingEventCardPoolConfig"));

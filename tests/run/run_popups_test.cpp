@@ -18,6 +18,7 @@
 #include "idle/patrol_events.h"
 #include "offers/ads/i_ads_service.h"
 #include "offers/i_iap_service.h"
+#include "offers/i_piggy_bank_service.h"
 #include "offers/i_struggle_bundle_unlock_service.h"
 #include "platform/services/outside_services.h"
 #include "platform/system/diagnostics.h"
@@ -39,6 +40,7 @@
 #include "support/emblems.h"
 #include "support/game_test.h"
 #include "support/kill_test.h"
+#include "support/remote_values.h"
 #include "support/sent_events.h"
 #include "ui/hud/currency_holder_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -562,19 +564,25 @@ int SwordsmanTokens(GameHarness& game, bool inLoot = false) {
 }
 
 // A first win pays at once, before the win reward. Whether it is the world's last battle, and whether the game is quit
-// in the frame the win's points are counted or once their pay is on show. Either way the win's own coins and pack are
-// the player's already, and the loot counts all that the wallet got.
+// in the frame the win's points are counted or once their pay is on show. Either way the win's own coins, pack and
+// piggy bank points are the player's already, and the loot counts all that the wallet got.
 class QuittingAPaidWin : public Quitting, public testing::WithParamInterface<std::tuple<bool, bool>> {};
 
 TEST_P(QuittingAPaidWin, NeitherBringsTheBattleBackNorCountsItsPointsTwice) {
     const auto [isBoss, isPayOnShow] = GetParam();
     const auto points = [] { return Get<IAdventurePointsTrackerService>()->GetPoints("swordsman_keys"); };
+    const auto piggyPoints = [](GameHarness& game) {
+        return game.Await(Get<IPiggyBankService>()->GetCurrentPiggyPoints());
+    };
     Launch([&](GameHarness& game) {
+        SetRemoteValue("PiggyBank",
+                       R"({"HcValueComparisonBase": 3, "TargetWorldForUnlockTrigger": 1, "FillRateModifier": 1})");
         StartCampaignRun(game);
         if (isBoss) GoToTheBoss(game);
         const int before = points();
         Note("coinsBefore", Coins());
         Note("tokensBefore", SwordsmanTokens(game));
+        Note("piggyBefore", piggyPoints(game));
         StartBattleCoroutine(CoroutineFlag::EndCombat, Get<ICombatInitializer>()->EndCombatProcedure(true));
         if (isPayOnShow) {
             WaitFor(game, "GenericRewardsPopup/collectRewards");
@@ -584,6 +592,7 @@ TEST_P(QuittingAPaidWin, NeitherBringsTheBattleBackNorCountsItsPointsTwice) {
         Note("coins", Coins());
         Note("points", points());
         Note("tokens", SwordsmanTokens(game));
+        Note("piggy", piggyPoints(game));
     });
     Launch([&](GameHarness& game) {
         if (isBoss) {
@@ -606,6 +615,8 @@ TEST_P(QuittingAPaidWin, NeitherBringsTheBattleBackNorCountsItsPointsTwice) {
         EXPECT_EQ(points(), Noted("points"));
         if (isPayOnShow) EXPECT_GT(Noted("tokens"), Noted("tokensBefore"));
         EXPECT_EQ(SwordsmanTokens(game), Noted("tokens"));
+        EXPECT_GT(Noted("piggy"), Noted("piggyBefore"));
+        EXPECT_EQ(piggyPoints(game), Noted("piggy"));
     });
 }
 

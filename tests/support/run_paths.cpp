@@ -50,7 +50,8 @@ void Continue(GameHarness& game, const Ref<WorldProgressionConfig>& world) {
     if (progression->HasPendingNavigationDecision())
         SetCurrentStage(*progression, progression->GetCurrentStageIndex() - 1);
     game.Await(ContinueAdventure());
-    game.RunUntil([&] { return game.CanTap("choose") || game.CanTap("endTurn"); }, "the run to go on");
+    game.RunUntil([&] { return game.CanTap("choose") || game.CanTap("endTurn") || game.CanTap("setOut"); },
+                  "the run to go on");
     game.Advance(1);
 }
 
@@ -64,6 +65,14 @@ void StartRunWithPaths(GameHarness& game, const QStringList& paths, const std::f
 
 void ContinueRunWithPaths(GameHarness& game, const QStringList& paths) {
     Continue(game, BootWithWorld(game, paths));
+}
+
+Ref<WorldProgressionConfig> BootWithRunOfPaths(GameHarness& game, const QStringList& paths) {
+    return BootWithWorld(game, paths);
+}
+
+void ContinueBootedRun(GameHarness& game, const Ref<WorldProgressionConfig>& world) {
+    Continue(game, world);
 }
 
 void OpenMap(GameHarness& game, const QStringList& paths, int hitPoints) {

@@ -107,7 +107,15 @@ Routine CombatInitializer::SetUp() {
     co_await InitializeCombatModules();
     co_await ChangeBGMToRunBGM();
     Start(blackout->Open());
-    if (entry_ == Entry::NewRun) co_await StartNewRunProcedure();
+    if (entry_ == Entry::NewRun) {
+        co_await StartNewRunProcedure();
+    } else if (CurrentModeRun(*progression).IsInTrainingShop) {
+        // A run left in its card shop goes on there, with the pack that was paid for open.
+        ToggleGameArea(false);
+        co_await OpenRunStartEvent(EventType::TrainingCardStore);
+        Get<IGlobalHud>()->HideAllWallets();
+        ToggleGameArea(true);
+    }
 
     actionCounter->Setup(combatPlayerCharacter_->InitialAP);
     battle_.Register<IActionCounter>(RefTo(actionCounter));
@@ -196,6 +204,7 @@ Routine CombatInitializer::StartNewRunProcedure() {
     const auto progression = Get<IProgressionManager>();
     ToggleGameArea(false);
     progression->IncrementStartedRunsAmount();
+    CurrentModeRun(*progression).LeaveTrainingShop();
     co_await progression->IncrementCharacterRuns();
     progression->ResetCardDrawRngSeed();
     co_await HeroAnalyticsEventLogger::SetCumulativeRunsUserProperty(progression->GetSelectedCharacter());
@@ -205,16 +214,18 @@ Routine CombatInitializer::StartNewRunProcedure() {
     co_await SendAnalytics<AnalyticsEventRunStarted>();
     co_await SendAnalytics<AnalyticsEventFirstEquippedRun>();
 
-    if (!progression->HasStandardRunActive()) {
-        const TaskSource<> closed;
-        Get<IPitStopService>()->OpenRequestedEvent(progression->GetCurrentProgressionConfig()->EventOnRunStart,
-                                                   [closed] { closed.SetResult(); });
-        co_await Until([&] { return closed.IsCompleted(); });
-    }
+    if (!progression->HasStandardRunActive())
+        co_await OpenRunStartEvent(progression->GetCurrentProgressionConfig()->EventOnRunStart);
     Get<IGlobalHud>()->HideAllWallets();
     progression->UpdateIsRunActive(true);
     progression->UpdateCurrentModeProgressionDaoFromCache();
     ToggleGameArea(true);
+}
+
+Routine CombatInitializer::OpenRunStartEvent(EventType event) {
+    const TaskSource<> closed;
+    Get<IPitStopService>()->OpenRequestedEvent(event, [closed] { closed.SetResult(); });
+    co_await Until([&] { return closed.IsCompleted(); });
 }
 
 Routine CombatInitializer::BeginCombat() {

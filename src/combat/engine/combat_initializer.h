@@ -9,6 +9,7 @@ Q_MOC_INCLUDE("combat/engine/combat_scene_parts.h")
 namespace vellmoor {
 
 struct BattleOfTheRun;
+enum class EventType : int;
 
 class ActionCounterGraphics;
 class AdventureNavigationGraphics;
@@ -120,6 +121,8 @@ private:
     Routine InitializeCombatModules();
     Routine InitializePlayerCharacter();
     Routine StartNewRunProcedure();
+    // Opens the event with which a run begins and waits until it has closed.
+    Routine OpenRunStartEvent(EventType event);
     Routine BeginCombat();
     Routine CallStartTriggerEvents(Entry entry);
     static Routine PlayPreEncounterBehaviours();

@@ -55,13 +55,16 @@ Task<BattlePay> ReadBattlePay() {
     co_return pay;
 }
 
-Task<> UpdateAdventurePoints(BattlePay pay) {
-    co_await Get<IAdventurePointsTrackerService>()->UpdatePoints(pay.world, pay.bestWorld,
-                                                                 Progression()->GetSelectedCharacter(), pay.encounter);
+Task<> UpdateAdventurePoints(const BattlePay& pay) {
+    return Get<IAdventurePointsTrackerService>()->UpdatePoints(pay.world, pay.bestWorld,
+                                                               Progression()->GetSelectedCharacter(), pay.encounter);
+}
 
+// What the win adds to the piggy bank, to be written with the win; nothing while the bank is locked.
+Task<std::function<void()>> ReadPiggyPoints(BattlePay pay) {
     const auto piggyBank = Get<IPiggyBankService>();
-    if (piggyBank->IsPiggyBankUnlocked(pay.swordsmanBestWorld))
-        co_await piggyBank->AddPiggyPointsBasedOnCurrentlyActiveBankLevel();
+    if (!piggyBank->IsPiggyBankUnlocked(pay.swordsmanBestWorld)) co_return [] {};
+    co_return co_await piggyBank->ReadPiggyPointsOfAWonBattle();
 }
 
 Task<> AfterWinLastEncounterProcedures() {
@@ -91,17 +94,19 @@ Task<> AfterWinEncounterProcedures() {
     co_await Get<ICombatModeService>()->ExecuteAfterEncounterProcedures();
 }
 
-// Moves the run on past the won battle and saves it, together with the coins that the battle pays and the card pack
-// that it earns: a popup may come before the win's own, and quitting on it must lose neither, nor bring the paid battle
-// back.
+// Moves the run on past the won battle and saves it, together with the coins that the battle pays, the card pack that
+// it earns and its piggy bank points: a popup may come before the win's own, and quitting on it must lose none of them,
+// nor bring the paid battle back.
 Task<PopupWinRewardGraphics::Paid> SettleWin(bool isLastEncounter, Ref<EncounterConfig> wonEncounter,
-                                             int wonBattleIndex, Owner owner) {
+                                             int wonBattleIndex, BattlePay pay, Owner owner) {
     co_await (isLastEncounter ? AfterWinLastEncounterProcedures() : AfterWinEncounterProcedures());
+    const std::function<void()> addPiggyPoints = co_await ReadPiggyPoints(pay);
     Task<> saved;
     PopupWinRewardGraphics::Paid paid;
     {
         const WritesTogether together;
         paid = PopupWinRewardGraphics::PayVictory(*wonEncounter, wonBattleIndex, std::move(owner));
+        addPiggyPoints();
         saved = Progression()->UpdateCurrentModeProgressionDaoFromCache();
     }
     co_await UntilEnded(std::move(saved));
@@ -118,8 +123,8 @@ Task<> WinCycle(BattlePay pay, Owner battle) {
     }
     Trace("IsAtLastEncounter");
     const PopupWinRewardGraphics::Paid paid =
-        co_await SettleWin(Progression()->IsAtLastEncounter(), wonEncounter, wonBattleIndex, std::move(battle));
-    co_await UpdateAdventurePoints(std::move(pay));
+        co_await SettleWin(Progression()->IsAtLastEncounter(), wonEncounter, wonBattleIndex, pay, std::move(battle));
+    co_await UpdateAdventurePoints(pay);
     Trace("PopupWinRewardGraphics.Open");
     co_await PopupWinRewardGraphics::Open(wonEncounter, wonBattleIndex, paid);
 }

@@ -107,14 +107,20 @@ bool PiggyBankService::HasSeenOfferPopup() const {
 }
 
 Task<> PiggyBankService::AddPiggyPointsBasedOnCurrentlyActiveBankLevel() {
-    const Bank bank = co_await ReadBank();
-    if (bank.IsFull()) co_return;
-    // In single precision, as the tuning was made: 0.7 of 25 is 17, not a widened 17.5 rounded some other way.
-    const float points = config_->FillRateModifier() * static_cast<float>(bank.level.PiggyPointsPerBattle);
-    co_await AddPiggyPoints(bank, static_cast<int>(std::floor(points)), true);
+    (co_await ReadPiggyPointsOfAWonBattle())();
 }
 
-Task<> PiggyBankService::AddPiggyPoints(Bank bank, int pointsToAdd, bool trackPointsAdded) {
+Task<std::function<void()>> PiggyBankService::ReadPiggyPointsOfAWonBattle() {
+    const Bank bank = co_await ReadBank();
+    if (bank.IsFull()) co_return [] {};
+    // In single precision, as the tuning was made: 0.7 of 25 is 17, not a widened 17.5 rounded some other way.
+    const float points = config_->FillRateModifier() * static_cast<float>(bank.level.PiggyPointsPerBattle);
+    co_return [self = RefTo(this), bank, added = static_cast<int>(std::floor(points))] {
+        self->AddPiggyPoints(bank, added, true);
+    };
+}
+
+void PiggyBankService::AddPiggyPoints(const Bank& bank, int pointsToAdd, bool trackPointsAdded) {
     const qint64 current = bank.row.CurrentPiggyPoints;
     const qint64 maximum = bank.level.MaxHcValue;
     qint64 added = pointsToAdd;
@@ -129,7 +135,6 @@ Task<> PiggyBankService::AddPiggyPoints(Bank bank, int pointsToAdd, bool trackPo
     } else {
         PiggyBankSystemDao::IncrementPiggyPoints(*database_, static_cast<int>(added));
     }
-    co_return;
 }
 
 Task<> PiggyBankService::ResetPiggyPoints(int startingPoints) {

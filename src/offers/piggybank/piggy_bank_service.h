@@ -24,6 +24,7 @@ public:
     bool IsPiggyBankUnlocked(int currentlyReachedWorld) const override;
     Task<bool> IsPiggyBankFull() override;
     Task<> AddPiggyPointsBasedOnCurrentlyActiveBankLevel() override;
+    Task<std::function<void()>> ReadPiggyPointsOfAWonBattle() override;
     Task<> ResetPiggyPoints(int startingPoints) override;
     bool HasSeenOfferPopup() const override;
     Task<bool> TryShowUnlockPopupIfNotSeenYet(int currentlyReachedWorld) override;
@@ -52,7 +53,7 @@ private:
     // A name that matches no level (a fresh save, or a level taken out of the list) makes the first level active; the
     // points stay.
     Task<Bank> ReadBank();
-    Task<> AddPiggyPoints(Bank bank, int pointsToAdd, bool trackPointsAdded);
+    void AddPiggyPoints(const Bank& bank, int pointsToAdd, bool trackPointsAdded);
     // Its writes go together, so that a kill never leaves the new level with the old points or the other way round.
     void ActivateNextPiggyBankLevel(int currentLevelIndex);
     Task<> CheckAndUpdatePiggyBankExpiration();

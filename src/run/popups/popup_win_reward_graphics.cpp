@@ -45,11 +45,18 @@ PopupWinRewardGraphics::Paid PopupWinRewardGraphics::PayVictory(const EncounterC
     const float factor = encounter.rewardedSoftCurrencyKFactor;
     const int coins = Get<IStatsCalculatorService>()->GetModifiedGold(factor + factor * Rng::Range(-0.1f, 0.1f));
     const auto purseBefore = static_cast<int>(Get<ICredits>()->GetCreditValue(Credits::SoftCurrency));
-    StartCoroutine(CoroutineFlag::WinReward,
-                   GrantRunCoins(coins, AnalyticsSourceType::CombatVictoryDefault, wonBattleIndex), std::move(owner));
-    if (const PackRarity pack = PackOf(encounter.type); pack != PackRarity::None)
-        KeepPendingCardPack(*Get<IProgressionManager>(), EnumName(pack), coins, false, wonBattleIndex);
+    GrantCoins(coins, AnalyticsSourceType::CombatVictoryDefault, wonBattleIndex, std::move(owner));
+    KeepPack(PackOf(encounter.type), coins, false, wonBattleIndex);
     return {coins, purseBefore};
+}
+
+void PopupWinRewardGraphics::GrantCoins(int amount, AnalyticsSourceType source, int wonBattleIndex, Owner owner) {
+    StartCoroutine(CoroutineFlag::WinReward, GrantRunCoins(amount, source, wonBattleIndex), std::move(owner));
+}
+
+void PopupWinRewardGraphics::KeepPack(PackRarity pack, int coins, bool wasUpgraded, int wonBattleIndex) {
+    if (pack != PackRarity::None)
+        KeepPendingCardPack(*Get<IProgressionManager>(), EnumName(pack), coins, wasUpgraded, wonBattleIndex);
 }
 
 Task<> PopupWinRewardGraphics::Open(Ref<EncounterConfig> encounter, int wonBattleIndex, Paid paid) {
@@ -136,14 +143,10 @@ void PopupWinRewardGraphics::SetupWhichButtonToShow() {
     if (hasGift) DoubleMoneyEarned(AnalyticsSourceType::BoostBattleRewardsTrinket);
 }
 
-void PopupWinRewardGraphics::Grant(int amount, AnalyticsSourceType source) {
-    StartCoroutine(CoroutineFlag::WinReward, GrantRunCoins(amount, source, wonBattleIndex_), this);
-}
-
 void PopupWinRewardGraphics::DoubleMoneyEarned(AnalyticsSourceType source) {
     if (!earnedSoftCurrency->IsUpgradable()) return;
     earnedSoftCurrency->Upgrade();
-    Grant(earnedSoftCurrency->RewardBonus(), source);
+    GrantCoins(earnedSoftCurrency->RewardBonus(), source, wonBattleIndex_, this);
 }
 
 void PopupWinRewardGraphics::UpgradePack() {
@@ -153,10 +156,8 @@ void PopupWinRewardGraphics::UpgradePack() {
 
 void PopupWinRewardGraphics::KeepPackForLater() {
     if (IsLastReward() || !earnedCardPack->Config) return;
-    const auto progression = Get<IProgressionManager>();
-    KeepPendingCardPack(*progression, EnumName(earnedCardPack->Rarity()), earnedSoftCurrency->BaseReward(),
-                        wasUpgraded_, wonBattleIndex_);
-    progression->UpdateCurrentModeProgressionDaoFromCache();
+    KeepPack(earnedCardPack->Rarity(), earnedSoftCurrency->BaseReward(), wasUpgraded_, wonBattleIndex_);
+    Get<IProgressionManager>()->UpdateCurrentModeProgressionDaoFromCache();
 }
 
 Routine PopupWinRewardGraphics::BoostByAd() {

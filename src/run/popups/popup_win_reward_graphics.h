@@ -11,6 +11,7 @@ class CardPackGraphics;
 class CoinPayoutGraphics;
 class SoftCurrencyRewardGraphics;
 enum class AnalyticsSourceType : int;
+enum class PackRarity : int;
 struct EncounterConfig;
 
 // A won battle's coins and card pack, with the offer to improve both. Both are the player's before it opens.
@@ -45,6 +46,11 @@ public:
     VIEW_VALUE(QString, productName, {})
 
 private:
+    // What the battle pays and what the offer adds to it go the same way: the coins into the wallet and the run's loot,
+    // with the moment of monetary gain under `owner`, and the pack (none for the boss) kept with the run.
+    static void GrantCoins(int amount, AnalyticsSourceType source, int wonBattleIndex, Owner owner);
+    static void KeepPack(PackRarity pack, int coins, bool wasUpgraded, int wonBattleIndex);
+
     void AwakeFirstSetup() override;
     void PostOpenAnimationSetup() override;
     void AfterClosure() override;
@@ -53,7 +59,6 @@ private:
     void SetupCardPackageReward();
     Routine EnableBoostIfAnAdIsReady();
     void SetupWhichButtonToShow();
-    void Grant(int amount, AnalyticsSourceType source);
     void DoubleMoneyEarned(AnalyticsSourceType source);
     void UpgradePack();
     void KeepPackForLater();

@@ -14,6 +14,7 @@
 #include "run/events/event_popup_graphics.h"
 #include "run/i_progression_manager.h"
 #include "run/training/training_event_card_logic.h"
+#include "storage/writes_together.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/i_touch_blocker_service.h"
@@ -25,22 +26,49 @@ namespace {
 constexpr auto kFlag = CoroutineFlag::TrainingCardEvent;
 constexpr double kSpeechSeconds = 2;
 
+QStringList NamesIn(const QString& joined) {
+    return joined.isEmpty() ? QStringList{} : joined.split(u';');
+}
+
+QString Joined(const CardConfigs& cards) {
+    QStringList names;
+    for (const Ref<CardConfig>& card : cards) names << card->AssetName();
+    return names.join(u';');
+}
+
 }  // namespace
 
 Task<> PopupTrainingCardEventGraphics::Open(std::function<void()> closeAction) {
-    if (!co_await Get<IProgressionManager>()->IsTrainingCardEventUnlocked()) co_return closeAction();
+    const auto progression = Get<IProgressionManager>();
+    const ProgressionDao left = CurrentModeRun(*progression);
+    if (!left.IsInTrainingShop && !co_await progression->IsTrainingCardEventUnlocked()) co_return closeAction();
 
     co_await Get<IEnergyService>()->UnlockEnergyWallet();
     const Ref<TrainingEventCardLogic> logic = co_await TrainingEventCardLogic::Create();
+    CardConfigs taken;
+    if (left.IsInTrainingShop) {
+        const int world = GetCurrentRunWorld(*progression);
+        taken = co_await logic->CardsNamed(world, NamesIn(left.CurrentTrainingShopTaken));
+        logic->Resume(world, co_await logic->CardsNamed(world, NamesIn(left.CurrentTrainingShopOffer)),
+                      left.CurrentTrainingShopRefreshes);
+    }
     co_await Push<PopupTrainingCardEventGraphics>(Screens::TrainingCardsPopup, [=](auto& popup) {
         popup.closeAction_ = closeAction;
         popup.logic_ = logic;
+        popup.isReturning_ = left.IsInTrainingShop;
+        popup.takenPlaces_ = left.CurrentTrainingShopTakenPlaces;
+        popup.cachedCards_ = taken;
+        if (popup.isReturning_) popup.cardPackGraphics->ShowAsOpened();
     });
 }
 
 void PopupTrainingCardEventGraphics::AwakeFirstSetup() {
     cardPackGraphics->OnSkipPack.Subscribe(this, [this] { Start(StartAdventure()); });
-    cardPackGraphics->OnOpenPack.Subscribe(this, [this] { Run(OnOpenPack()); });
+    // Raised in the write that spends the pack's energy, which the shop, saved with the run, joins.
+    cardPackGraphics->OnOpenPack.Subscribe(this, [this] {
+        SaveVisit();
+        Run(OnOpenPack());
+    });
     refreshButtonHC->OnClick.Subscribe(this, [this] { Run(RefreshCards()); });
     startRunButton->OnClick.Subscribe(this, [this] { Start(StartAdventure()); });
     for (TrainingCardEventSlot* slot : defaultCardSlots) {
@@ -49,7 +77,35 @@ void PopupTrainingCardEventGraphics::AwakeFirstSetup() {
     for (int index = 0; index < std::ssize(selectedCardSlots); ++index) {
         selectedCardSlots[index]->setVisible(index < TakeLimit());
     }
+    for (std::size_t index = 0; index < std::min(cachedCards_.size(), selectedCardSlots.size()); ++index) {
+        selectedCardSlots[index]->Setup(std::make_shared<Card>(cachedCards_[index]));
+    }
     UpdateLabels();
+}
+
+void PopupTrainingCardEventGraphics::PostOpenAnimationSetup() {
+    if (isReturning_) Run(OnOpenPack());
+}
+
+void PopupTrainingCardEventGraphics::SaveVisit() {
+    const auto progression = Get<IProgressionManager>();
+    ProgressionDao& run = CurrentModeRun(*progression);
+    run.IsInTrainingShop = true;
+    run.CurrentTrainingShopOffer = Joined(offer_);
+    run.CurrentTrainingShopTakenPlaces = takenPlaces_;
+    run.CurrentTrainingShopTaken = Joined(cachedCards_);
+    run.CurrentTrainingShopRefreshes = logic_->GetHCRefreshesBought();
+    // With the pack open, the run is one to continue. Otherwise its saved deck would pass to the next new run.
+    progression->UpdateIsRunActive(true);
+    SaveRunDeck(*Get<CombatPlayerCharacter>()->Deck);
+}
+
+void PopupTrainingCardEventGraphics::LeaveVisit() {
+    const auto progression = Get<IProgressionManager>();
+    ProgressionDao& run = CurrentModeRun(*progression);
+    if (!run.IsInTrainingShop) return;
+    run.LeaveTrainingShop();
+    progression->UpdateCurrentModeProgressionDaoFromCache();
 }
 
 // These end with the shop, and the touch blocks that they hold end with them.
@@ -69,12 +125,23 @@ Routine PopupTrainingCardEventGraphics::OnOpenPack() {
     co_await DealCards();
 }
 
+Task<CardConfigs> PopupTrainingCardEventGraphics::DrawOffer() {
+    return logic_->GetAvailableCards(GetCurrentRunWorld(*Get<IProgressionManager>()),
+                                     logic_->GetRegularCardOfferedNumber(), cachedCards_);
+}
+
+// The offer is saved before it shows, so that a run continued from here finds the same cards.
 Routine PopupTrainingCardEventGraphics::DealCards() {
-    const CardConfigs offer = co_await logic_->GetAvailableCards(GetCurrentRunWorld(*Get<IProgressionManager>()),
-                                                                 logic_->GetRegularCardOfferedNumber(), cachedCards_);
+    offer_ = co_await DrawOffer();
+    SaveVisit();
+    co_await ShowOffer();
+}
+
+Routine PopupTrainingCardEventGraphics::ShowOffer() {
     std::vector<Routine> deals;
-    for (std::size_t index = 0; index < std::min(offer.size(), defaultCardSlots.size()); ++index) {
-        deals.push_back(defaultCardSlots[index]->ShowCard(std::make_shared<Card>(offer[index])));
+    for (std::size_t index = 0; CanTakeMore() && index < std::min(offer_.size(), defaultCardSlots.size()); ++index) {
+        if (takenPlaces_ & (1 << index)) continue;
+        deals.push_back(defaultCardSlots[index]->ShowCard(std::make_shared<Card>(offer_[index])));
     }
     co_await RunCoroutines(kFlag, std::move(deals), true, this);
 }
@@ -91,12 +158,10 @@ Routine PopupTrainingCardEventGraphics::TakeCard(TrainingCardEventSlot* slot) {
     const Ref<Card> card = slot->card->Card;
     selectedCardSlots[cachedCards_.size()]->Setup(card);
     cachedCards_.push_back(card->Config);
-
-    // With a card in it, the run is one to continue. Otherwise its saved deck would pass to the next new run.
-    const Ref<Deck> deck = Get<CombatPlayerCharacter>()->Deck;
-    deck->AddCard(card);
-    Get<IProgressionManager>()->UpdateIsRunActive(true);
-    SaveRunDeck(*deck);
+    takenPlaces_ |= 1 << std::ranges::distance(defaultCardSlots.begin(), std::ranges::find(defaultCardSlots, slot));
+    // The card joins the deck in the write that counts it taken.
+    Get<CombatPlayerCharacter>()->Deck->AddCard(card);
+    SaveVisit();
 
     PlaySfx(SoundNames::CARDSPICKED3);
     Run(impCharacter->PlayChooseCardAnimation());
@@ -118,8 +183,16 @@ Routine PopupTrainingCardEventGraphics::RefreshCards() {
     }
 
     const TouchBlockedScope blocked("refreshing the offer");
-    Get<ICurrencyTracker>()->SubtractHardCurrency(price, AnalyticsCurrencySink::TrainingCardRefresh);
     logic_->RefreshByHC();
+    const CardConfigs offer = co_await DrawOffer();
+    {
+        // The crystals and the offer that they buy are saved in one write: a kill keeps both or neither.
+        const WritesTogether together;
+        Get<ICurrencyTracker>()->SubtractHardCurrency(price, AnalyticsCurrencySink::TrainingCardRefresh);
+        offer_ = offer;
+        takenPlaces_ = 0;
+        SaveVisit();
+    }
     try {
         co_await PlaySfx(SoundNames::CARDREFRESH);
         co_await PlaySfx(SoundNames::MERGE);
@@ -129,7 +202,7 @@ Routine PopupTrainingCardEventGraphics::RefreshCards() {
                    QString("Failed To reproduce sounds ") + SoundNames::CARDREFRESH + " and " + SoundNames::MERGE);
     }
     co_await HideCards();
-    co_await DealCards();
+    co_await ShowOffer();
     UpdateLabels();
 }
 
@@ -155,6 +228,7 @@ Routine PopupTrainingCardEventGraphics::StartAdventure() {
     if (std::exchange(isStartingAdventure_, true)) co_return;
     const TouchBlockedScope blocked("leaving the imp");
     StopCoroutine(kFlag);
+    LeaveVisit();
     shopTimeline->Play("out");
     impCharacter->PlayOutAnimation();
     co_await RealSeconds(closeDelay / 1000.0);

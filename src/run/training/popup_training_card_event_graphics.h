@@ -32,13 +32,18 @@ public:
 
 private:
     void AwakeFirstSetup() override;
-    void PostOpenAnimationSetup() override {}
+    void PostOpenAnimationSetup() override;
     Routine BeforeCloseRoutine() override;
     void OnDestroy() override;
 
     RoutineHandle Run(Routine routine);
+    // Keeps the visit with the run and saves both.
+    void SaveVisit();
+    void LeaveVisit();
     Routine OnOpenPack();
+    Task<CardConfigs> DrawOffer();
     Routine DealCards();
+    Routine ShowOffer();
     Routine HideCards();
     Routine TakeCard(TrainingCardEventSlot* slot);
     Routine RefreshCards();
@@ -51,6 +56,11 @@ private:
 
     std::function<void()> closeAction_;
     Ref<TrainingEventCardLogic> logic_;
+    // The run was left in this shop with its pack open, and goes on here.
+    bool isReturning_ = false;
+    CardConfigs offer_;
+    // Bit i: the card of offer slot i was taken.
+    int takenPlaces_ = 0;
     // In the order in which they were taken.
     CardConfigs cachedCards_;
     RoutineHandle speech_;

@@ -6,6 +6,7 @@
 #include "economy/i_credits.h"
 #include "economy/i_energy_service.h"
 #include "quests/i_quest_service_wrapper.h"
+#include "storage/writes_together.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
@@ -25,6 +26,12 @@ void PopupTrainingCardPackGraphics::SetupWallets() {
 }
 
 void PopupTrainingCardPackGraphics::PostOpenAnimationSetup() {
+    if (hasChoseOption_) {
+        packTimeline->Play("skip");
+        SetupWallets();
+        StartCoroutine(CoroutineFlag::TrainingCardEvent, impCharacter->PlayInAnimation(), this);
+        return;
+    }
     const auto energy = Get<IEnergyService>();
     TryToUnlockCardPack();
     energy->OnRefillSync.Subscribe(this, &PopupTrainingCardPackGraphics::TryToUnlockCardPack);
@@ -55,11 +62,16 @@ void PopupTrainingCardPackGraphics::OpenCardPack() {
     packTimeline->Play("open");
     StartCoroutine(CoroutineFlag::TrainingCardEvent, impCharacter->PlayChooseCardAnimation(), this);
     const auto energy = Get<IEnergyService>();
-    energy->SubtractEnergy(energy->GetCardPackEnergyCost(), kSink);
-    PlaySfx(SoundNames::CARDPACKOPENING);
-    PlaySfx(SoundNames::TRAININGEVENTOPENING);
-    Get<IScreenFlowController>()->PopBackButtonAction(this);
-    OnOpenPack();
+    {
+        // The energy and the shop that it opens, which the shop saves with the run as it opens, in one write: a kill
+        // keeps both or neither.
+        const WritesTogether together;
+        energy->SubtractEnergy(energy->GetCardPackEnergyCost(), kSink);
+        PlaySfx(SoundNames::CARDPACKOPENING);
+        PlaySfx(SoundNames::TRAININGEVENTOPENING);
+        Get<IScreenFlowController>()->PopBackButtonAction(this);
+        OnOpenPack();
+    }
     Get<IQuestServiceWrapper>()->RaiseEvent(QuestObjectiveEnum::OpenChaosPack);
 }
 

@@ -22,6 +22,9 @@ public:
     VIEW_REF(Label, balloonTextLocalize)
 
     static void SetupWallets();
+    // For a shop that the run left with its pack open: the pack is gone, and nothing is offered or spent again. Before
+    // the panel's opening.
+    void ShowAsOpened() { hasChoseOption_ = true; }
 
 private:
     void PostOpenAnimationSetup() override;

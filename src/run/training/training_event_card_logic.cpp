@@ -50,4 +50,22 @@ void TrainingEventCardLogic::RefreshByHC() {
     sortedCardPools_.clear();
 }
 
+void TrainingEventCardLogic::Resume(int world, CardConfigs offer, int refreshes) {
+    numberHCRefreshes_ = refreshes;
+    sortedCardPools_.clear();
+    if (!offer.empty()) sortedCardPools_.push_back({world, std::move(offer)});
+}
+
+Task<CardConfigs> TrainingEventCardLogic::CardsNamed(int world, QStringList names) {
+    const CardConfigs pool =
+        co_await pools_->GetCardShopPool(Get<IProgressionManager>()->GetSelectedCharacter(), world);
+    CardConfigs cards;
+    for (const QString& name : names) {
+        const auto card =
+            std::ranges::find_if(pool, [&](const Ref<CardConfig>& each) { return each->AssetName() == name; });
+        if (card != pool.end()) cards.push_back(*card);
+    }
+    co_return cards;
+}
+
 }  // namespace vellmoor

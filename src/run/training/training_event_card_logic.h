@@ -19,9 +19,15 @@ public:
         return rules_.InitialHCRefreshCost + numberHCRefreshes_ * rules_.IncrementalHCRefreshCost;
     }
     int GetRemainingHCRefresh() const { return rules_.HCRefreshLimitOffered - numberHCRefreshes_; }
+    int GetHCRefreshesBought() const { return numberHCRefreshes_; }
     int GetRegularCardOfferedNumber() const { return rules_.RegularCardsOffered; }
     int GetTakeCardLimit() const { return rules_.TakeCardLimit; }
     void RefreshByHC();
+
+    // A visit that a run left open goes on as it was left: with its refreshes bought and, when it had one, its offer.
+    void Resume(int world, CardConfigs offer, int refreshes);
+    // The cards of the world's pool with these asset names, in their order; a name that the pool lacks is left out.
+    Task<CardConfigs> CardsNamed(int world, QStringList names);
 
 private:
     std::vector<SortedCardPool> sortedCardPools_;
