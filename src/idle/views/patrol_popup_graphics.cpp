@@ -51,7 +51,7 @@ constexpr PatrolWorld kWorlds[] = {
 };
 
 void Verbose(const QString& line) {
-    VerboseLog::TryLog(VerboseLoggingGroup::PassiveEarnings, LoggerTags::PassiveEarnings, line);
+    VerboseLog::TryLog(VerboseLoggingGroup::PassiveEarnings, LoggerTags::PassiveEarnings, line, "magenta");
 }
 
 int CompletedWorlds(const CharacterCampaignProgressionDao& row) {
