@@ -44,8 +44,9 @@ public:
     virtual Task<> UpdateProgressionDaoFromCache(CombatModeType mode) = 0;
     virtual Task<> UpdateCurrentModeProgressionDaoFromCache() = 0;
     virtual bool IsProgressionDaoUpdating() const = 0;
-    // Both clear a run and write its row; the first also forgets its progression id.
-    virtual Task<> ResetCurrentProgressionPersistence() = 0;
+    // Both clear a run and write its row; the first also forgets its progression id, and leaves the row to the next
+    // write of the run when told to, as a won run does, whose row is written with what the win pays.
+    virtual Task<> ResetCurrentProgressionPersistence(bool writesRow = true) = 0;
     virtual Task<> ResetProgressionPersistence(CombatModeType mode) = 0;
 
     virtual QString GetCurrentRunProgressionId() = 0;

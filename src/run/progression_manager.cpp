@@ -91,12 +91,19 @@ Task<> ProgressionManager::UpdateProgressionDaoFromCache(CombatModeType mode) {
     return lastRunWrite_ = GameDatabase()->InsertData(GetRunProgression(mode));
 }
 
-Task<> ProgressionManager::ResetCurrentProgressionPersistence() {
+Task<> ProgressionManager::ResetCurrentProgressionPersistence(bool writesRow) {
     Run().CurrentRunProgressionId = "";
-    return ResetProgressionPersistence(currentCombatModeType_);
+    if (writesRow) return ResetProgressionPersistence(currentCombatModeType_);
+    ClearRun(currentCombatModeType_);
+    return Task<>::Completed();
 }
 
 Task<> ProgressionManager::ResetProgressionPersistence(CombatModeType mode) {
+    ClearRun(mode);
+    return UpdateProgressionDaoFromCache(mode);
+}
+
+void ProgressionManager::ClearRun(CombatModeType mode) {
     // Emptying a deck re-seeds the shared generator, here as everywhere.
     Rng::Seed(GetCurrentCardDrawRngSeed());
     decks_[mode].clear();
@@ -114,7 +121,6 @@ Task<> ProgressionManager::ResetProgressionPersistence(CombatModeType mode) {
     run.CurrentPendingCardPack = "";
     run.LeaveTrainingShop();
     run.ResetCardDrawRngSeed();
-    return UpdateProgressionDaoFromCache(mode);
 }
 
 Task<CardConfigs> ProgressionManager::GetCurrentPlayerDeck() {

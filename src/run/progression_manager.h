@@ -22,7 +22,7 @@ public:
     ProgressionDao& GetCurrentRunProgression() override;
     Task<> UpdateProgressionDaoFromCache(CombatModeType mode) override;
     bool IsProgressionDaoUpdating() const override { return !lastRunWrite_.IsCompleted(); }
-    Task<> ResetCurrentProgressionPersistence() override;
+    Task<> ResetCurrentProgressionPersistence(bool writesRow) override;
     Task<> ResetProgressionPersistence(CombatModeType mode) override;
 
     int GetBattleIndexForStage(int stageIndex) const override;
@@ -121,6 +121,8 @@ public:
 
 private:
     ProgressionDao& Run() { return CurrentModeRun(*this); }
+    // Ends the mode's run in the cache; the row keeps it until it is next written.
+    void ClearRun(CombatModeType mode);
 
     using HeroRow = CharacterCampaignProgressionDao;
     using HeroChange = std::function<void(HeroRow&)>;

@@ -648,6 +648,67 @@ TEST_F(BoostKills, NeverDoubleTheCoinsWithoutThePack) {
     }
 }
 
+// Killed on any frame once the won battle has moved the run on, the game has paid the battle and counted its
+// adventure points, or done neither and offers the battle again; a restart never counts them a second time. Whether it
+// is the world's last battle.
+class WinKills : public KillTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(WinKills, PayTheBattleAndItsAdventurePointsTogetherOrNeither) {
+    const bool isBoss = GetParam();
+    const auto points = [] { return Get<IAdventurePointsTrackerService>()->GetPoints("swordsman_keys"); };
+    // The win is written some ten frames after the run has moved on, and twenty after at the boss.
+    int paidCases = 0;
+    for (int frames = 0; frames <= 20; ++frames) {
+        SCOPED_TRACE(frames);
+        UseFolder(QString("frame%1").arg(frames));
+        KillAfter(frames, [&](GameHarness& game) {
+            StartCampaignRun(game);
+            if (isBoss) GoToTheBoss(game);
+            Keep("coins", Coins());
+            Keep("points", points());
+            Keep("tokens", SwordsmanTokens(game));
+            for (const auto& [counter, amount] :
+                 game.Await(Progression()->GetCurrentEncounterConfig())->AdventurePointsForGenericReward) {
+                if (counter->Id == "swordsman_keys") Keep("won", amount);
+            }
+            const int stage = Progression()->GetCurrentStageIndex();
+            StartBattleCoroutine(CoroutineFlag::EndCombat, Get<ICombatInitializer>()->EndCombatProcedure(true));
+            game.RunUntil([&] { return Progression()->GetCurrentStageIndex() != stage; }, "the run to move on");
+        });
+        Launch([&](GameHarness& game) {
+            game.OpenMainMenu();
+            const bool isPaid = Coins() > Kept("coins").toInt();
+            Keep("paid", isPaid);
+            // The keys gain the battle's points and reach no target; the first win of the swordsman pays his first
+            // onboarding tokens.
+            const int wonPoints = Kept("won").toInt();
+            ASSERT_GT(wonPoints, 0);
+            const int tokens = SwordsmanTokens(game);
+            const auto expectOnce = [&] {
+                EXPECT_EQ(points(), Kept("points").toInt() + (isPaid ? wonPoints : 0));
+                EXPECT_EQ(SwordsmanTokens(game) > Kept("tokens").toInt(), isPaid);
+                EXPECT_EQ(SwordsmanTokens(game), tokens);
+            };
+            expectOnce();
+            EXPECT_EQ(Progression()->HasStandardRunActive(), !isBoss || !isPaid);
+            if (isBoss && isPaid) return;
+            game.Tap("continueButton");
+            if (isPaid) {
+                game.RunUntil([&] { return game.CanTap("middleCard/take"); }, "the won battle's pack");
+            } else {
+                game.RunUntil(BattleHarness::CanAct, "the battle again");
+            }
+            game.Advance(1);
+            expectOnce();
+        });
+        paidCases += Kept("paid").toBool();
+    }
+    EXPECT_GT(paidCases, 0) << "no kill came after the win was written";
+    EXPECT_LT(paidCases, 21) << "no kill came before the win was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(, WinKills, testing::Bool());
+
 TEST_F(Quitting, ARunWhoseWorldIsMissingCanStillBeGivenUp) {
     Launch([](GameHarness& game) {
         GameHarness::InstallDownloads();

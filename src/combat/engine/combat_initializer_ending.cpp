@@ -20,7 +20,6 @@
 #include "run/popups/popup_win_reward_graphics.h"
 #include "run/run_events.h"
 #include "storage/i_cloud_save_service.h"
-#include "storage/writes_together.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
 namespace vellmoor {
@@ -55,9 +54,9 @@ Task<BattlePay> ReadBattlePay() {
     co_return pay;
 }
 
-Task<> UpdateAdventurePoints(const BattlePay& pay) {
-    return Get<IAdventurePointsTrackerService>()->UpdatePoints(pay.world, pay.bestWorld,
-                                                               Progression()->GetSelectedCharacter(), pay.encounter);
+Task<> UpdateAdventurePoints(const BattlePay& pay, std::function<void()> alongside) {
+    return Get<IAdventurePointsTrackerService>()->UpdatePoints(
+        pay.world, pay.bestWorld, Progression()->GetSelectedCharacter(), pay.encounter, std::move(alongside));
 }
 
 // What the win adds to the piggy bank, to be written with the win; nothing while the bank is locked.
@@ -73,7 +72,8 @@ Task<> AfterWinLastEncounterProcedures() {
     Trace("ExecuteAfterRunProcedures");
     co_await Get<ICombatModeService>()->ExecuteAfterRunProcedures();
     Trace("ResetCurrentProgressionPersistence");
-    co_await Progression()->ResetCurrentProgressionPersistence();
+    // The cleared run is written with what the win pays, so that a kill before that write finds the boss still to beat.
+    co_await Progression()->ResetCurrentProgressionPersistence(false);
     Trace("AfterEncounterProcedures");
     co_await Get<ICombatModeService>()->ExecuteAfterEncounterProcedures();
     Trace("LogRunEndedEvent");
@@ -95,20 +95,20 @@ Task<> AfterWinEncounterProcedures() {
 }
 
 // Moves the run on past the won battle and saves it, together with the coins that the battle pays, the card pack that
-// it earns and its piggy bank points: a popup may come before the win's own, and quitting on it must lose none of them,
-// nor bring the paid battle back.
+// it earns, its piggy bank points and its adventure points with what they pay: a popup may come before the win's own,
+// and quitting on it must lose none of them, nor bring the paid battle back; quitting before that one write finds the
+// battle still to be won, and none of them paid.
 Task<PopupWinRewardGraphics::Paid> SettleWin(bool isLastEncounter, Ref<EncounterConfig> wonEncounter,
                                              int wonBattleIndex, BattlePay pay, Owner owner) {
     co_await (isLastEncounter ? AfterWinLastEncounterProcedures() : AfterWinEncounterProcedures());
     const std::function<void()> addPiggyPoints = co_await ReadPiggyPoints(pay);
     Task<> saved;
     PopupWinRewardGraphics::Paid paid;
-    {
-        const WritesTogether together;
+    co_await UpdateAdventurePoints(pay, [&] {
         paid = PopupWinRewardGraphics::PayVictory(*wonEncounter, wonBattleIndex, std::move(owner));
         addPiggyPoints();
         saved = Progression()->UpdateCurrentModeProgressionDaoFromCache();
-    }
+    });
     co_await UntilEnded(std::move(saved));
     co_return paid;
 }
@@ -124,7 +124,6 @@ Task<> WinCycle(BattlePay pay, Owner battle) {
     Trace("IsAtLastEncounter");
     const PopupWinRewardGraphics::Paid paid =
         co_await SettleWin(Progression()->IsAtLastEncounter(), wonEncounter, wonBattleIndex, pay, std::move(battle));
-    co_await UpdateAdventurePoints(pay);
     Trace("PopupWinRewardGraphics.Open");
     co_await PopupWinRewardGraphics::Open(wonEncounter, wonBattleIndex, paid);
 }

@@ -8,6 +8,7 @@
 #include "economy/rewards/i_generic_reward_service.h"
 #include "run/encounter_config.h"
 #include "storage/i_database_service.h"
+#include "storage/writes_together.h"
 
 namespace vellmoor {
 namespace {
@@ -58,7 +59,8 @@ int AdventurePointsTrackerService::GetPoints(const QString& id) const {
 }
 
 Task<> AdventurePointsTrackerService::UpdatePoints(int world, int bestWorld, Character character,
-                                                   Ref<const EncounterConfig> encounterConfig) {
+                                                   Ref<const EncounterConfig> encounterConfig,
+                                                   std::function<void()> alongside) {
     std::vector<GenericRewardAmount> rewards;
     std::vector<Ref<AdventurePointsConfig>> onboarded;
     std::map<QString, int> totals;
@@ -78,9 +80,11 @@ Task<> AdventurePointsTrackerService::UpdatePoints(int world, int bestWorld, Cha
         for (const int amount : AddPoints(total, *info)) AddReward(rewards, config->GenericReward, amount);
     }
 
-    // The counters change with the grant and the run's loot, in one write: a kill while the pay is on show keeps
-    // all of them, and one before it none.
-    const auto count = [this, onboarded = std::move(onboarded), totals = std::move(totals)] {
+    // The counters change with the win, the grant and the run's loot, in one write: a kill while the pay is on show
+    // keeps all of them, and one before it none, with the battle still to be won.
+    const auto count = [this, alongside = std::move(alongside), onboarded = std::move(onboarded),
+                        totals = std::move(totals)] {
+        if (alongside) alongside();
         for (const auto& config : onboarded) config->CheckAndUpdateOnboardingItem();
         for (const auto& [id, total] : totals) {
             points_[id] = total;
@@ -88,6 +92,7 @@ Task<> AdventurePointsTrackerService::UpdatePoints(int world, int bestWorld, Cha
         }
     };
     if (rewards.empty()) {
+        const WritesTogether together;
         count();
         co_return;
     }

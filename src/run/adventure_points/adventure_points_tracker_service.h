@@ -14,8 +14,8 @@ public:
 
     const std::vector<Ref<AdventurePointsConfig>>& AdventurePointsConfigs() const override { return configs_; }
     int GetPoints(const QString& id) const override;
-    Task<> UpdatePoints(int world, int bestWorld, Character character,
-                        Ref<const EncounterConfig> encounterConfig) override;
+    Task<> UpdatePoints(int world, int bestWorld, Character character, Ref<const EncounterConfig> encounterConfig,
+                        std::function<void()> alongside) override;
 
 private:
     // Gives the amount drawn for each target that the counter reaches with `total` points, and leaves in it what is

@@ -13,9 +13,9 @@ public:
     // Points gathered and not yet paid out.
     virtual int GetPoints(const QString& id) const = 0;
     // Counts a won battle, paid by the hero's best world as it was before the win, and ends when whatever it paid has
-    // been shown.
+    // been shown. What `alongside` writes (the win itself) goes in the one write that counts the points and pays them.
     virtual Task<> UpdatePoints(int world, int bestWorld, Character character,
-                                Ref<const EncounterConfig> encounterConfig) = 0;
+                                Ref<const EncounterConfig> encounterConfig, std::function<void()> alongside = {}) = 0;
 };
 
 }  // namespace vellmoor
