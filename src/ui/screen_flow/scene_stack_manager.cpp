@@ -177,6 +177,9 @@ Task<> SceneStackManager::RemovePopupAtIndex(int index) {
     popupStack_.erase(popupStack_.begin() + index);
     co_await UnloadAll(popup->roots);
     if (!PopupNames().contains(popup->config->ScreenName)) UnloadArchivesOf(popup->config);
+    // What the renderer kept for the popup goes once the screen under it has been drawn again. The popup's pictures
+    // stay within the cache's budget: the popups that follow in a battle show many of them again.
+    Stage::AfterNextDrawing(Stage::ReleaseRendererCaches);
 }
 
 Task<> SceneStackManager::ReloadScreen() {
