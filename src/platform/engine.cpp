@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include <malloc.h>
 #include <sys/eventfd.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
@@ -26,6 +27,9 @@
 
 namespace vellmoor {
 namespace {
+
+// The allocator's own first threshold, held fixed.
+constexpr int kOwnMappingBytes = 128 << 10;
 
 std::optional<PlayerError> refusal;
 
@@ -164,6 +168,10 @@ void Engine::Prepare() {
     // Our loop sets the pace: a frame is drawn on the same thread, as soon as it has been stepped.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // Blocks from this size on, the renderer's textures and buffers among them, are mapped on their own and go back to
+    // the system when freed. By default the allocator raises this threshold to the size of each such block freed, and
+    // then serves the next ones from the heap, whose pages a few long-lived small blocks keep from going back.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 }
 
 Engine::Engine(const EngineOptions& options) {

@@ -105,6 +105,37 @@ TEST(RastersOnScreen, DrawnAheadSpreadOverTheFramesOnTheRealClock) {
     ExpectCleanLog(harness);
 }
 
+// What the renderer keeps from one drawing to the next may go between two drawings: the next one makes it again and
+// looks the same. What waits for a drawing runs at the end of the frame after it, not before.
+TEST(RenderingOnScreen, TheDrawingAfterTheRenderersCachesGoLooksTheSame) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "There is no display to draw with OpenGL";
+    Harness harness({.isOnScreen = true, .drawsEveryFrames = 1});
+    harness.LoadQml<QQuickItem>(R"(Item { width: 540; height: 960
+        Rectangle { x: 20; y: 20; width: 300; height: 200; radius: 40; color: "red"; border.width: 6; border.color: "navy" }
+        Rectangle { y: 300; width: 540; height: 300; opacity: 0.7
+            gradient: Gradient { GradientStop { position: 0; color: "lime" } GradientStop { position: 1; color: "blue" } } }
+        Text { y: 700; text: "Vellmoor"; font.pixelSize: 48; color: "white" } })");
+    // A window on which nothing changes is not drawn again.
+    const auto draw = [&] {
+        Stage::Window().update();
+        harness.Step();
+    };
+    draw();
+    const QImage before = harness.Screenshot();
+
+    bool hasRun = false;
+    Stage::AfterNextDrawing([&] { hasRun = true; });
+    harness.Step();
+    EXPECT_FALSE(hasRun) << "before a drawing";
+    draw();
+    EXPECT_FALSE(hasRun) << "in the frame that drew";
+    Stage::ReleaseRendererCaches();
+    draw();
+    EXPECT_TRUE(hasRun);
+    EXPECT_EQ(harness.Screenshot(), before);
+    ExpectCleanLog(harness);
+}
+
 TEST_F(Stages, AWideWindowShowsTheScreenOnItsSidesSmoothlyBlurredAndUpToDate) {
     // On the left, red above the middle and blue below; green on the right.
     LoadQml(R"(Item { width: 540; height: 960

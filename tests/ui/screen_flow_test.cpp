@@ -1,12 +1,14 @@
 #include "content/archives/bundle_resources.h"
 #include "flow_test.h"
 #include "hub/main_menu/main_menu_graphics.h"
+#include "platform/assets/rasters.h"
 #include "platform/async/time.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/scenes.h"
 #include "platform/system/application.h"
 #include "platform/system/diagnostics.h"
 #include "platform/text/label.h"
+#include "support/player/player.h"
 #include "support/sent_events.h"
 #include "ui/popups/downloading_popup_graphics.h"
 #include "ui/popups/generic_dialogs.h"
@@ -199,6 +201,26 @@ TEST_F(ScreenFlow, TheEmptyTransitionMayPushAgainAndACurtainCoversTheScreenAtFir
     curtain->CloseCurtain();
     Settle();
     EXPECT_TRUE(Find("cloth"));
+}
+
+// Once a new screen has been drawn, the pictures of the screens gone by that nothing shows go, though the cache would
+// have room for them: coming back to the campaign screen from the inventory draws its pictures anew.
+TEST(ScreenChangesOnScreen, TheScreenGoneBysPicturesGoOnceTheNextHasBeenDrawn) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "There is no display to draw with OpenGL";
+    GameHarness game({.isOnScreen = true, .drawsEveryFrames = 1});
+    game.OpenCampaign();
+    const auto open = [&](const QString& tab, const QString& screen) {
+        QStringList made;
+        const Lifetime watching;
+        Rasters::OnMade.Subscribe(watching, [&](const QString& key) { made << key; });
+        game.Tap(tab);
+        game.RunUntil([&] { return Player::Screen() == screen; }, screen);
+        game.Advance(1);
+        return made;
+    };
+    open("inventoryTab", Screens::InventoryScene);
+    EXPECT_FALSE(open("adventureTab", Screens::WorldSelector).isEmpty());
+    ExpectCleanLog(game);
 }
 
 TEST_F(TouchBlocker, KeysAreASetAndStopTapsButNotTheBackKey) {

@@ -24,6 +24,7 @@
 #include "platform/assets/rasters.h"
 #include "platform/async/frame_loop.h"
 #include "platform/async/time.h"
+#include "platform/records/json.h"
 #include "platform/scene/stage.h"
 #include "platform/system/diagnostics.h"
 #include "playtest/inventory_fill.h"
@@ -241,16 +242,12 @@ QJsonObject FirstWindows(const QString& program, const QString& dataFolder, cons
         games.push_back(FirstWindowMilliseconds(x, game));
         newPlayers.push_back(FirstWindowMilliseconds(x, newPlayer(start)));
     }
-    const auto each = [](const std::vector<double>& times) {
-        QJsonArray array;
-        for (const double time : times) array.append(time);
-        return array;
-    };
     return {{"first_window_ms", Middle(games)},
             {"new_player_first_window_ms", Middle(newPlayers)},
             {"bare_first_window_ms", Middle(bares)},
             {"first_windows_each_ms",
-             QJsonObject{{"returning_player", each(games)}, {"new_player", each(newPlayers)}, {"bare", each(bares)}}}};
+             QJsonObject{
+                 {"returning_player", ToJson(games)}, {"new_player", ToJson(newPlayers)}, {"bare", ToJson(bares)}}}};
 }
 
 // The empty window moving its one picture, left alone, as still_hub_cpu is.
@@ -646,23 +643,6 @@ QJsonObject BattleMemory(HarnessOptions options, int battles) {
                          {"growth_percent", std::round(1000.0 * (afterLast - afterFirst) / afterFirst) / 10}}}};
 }
 
-// The process's resident memory now and at its peak so far, in kB, from one read of its status.
-std::pair<qint64, qint64> ResidentKilobytes() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) throw Error("Cannot read /proc/self/status");
-    const QByteArray text = status.readAll();
-    const auto field = [&](const QByteArray& name) {
-        const qsizetype at = text.indexOf(name);
-        if (at < 0) throw Error("/proc/self/status has no " + QString(name));
-        return text.mid(at + name.size(), text.indexOf('\n', at) - at - name.size())
-            .trimmed()
-            .split(' ')
-            .first()
-            .toLongLong();
-    };
-    return {field("VmRSS:"), field("VmHWM:")};
-}
-
 // Follows the peak of resident memory at each place of the game, the top popup or else the screen, by name: sampled
 // at the end of every frame and after every drawing, and any rise of the process's peak between two samples is given
 // to the place of the later.
@@ -678,7 +658,7 @@ public:
     }
 
     void Sample() {
-        const auto [resident, peak] = ResidentKilobytes();
+        const auto [resident, peak] = ReadResidentMemory();
         const QString name = Place();
         qint64& held = peaks_[name];
         held = std::max({held, resident, peak > lastPeak_ ? peak : 0});

@@ -34,10 +34,22 @@ void Invocation::Conclude(Harness& harness) {
     failed |= errors > 0;
 }
 
+ResidentMemory ReadResidentMemory() {
+    const QByteArray status = ReadWholeFile("/proc/self/status");
+    const auto kilobytes = [&](const QByteArray& name) {
+        const qsizetype at = status.indexOf('\n' + name + ':');
+        if (at < 0) throw Error("/proc/self/status has no " + QString(name));
+        const qsizetype begins = at + name.size() + 2;
+        return status.mid(begins, status.indexOf('\n', begins) - begins).trimmed().split(' ').first().toLongLong();
+    };
+    return {.kilobytes = kilobytes("VmRSS"), .peakKilobytes = kilobytes("VmHWM")};
+}
+
 int Megabytes(const QString& measure) {
-    const QString status = ReadWholeFile("/proc/self/status");
-    const QRegularExpression line(measure + ":\\s*(\\d+) kB");
-    return static_cast<int>(std::lround(line.match(status).captured(1).toDouble() / 1024));
+    const ResidentMemory memory = ReadResidentMemory();
+    if (measure != "VmRSS" && measure != "VmHWM") throw Error("No resident memory is read as " + measure);
+    return static_cast<int>(
+        std::lround(static_cast<double>(measure == "VmRSS" ? memory.kilobytes : memory.peakKilobytes) / 1024));
 }
 
 QJsonObject ReportFromNewProcess(const QString& what, const std::function<QJsonObject()>& body) {

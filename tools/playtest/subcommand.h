@@ -22,7 +22,13 @@ struct Invocation {
     bool failed = false;
 };
 
-// This process's memory in megabytes, as /proc/self/status gives it: "VmRSS" now, "VmHWM" at its peak.
+// This process's resident memory in kB, now and at its peak so far, from one read of /proc/self/status.
+struct ResidentMemory {
+    qint64 kilobytes = 0;
+    qint64 peakKilobytes = 0;
+};
+ResidentMemory ReadResidentMemory();
+// The same in megabytes, by the status's own names: "VmRSS" now, "VmHWM" at its peak.
 int Megabytes(const QString& measure);
 
 // Runs `body` in a copy of this process, which must not have started the engine, and gives what it reports. Throws if

@@ -25,7 +25,8 @@ QHash<QString, Cached> cache;
 quint64 uses = 0;
 qsizetype cachedBytes = 0;
 // What the screens on hand hold: a battle holds up to 18 MB of rasters, and in a change of screen the screen that goes
-// and the one that comes are held at once. What else fits is kept for a screen that may come back.
+// and the one that comes are held at once. What else fits is kept for the popups over the screen; what the screens gone
+// by drew goes once the next has been drawn.
 qsizetype budget = 32 << 20;
 
 // Frees a quarter of the budget at a time, so that a full cache is not sorted for every new raster.

@@ -154,6 +154,17 @@ bool HasWindow() {
     return window != nullptr;
 }
 
+void AfterNextDrawing(std::function<void()> action) {
+    if (!window) return;
+    QObject::connect(
+        window.get(), &QQuickWindow::frameSwapped, window.get(),
+        [action = std::move(action)] { FrameLoop::Post(Phase::EndOfFrame, action); }, Qt::SingleShotConnection);
+}
+
+void ReleaseRendererCaches() {
+    if (window) window->releaseResources();
+}
+
 void MakeWindowWhenAsked(std::function<void(QQuickWindow&)> whenMade) {
     whenWindowIsMade = std::move(whenMade);
 }

@@ -3,8 +3,10 @@
 #include "content/archives/bundle_resources.h"
 #include "core/logging/i_logger.h"
 #include "platform/assets/asset_types.h"
+#include "platform/assets/rasters.h"
 #include "platform/scene/placement.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/stage.h"
 #include "ui/screen_flow/sorting.h"
 
 namespace vellmoor {
@@ -175,6 +177,9 @@ Task<> SceneStackManager::RemovePopupAtIndex(int index) {
     popupStack_.erase(popupStack_.begin() + index);
     co_await UnloadAll(popup->roots);
     if (!PopupNames().contains(popup->config->ScreenName)) UnloadArchivesOf(popup->config);
+    // What the renderer kept for the popup goes once the screen under it has been drawn again. The popup's pictures
+    // stay within the cache's budget: the popups that follow in a battle show many of them again.
+    Stage::AfterNextDrawing(Stage::ReleaseRendererCaches);
 }
 
 Task<> SceneStackManager::ReloadScreen() {
@@ -203,6 +208,8 @@ Task<> SceneStackManager::ReplaceScenes(std::vector<ScreenConfigRef> leaving, Sc
     // screen went at the end of the frame that asked, and the first screen is made in the next.
     if (!leaving.empty() || !isUnloading) co_await NextFrame();
 
+    // What the screens gone by leave behind goes once the new one has been drawn, having asked for all that it shows.
+    const quint64 beforeTheNewScreen = Rasters::UsesSoFar();
     co_await LoadArchivesOf(config);
     for (const BundledSceneWeakReference& scene : config->Scenes) Scenes::LoadNow(scene.SceneName);
     if (config->Scenes.empty()) {
@@ -212,10 +219,17 @@ Task<> SceneStackManager::ReplaceScenes(std::vector<ScreenConfigRef> leaving, Sc
         if (setup) setup(*Scenes::Find(config->Scenes.front().SceneName));
     }
 
-    if (!isAnimated) co_return;
-    OnUnloadingLoadingScene();
-    // Without a delay the transition ends in this very frame, so the new screen may open popups from OnStart.
-    if (managerConfig_->DelayBeforeUnloading > 0) co_await RealSeconds(managerConfig_->DelayBeforeUnloading / 1000.0);
+    if (isAnimated) {
+        OnUnloadingLoadingScene();
+        // Without a delay the transition ends in this very frame, so the new screen may open popups from OnStart.
+        if (managerConfig_->DelayBeforeUnloading > 0) {
+            co_await RealSeconds(managerConfig_->DelayBeforeUnloading / 1000.0);
+        }
+    }
+    Stage::AfterNextDrawing([beforeTheNewScreen] {
+        Rasters::LetGoUnusedSince(beforeTheNewScreen);
+        Stage::ReleaseRendererCaches();
+    });
 }
 
 REGISTER_ASSETS(StackableScreenConfig, SceneStackManagerConfig);
