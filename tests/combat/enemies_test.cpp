@@ -9,6 +9,8 @@
 #include "combat/hero/combat_player_character.h"
 #include "combat/presentation/combatant_widgets.h"
 #include "combat/presentation/screen_views.h"
+#include "combat/statuses/i_status_service.h"
+#include "combat/statuses/status_library.h"
 #include "combat/tooltips/enemy_tooltip_icons.h"
 #include "content/archives/bundle_resources.h"
 #include "content/localization/i_localization.h"
@@ -445,6 +447,22 @@ TEST_F(Enemies, IntentsShowWhatWillReallyHappen) {
     Play();
     Play();
     EXPECT_EQ(Intent(1).Value, 6);
+}
+
+// A hit can be weakened below nothing, and then does nothing; the balloon and its tooltip say 0, not a negative.
+TEST_F(Enemies, AnAttackWeakenedBelowNothingIsAnnouncedAsNothing) {
+    Start({.enemies = {Foe(30, {Act({Attack(8)}, "attack")})}});
+    const auto statuses = Get<IStatusService>();
+    const_cast<StatusLibraryEntry&>(*statuses->GetStatusEntry(SpecialStatus::Weak, StatusOwner::Player)).EffectValue =
+        2;
+    Await(statuses->ApplyBehaviourStatus(SpecialStatus::Weak, StatusOwner::Enemy, 1, 0, true));
+    ASSERT_LT(statuses->GetAttackStatConsideringStatus(EnemyAt()->statusHolderGraphics, StatusOwner::Enemy, 8), 0);
+    EXPECT_EQ(Intent().Value, 0);
+    const EnemyAction& action = EnemyAt()->GetNextAction();
+    EXPECT_EQ(action.Intention->GetActionTellingTooltipDescription(action, EnemyAt()->statusHolderGraphics),
+              "Will hit you for 0 damage.");
+    EndTurn();
+    EXPECT_EQ(HeroHp(), 50);
 }
 
 TEST_F(Enemies, EverySharedTooltipIsFilledIn) {
