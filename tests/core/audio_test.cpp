@@ -133,6 +133,13 @@ TEST_F(Audio, EffectsOverlapUpToThePoolUnlessTheyAreNotAdditive) {
 
 TEST_F(Audio, OnlyTheLastMusicAskedForPlays) {
     const auto audio = SetUpAudio(*this);
+    // Music switched back on before any was asked for has nothing to restart, and that is no failure.
+    Preferences::SetString(SoundConstants::CurrentBGMName, SoundConstants::NoBGMName);
+    Get<IAudioWrapperService>()->ToggleBgm();
+    Await(Get<IAudioWrapperService>()->ToggleBgm());
+    EXPECT_TRUE(Get<IAudioWrapperService>()->IsBgmEnabled());
+    EXPECT_THAT(Playing("BGM"), ElementsAre());
+
     Await(PlayBgm("Song"));
     PlayBgm("March");
     Await(PlayBgm("Song"));
@@ -147,6 +154,27 @@ TEST_F(Audio, OnlyTheLastMusicAskedForPlays) {
     EXPECT_EQ(audio->GetSoundGroupProperties("BGM").Volume, 0.8f);
     Await(PlayBgm("Song"));
     EXPECT_EQ(audio->GetSoundGroupProperties("BGM").Volume, 1);
+}
+
+// A fade runs on the real clock to the group's volume and ends on its target, whatever its last frame's length.
+TEST_F(Audio, FadesFollowTheGroupsVolumeInRealTimeAndEndOnTheirTarget) {
+    const auto audio = SetUpAudio(*this);
+    audio->UpdateSoundGroupVolume("BGM", 0.8f);
+    Time::SetScale(0);
+    const auto player = Await(audio->PlayAudio("Song", {.Loop = true}, "BGM"));
+    const Task<> in = player->FadeIn(0.45f);
+    Advance(0.2);
+    EXPECT_GT(player->AudioSource().Volume, 0.2f);
+    EXPECT_LT(player->AudioSource().Volume, 0.6f);
+    Advance(0.25 + 0.1 + Harness::kFrameSeconds);
+    EXPECT_TRUE(in.IsCompleted());
+    EXPECT_EQ(player->AudioSource().Volume, 0.8f);
+
+    Await(player->FadeOut(0.3f, false));
+    EXPECT_EQ(player->AudioSource().Volume, 0.0f);
+    EXPECT_THAT(Playing("BGM"), ElementsAre("Song"));
+    Await(player->FadeOut(0.3f, true));
+    EXPECT_THAT(Playing("BGM"), ElementsAre());
 }
 
 TEST_F(Audio, AnUnknownOrDamagedSoundFailsOnlyItsOwnRequest) {

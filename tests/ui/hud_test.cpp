@@ -73,13 +73,13 @@ TEST_F(Hud, AWalletFollowsTheBalanceOrCountsTokensButNeverBoth) {
     hud->SetWalletAutoUpdate(SoftCurrency, true);
     Await(hud->AnimateCurrencyToWallet(SoftCurrency, 25));
     EXPECT_EQ(Shown("coins"), "150");
-    // Thousands are grouped, as every amount of the game is, the way the player's language groups them.
+    // A wallet shows plain digits, whatever the language groups its prices with.
     SetBalance(SoftCurrency, 12400);
-    EXPECT_EQ(Shown("coins"), "12,400");
+    EXPECT_EQ(Shown("coins"), "12400");
     Get<ILocalization>()->SetCurrentLanguage("es");
-    EXPECT_EQ(Shown("coins"), "12.400");
+    SetBalance(SoftCurrency, 12401);
+    EXPECT_EQ(Shown("coins"), "12401");
     Get<ILocalization>()->SetCurrentLanguage("en");
-    EXPECT_EQ(Shown("coins"), "12,400");
 
     ExpectError("Credit DailyFame not supported");
     EXPECT_TRUE(hud->AnimateCurrencyToWallet(DailyFame, 5).IsCompleted());

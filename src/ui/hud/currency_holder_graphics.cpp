@@ -12,8 +12,6 @@ namespace vellmoor {
 void CurrencyHolderGraphics::OnCreate() {
     SetCurrentAmount(Get<ICredits>()->GetCreditValue(currencyType));
     Get<ICredits>()->CreditChangedEvent.Subscribe(this, &CurrencyHolderGraphics::SyncAmount);
-    // The amount is grouped as the language writes it.
-    Get<ILocalization>()->OnLanguageChange.Subscribe(this, [this] { UpdateView(); });
 }
 
 void CurrencyHolderGraphics::SetAutoUpdate(bool shouldAutoUpdate) {
@@ -32,7 +30,8 @@ void CurrencyHolderGraphics::SetCurrentAmount(double amount) {
 }
 
 void CurrencyHolderGraphics::UpdateView() {
-    amountLabel->SetText(LocalizeAmount(currentAmount_));
+    // Plain digits in every language; prices elsewhere are grouped, a wallet is not.
+    amountLabel->SetText(QString::number(currentAmount_));
 }
 
 void EnergyHolderGraphics::OnEnable() {
