@@ -99,7 +99,6 @@ public:
         middleNode_.setOpaqueMaterial(&opaque_);
         rimNode_.setGeometry(&rimGeometry_);
         rimNode_.setMaterial(&rimMaterial_);
-        rimGeometry_.setDrawingMode(QSGGeometry::DrawTriangles);
         // Members, not owned by the parent.
         rimNode_.setFlag(OwnedByParent, false);
         middleNode_.setFlag(OwnedByParent, false);
@@ -125,24 +124,27 @@ public:
                           pixels.height() * y);
         };
         QSGGeometry::updateTexturedRectGeometry(&middleGeometry_, place(middle_), sample(middle_));
-        const int right = middle_.x() + middle_.width();
-        const int bottom = middle_.y() + middle_.height();
-        const QRect rim[] = {{0, 0, pixels_.width(), middle_.y()},
-                             {0, bottom, pixels_.width(), pixels_.height() - bottom},
-                             {0, middle_.y(), middle_.x(), middle_.height()},
-                             {right, middle_.y(), pixels_.width() - right, middle_.height()}};
+        // The rim as one strip around the middle, from each outer corner to the inner one, as a picture's strip is
+        // drawn, so that the renderer batches it with the pictures about it.
+        const QRectF outer = place(QRect({}, pixels_));
+        const QRectF inner = place(middle_);
+        const QRectF outerSource = sample(QRect({}, pixels_));
+        const QRectF innerSource = sample(middle_);
+        const auto corners = [](const QRectF& box) {
+            return std::array{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+        };
+        const auto outerCorners = corners(outer);
+        const auto innerCorners = corners(inner);
+        const auto outerSamples = corners(outerSource);
+        const auto innerSamples = corners(innerSource);
         auto* vertex = rimGeometry_.vertexDataAsTexturedPoint2D();
-        for (const QRect& part : rim) {
-            const QRectF at = place(part);
-            const QRectF from = sample(part);
-            const auto corner = [&](bool right, bool bottom) {
-                (vertex++)->set(static_cast<float>(right ? at.right() : at.left()),
-                                static_cast<float>(bottom ? at.bottom() : at.top()),
-                                static_cast<float>(right ? from.right() : from.left()),
-                                static_cast<float>(bottom ? from.bottom() : from.top()));
+        for (int corner = 0; corner <= 4; ++corner) {
+            const auto put = [&](QPointF at, QPointF from) {
+                (vertex++)->set(static_cast<float>(at.x()), static_cast<float>(at.y()), static_cast<float>(from.x()),
+                                static_cast<float>(from.y()));
             };
-            corner(false, false), corner(true, false), corner(false, true);
-            corner(true, false), corner(true, true), corner(false, true);
+            put(outerCorners[corner % 4], outerSamples[corner % 4]);
+            put(innerCorners[corner % 4], innerSamples[corner % 4]);
         }
         middleNode_.markDirty(DirtyGeometry);
         rimNode_.markDirty(DirtyGeometry);
@@ -157,7 +159,7 @@ private:
     QSGTextureMaterial middleFaded_;
     QSGTextureMaterial rimMaterial_;
     QSGGeometry middleGeometry_{QSGGeometry::defaultAttributes_TexturedPoint2D(), 4};
-    QSGGeometry rimGeometry_{QSGGeometry::defaultAttributes_TexturedPoint2D(), 4 * 6};
+    QSGGeometry rimGeometry_{QSGGeometry::defaultAttributes_TexturedPoint2D(), 10};
     QSGGeometryNode middleNode_;
     QSGGeometryNode rimNode_;
 };
