@@ -302,6 +302,27 @@ TEST_F(CloudSync, AnotherAccountGetsNothingUntilItsOwnCloudHasBeenRead) {
     EXPECT_EQ(CoinsIn(CloudPath()), 5);
 }
 
+// An account id is one folder of the store: one that would climb out of it reads and writes nothing, neither another
+// account's save nor a file beside the accounts.
+TEST_F(CloudSync, AnAccountIdThatNamesAnotherFolderReachesNoFile) {
+    const Device device = PlayedAndUploaded("Save.db", 5);
+    const QString store = Application::DataFolder() + "/file-store/";
+    IgnoreErrors("Failed to check file|could not verify|Remote save download failed|Tried to upload");
+    for (const QString id : {"..", ".", "../user/hero-1", "x\\..\\..\\user\\hero-1"}) {
+        SCOPED_TRACE(id.toStdString());
+        account->SignOut();
+        account->SignIn(id);
+        SetCoins(device, 7);
+        Check(device);
+        EXPECT_FALSE(device.sync->IsSafeToUpload());
+        Await(device.sync->Upload(true));
+        Advance(6);
+        EXPECT_FALSE(QFile::exists(store + "CloudDatabase"));
+        EXPECT_FALSE(QFile::exists(store + "user/CloudDatabase"));
+        EXPECT_EQ(CoinsIn(CloudPath()), 5);
+    }
+}
+
 // A cloud save that cannot be trusted, or not read at all, never reaches the local save, and stops uploads until a
 // sync has read the cloud.
 TEST_F(CloudSync, ACloudSaveThatCannotBeReadLeavesTheLocalSaveAndTheCloudAsTheyWere) {

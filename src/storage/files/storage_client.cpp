@@ -71,9 +71,12 @@ private:
         }
     }
 
+    // Every report reaches the caller, also one that repeats the last; the start line comes with each while nothing has
+    // arrived yet.
     void Report(float fraction) {
-        if (!startMessage_.isEmpty()) LogInfo(kTag, std::exchange(startMessage_, {}));
-        if (std::exchange(fraction_, fraction) != fraction && onProgressUpdate_) onProgressUpdate_(fraction);
+        if (!startMessage_.isEmpty() && fraction_ == 0) LogInfo(kTag, startMessage_);
+        fraction_ = fraction;
+        if (onProgressUpdate_) onProgressUpdate_(fraction);
     }
 
     std::function<void(float)> onProgressUpdate_;
