@@ -49,8 +49,12 @@ double RecycleEquipmentRemoteConfig::GetRecyclePercentage() const {
     return std::nearbyint(SCReturnedPercentage * 1000) / 1000;
 }
 
+// Counted in whole thousandths: the rate as a double times the amount can land just above a whole number (0.07 of
+// 100 is 7.000000000000001), and rounding that up would return one coin too many.
 int RecycleEquipmentRemoteConfig::GetCurrencyReturned(int initialCurrency) const {
-    return static_cast<int>(std::ceil(GetRecyclePercentage() * initialCurrency));
+    const auto thousandths = static_cast<qint64>(std::nearbyint(SCReturnedPercentage * 1000));
+    const qint64 share = thousandths * initialCurrency;
+    return static_cast<int>(share / 1000 + (share % 1000 > 0 ? 1 : 0));
 }
 
 }  // namespace vellmoor

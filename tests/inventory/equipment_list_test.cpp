@@ -1,6 +1,7 @@
 #include "inventory/i_inventory_service.h"
 #include "inventory/inventory_tables.h"
 #include "inventory/views/equipment_list_screen_graphics.h"
+#include "inventory/views/item_frame_modules.h"
 #include "storage/i_database_service.h"
 #include "support/equipment.h"
 #include "support/game_test.h"
@@ -240,6 +241,32 @@ TEST_F(ItemList, DeletingAnItemFarOffLeavesThePoolAlone) {
     EXPECT_EQ(list.ItemFramePoolSize(), 30);
     EXPECT_EQ(list.Shells().front()->Position().y(), 0) << "the rows close up";
     for (InventoryItemFrameController* tile : HeldTiles()) EXPECT_TRUE(std::ranges::find(before, tile) != before.end());
+}
+
+// The new-star state plays on the star of the tier on show, the raised one after an upgrade's preview, and on no other.
+TEST_F(ItemList, TheNewStarPlaysOnTheStarOfTheTierOnShow) {
+    const auto stars = LoadQml<InventoryItemFrameTierModule>(R"(InventoryItemFrameTierModule {
+        starsList: [one, two, three]
+        Item { id: one; Animator { Clip { name: "New_star_equipment"; Track { property: "y"; keys: [0, 5] } } } }
+        Item { id: two; Animator { Clip { name: "New_star_equipment"; Track { property: "y"; keys: [0, 5] } } } }
+        Item { id: three; Animator { Clip { name: "New_star_equipment"; Track { property: "y"; keys: [0, 5] } } } } })");
+    const auto played = [&] {
+        std::vector<bool> moved;
+        for (const QQuickItem* star : stars->starsList) moved.push_back(star->y() == 5);
+        return moved;
+    };
+    stars->PlayStarAnimOnCurrentlyShownTier();
+    EXPECT_THAT(played(), testing::ElementsAre(false, false, false)) << "a tile without an item has no star";
+
+    auto item = std::make_shared<Equipment>();
+    item->Tier = EquipmentTier::Good;
+    stars->Setup(item);
+    stars->PlayStarAnimOnCurrentlyShownTier();
+    EXPECT_THAT(played(), testing::ElementsAre(false, true, false));
+
+    stars->TryUpgradeTierVisual();
+    stars->PlayStarAnimOnCurrentlyShownTier();
+    EXPECT_THAT(played(), testing::ElementsAre(false, true, true));
 }
 
 }  // namespace

@@ -88,6 +88,9 @@ TEST(EquipmentRules, PricesChainAcrossRangesAndRefundsRoundUp) {
     EXPECT_EQ(prices.GetPriceAtLevel(entry, EquipToken, 1), 0);
     EXPECT_EQ((RecycleEquipmentRemoteConfig{true, 0.5}.GetCurrencyReturned(101)), 51);
     EXPECT_EQ((RecycleEquipmentRemoteConfig{true, 0.3334}.GetCurrencyReturned(300)), 100);
+    EXPECT_EQ((RecycleEquipmentRemoteConfig{true, 0.3333}.GetCurrencyReturned(100)), 34);
+    EXPECT_EQ((RecycleEquipmentRemoteConfig{true, 0.07}.GetCurrencyReturned(100)), 7);
+    EXPECT_EQ((RecycleEquipmentRemoteConfig{true, 0.55}.GetCurrencyReturned(100)), 55);
 }
 
 TEST(EquipmentRules, AStatsBreakdownListsItsContributionsInOrderAndMergesAfterThem) {

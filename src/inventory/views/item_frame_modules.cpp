@@ -3,7 +3,7 @@
 #include "inventory/emblems/i_equipment_emblem_service.h"
 #include "inventory/i_inventory_service.h"
 #include "inventory/inventory_sorting.h"
-#include "platform/animation/tween.h"
+#include "platform/animation/animator.h"
 
 namespace vellmoor {
 
@@ -26,11 +26,13 @@ void InventoryItemFrameTierModule::Setup(const Ref<Equipment>& item) {
 }
 
 void InventoryItemFrameTierModule::ShowStars(int count) {
+    shownStars_ = std::clamp(count, 0, static_cast<int>(starsList.size()));
     for (QQuickItem* star : starsList) star->setVisible(count-- > 0);
 }
 
 void InventoryItemFrameTierModule::PlayStarAnimOnCurrentlyShownTier() {
-    for (QQuickItem* star : starsList) Tweens::PunchScale(star, 0.5, 0.4);
+    if (shownStars_ < 1) return;
+    for (Animator* animator : starsList[shownStars_ - 1]->findChildren<Animator*>()) animator->Play(NewStarAnim);
 }
 
 void InventoryItemFrameNotificationModule::Setup(const Ref<Equipment>& item) {

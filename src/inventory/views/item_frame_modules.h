@@ -44,14 +44,18 @@ class InventoryItemFrameTierModule : public InventoryItemFrameModule {
 public:
     VIEW_LIST(QQuickItem, starsList)
 
+    static constexpr auto NewStarAnim = "New_star_equipment";
+
     void Setup(const Ref<Equipment>& item) override;
     Q_INVOKABLE void TryUpgradeTierVisual() { ShowStars(equipTier_ + 1); }
+    // Plays the new-star state on the animators of the last star shown, the one of the tier on show.
     Q_INVOKABLE void PlayStarAnimOnCurrentlyShownTier();
 
 private:
     void ShowStars(int count);
 
     int equipTier_ = 0;
+    int shownStars_ = 0;
 };
 
 // A badge, its own look, that has to ask the inventory whether to show.
