@@ -309,6 +309,16 @@ TEST_F(Downloads, AStartGoesOnWithTheDatasheetItHasWhenTheStoreIsSlowToGiveIt) {
     RunUntil([&] { return Logged("Successfully downloaded DLC datasheet").size() == 2; }, "the datasheet");
 }
 
+TEST_F(Downloads, TheDatasheetIsTheOneOfThePlatformTheArchivesWereBuiltFor) {
+    const BundleTargetPlatforms built = config->dlcInfo.bundlesTargetPlatform;
+    config->dlcInfo.bundlesTargetPlatform = BundleTargetPlatforms::iOS;
+    const QString iosDatasheet = QString(datasheetPath).replace("Android.json", "iOS.json");
+    QFile::rename(datasheetPath, iosDatasheet);
+    StartFetcher();
+    config->dlcInfo.bundlesTargetPlatform = built;
+    EXPECT_EQ(Logged("Successfully downloaded DLC datasheet").size(), 1);
+}
+
 TEST_F(Downloads, ABadDatasheetNeitherBlocksContentNorWritesElsewhere) {
     WriteWholeFile(datasheetPath, "<html>");
     WriteWholeFile(DLCMetadataPersistence::DatasheetPath(), "{");

@@ -5,6 +5,7 @@
 #include "core/logging/i_logger.h"
 #include "platform/assets/archive_format.h"
 #include "platform/async/time.h"
+#include "platform/records/enum_names.h"
 #include "platform/system/files.h"
 
 namespace vellmoor {
@@ -62,7 +63,9 @@ Task<std::optional<QByteArray>> DLCCloudAsyncDownloader::Download(const QString&
 }
 
 Task<std::optional<DLCVersionDatasheet>> DLCCloudAsyncDownloader::FetchRemoteDLCVersionDatasheet(QString version) {
-    const QString fileName = "DLCVersionDatasheet" + version + "Android" + dlcConfig_->dlcInfo.metadataExtension;
+    // The desktop game reads the datasheet of the platform its archives were built for.
+    const QString fileName = "DLCVersionDatasheet" + version + EnumName(dlcConfig_->dlcInfo.bundlesTargetPlatform) +
+                             dlcConfig_->dlcInfo.metadataExtension;
     const double started = Time::RealNow();
     try {
         const std::optional<QByteArray> bytes = co_await Download(fileName, kMaxDatasheetBytes);
