@@ -111,31 +111,24 @@ public:
         if (rect == rect_) return;
         rect_ = rect;
         const QRectF source = texture_->normalizedTextureSubRect();
-        const auto place = [&](const QRect& pixels) {
-            const qreal x = rect.width() / pixels_.width();
-            const qreal y = rect.height() / pixels_.height();
-            return QRectF(rect.x() + pixels.x() * x, rect.y() + pixels.y() * y, pixels.width() * x,
-                          pixels.height() * y);
+        // The middle's pixels within the whole picture's box, on the screen and in the texture.
+        const auto middleOf = [this](const QRectF& box) {
+            const qreal x = box.width() / pixels_.width();
+            const qreal y = box.height() / pixels_.height();
+            return QRectF(box.x() + middle_.x() * x, box.y() + middle_.y() * y, middle_.width() * x,
+                          middle_.height() * y);
         };
-        const auto sample = [&](const QRect& pixels) {
-            const qreal x = source.width() / pixels_.width();
-            const qreal y = source.height() / pixels_.height();
-            return QRectF(source.x() + pixels.x() * x, source.y() + pixels.y() * y, pixels.width() * x,
-                          pixels.height() * y);
-        };
-        QSGGeometry::updateTexturedRectGeometry(&middleGeometry_, place(middle_), sample(middle_));
+        const QRectF inner = middleOf(rect);
+        const QRectF innerSource = middleOf(source);
+        QSGGeometry::updateTexturedRectGeometry(&middleGeometry_, inner, innerSource);
         // The rim as one strip around the middle, from each outer corner to the inner one, as a picture's strip is
         // drawn, so that the renderer batches it with the pictures about it.
-        const QRectF outer = place(QRect({}, pixels_));
-        const QRectF inner = place(middle_);
-        const QRectF outerSource = sample(QRect({}, pixels_));
-        const QRectF innerSource = sample(middle_);
         const auto corners = [](const QRectF& box) {
             return std::array{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
         };
-        const auto outerCorners = corners(outer);
+        const auto outerCorners = corners(rect);
         const auto innerCorners = corners(inner);
-        const auto outerSamples = corners(outerSource);
+        const auto outerSamples = corners(source);
         const auto innerSamples = corners(innerSource);
         auto* vertex = rimGeometry_.vertexDataAsTexturedPoint2D();
         for (int corner = 0; corner <= 4; ++corner) {
