@@ -275,10 +275,9 @@ TEST_F(RunMapRestart, ACardThatWasPaidForIsKept) {
 class PedlarKills : public KillTest {};
 
 TEST_F(PedlarKills, NeverTakeTheCoinsWithoutGivingTheCard) {
-    for (const int frames : {0, 1, 2, 3}) {
-        SCOPED_TRACE(frames);
-        UseFolder(QString("frame%1").arg(frames));
-        KillAfter(frames, [&](GameHarness& game) {
+    KillAfterEachAndRestart(
+        {0, 1, 2, 3},
+        [&](GameHarness& game) {
             OpenEvent(game, "shop", 500);
             const QStringList deck = DeckNames();
             const Ref<CardConfig> card = Pick(game, std::not_fn(IsForAnAd));
@@ -288,8 +287,8 @@ TEST_F(PedlarKills, NeverTakeTheCoinsWithoutGivingTheCard) {
             Keep("deck", QJsonValue::fromVariant(deck));
             Keep("card", card->AssetName());
             game.Tap("action");
-        });
-        Launch([&](GameHarness& game) {
+        },
+        [&](GameHarness& game) {
             ContinueRunWithPaths(game, {EventPath("shop")});
             QStringList expected = Kept("deck").toVariant().toStringList();
             const bool isPaid = Balance(Credits::SoftCurrency) != 500;
@@ -298,7 +297,6 @@ TEST_F(PedlarKills, NeverTakeTheCoinsWithoutGivingTheCard) {
             EXPECT_EQ(DeckNames(), expected);
             EXPECT_EQ(Balance(Credits::SoftCurrency), 500 - (isPaid ? Kept("price").toInt() : 0));
         });
-    }
 }
 
 TEST_F(RunMap, ThePedlarSellsNothingToThePennilessButHonoursAGift) {
@@ -470,10 +468,9 @@ TEST_P(ImpsShopKills, NeverSpendWithoutKeepingTheShop) {
         game.RunUntil([&] { return game.CanTap("offer1/take"); }, "the offer");
         return Offered(game, 1) + ' ' + Offered(game, 2);
     };
-    for (const int frames : {0, 1, 2, 3}) {
-        SCOPED_TRACE(frames);
-        UseFolder(QString("frame%1").arg(frames));
-        KillAfter(frames, [&](GameHarness& game) {
+    KillAfterEachAndRestart(
+        {0, 1, 2, 3},
+        [&](GameHarness& game) {
             SetRemoteValue("TrainingCardEvent",
                            R"({"RegularCardsOffered": 3, "InitialHCRefreshCost": 10, "IncrementalHCRefreshCost": 5,
                 "HCRefreshLimitOffered": 3, "TakeCardLimit": 2, "CardPackEnergyCost": 1})");
@@ -484,8 +481,8 @@ TEST_P(ImpsShopKills, NeverSpendWithoutKeepingTheShop) {
                 Keep("offer", offer(game));
             }
             game.Tap(tap);
-        });
-        Launch([&](GameHarness& game) {
+        },
+        [&](GameHarness& game) {
             const auto world = BootWithRunOfPaths(game, {"@pack"});
             const bool isPaid = refreshes ? Balance(Credits::HardCurrency) < 30 : Balance(Credits::Energy) < 3;
             EXPECT_EQ(Get<IProgressionManager>()->HasStandardRunActive(), isPaid || tap != "openPack");
@@ -513,7 +510,6 @@ TEST_P(ImpsShopKills, NeverSpendWithoutKeepingTheShop) {
             game.RunUntil(BattleHarness::CanAct, "the first battle");
             EXPECT_EQ(DeckNames(), expected);
         });
-    }
 }
 
 TEST_F(RunMap, TheImpsPoolFollowsItsListsAndAnOfferStandsUntilRefreshed) {

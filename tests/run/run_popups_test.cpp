@@ -627,10 +627,9 @@ INSTANTIATE_TEST_SUITE_P(, QuittingAPaidWin, testing::Combine(testing::Bool(), t
 class BoostKills : public KillTest {};
 
 TEST_F(BoostKills, NeverDoubleTheCoinsWithoutThePack) {
-    for (const int frames : {0, 1, 2, 3}) {
-        SCOPED_TRACE(frames);
-        UseFolder(QString("frame%1").arg(frames));
-        KillAfter(frames, [&](GameHarness& game) {
+    KillAfterEachAndRestart(
+        {0, 1, 2, 3},
+        [&](GameHarness& game) {
             StartCampaignRun(game);
             const int before = Coins();
             const int reward = Win(game);
@@ -638,14 +637,13 @@ TEST_F(BoostKills, NeverDoubleTheCoinsWithoutThePack) {
             Keep("reward", reward);
             game.Tap("boostButton");
             game.RunUntil([&] { return !game.Find("boostButton"); }, "the ad to end");
-        });
-        Launch([&](GameHarness& game) {
+        },
+        [&](GameHarness& game) {
             game.OpenMainMenu();
             const bool isUpgraded =
                 Progression()->GetRunProgression(CombatModeType::Standard).CurrentPendingCardPack == "Uncommon";
             EXPECT_EQ(Coins(), Kept("paid").toInt() + (isUpgraded ? Kept("reward").toInt() : 0));
         });
-    }
 }
 
 // Killed on any frame once the won battle has moved the run on, the game has paid the battle and counted its
