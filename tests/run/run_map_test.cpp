@@ -6,10 +6,6 @@
 #include "combat/hand/i_card_manager.h"
 #include "combat/hero/combat_player_character.h"
 #include "content/localization/i_localization.h"
-#include "core/audio/i_audio_service.h"
-#include "core/audio/i_audio_wrapper_service.h"
-#include "core/audio/sound_group.h"
-#include "core/audio/sound_player.h"
 #include "economy/i_credits.h"
 #include "offers/ads/i_ads_service.h"
 #include "run/i_progression_manager.h"
@@ -20,6 +16,7 @@
 #include "support/remote_values.h"
 #include "support/run_paths.h"
 #include "support/sent_events.h"
+#include "support/sounds.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
@@ -209,13 +206,7 @@ TEST_P(DeckEvents, QuittingRightAfterConfirmingKeepsTheChangeAndMovesOn) {
 
 // The change plays its host's spell and no sound of its own.
 TEST_P(DeckEvents, TheBackKeyCannotInterruptTheChange) {
-    const auto isChangeSounding = [] {
-        const auto& group = Get<IAudioService>()->SoundGroups().at(SoundConstants::SFXSoundGroup);
-        return std::ranges::any_of(group->PlayingSounds(), [](const Ref<SoundPlayer>& player) {
-            const QStringList& names = player->AudioNames();
-            return names.contains("UpgradeSound") || names.contains("Debuff") || names.contains("Crystal");
-        });
-    };
+    const auto isChangeSounding = [] { return IsEffectPlaying({"UpgradeSound", "Debuff", "Crystal"}); };
     Launch([&](GameHarness& game) {
         OpenEvent(game, GetParam().name);
         Pick(game);
