@@ -9,15 +9,13 @@
 #include "combat/presentation/combatant_widgets.h"
 #include "combat/tooltips/combat_tooltip_graphics.h"
 #include "content/localization/i_localization.h"
-#include "core/audio/i_audio_service.h"
 #include "core/audio/i_audio_wrapper_service.h"
-#include "core/audio/sound_group.h"
 #include "core/audio/sound_names.h"
-#include "core/audio/sound_player.h"
 #include "core/game_services.h"
 #include "platform/assets/archive.h"
 #include "platform/scene/placement.h"
 #include "support/battle_test.h"
+#include "support/sounds.h"
 
 namespace vellmoor {
 namespace {
@@ -153,12 +151,7 @@ TEST_F(EnemyViews, AHitShowsAndTriggersAccordingToWhatItCost) {
 // A hit that does nothing says "miss" once the miss's sound has started, on the enemy as on the hero.
 TEST_F(EnemyViews, AMissShowsItsWordOnceItsSoundHasStarted) {
     Fight({"{}"});
-    const auto isSoundPlaying = [] {
-        const auto& group = Get<IAudioService>()->SoundGroups().at(SoundConstants::SFXSoundGroup);
-        return std::ranges::any_of(group->PlayingSounds(), [](const Ref<SoundPlayer>& player) {
-            return player->AudioNames().contains(SoundNames::MISSATTACK);
-        });
-    };
+    const auto isSoundPlaying = [] { return IsEffectPlaying({SoundNames::MISSATTACK}); };
     const Ref<DamageableCharacter> dodgers[] = {EnemyAt()->Enemy, Get<CombatPlayerCharacter>()};
     for (const Ref<DamageableCharacter>& dodger : dodgers) {
         Get<IAudioWrapperService>()->ClearLoadedAudios();

@@ -11,10 +11,10 @@
 #include "economy/rewards/i_generic_reward_service.h"
 #include "economy/rewards/reward_ids.h"
 #include "inventory/equipment_types.h"
-#include "platform/assets/archive.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_persistent_data.h"
 #include "support/game_test.h"
+#include "support/provide_assets.h"
 #include "support/sent_events.h"
 
 namespace vellmoor {
@@ -37,12 +37,10 @@ QString Reported(const QString& event, const QStringList& keys) {
 
 // The shipped configuration, with a wallet of its own.
 void BootWithCoins(GameHarness& game) {
-    const auto shipped = Archives::Open("hv-config");
-    Archive::Files files;
-    for (const QString& name : shipped->AssetNames()) files[shipped->FileName(name)] = shipped->FileBytes(name);
-    files[shipped->FileName("CreditsConfig")] = R"({"type": "CreditConfig", "Credits": [
-        {"Name": "SoftCurrency", "Value": 100}, {"Name": "HardCurrency", "Value": 7}]})";
-    Archives::Provide("hv-config", files);
+    ProvideShippedWith("hv-config", "CreditsConfig", [](const QByteArray&) {
+        return QByteArray(R"({"type": "CreditConfig", "Credits": [
+        {"Name": "SoftCurrency", "Value": 100}, {"Name": "HardCurrency", "Value": 7}]})");
+    });
     game.Boot();
 }
 

@@ -1,8 +1,4 @@
-#include "core/audio/i_audio_service.h"
-#include "core/audio/i_audio_wrapper_service.h"
-#include "core/audio/sound_group.h"
 #include "core/audio/sound_names.h"
-#include "core/audio/sound_player.h"
 #include "economy/i_credits.h"
 #include "economy/loot/i_loot_acquired_service.h"
 #include "hub/campaign/campaign_screen_graphics.h"
@@ -28,6 +24,7 @@
 #include "support/game_test.h"
 #include "support/hub_progress.h"
 #include "support/sent_events.h"
+#include "support/sounds.h"
 #include "support/tutorials.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
@@ -244,12 +241,7 @@ TEST_F(Hub, ANewWorldIsUnlockedOnceEvenIfTheBackKeyInterrupts) {
 // that start-up had finished, when it is made and when it first shows. Each case in a game of its own, whose sounds
 // were never loaded.
 TEST_F(Launches, UnlockANewWorldFifteenFramesAfterItsFanfareOrWithoutIt) {
-    const auto isFanfarePlaying = [] {
-        const auto& group = Get<IAudioService>()->SoundGroups().at(SoundConstants::SFXSoundGroup);
-        return std::ranges::any_of(group->PlayingSounds(), [](const Ref<SoundPlayer>& player) {
-            return player->AudioNames().contains(SoundNames::CONGRATSII);
-        });
-    };
+    const auto isFanfarePlaying = [] { return IsEffectPlaying({SoundNames::CONGRATSII}); };
     for (const bool hasFanfare : {true, false}) {
         SCOPED_TRACE(hasFanfare);
         Launch([&](GameHarness& game) {

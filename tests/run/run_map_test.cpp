@@ -6,10 +6,6 @@
 #include "combat/hand/i_card_manager.h"
 #include "combat/hero/combat_player_character.h"
 #include "content/localization/i_localization.h"
-#include "core/audio/i_audio_service.h"
-#include "core/audio/i_audio_wrapper_service.h"
-#include "core/audio/sound_group.h"
-#include "core/audio/sound_player.h"
 #include "economy/i_credits.h"
 #include "offers/ads/i_ads_service.h"
 #include "run/i_progression_manager.h"
@@ -20,6 +16,7 @@
 #include "support/remote_values.h"
 #include "support/run_paths.h"
 #include "support/sent_events.h"
+#include "support/sounds.h"
 #include "ui/hud/i_global_hud.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 
@@ -209,13 +206,7 @@ TEST_P(DeckEvents, QuittingRightAfterConfirmingKeepsTheChangeAndMovesOn) {
 
 // The change plays its host's spell and no sound of its own.
 TEST_P(DeckEvents, TheBackKeyCannotInterruptTheChange) {
-    const auto isChangeSounding = [] {
-        const auto& group = Get<IAudioService>()->SoundGroups().at(SoundConstants::SFXSoundGroup);
-        return std::ranges::any_of(group->PlayingSounds(), [](const Ref<SoundPlayer>& player) {
-            const QStringList& names = player->AudioNames();
-            return names.contains("UpgradeSound") || names.contains("Debuff") || names.contains("Crystal");
-        });
-    };
+    const auto isChangeSounding = [] { return IsEffectPlaying({"UpgradeSound", "Debuff", "Crystal"}); };
     Launch([&](GameHarness& game) {
         OpenEvent(game, GetParam().name);
         Pick(game);
@@ -275,10 +266,9 @@ TEST_F(RunMapRestart, ACardThatWasPaidForIsKept) {
 class PedlarKills : public KillTest {};
 
 TEST_F(PedlarKills, NeverTakeTheCoinsWithoutGivingTheCard) {
-    for (const int frames : {0, 1, 2, 3}) {
-        SCOPED_TRACE(frames);
-        UseFolder(QString("frame%1").arg(frames));
-        KillAfter(frames, [&](GameHarness& game) {
+    KillAfterEachAndRestart(
+        {0, 1, 2, 3},
+        [&](GameHarness& game) {
             OpenEvent(game, "shop", 500);
             const QStringList deck = DeckNames();
             const Ref<CardConfig> card = Pick(game, std::not_fn(IsForAnAd));
@@ -288,8 +278,8 @@ TEST_F(PedlarKills, NeverTakeTheCoinsWithoutGivingTheCard) {
             Keep("deck", QJsonValue::fromVariant(deck));
             Keep("card", card->AssetName());
             game.Tap("action");
-        });
-        Launch([&](GameHarness& game) {
+        },
+        [&](GameHarness& game) {
             ContinueRunWithPaths(game, {EventPath("shop")});
             QStringList expected = Kept("deck").toVariant().toStringList();
             const bool isPaid = Balance(Credits::SoftCurrency) != 500;
@@ -298,7 +288,6 @@ TEST_F(PedlarKills, NeverTakeTheCoinsWithoutGivingTheCard) {
             EXPECT_EQ(DeckNames(), expected);
             EXPECT_EQ(Balance(Credits::SoftCurrency), 500 - (isPaid ? Kept("price").toInt() : 0));
         });
-    }
 }
 
 TEST_F(RunMap, ThePedlarSellsNothingToThePennilessButHonoursAGift) {
@@ -470,10 +459,9 @@ TEST_P(ImpsShopKills, NeverSpendWithoutKeepingTheShop) {
         game.RunUntil([&] { return game.CanTap("offer1/take"); }, "the offer");
         return Offered(game, 1) + ' ' + Offered(game, 2);
     };
-    for (const int frames : {0, 1, 2, 3}) {
-        SCOPED_TRACE(frames);
-        UseFolder(QString("frame%1").arg(frames));
-        KillAfter(frames, [&](GameHarness& game) {
+    KillAfterEachAndRestart(
+        {0, 1, 2, 3},
+        [&](GameHarness& game) {
             SetRemoteValue("TrainingCardEvent",
                            R"({"RegularCardsOffered": 3, "InitialHCRefreshCost": 10, "IncrementalHCRefreshCost": 5,
                 "HCRefreshLimitOffered": 3, "TakeCardLimit": 2, "CardPackEnergyCost": 1})");
@@ -484,8 +472,8 @@ TEST_P(ImpsShopKills, NeverSpendWithoutKeepingTheShop) {
                 Keep("offer", offer(game));
             }
             game.Tap(tap);
-        });
-        Launch([&](GameHarness& game) {
+        },
+        [&](GameHarness& game) {
             const auto world = BootWithRunOfPaths(game, {"@pack"});
             const bool isPaid = refreshes ? Balance(Credits::HardCurrency) < 30 : Balance(Credits::Energy) < 3;
             EXPECT_EQ(Get<IProgressionManager>()->HasStandardRunActive(), isPaid || tap != "openPack");
@@ -513,7 +501,6 @@ TEST_P(ImpsShopKills, NeverSpendWithoutKeepingTheShop) {
             game.RunUntil(BattleHarness::CanAct, "the first battle");
             EXPECT_EQ(DeckNames(), expected);
         });
-    }
 }
 
 TEST_F(RunMap, TheImpsPoolFollowsItsListsAndAnOfferStandsUntilRefreshed) {

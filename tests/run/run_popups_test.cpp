@@ -9,10 +9,7 @@
 #include "content/dlc/i_dlc_service.h"
 #include "core/async/coroutine_manager.h"
 #include "core/audio/i_audio_service.h"
-#include "core/audio/i_audio_wrapper_service.h"
-#include "core/audio/sound_group.h"
 #include "core/audio/sound_names.h"
-#include "core/audio/sound_player.h"
 #include "economy/i_credits.h"
 #include "economy/loot/i_loot_acquired_service.h"
 #include "idle/patrol_events.h"
@@ -42,6 +39,7 @@
 #include "support/kill_test.h"
 #include "support/remote_values.h"
 #include "support/sent_events.h"
+#include "support/sounds.h"
 #include "ui/hud/currency_holder_graphics.h"
 #include "ui/screen_flow/i_screen_flow_controller.h"
 #include "ui/screen_flow/screens.h"
@@ -211,12 +209,7 @@ TEST_F(RunPopups, TheBackKeyCannotSpoilALastBreathAndThereIsNoSecond) {
 // The music goes down, the jingle sounds and the countdown begins once the offer has opened, not while it opens.
 TEST_F(RunPopups, ALastBreathLowersTheMusicAndSoundsItsJingleOnceItHasOpened) {
     const auto music = [] { return Get<IAudioService>()->GetSoundGroupProperties("BGM").Volume; };
-    const auto isJinglePlaying = [] {
-        const auto& group = Get<IAudioService>()->SoundGroups().at(SoundConstants::SFXSoundGroup);
-        return std::ranges::any_of(group->PlayingSounds(), [](const Ref<SoundPlayer>& player) {
-            return player->AudioNames().contains(SoundNames::JINGLELOSE);
-        });
-    };
+    const auto isJinglePlaying = [] { return IsEffectPlaying({SoundNames::JINGLELOSE}); };
     Start({.enemies = {kKiller}, .hp = 51});
     PressEndTurn();
     RunUntil([] { return Get<IScreenFlowController>()->GetTopPopupName() == Screens::LastBreathPopup; }, "the offer");
@@ -627,10 +620,9 @@ INSTANTIATE_TEST_SUITE_P(, QuittingAPaidWin, testing::Combine(testing::Bool(), t
 class BoostKills : public KillTest {};
 
 TEST_F(BoostKills, NeverDoubleTheCoinsWithoutThePack) {
-    for (const int frames : {0, 1, 2, 3}) {
-        SCOPED_TRACE(frames);
-        UseFolder(QString("frame%1").arg(frames));
-        KillAfter(frames, [&](GameHarness& game) {
+    KillAfterEachAndRestart(
+        {0, 1, 2, 3},
+        [&](GameHarness& game) {
             StartCampaignRun(game);
             const int before = Coins();
             const int reward = Win(game);
@@ -638,14 +630,13 @@ TEST_F(BoostKills, NeverDoubleTheCoinsWithoutThePack) {
             Keep("reward", reward);
             game.Tap("boostButton");
             game.RunUntil([&] { return !game.Find("boostButton"); }, "the ad to end");
-        });
-        Launch([&](GameHarness& game) {
+        },
+        [&](GameHarness& game) {
             game.OpenMainMenu();
             const bool isUpgraded =
                 Progression()->GetRunProgression(CombatModeType::Standard).CurrentPendingCardPack == "Uncommon";
             EXPECT_EQ(Coins(), Kept("paid").toInt() + (isUpgraded ? Kept("reward").toInt() : 0));
         });
-    }
 }
 
 // Killed on any frame once the won battle has moved the run on, the game has paid the battle and counted its

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <csignal>
+#include <functional>
+#include <initializer_list>
 
 #include "support/game_test.h"
 #include "support/test_store.h"
@@ -54,6 +56,18 @@ protected:
                   }),
                   128 + SIGKILL)
             << "the game was not killed";
+    }
+
+    // For each of those frames, in a data folder of its own: kills the game that many frames after `play` and starts
+    // it again with `restart`.
+    void KillAfterEachAndRestart(std::initializer_list<int> frames, const std::function<void(GameHarness&)>& play,
+                                 const std::function<void(GameHarness&)>& restart) {
+        for (const int frame : frames) {
+            SCOPED_TRACE(frame);
+            UseFolder(QString("frame%1").arg(frame));
+            KillAfter(frame, play);
+            Launch(restart);
+        }
     }
 
     // KillAfter for a purchase: gives whether the test store had taken the payment.

@@ -81,21 +81,18 @@ qint64 StoredExpiration(Harness& game) {
 
 // The shipped purchase configuration, with the small bank sold at the test store under an id of that store's own.
 void SellTheSmallBankAs(const QString& storeId) {
-    const auto archive = Archives::Open("iap-config");
-    Archive::Files files;
-    for (const QString& name : archive->AssetNames()) files[archive->FileName(name)] = archive->FileBytes(name);
-    const QString catalogueFile = archive->FileName("IAPCatalogue");
-    QJsonObject catalogue = QJsonDocument::fromJson(files[catalogueFile]).object();
-    QJsonArray products = catalogue["products"].toArray();
-    for (auto product : products) {
-        QJsonObject entry = product.toObject();
-        if (entry["id"] != kPrefix + "piggybanks") continue;
-        entry["storeIds"] = QJsonObject{{LocalBilling::kStoreName, storeId}};
-        product = entry;
-    }
-    catalogue["products"] = products;
-    files[catalogueFile] = QJsonDocument(catalogue).toJson();
-    Archives::Provide("iap-config", files);
+    ProvideShippedWith("iap-config", "IAPCatalogue", [&](const QByteArray& bytes) {
+        QJsonObject catalogue = QJsonDocument::fromJson(bytes).object();
+        QJsonArray products = catalogue["products"].toArray();
+        for (auto product : products) {
+            QJsonObject entry = product.toObject();
+            if (entry["id"] != kPrefix + "piggybanks") continue;
+            entry["storeIds"] = QJsonObject{{LocalBilling::kStoreName, storeId}};
+            product = entry;
+        }
+        catalogue["products"] = products;
+        return QJsonDocument(catalogue).toJson();
+    });
 }
 
 // What the bank is at: the active level's name and its points.
