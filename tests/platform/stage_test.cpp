@@ -1,5 +1,7 @@
 #include "platform/scene/stage.h"
 
+#include <malloc.h>
+
 #include <QPainter>
 #include <QThread>
 #include <set>
@@ -133,6 +135,39 @@ TEST(RenderingOnScreen, TheDrawingAfterTheRenderersCachesGoLooksTheSame) {
     draw();
     EXPECT_TRUE(hasRun);
     EXPECT_EQ(harness.Screenshot(), before);
+    ExpectCleanLog(harness);
+}
+
+// The renderer keeps every batch that it has made for the drawings after, each with its buffers grown to the most that
+// it has carried, and hands them on to whatever it draws next. Once its caches go, it holds what the screen on show
+// needs, and not what a screen gone by drew.
+TEST(RenderingOnScreen, TheBuffersOfWhatIsNoLongerShownGoWithTheRenderersCaches) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "There is no display to draw with OpenGL";
+    Harness harness({.isOnScreen = true, .drawsEveryFrames = 1});
+    // 51,200 letters, four corners and six indices each: some 4.5 MB of buffers.
+    harness.LoadQml<QQuickItem>(R"(Item { width: 540; height: 960
+        Text { objectName: "page"; width: 540; font.pixelSize: 6; wrapMode: Text.WrapAnywhere
+            text: "Vellmoor".repeat(6400) }
+        Rectangle { x: 20; y: 900; width: 100; height: 40; radius: 8; color: "teal" } })");
+    const auto draw = [&] {
+        Stage::Window().update();
+        harness.Step();
+    };
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<qint64>(heap.uordblks + heap.hblkhd);
+    };
+    draw();
+    harness.Find("page")->setVisible(false);
+    draw();
+    const QImage shown = harness.Screenshot();
+    const qint64 before = inUse();
+
+    Stage::ReleaseRendererCaches();
+    draw();
+    // What the renderer let go of before goes, some 3 MB, and so do the buffers that the batch kept in the driver.
+    EXPECT_LT(inUse(), before - (11 << 19)) << "of " << before << " bytes in use";
+    EXPECT_EQ(harness.Screenshot(), shown);
     ExpectCleanLog(harness);
 }
 

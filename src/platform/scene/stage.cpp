@@ -162,7 +162,13 @@ void AfterNextDrawing(std::function<void()> action) {
 }
 
 void ReleaseRendererCaches() {
-    if (window) window->releaseResources();
+    if (!window) return;
+    window->releaseResources();
+    // That leaves the batches themselves: the renderer never lets one go while it lives, and hands it, with its buffers
+    // in the graphics driver, on to whatever it draws next, so that over a session nearly every batch grows to the size
+    // of the largest particle field. So the renderer goes too, as when the window closes; the items keep their nodes,
+    // and the next drawing makes a new renderer for them.
+    QMetaObject::invokeMethod(window.get(), "cleanupSceneGraph", Qt::DirectConnection);
 }
 
 void MakeWindowWhenAsked(std::function<void(QQuickWindow&)> whenMade) {

@@ -31,9 +31,9 @@ void UpdateLayout();
 // Runs `action` at the end of the frame after the window's next drawing: for what may go only once a new screen has
 // been drawn, and so has asked for every picture that it shows. A window that is never drawn never runs it.
 void AfterNextDrawing(std::function<void()> action);
-// Has the renderer drop what it keeps from one drawing to the next for what it has drawn: the batches' buffers, each
-// grown to the most that it has carried, and the pipelines and shader programs, with the variants that the graphics
-// driver compiled for them. What the screen on show needs is made again as it is next drawn.
+// Has the renderer drop what it keeps from one drawing to the next for what it has drawn: its batches, with their
+// buffers, each grown to the most that it has carried, and the pipelines and shader programs, with the variants that
+// the graphics driver compiled for them. What the screen on show needs is made again as it is next drawn.
 void ReleaseRendererCaches();
 
 // Runs `whenMade` on the window once it is made, which is when it is first asked for: a start whose first work needs no
