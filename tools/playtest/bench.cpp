@@ -3,7 +3,11 @@
 #include <sys/wait.h>
 #include <xcb/xcb.h>
 
+#include <cstring>
+#include <set>
+
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
@@ -643,6 +647,67 @@ QJsonObject BattleMemory(HarnessOptions options, int battles) {
                          {"growth_percent", std::round(1000.0 * (afterLast - afterFirst) / afterFirst) / 10}}}};
 }
 
+// Counts, by place, the graphics programs that the renderer links: one for each pipeline it makes, loaded from Qt's
+// program cache on disk or else compiled and then saved there, told by the cache's own debug messages, which go no
+// further. A pipeline made again after the renderer has dropped its caches counts again.
+class ProgramsMade {
+public:
+    explicit ProgramsMade(std::function<QString()> place) : place_(std::move(place)) {
+        counting = this;
+        QLoggingCategory::setFilterRules("qt.opengl.diskcache.debug=true");
+        previous = qInstallMessageHandler(Hear);
+    }
+    ~ProgramsMade() {
+        // The game's log may have put its own handler back at shut-down: that one then stays.
+        if (const QtMessageHandler current = qInstallMessageHandler(previous); current != Hear) {
+            qInstallMessageHandler(current);
+        }
+        QLoggingCategory::setFilterRules("qt.opengl.diskcache.debug=false");
+        counting = nullptr;
+    }
+    ProgramsMade(const ProgramsMade&) = delete;
+    ProgramsMade& operator=(const ProgramsMade&) = delete;
+
+    // By place, how many were made and how many of them were different programs; and forgotten.
+    QJsonObject Take() {
+        QJsonObject made;
+        QJsonObject different;
+        for (const auto& [place, count] : std::exchange(made_, {})) made[place] = static_cast<double>(count);
+        for (const auto& [place, keys] : std::exchange(keys_, {})) different[place] = static_cast<double>(keys.size());
+        QJsonObject programs{{"made", made}, {"different", different}};
+        programs["compiled"] = static_cast<double>(std::exchange(compiled_, 0));
+        return programs;
+    }
+
+private:
+    static void Hear(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (counting && context.category && std::strcmp(context.category, "qt.opengl.diskcache") == 0) {
+            counting->Heard(message);
+            return;
+        }
+        if (previous) previous(type, context, message);
+    }
+    void Heard(const QString& message) {
+        static const QString loaded = "Program binary received from cache, ";
+        static const QString saved = "Program binary is ";
+        const QString place = place_();
+        if (message.startsWith(loaded)) {
+            ++made_[place];
+            keys_[place].insert(message.section(' ', -1));
+        } else if (message.startsWith(saved)) {
+            ++made_[place];
+            ++compiled_;
+        }
+    }
+
+    static inline ProgramsMade* counting = nullptr;
+    static inline QtMessageHandler previous = nullptr;
+    std::function<QString()> place_;
+    std::map<QString, std::int64_t> made_;
+    std::map<QString, std::set<QString>> keys_;
+    std::int64_t compiled_ = 0;
+};
+
 // Follows the peak of resident memory at each place of the game, the top popup or else the screen, by name: sampled
 // at the end of every frame and after every drawing, and any rise of the process's peak between two samples is given
 // to the place of the later.
@@ -719,6 +784,7 @@ QJsonObject Session(HarnessOptions options, int runs) {
     Harness::InstallDownloads();
     game.OpenMainMenu();
     PlacePeaks peaks;
+    ProgramsMade programs(&PlacePeaks::Place);
     Player player(game, Policy::Named("greedy", static_cast<quint32>(options.seed)));
     const QString energy = EnumName(Credits::Energy);
     const double startingEnergy = Get<ICredits>()->GetCreditValue(energy);
@@ -730,6 +796,7 @@ QJsonObject Session(HarnessOptions options, int runs) {
     QJsonObject firstSession;
     QJsonObject afterRuns;
     QJsonObject rasters;
+    QJsonObject firstPrograms;
     for (int run = 1; run <= runs; ++run) {
         // A player waits for the energy between runs.
         Get<ICredits>()->SetCredits(energy, startingEnergy, "bench");
@@ -746,6 +813,7 @@ QJsonObject Session(HarnessOptions options, int runs) {
         if (run == 1) {
             firstSession = peaks.Take();
             rasters = peaks.TakeRasterPeaks();
+            firstPrograms = programs.Take();
         }
         if (run == kSessionEarlyRuns || run == runs) {
             afterRuns[QString("after_%1_runs_mb").arg(run)] = Megabytes("VmHWM");
@@ -755,10 +823,9 @@ QJsonObject Session(HarnessOptions options, int runs) {
     if (!game.UnexpectedErrors().isEmpty()) throw Error("The session logged " + game.UnexpectedErrors().first());
     afterRuns["runs"] = runs;
     afterRuns["drawings"] = static_cast<double>(peaks.Drawings());
-    return {{"session_rss_mb", firstSession},
-            {"session_rss_over_runs", afterRuns},
-            {"session_rasters", rasters},
-            {"session_rasters_after_the_first_run", peaks.TakeRasterPeaks()}};
+    return {{"session_rss_mb", firstSession},    {"session_rss_over_runs", afterRuns},
+            {"session_rasters", rasters},        {"session_rasters_after_the_first_run", peaks.TakeRasterPeaks()},
+            {"session_programs", firstPrograms}, {"session_programs_after_the_first_run", programs.Take()}};
 }
 
 // The player's save after many short runs, each given up at its first battle, as a player who has had enough
