@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -747,7 +748,14 @@ QJsonObject ResidentByMapping() {
         kind = path == "[heap]" ? &heap : path.isEmpty() || path.startsWith('[') ? &anonymous : &files;
     }
     const auto megabytes = [](qint64 kilobytes) { return std::round(static_cast<double>(kilobytes) / 102.4) / 10; };
-    return {{"heap_mb", megabytes(heap)}, {"anonymous_mb", megabytes(anonymous)}, {"files_mb", megabytes(files)}};
+    // And what the allocator has given out and holds free, in every arena, resident or not: free memory that stays
+    // resident is the allocator's spread.
+    const struct mallinfo2 allocator = mallinfo2();
+    return {{"heap_mb", megabytes(heap)},
+            {"anonymous_mb", megabytes(anonymous)},
+            {"files_mb", megabytes(files)},
+            {"allocated_mb", megabytes(static_cast<qint64>((allocator.uordblks + allocator.hblkhd) / 1024))},
+            {"allocator_free_mb", megabytes(static_cast<qint64>(allocator.fordblks / 1024))}};
 }
 
 // A whole session as a returning player plays it, by pointer through the game's own menus and popups: the title and
