@@ -1,5 +1,6 @@
 #include "platform/scene/stage.h"
 
+#include <malloc.h>
 #include <private/qquickwindow_p.h>
 
 #include <QQmlComponent>
@@ -163,6 +164,7 @@ void AfterNextDrawing(std::function<void()> action) {
 
 void ReleaseRendererCaches() {
     if (window) window->releaseResources();
+    malloc_trim(0);
 }
 
 void MakeWindowWhenAsked(std::function<void(QQuickWindow&)> whenMade) {
