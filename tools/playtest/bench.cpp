@@ -758,6 +758,13 @@ QJsonObject ResidentByMapping() {
             {"allocator_free_mb", megabytes(static_cast<qint64>(allocator.fordblks / 1024))}};
 }
 
+// The items on the stage, visible or not.
+int ItemsOnStage(const QQuickItem* item = Stage::Root()) {
+    int items = 1;
+    for (const QQuickItem* child : item->childItems()) items += ItemsOnStage(child);
+    return items;
+}
+
 // A whole session as a returning player plays it, by pointer through the game's own menus and popups: the title and
 // its welcome, the campaign screen and the offers it opens, a run in the furthest world reached played to its end
 // (every battle, reward and popup it brings, and the run's end), then the campaign screen again, the inventory and the
@@ -814,7 +821,10 @@ QJsonObject Session(HarnessOptions options, int runs) {
                                  {"world", world},
                                  {"peak_mb", runPeak},
                                  {"campaign_mb", Megabytes("VmRSS")},
-                                 {"campaign_by_mapping", ResidentByMapping()}});
+                                 {"campaign_by_mapping", ResidentByMapping()},
+                                 {"campaign_items", ItemsOnStage()},
+                                 {"campaign_rasters_mb", std::round(Rasters::CachedBytes() / 104857.6) / 10},
+                                 {"campaign_rasters_held_mb", std::round(Rasters::HeldBytes() / 104857.6) / 10}});
         if (run == 1) {
             firstSession = peaks.Take();
             rasters = peaks.TakeRasterPeaks();
