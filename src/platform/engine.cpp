@@ -28,8 +28,9 @@
 namespace vellmoor {
 namespace {
 
-// The allocator's own first threshold, held fixed.
-constexpr int kOwnMappingBytes = 128 << 10;
+// Half the allocator's own first threshold, held fixed: the software renderer's batch buffers and small textures of
+// 64 to 128 kB, made and freed as screens change, otherwise leave holes in the heap between blocks that live on.
+constexpr int kOwnMappingBytes = 64 << 10;
 
 std::optional<PlayerError> refusal;
 

@@ -2,8 +2,13 @@
 
 #include <malloc.h>
 
+#include <unistd.h>
+
+#include <QFile>
 #include <QPainter>
 #include <QThread>
+#include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include "platform/assets/rasters.h"
@@ -169,6 +174,33 @@ TEST(RenderingOnScreen, TheBuffersOfWhatIsNoLongerShownGoWithTheRenderersCaches)
     EXPECT_LT(inUse(), before - (11 << 19)) << "of " << before << " bytes in use";
     EXPECT_EQ(harness.Screenshot(), shown);
     ExpectCleanLog(harness);
+}
+
+// Resident memory of this process, in kB.
+qint64 ResidentKilobytes() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What the renderer, and anything else, freed in the middle of the heap goes back to the system when the renderer drops
+// its caches, rather than staying resident between the blocks that live on.
+TEST_F(Stages, WhatWasFreedBetweenLiveBlocksGoesBackWhenTheRenderersCachesGo) {
+    // Blocks of a size that the heap serves, as the renderer's batches and small textures are, each touched; every
+    // other one is freed, and the heap's top is held by a block that lives on, so that nothing of it shrinks by itself.
+    constexpr std::size_t kBlockBytes = 32 * 1024;
+    constexpr int kBlocks = 2048;
+    std::vector<void*> blocks;
+    for (int i = 0; i < kBlocks; ++i) blocks.push_back(std::memset(std::malloc(kBlockBytes), 1, kBlockBytes));
+    void* top = std::malloc(64);
+    for (int i = 0; i < kBlocks; i += 2) std::free(std::exchange(blocks[i], nullptr));
+    const qint64 before = ResidentKilobytes();
+    Stage::ReleaseRendererCaches();
+    const qint64 after = ResidentKilobytes();
+    for (void* block : blocks) std::free(block);
+    std::free(top);
+    // Half the blocks, 32 MB, were freed; nearly all of their pages go.
+    EXPECT_LT(after, before - 28 * 1024) << "before " << before << " kB, after " << after << " kB";
 }
 
 TEST_F(Stages, AWideWindowShowsTheScreenOnItsSidesSmoothlyBlurredAndUpToDate) {

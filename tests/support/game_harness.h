@@ -20,8 +20,8 @@ public:
     // and steps until it takes input. They boot the game if that has not been done.
     void OpenMainMenu();
     void OpenCampaign(WorldFocusCriterion criterion = WorldFocusCriterion::HighestUnlocked);
-
-private:
+    // What those make of the save before they open the screen: a returning player, who has consented, seen every
+    // tutorial, started a run and been offered every bundle before. Boots the game if that has not been done.
     void BecomeReturningPlayer();
 };
 

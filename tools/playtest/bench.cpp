@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -6,7 +7,9 @@
 #include <cstring>
 #include <set>
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -17,6 +20,7 @@
 #include "hub/campaign/campaign_screen_graphics.h"
 #include "hub/campaign/world_preview_graphics.h"
 #include "hub/campaign/world_selector_graphics.h"
+#include "hub/main_menu/main_menu_graphics.h"
 #include "idle/i_patrol_earnings_service.h"
 #include "inventory/i_inventory_service.h"
 #include "offers/bundles/ui/offer_bundle_accesses_controller.h"
@@ -31,10 +35,12 @@
 #include "platform/records/json.h"
 #include "platform/scene/stage.h"
 #include "platform/system/diagnostics.h"
+#include "platform/system/files.h"
 #include "playtest/inventory_fill.h"
 #include "playtest/subcommand.h"
 #include "quests/i_quest_service_wrapper.h"
 #include "quests/quest_config.h"
+#include "quests/tutorial/i_tutorial_service.h"
 #include "run/i_progression_manager.h"
 #include "storage/i_persistent_data.h"
 #include "store/ui/store_graphics.h"
@@ -759,6 +765,18 @@ public:
         return {{"cached_mb", megabytes(std::exchange(rasterPeak_, 0))}, {"held_mb", held}, {"drawn", drawn}};
     }
     std::int64_t Drawings() const { return drawings_; }
+    // Starts the process's peak of resident memory anew from what it holds now (VmHWM), after giving the peak so far
+    // to the place where it was reached; in MB, the peak so far.
+    int ResetProcessPeak() {
+        Sample();
+        const int peak = Megabytes("VmHWM");
+        QFile clearRefs("/proc/self/clear_refs");
+        if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+            throw Error("The peak of resident memory cannot be started anew: " + clearRefs.errorString());
+        clearRefs.close();
+        lastPeak_ = 0;
+        return peak;
+    }
 
 private:
     std::map<QString, qint64> peaks_;
@@ -771,18 +789,67 @@ private:
     Lifetime life_;
 };
 
-// A whole session as a returning player plays it, by pointer through the game's own menus and popups: the title,
-// the campaign screen, a run in the furthest world reached played to its end (every battle, reward and popup it
-// brings, and the run's end), then the campaign screen again, the inventory and the store. Stepped play, drawn as
-// the game draws, with the sound device where there is one. Then more runs, each followed by the same three
-// screens, so that the peak after many can be set beside the peak after a few.
+// This process's resident memory now by kind of mapping, in MB, from /proc/self/smaps: the allocator's main heap,
+// every other anonymous mapping (the allocator's other arenas, its large blocks, the drivers' own mappings) and the
+// mapped files (the program and its libraries).
+QJsonObject ResidentByMapping() {
+    const QByteArray smaps = ReadWholeFile("/proc/self/smaps");
+    qint64 heap = 0;
+    qint64 anonymous = 0;
+    qint64 files = 0;
+    qint64* kind = nullptr;
+    for (const QByteArray& line : smaps.split('\n')) {
+        if (line.isEmpty()) continue;
+        if (line.startsWith("Rss:")) {
+            if (kind) *kind += line.mid(4).trimmed().split(' ').first().toLongLong();
+            continue;
+        }
+        // A mapping's own line begins with its range, "start-end", in lower-case hexadecimal; its fields with a name.
+        const qsizetype dash = line.indexOf('-');
+        if (dash <= 0 || line.indexOf(':') < dash) continue;
+        // The range, permissions, offset, device and inode, then the path, if any.
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        const QByteArray path = fields.size() > 5 ? fields[5] : QByteArray();
+        kind = path == "[heap]" ? &heap : path.isEmpty() || path.startsWith('[') ? &anonymous : &files;
+    }
+    const auto megabytes = [](qint64 kilobytes) { return std::round(static_cast<double>(kilobytes) / 102.4) / 10; };
+    // And what the allocator has given out and holds free, in every arena, resident or not: free memory that stays
+    // resident is the allocator's spread.
+    const struct mallinfo2 allocator = mallinfo2();
+    return {{"heap_mb", megabytes(heap)},
+            {"anonymous_mb", megabytes(anonymous)},
+            {"files_mb", megabytes(files)},
+            {"allocated_mb", megabytes(static_cast<qint64>((allocator.uordblks + allocator.hblkhd) / 1024))},
+            {"allocator_free_mb", megabytes(static_cast<qint64>(allocator.fordblks / 1024))}};
+}
+
+// The items on the stage, visible or not.
+int ItemsOnStage(const QQuickItem* item = Stage::Root()) {
+    int items = 1;
+    for (const QQuickItem* child : item->childItems()) items += ItemsOnStage(child);
+    return items;
+}
+
+// A whole session as a returning player plays it, by pointer through the game's own menus and popups: the title and
+// its welcome, the campaign screen and the offers it opens, a run in the furthest world reached played to its end
+// (every battle, reward and popup it brings, and the run's end), then the campaign screen again, the inventory and the
+// store. Stepped play, drawn as the game draws, with the sound device where there is one. Then more runs, each followed
+// by the same three screens, so that the peak after many can be set beside the peak after a few.
 QJsonObject Session(HarnessOptions options, int runs) {
     options.isOnScreen = true;
     options.drawsEveryFrames = kSessionDrawsEveryFrames;
     options.opensSoundDevice = true;
     GameHarness game(options);
     Harness::InstallDownloads();
-    game.OpenMainMenu();
+    game.BecomeReturningPlayer();
+    // The harness's returning player has had the title's welcome and every bundle's offer, so that no test meets a
+    // popup it did not ask for. The session meets them as the game's own rules bring them to a player: the welcome on
+    // the title, the starter bundle's offer on the campaign screen, a struggle bundle's after the defeats that open it.
+    game.Await(Get<ITutorialService>()->ResetSeen(TutorialKey::FirstAccessIntro));
+    for (const OfferBundle bundle : OfferBundleNames::All()) {
+        game.Await(Get<IBundleSupportService>()->ResetVisualized(bundle));
+    }
+    game.Await(MainMenuGraphics::Open());
     PlacePeaks peaks;
     ProgramsMade programs(&PlacePeaks::Place);
     Player player(game, Policy::Named("greedy", static_cast<quint32>(options.seed)));
@@ -797,35 +864,54 @@ QJsonObject Session(HarnessOptions options, int runs) {
     QJsonObject afterRuns;
     QJsonObject rasters;
     QJsonObject firstPrograms;
+    QJsonArray byRun;
+    // The process's peak over the runs before the last start anew.
+    int peakBefore = 0;
     for (int run = 1; run <= runs; ++run) {
         // A player waits for the energy between runs.
         Get<ICredits>()->SetCredits(energy, startingEnergy, "bench");
         const auto progression = Get<IProgressionManager>();
         const RunHighscore best =
             game.Await(progression->GetCharacterRunHighscore(progression->GetSelectedCharacter()));
-        player.PlayRun(std::clamp(best.ReachedWorld, 1, kLastWorld));
+        const int world = std::clamp(best.ReachedWorld, 1, kLastWorld);
+        // Each run's own peak, so that a rise from run to run shows where it comes, and not only that it came.
+        peakBefore = std::max(peakBefore, peaks.ResetProcessPeak());
+        player.PlayRun(world);
         open("inventoryTab", Screens::InventoryScene);
         open("storeTab", Screens::StoreScene, [&] {
             const auto* store = game.Find<StoreGraphics>("StoreScene");
             return store && store->IsSetup();
         });
         open("adventureTab", Screens::WorldSelector);
+        const int runPeak = Megabytes("VmHWM");
+        byRun.append(QJsonObject{{"run", run},
+                                 {"world", world},
+                                 {"peak_mb", runPeak},
+                                 {"campaign_mb", Megabytes("VmRSS")},
+                                 {"campaign_by_mapping", ResidentByMapping()},
+                                 {"campaign_items", ItemsOnStage()},
+                                 {"campaign_rasters_mb", std::round(Rasters::CachedBytes() / 104857.6) / 10},
+                                 {"campaign_rasters_held_mb", std::round(Rasters::HeldBytes() / 104857.6) / 10}});
         if (run == 1) {
             firstSession = peaks.Take();
             rasters = peaks.TakeRasterPeaks();
             firstPrograms = programs.Take();
         }
         if (run == kSessionEarlyRuns || run == runs) {
-            afterRuns[QString("after_%1_runs_mb").arg(run)] = Megabytes("VmHWM");
+            afterRuns[QString("after_%1_runs_mb").arg(run)] = std::max(peakBefore, runPeak);
         }
     }
     game.Shutdown();
     if (!game.UnexpectedErrors().isEmpty()) throw Error("The session logged " + game.UnexpectedErrors().first());
     afterRuns["runs"] = runs;
     afterRuns["drawings"] = static_cast<double>(peaks.Drawings());
-    return {{"session_rss_mb", firstSession},    {"session_rss_over_runs", afterRuns},
-            {"session_rasters", rasters},        {"session_rasters_after_the_first_run", peaks.TakeRasterPeaks()},
-            {"session_programs", firstPrograms}, {"session_programs_after_the_first_run", programs.Take()}};
+    return {{"session_rss_mb", firstSession},
+            {"session_rss_over_runs", afterRuns},
+            {"session_rss_by_run", byRun},
+            {"session_rasters", rasters},
+            {"session_rasters_after_the_first_run", peaks.TakeRasterPeaks()},
+            {"session_programs", firstPrograms},
+            {"session_programs_after_the_first_run", programs.Take()}};
 }
 
 // The player's save after many short runs, each given up at its first battle, as a player who has had enough

@@ -1,5 +1,6 @@
 #include "platform/scene/stage.h"
 
+#include <malloc.h>
 #include <private/qquickwindow_p.h>
 
 #include <QQmlComponent>
@@ -162,13 +163,15 @@ void AfterNextDrawing(std::function<void()> action) {
 }
 
 void ReleaseRendererCaches() {
-    if (!window) return;
-    window->releaseResources();
-    // That leaves the batches themselves: the renderer never lets one go while it lives, and hands it, with its buffers
-    // in the graphics driver, on to whatever it draws next, so that over a session nearly every batch grows to the size
-    // of the largest particle field. So the renderer goes too, as when the window closes; the items keep their nodes,
-    // and the next drawing makes a new renderer for them.
-    QMetaObject::invokeMethod(window.get(), "cleanupSceneGraph", Qt::DirectConnection);
+    if (window) {
+        window->releaseResources();
+        // That leaves the batches themselves: the renderer never lets one go while it lives, and hands it, with its
+        // buffers in the graphics driver, on to whatever it draws next, so that over a session nearly every batch grows
+        // to the size of the largest particle field. So the renderer goes too, as when the window closes; the items
+        // keep their nodes, and the next drawing makes a new renderer for them.
+        QMetaObject::invokeMethod(window.get(), "cleanupSceneGraph", Qt::DirectConnection);
+    }
+    malloc_trim(0);
 }
 
 void MakeWindowWhenAsked(std::function<void(QQuickWindow&)> whenMade) {

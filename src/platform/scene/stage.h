@@ -33,7 +33,9 @@ void UpdateLayout();
 void AfterNextDrawing(std::function<void()> action);
 // Has the renderer drop what it keeps from one drawing to the next for what it has drawn: its batches, with their
 // buffers, each grown to the most that it has carried, and the pipelines and shader programs, with the variants that
-// the graphics driver compiled for them. What the screen on show needs is made again as it is next drawn.
+// the graphics driver compiled for them. What the screen on show needs is made again as it is next drawn. Then the
+// pages that this and anything else freed between blocks that live on go back to the system, rather than staying
+// resident in the heap's holes, which would otherwise grow from one screen to the next.
 void ReleaseRendererCaches();
 
 // Runs `whenMade` on the window once it is made, which is when it is first asked for: a start whose first work needs no
