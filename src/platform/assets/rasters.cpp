@@ -88,8 +88,9 @@ void PostDrawingAhead() {
     });
 }
 
-QImage Restyle(const QImage& plain, const RasterLook& look) {
-    QImage image = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied).mirrored(look.mirror, false);
+// In place, when nothing else shares the plain pixels.
+QImage Restyle(QImage plain, const RasterLook& look) {
+    QImage image = std::move(plain).convertToFormat(QImage::Format_ARGB32_Premultiplied).mirrored(look.mirror, false);
     if (!look.greyed && look.tint == Qt::white) return image;
 
     const QRgb tint = qPremultiply(look.tint.rgba());
@@ -145,6 +146,16 @@ QString StyledKey(const QString& sizedKey, const RasterLook& look) {
     return sizedKey + QString::asprintf("|%x %d%d", look.tint.rgba(), look.greyed, look.mirror);
 }
 
+// The plain pixels that a look is made from: those of the plain raster while it keeps them, or else drawn for the look
+// alone. They are not cached for it, since a tinted or greyed picture is mostly shown only so: its plain pixels would
+// sit in the cache as an image that nothing shows.
+QImage PlainForALook(const QString& sizedKey, QSize pixels, const std::function<void(QPainter&)>& draw) {
+    if (const auto cached = cache.constFind(sizedKey); cached != cache.cend() && !cached->raster->Image().isNull())
+        return cached->raster->Image();
+    Rasters::OnMade(sizedKey);
+    return Draw(pixels, draw);
+}
+
 // A raster whose image was let go cannot be shown again once the window's graphics are lost: it is drawn anew.
 void ForgetTheUnshowable() {
     for (auto cached = cache.begin(); cached != cache.end();) {
@@ -186,8 +197,9 @@ QSGTexture* Raster::Texture() {
 Ref<Raster> Rasters::Get(const QString& key, QSize pixels, const std::function<void(QPainter&)>& draw,
                          const RasterLook& look, bool keepsPixels) {
     if (look != RasterLook()) {
+        const QString plainKey = SizedKey(key, pixels);
         return Remember(
-            StyledKey(SizedKey(key, pixels), look), [&] { return Restyle(Pixels(key, pixels, draw), look); },
+            StyledKey(plainKey, look), [&] { return Restyle(PlainForALook(plainKey, pixels, draw), look); },
             keepsPixels);
     }
     return Remember(SizedKey(key, pixels), [&] { return Draw(pixels, draw); }, keepsPixels);
