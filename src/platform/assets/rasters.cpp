@@ -25,9 +25,11 @@ QHash<QString, Cached> cache;
 quint64 uses = 0;
 qsizetype cachedBytes = 0;
 // What the screens on hand hold: a battle holds up to 18 MB of rasters, and in a change of screen the screen that goes
-// and the one that comes are held at once. What else fits is kept for the popups over the screen; what the screens gone
-// by drew goes once the next has been drawn.
-qsizetype budget = 32 << 20;
+// and the one that comes are held at once. What else fits is kept for the popups over the screen and the battles after
+// it; what the screens gone by drew goes once the next has been drawn. Every raster here is a texture in the driver
+// (beside the painted views', which are not counted) or an image not shown yet. Below this, the run's battles draw
+// their cards, enemies and icons again and again.
+qsizetype budget = 28 << 20;
 
 // Frees a quarter of the budget at a time, so that a full cache is not sorted for every new raster.
 void Trim() {
