@@ -51,6 +51,29 @@ TEST_F(Stages, AnOpaquePictureIsDrawnWithoutBlending) {
     EXPECT_EQ(faded.pixelColor(4, 4).alpha(), 128);
 }
 
+// A tinted or greyed picture holds its own pixels alone: the plain drawing it is made from is not kept for it. A plain
+// one that the cache holds with its pixels is not drawn again for a look.
+TEST_F(Stages, ALookKeepsNoPlainCopyOfItsPicture) {
+    int drawings = 0;
+    const auto white = [&](QPainter& painter) {
+        ++drawings;
+        painter.fillRect(0, 0, 4, 4, Qt::white);
+    };
+    constexpr qsizetype kOne = 4 * 4 * 4;
+    const QImage red = Rasters::Get("test/icon", {4, 4}, white, {.tint = Qt::red})->Image();
+    EXPECT_EQ(red.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(Rasters::CachedBytes(), kOne);
+    Rasters::Get("test/icon", {4, 4}, white, {.greyed = true});
+    EXPECT_EQ(drawings, 2);
+    EXPECT_EQ(Rasters::CachedBytes(), 2 * kOne);
+
+    Rasters::Get("test/icon", {4, 4}, white);
+    const QImage mirrored = Rasters::Get("test/icon", {4, 4}, white, {.tint = Qt::blue, .mirror = true})->Image();
+    EXPECT_EQ(drawings, 3);
+    EXPECT_EQ(mirrored.pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(Rasters::CachedBytes(), 4 * kOne);
+}
+
 // A screen that needs the room lets go of what the screens before it drew and nothing shows any more, but keeps what is
 // shown, and what it drew or prepared itself since its mark, drawn ahead or not; what is shown is counted as held.
 TEST_F(Stages, LettingGoOfTheScreensGoneByKeepsWhatIsShownAndWhatCameSinceTheMark) {

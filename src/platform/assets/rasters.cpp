@@ -25,9 +25,11 @@ QHash<QString, Cached> cache;
 quint64 uses = 0;
 qsizetype cachedBytes = 0;
 // What the screens on hand hold: a battle holds up to 18 MB of rasters, and in a change of screen the screen that goes
-// and the one that comes are held at once. What else fits is kept for the popups over the screen; what the screens gone
-// by drew goes once the next has been drawn.
-qsizetype budget = 32 << 20;
+// and the one that comes are held at once. What else fits is kept for the popups over the screen and the battles after
+// it; what the screens gone by drew goes once the next has been drawn. Every raster here is a texture in the driver
+// (beside the painted views', which are not counted) or an image not shown yet. Below this, the run's battles draw
+// their cards, enemies and icons again and again.
+qsizetype budget = 28 << 20;
 
 // Frees a quarter of the budget at a time, so that a full cache is not sorted for every new raster.
 void Trim() {
@@ -88,8 +90,9 @@ void PostDrawingAhead() {
     });
 }
 
-QImage Restyle(const QImage& plain, const RasterLook& look) {
-    QImage image = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied).mirrored(look.mirror, false);
+// In place, when nothing else shares the plain pixels.
+QImage Restyle(QImage plain, const RasterLook& look) {
+    QImage image = std::move(plain).convertToFormat(QImage::Format_ARGB32_Premultiplied).mirrored(look.mirror, false);
     if (!look.greyed && look.tint == Qt::white) return image;
 
     const QRgb tint = qPremultiply(look.tint.rgba());
@@ -145,6 +148,16 @@ QString StyledKey(const QString& sizedKey, const RasterLook& look) {
     return sizedKey + QString::asprintf("|%x %d%d", look.tint.rgba(), look.greyed, look.mirror);
 }
 
+// The plain pixels that a look is made from: those of the plain raster while it keeps them, or else drawn for the look
+// alone. They are not cached for it, since a tinted or greyed picture is mostly shown only so: its plain pixels would
+// sit in the cache as an image that nothing shows.
+QImage PlainForALook(const QString& sizedKey, QSize pixels, const std::function<void(QPainter&)>& draw) {
+    if (const auto cached = cache.constFind(sizedKey); cached != cache.cend() && !cached->raster->Image().isNull())
+        return cached->raster->Image();
+    Rasters::OnMade(sizedKey);
+    return Draw(pixels, draw);
+}
+
 // A raster whose image was let go cannot be shown again once the window's graphics are lost: it is drawn anew.
 void ForgetTheUnshowable() {
     for (auto cached = cache.begin(); cached != cache.end();) {
@@ -186,8 +199,9 @@ QSGTexture* Raster::Texture() {
 Ref<Raster> Rasters::Get(const QString& key, QSize pixels, const std::function<void(QPainter&)>& draw,
                          const RasterLook& look, bool keepsPixels) {
     if (look != RasterLook()) {
+        const QString plainKey = SizedKey(key, pixels);
         return Remember(
-            StyledKey(SizedKey(key, pixels), look), [&] { return Restyle(Pixels(key, pixels, draw), look); },
+            StyledKey(plainKey, look), [&] { return Restyle(PlainForALook(plainKey, pixels, draw), look); },
             keepsPixels);
     }
     return Remember(SizedKey(key, pixels), [&] { return Draw(pixels, draw); }, keepsPixels);

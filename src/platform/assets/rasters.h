@@ -86,7 +86,7 @@ quint64 UsesSoFar();
 // Lets go of the rasters that nobody holds and that nothing has asked for since the mark: those of screens gone by, for
 // a screen that needs the room and took the mark as it was made. What it drew or prepared since then stays.
 void LetGoUnusedSince(quint64 mark);
-// Raised with the key and size of every raster that is drawn anew.
+// Raised with the key and size of every raster that is drawn anew, and of every plain drawing made for a look.
 inline Event<const QString&> OnMade;
 void SetBudget(qsizetype bytes);
 void Clear();
