@@ -190,6 +190,8 @@ TEST(RenderingOnScreen, TheBuffersOfWhatIsNoLongerShownGoWithTheRenderersCaches)
     draw();
     const QImage shown = harness.Screenshot();
     const qint64 before = inUse();
+    // A sanitizer's allocator stands in for the system's and tells it nothing.
+    if (before == 0) GTEST_SKIP() << "The allocator in use gives no figures";
 
     Stage::ReleaseRendererCaches();
     draw();
