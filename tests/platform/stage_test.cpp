@@ -166,6 +166,20 @@ TEST(RenderingOnScreen, TheDrawingAfterTheRenderersCachesGoLooksTheSame) {
     ExpectCleanLog(harness);
 }
 
+// These two weigh what the system's allocator holds and gives back; under the sanitizers another allocator stands in
+// for it, which keeps what is freed for its own checks and gives no figures.
+#if defined(__SANITIZE_ADDRESS__)
+#define VELLMOOR_SYSTEM_ALLOCATOR 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELLMOOR_SYSTEM_ALLOCATOR 0
+#endif
+#endif
+#ifndef VELLMOOR_SYSTEM_ALLOCATOR
+#define VELLMOOR_SYSTEM_ALLOCATOR 1
+#endif
+
+#if VELLMOOR_SYSTEM_ALLOCATOR
 // The renderer keeps every batch that it has made for the drawings after, each with its buffers grown to the most that
 // it has carried, and hands them on to whatever it draws next. Once its caches go, it holds what the screen on show
 // needs, and not what a screen gone by drew.
@@ -190,8 +204,6 @@ TEST(RenderingOnScreen, TheBuffersOfWhatIsNoLongerShownGoWithTheRenderersCaches)
     draw();
     const QImage shown = harness.Screenshot();
     const qint64 before = inUse();
-    // A sanitizer's allocator stands in for the system's and tells it nothing.
-    if (before == 0) GTEST_SKIP() << "The allocator in use gives no figures";
 
     Stage::ReleaseRendererCaches();
     draw();
@@ -227,6 +239,7 @@ TEST_F(Stages, WhatWasFreedBetweenLiveBlocksGoesBackWhenTheRenderersCachesGo) {
     // Half the blocks, 32 MB, were freed; nearly all of their pages go.
     EXPECT_LT(after, before - 28 * 1024) << "before " << before << " kB, after " << after << " kB";
 }
+#endif
 
 TEST_F(Stages, AWideWindowShowsTheScreenOnItsSidesSmoothlyBlurredAndUpToDate) {
     // On the left, red above the middle and blue below; green on the right.
