@@ -81,6 +81,14 @@ double Milliseconds(double seconds) {
     return std::round(seconds * 10'000) / 10;
 }
 
+// In MB, to a tenth.
+double MegabytesOfKilobytes(qint64 kilobytes) {
+    return std::round(static_cast<double>(kilobytes) / 102.4) / 10;
+}
+double MegabytesOfBytes(qint64 bytes) {
+    return std::round(static_cast<double>(bytes) / 104857.6) / 10;
+}
+
 char* programName[] = {program_invocation_name, nullptr};
 int programArguments = 1;
 
@@ -749,20 +757,17 @@ public:
     QJsonObject Take() {
         QJsonObject peaks;
         for (const auto& [place, kilobytes] : std::exchange(peaks_, {})) {
-            peaks[place] = std::round(static_cast<double>(kilobytes) / 102.4) / 10;
+            peaks[place] = MegabytesOfKilobytes(kilobytes);
         }
         return peaks;
     }
     // The raster cache's peak, and at each place the peak of what the stage held of it, and forgotten.
     QJsonObject TakeRasterPeaks() {
-        const auto megabytes = [](qsizetype bytes) {
-            return std::round(static_cast<double>(bytes) / (1 << 20) * 10) / 10;
-        };
         QJsonObject held;
-        for (const auto& [place, bytes] : std::exchange(heldRasters_, {})) held[place] = megabytes(bytes);
+        for (const auto& [place, bytes] : std::exchange(heldRasters_, {})) held[place] = MegabytesOfBytes(bytes);
         QJsonObject drawn;
         for (const auto& [place, count] : std::exchange(rastersMade_, {})) drawn[place] = static_cast<double>(count);
-        return {{"cached_mb", megabytes(std::exchange(rasterPeak_, 0))}, {"held_mb", held}, {"drawn", drawn}};
+        return {{"cached_mb", MegabytesOfBytes(std::exchange(rasterPeak_, 0))}, {"held_mb", held}, {"drawn", drawn}};
     }
     std::int64_t Drawings() const { return drawings_; }
     // Starts the process's peak of resident memory anew from what it holds now (VmHWM), after giving the peak so far
@@ -812,15 +817,14 @@ QJsonObject ResidentByMapping() {
         const QByteArray path = fields.size() > 5 ? fields[5] : QByteArray();
         kind = path == "[heap]" ? &heap : path.isEmpty() || path.startsWith('[') ? &anonymous : &files;
     }
-    const auto megabytes = [](qint64 kilobytes) { return std::round(static_cast<double>(kilobytes) / 102.4) / 10; };
     // And what the allocator has given out and holds free, in every arena, resident or not: free memory that stays
     // resident is the allocator's spread.
     const struct mallinfo2 allocator = mallinfo2();
-    return {{"heap_mb", megabytes(heap)},
-            {"anonymous_mb", megabytes(anonymous)},
-            {"files_mb", megabytes(files)},
-            {"allocated_mb", megabytes(static_cast<qint64>((allocator.uordblks + allocator.hblkhd) / 1024))},
-            {"allocator_free_mb", megabytes(static_cast<qint64>(allocator.fordblks / 1024))}};
+    return {{"heap_mb", MegabytesOfKilobytes(heap)},
+            {"anonymous_mb", MegabytesOfKilobytes(anonymous)},
+            {"files_mb", MegabytesOfKilobytes(files)},
+            {"allocated_mb", MegabytesOfBytes(static_cast<qint64>(allocator.uordblks + allocator.hblkhd))},
+            {"allocator_free_mb", MegabytesOfBytes(static_cast<qint64>(allocator.fordblks))}};
 }
 
 // The items on the stage, visible or not.
@@ -890,8 +894,8 @@ QJsonObject Session(HarnessOptions options, int runs) {
                                  {"campaign_mb", Megabytes("VmRSS")},
                                  {"campaign_by_mapping", ResidentByMapping()},
                                  {"campaign_items", ItemsOnStage()},
-                                 {"campaign_rasters_mb", std::round(Rasters::CachedBytes() / 104857.6) / 10},
-                                 {"campaign_rasters_held_mb", std::round(Rasters::HeldBytes() / 104857.6) / 10}});
+                                 {"campaign_rasters_mb", MegabytesOfBytes(Rasters::CachedBytes())},
+                                 {"campaign_rasters_held_mb", MegabytesOfBytes(Rasters::HeldBytes())}});
         if (run == 1) {
             firstSession = peaks.Take();
             rasters = peaks.TakeRasterPeaks();
