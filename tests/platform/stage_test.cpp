@@ -166,6 +166,28 @@ TEST(RenderingOnScreen, TheDrawingAfterTheRenderersCachesGoLooksTheSame) {
     ExpectCleanLog(harness);
 }
 
+// Stepped play draws the window as the game does: when something on it has asked for a drawing, and every drawing
+// is shown. One that is not shown is not waited for by the software renderer, and a run of them piles up its work.
+TEST(RenderingOnScreen, SteppedPlayDrawsOnlyWhatHasAskedForADrawingAndShowsEachDrawing) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "There is no display to draw with OpenGL";
+    Harness harness({.isOnScreen = true, .drawsEveryFrames = 1});
+    harness.LoadQml<QQuickItem>(R"(Item { width: 540; height: 960
+        Rectangle { objectName: "box"; width: 100; height: 100; color: "red" } })");
+    harness.Step(5);
+    int drawings = 0;
+    int shown = 0;
+    const QObject watching;
+    QObject::connect(&Stage::Window(), &QQuickWindow::afterFrameEnd, &watching, [&] { ++drawings; });
+    QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, &watching, [&] { ++shown; });
+    harness.Step(10);
+    EXPECT_EQ(drawings, 0) << "with nothing changed";
+    harness.Find("box")->setX(50);
+    harness.Step(10);
+    EXPECT_EQ(drawings, 1);
+    EXPECT_EQ(shown, 1);
+    ExpectCleanLog(harness);
+}
+
 // These two weigh what the system's allocator holds and gives back; under the sanitizers another allocator stands in
 // for it, which keeps what is freed for its own checks and gives no figures.
 #if defined(__SANITIZE_ADDRESS__)

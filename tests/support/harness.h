@@ -23,9 +23,9 @@ struct HarnessOptions {
     // Shows the window on the display and draws it as the game does, for measurements. Play is still stepped by hand
     // until RunOnRealClock.
     bool isOnScreen = false;
-    // On screen, draws every that many stepped frames as the game draws a frame (0: never), so that what drawing makes
-    // and holds, the renderer's textures and the pictures that items ask for as they are drawn, is there in stepped
-    // play too, as it is for a player.
+    // On screen, every that many stepped frames draws the window if something on it has asked for a drawing, as the
+    // game draws a frame (0: never), so that what drawing makes and holds, the renderer's textures and the pictures
+    // that items ask for as they are drawn, is there in stepped play too, as it is for a player.
     int drawsEveryFrames = 0;
     // Opens the sound device as the game does, where there is one; otherwise the game plays without one.
     bool opensSoundDevice = false;
@@ -144,6 +144,9 @@ private:
     void SendMouse(QEvent::Type type, QPointF point);
     // Draws the window now, as a frame of the game does.
     void Draw();
+    // Draws the window if something on it has asked for a drawing since the last, as the game's frames do.
+    void DrawIfAsked();
+    QQuickWindow& AwaitExposed();
     void WaitForIo();
     void Remember(LogLevel level, const QString& message);
 

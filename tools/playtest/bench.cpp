@@ -69,8 +69,8 @@ constexpr int kSavedRuns = 100;
 // A still screen is measured once it has been left alone for a while, and then for long enough to even out.
 constexpr double kRestSeconds = 5;
 constexpr double kStillSeconds = 10;
-// A session's walk draws every that many stepped frames, as a player's game draws at rest: each screen and popup is
-// drawn within its first frames, and the walk's many runs take minutes, not an hour.
+// A session's walk draws what has asked for a drawing every that many stepped frames, as a player's game draws at
+// rest: each screen and popup is drawn within its first frames, and the walk's many runs take minutes, not an hour.
 constexpr int kSessionDrawsEveryFrames = 4;
 // The session's peak is compared after these runs.
 constexpr int kSessionEarlyRuns = 2;
