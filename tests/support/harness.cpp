@@ -118,25 +118,12 @@ void Harness::Step(int frames) {
     }
 }
 
-void Harness::Draw() {
-    QQuickWindow& window = AwaitExposed();
-    // The window's render loop runs on this thread: the request polishes, synchronises and draws at once.
-    QEvent request(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(&window, &request);
-}
-
 // A drawing that nothing asked for is not shown, and the software renderer does not wait for one that is not shown
 // before it takes on the next: a run of them piles up its work, with the textures that it draws from, for good. The
 // game draws only what has been asked for; so does stepped play. The request is answered as its own timer would answer
-// it, which lets the next one through.
+// it, which lets the next one through. Nothing asks for a drawing of a window that is not shown yet: the render loop
+// draws it as it is shown.
 void Harness::DrawIfAsked() {
-    // Nothing asks for a drawing of a window that is not shown yet: the render loop draws it as it is shown.
-    QQuickWindow& window = AwaitExposed();
-    QPlatformWindow* platform = window.handle();
-    if (platform != nullptr && platform->hasPendingUpdateRequest()) platform->deliverUpdateRequest();
-}
-
-QQuickWindow& Harness::AwaitExposed() {
     QQuickWindow& window = Stage::Window();
     // The display says when the window may be drawn; stepped play reads none of its events otherwise.
     const QDeadlineTimer patience(static_cast<qint64>(kIoPatienceSeconds * 1000));
@@ -144,7 +131,9 @@ QQuickWindow& Harness::AwaitExposed() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
     }
     if (!window.isExposed()) throw Error("The display did not show the game's window");
-    return window;
+    // The window's render loop runs on this thread: the request polishes, synchronises and draws at once.
+    QPlatformWindow* platform = window.handle();
+    if (platform != nullptr && platform->hasPendingUpdateRequest()) platform->deliverUpdateRequest();
 }
 
 // Gives the outside world at least one frame of true time, so time-outs pass no sooner than they would for a player.

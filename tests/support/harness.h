@@ -142,11 +142,8 @@ private:
     std::vector<QQuickItem*> Matches(const QString& name) const;
     QPointF AwaitReachable(const std::function<std::vector<QQuickItem*>()>& candidates, const QString& name);
     void SendMouse(QEvent::Type type, QPointF point);
-    // Draws the window now, as a frame of the game does.
-    void Draw();
     // Draws the window if something on it has asked for a drawing since the last, as the game's frames do.
     void DrawIfAsked();
-    QQuickWindow& AwaitExposed();
     void WaitForIo();
     void Remember(LogLevel level, const QString& message);
 
